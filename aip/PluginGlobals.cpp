@@ -1,0 +1,30 @@
+#include "aip/PluginGlobals.h"
+
+#include "zel_pui/Sources/PluginGlobals.h"
+
+namespace zel::aip {
+
+namespace {
+PluginGlobals* theGlobals = nullptr;
+}
+
+PluginGlobals* PluginGlobals::instance() {
+    if (theGlobals == nullptr) theGlobals = new PluginGlobals;
+    return theGlobals;
+}
+
+PluginGlobals* PluginGlobals::existing() { return theGlobals; }
+
+void PluginGlobals::destroy() {
+    delete theGlobals;
+    theGlobals = nullptr;
+}
+
+zel::core::PluginGlobals* coreGlobals() {
+    if (theGlobals == nullptr || theGlobals->uiRecord == nullptr) return nullptr;
+    return theGlobals->uiRecord->core;
+}
+
+bool globalsExist() { return coreGlobals() != nullptr; }
+
+}  // namespace zel::aip

@@ -1,0 +1,6 @@
+#include "aip/SuitePointers.h"
+
+SPBasicSuite* sSPBasic = nullptr;
+SPPluginsSuite* sSPPlugins = nullptr;
+SPAccessSuite* sSPAccess = nullptr;
+AIUnicodeStringSuite* sAIUnicodeString = nullptr;

@@ -1,0 +1,12 @@
+// One process-wide pointer per host suite: null until the suite is acquired, null
+// again after its last release. Suites are only ever called through these.
+#pragma once
+#include <sdk/ai_unicode_string.h>
+#include <sdk/sp_basic.h>
+#include <sdk/sp_plugins.h>
+
+// The basic suite the host passes with every call; the entry point refreshes it.
+extern SPBasicSuite* sSPBasic;
+extern SPPluginsSuite* sSPPlugins;
+extern SPAccessSuite* sSPAccess;
+// sAIUnicodeString is declared with its suite table.

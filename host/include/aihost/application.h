@@ -1,0 +1,214 @@
+// The simulated host application: the suites it offers through "SP Basic Suite", the
+// plug-ins it has loaded, the ledger of what the plug-ins hold, fault injection and the
+// trace. See host/HOST.md for the behaviour and the trace format.
+//
+// Suite functions are plain C functions without a context argument, so they reach the
+// application through Application::current(): the newest Application alive in the
+// process. One application at a time is the normal case (each test case runs in a
+// process of its own).
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <sdk/ai_notifier.h>
+#include <sdk/sp_basic.h>
+#include <sdk/sp_interface.h>
+
+#include <aihost/errors.h>
+#include <aihost/handles.h>
+#include <aihost/ledger.h>
+
+namespace aihost {
+
+// What tests and the command line configure. Later slices add their settings here.
+struct Settings {
+    // Unload plug-in modules (FreeLibrary) when the application is destroyed.
+    bool unloadModules = true;
+    // At most this many messages are dispatched by one pumpMessages() call, so a
+    // message that posts itself again cannot hang the host.
+    int messageLoopLimit = 10000;
+};
+
+// A module that cannot be loaded as a plug-in: file missing, not a module, no
+// PluginMain, no or invalid property list.
+class LoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class PluginState { Loaded, Started, ShutDown };
+
+struct PluginInfo {
+    SPPluginRef ref = nullptr;
+    std::string name;                              // current name (SetPluginName changes it)
+    std::string path;                              // full path of the module file
+    PluginMainProc main = nullptr;
+    void* module = nullptr;                        // HMODULE; null for attached plug-ins
+    std::map<std::string, std::string> properties; // the property list (PiPL), key -> value
+    void* globals = nullptr;                       // header field at offset 16, kept between calls
+    PluginState state = PluginState::Loaded;
+    std::deque<std::string> names;                 // every name handed out stays valid while the plug-in lives
+};
+
+// The results of a whole session, each the first non-zero result among the plug-ins
+// (0 when every plug-in answered 0).
+struct SessionResult {
+    SPErr startup = 0;
+    SPErr applicationStarted = 0;
+    SPErr applicationShutdown = 0;
+    SPErr shutdown = 0;
+};
+
+// A placeholder entry of a suite table that a plug-in called.
+struct UnimplementedCall {
+    std::string suite;
+    int entry;  // counted from 1
+};
+
+class Application {
+public:
+    explicit Application(Settings settings = {}, std::ostream* trace = nullptr);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The newest application alive, or null.
+    static Application* current();
+
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
+
+    // ---- trace ----------------------------------------------------------------
+    void setTrace(std::ostream* out) { trace_ = out; }
+    bool tracing() const { return trace_ != nullptr; }
+    // Writes one trace line, indented by two spaces per message being sent.
+    void trace(std::string_view line);
+
+    // ---- ledger ---------------------------------------------------------------
+    Ledger& ledger() { return ledger_; }
+    const Ledger& ledger() const { return ledger_; }
+
+    // ---- suites ---------------------------------------------------------------
+    // The basic suite passed in every message record.
+    SPBasicSuite* basicSuite() const;
+    // What "SP Basic Suite"'s AcquireSuite does, callable by tests: grants or refuses,
+    // counts, traces. *suite is written only when granted.
+    SPErr acquireSuite(const char* name, std::int32_t version, const void** suite);
+    SPErr releaseSuite(const char* name, std::int32_t version);
+
+    // ---- fault injection (HOST.md, "Fault injection") -------------------------
+    // AcquireSuite of (name, version) answers kSPSuiteNotFoundError while refused.
+    void refuseSuite(std::string_view name, std::int32_t version, bool refuse = true);
+    bool refused(std::string_view name, std::int32_t version) const;
+    // The next `times` calls (-1: every call from now on) of a suite function answer `code`
+    // without doing anything. The suite name and the function name must be known to the
+    // host (std::invalid_argument otherwise); the basic suite's own functions count too.
+    void failFunction(std::string_view suite, std::string_view function, SPErr code, int times = 1);
+    // Consumes one injected failure of (suite, function), if any.
+    std::optional<SPErr> takeFault(std::string_view suite, std::string_view function);
+    void clearFaults();
+    const std::vector<UnimplementedCall>& unimplementedCalls() const { return unimplemented_; }
+    void noteUnimplemented(std::string_view suite, int entry);
+
+    // ---- plug-ins -------------------------------------------------------------
+    // Loads a plug-in module (LoadLibraryW), reads its property list (resource "PiPL" 16000)
+    // and finds its entry point. Throws LoadError.
+    SPPluginRef loadPlugin(const std::string& path);
+    // Adds a plug-in whose PluginMain lives in this process (framework tests). The file
+    // spec is `path`, or the running executable when empty.
+    SPPluginRef attachPlugin(PluginMainProc main, std::string name, std::string path = {});
+    std::vector<SPPluginRef> plugins() const;
+    PluginInfo* plugin(SPPluginRef ref);
+    const PluginInfo* plugin(SPPluginRef ref) const;
+
+    // ---- messages -------------------------------------------------------------
+    // Fills the common header of `record` (SPCheck at 0, self at 8, globals at 16,
+    // basic suite at 24), calls the plug-in's PluginMain and returns its result
+    // (kPluginThrewErr when it let an exception out). Keeps the globals field the
+    // plug-in left in the header for its next message. `record` must start with an
+    // SPMessageData. Throws std::invalid_argument for a plug-in handle the host does not know.
+    SPErr send(SPPluginRef plugin, const char* caller, const char* selector, void* record);
+
+    // Messages to every plug-in, in load order; each returns the first non-zero result.
+    SPErr startup();              // ("SP Interface", "Startup"), SPMessageData
+    SPErr applicationStarted();   // ("AI Notifier", "AI Notify"), "AI Application Started Notifier"
+    SPErr applicationShutdown();  // ("AI Notifier", "AI Notify"), "AI Application Shutdown Notifier"
+    SPErr shutdown();             // ("SP Interface", "Shutdown"), SPMessageData
+    // One plug-in at a time.
+    SPErr startup(SPPluginRef plugin);
+    SPErr notify(SPPluginRef plugin, const char* notifierName, AINotifierHandle notifier = nullptr,
+                 void* notifyData = nullptr);
+    SPErr shutdown(SPPluginRef plugin);
+    // startup, applicationStarted, applicationShutdown, shutdown, with the message loop
+    // run after each.
+    SessionResult runSession();
+
+    // Runs the host's message loop (PeekMessageW/DispatchMessageW) until the queue is
+    // empty or settings().messageLoopLimit messages were dispatched; returns how many.
+    int pumpMessages();
+
+    // How many times PluginMain let an exception out.
+    int pluginExceptions() const { return pluginExceptions_; }
+
+    // ---- state of the suites --------------------------------------------------
+    // Each suite file keeps its state in a component of its own type, created on first
+    // use (constructed from the Application when it has such a constructor) and
+    // destroyed with the application.
+    struct Component {
+        virtual ~Component() = default;
+    };
+    template <class T>
+    T& component() {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto it = componentIndex_.find(std::type_index(typeid(T)));
+        if (it != componentIndex_.end()) return static_cast<T&>(*it->second);
+        std::unique_ptr<Component> made;
+        if constexpr (std::is_constructible_v<T, Application&>)
+            made = std::make_unique<T>(*this);
+        else
+            made = std::make_unique<T>();
+        T& result = static_cast<T&>(*made);
+        componentIndex_.emplace(std::type_index(typeid(T)), made.get());
+        components_.push_back(std::move(made));
+        return result;
+    }
+
+private:
+    SPErr broadcast(SPErr (Application::*one)(SPPluginRef));
+    SPErr deliver(SPPluginRef plugin, const char* caller, const char* selector, void* record, std::string_view detail);
+    SPErr notifyStarted(SPPluginRef p);
+    SPErr notifyShutdown(SPPluginRef p);
+    SPPluginRef addPlugin(PluginInfo info);
+
+    Settings settings_;
+    std::ostream* trace_ = nullptr;
+    int depth_ = 0;
+    Ledger ledger_;
+    HandleTable<PluginInfo> plugins_{"plugin"};
+    std::vector<std::pair<std::string, std::int32_t>> refused_;
+    struct Fault {
+        SPErr code;
+        int remaining;  // -1: forever
+    };
+    std::map<std::pair<std::string, std::string>, Fault, std::less<>> faults_;
+    std::vector<UnimplementedCall> unimplemented_;
+    int pluginExceptions_ = 0;
+    // Destroyed newest first, before the ledger and the plug-ins.
+    std::vector<std::unique_ptr<Component>> components_;
+    std::unordered_map<std::type_index, Component*> componentIndex_;
+};
+
+}  // namespace aihost

@@ -1,0 +1,24 @@
+// Error codes of the simulated host, besides the SP codes of <sdk/sp_basic.h>.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include <sdk/sp_basic.h>
+
+namespace aihost {
+
+// The AI suites' "bad parameter" (the host SDK's kBadParameterErr): a null out pointer,
+// a dead or unknown handle, an index out of range, an unknown encoding.
+constexpr SPErr kBadParameterErr = spErrCode('P', 'A', 'R', 'M');
+// A suite function was called while no aihost::Application lives in the process.
+constexpr SPErr kNoApplicationErr = spErrCode('N', 'o', 'A', 'p');
+// What Application::send reports when PluginMain let an exception out.
+constexpr SPErr kPluginThrewErr = spErrCode('T', 'h', 'r', 'w');
+// The header check value the host puts at offset 0 of every message record (the SDK's kSPValidSPMessageData).
+constexpr std::int32_t kSPValidSPMessageData = spErrCode('S', 'P', 'C', 'k');
+
+// How the trace writes a result code: "0"; four printable ASCII bytes (most significant
+// first) in single quotes, such as 'S!Fd'; any other value in decimal.
+std::string formatCode(std::int32_t code);
+
+}  // namespace aihost

@@ -1,0 +1,90 @@
+// Opaque host handles. Every object the host hands to a plug-in (plug-in handles,
+// access references, Unicode strings, and later documents, art, notifiers ...) is
+// named by a handle value that is never a valid address and never reused in the
+// process: the top 16 bits are 0xA15E, the next 8 bits the kind of object, the low
+// 40 bits an id from a process-wide counter per kind, starting at 1. A handle of a
+// destroyed object, of another kind or of no object at all is simply not found, so a
+// suite function answers it with an error instead of crashing.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace aihost {
+
+namespace handles {
+
+constexpr std::uint64_t kMarker = 0xA15EULL << 48;
+constexpr std::uint64_t kMarkerMask = 0xFFFFULL << 48;
+constexpr std::uint64_t kIdMask = (1ULL << 40) - 1;
+
+// The kind byte registered for a name (the same name gives the same kind); at most 255 kinds.
+std::uint8_t kindFor(std::string_view name);
+// The name of a kind, or "" when it is not registered.
+std::string kindName(std::uint8_t kind);
+// The next unused id of a kind (process-wide, never reused).
+std::uint64_t nextId(std::uint8_t kind);
+
+constexpr std::uint64_t encode(std::uint8_t kind, std::uint64_t id) {
+    return kMarker | (static_cast<std::uint64_t>(kind) << 40) | (id & kIdMask);
+}
+constexpr bool isHandle(std::uint64_t value) { return (value & kMarkerMask) == kMarker && (value & kIdMask) != 0; }
+constexpr std::uint8_t kindOf(std::uint64_t value) { return static_cast<std::uint8_t>((value >> 40) & 0xFF); }
+constexpr std::uint64_t idOf(std::uint64_t value) { return value & kIdMask; }
+
+inline std::uint64_t value(const void* handle) { return reinterpret_cast<std::uintptr_t>(handle); }
+
+// How the trace names a pointer argument: "null", "<kind>#<id>" for a host handle
+// (dead or alive), otherwise "ptr" (an address of the plug-in's own memory).
+std::string label(const void* handle);
+
+}  // namespace handles
+
+// The live objects of one kind, by handle.
+template <class T>
+class HandleTable {
+public:
+    explicit HandleTable(std::string_view kindName) : kind_(handles::kindFor(kindName)) {}
+    HandleTable(const HandleTable&) = delete;
+    HandleTable& operator=(const HandleTable&) = delete;
+
+    // Adds an object under a new handle, returned as H (any pointer type).
+    template <class H = void*>
+    H add(T object) {
+        const std::uint64_t id = handles::nextId(kind_);
+        live_.emplace(id, std::move(object));
+        return reinterpret_cast<H>(static_cast<std::uintptr_t>(handles::encode(kind_, id)));
+    }
+    // The live object of a handle of this kind, or null.
+    T* find(const void* handle) {
+        const std::uint64_t v = handles::value(handle);
+        if (!handles::isHandle(v) || handles::kindOf(v) != kind_) return nullptr;
+        auto it = live_.find(handles::idOf(v));
+        return it == live_.end() ? nullptr : &it->second;
+    }
+    const T* find(const void* handle) const { return const_cast<HandleTable*>(this)->find(handle); }
+    bool contains(const void* handle) const { return find(handle) != nullptr; }
+    // Destroys the object of a live handle; false when the handle names no live object.
+    bool remove(const void* handle) {
+        const std::uint64_t v = handles::value(handle);
+        if (!handles::isHandle(v) || handles::kindOf(v) != kind_) return false;
+        return live_.erase(handles::idOf(v)) == 1;
+    }
+    std::size_t size() const { return live_.size(); }
+    std::uint8_t kind() const { return kind_; }
+    template <class H = void*>
+    H handleOf(std::uint64_t id) const {
+        return reinterpret_cast<H>(static_cast<std::uintptr_t>(handles::encode(kind_, id)));
+    }
+    // Live objects in the order of creation: (id, object).
+    const std::map<std::uint64_t, T>& live() const { return live_; }
+    std::map<std::uint64_t, T>& live() { return live_; }
+
+private:
+    std::uint8_t kind_;
+    std::map<std::uint64_t, T> live_;
+};
+
+}  // namespace aihost

@@ -1,0 +1,69 @@
+// The ledger of every reference-counted host object a plug-in holds: suite
+// acquisitions by (name, version), access references, Unicode strings, memory blocks
+// and, in later slices, every other counted host object. Tests and the aihost tool ask
+// it what is still outstanding after a session.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace aihost {
+
+// Kinds of ledger entries used by this slice.
+namespace ledger_kind {
+constexpr std::string_view kSuite = "suite";               // key: "<name>" <version>
+constexpr std::string_view kAccess = "access";             // key: access#<id>
+constexpr std::string_view kUnicodeString = "unicode string";  // key: string#<id>
+constexpr std::string_view kBlock = "block";               // key: block#<n>
+}  // namespace ledger_kind
+
+struct LedgerEntry {
+    std::string kind;
+    std::string key;
+    std::int64_t count = 0;  // outstanding (always above 0 in outstanding())
+    std::string detail;      // what the object is, for people (may be empty)
+};
+
+class Ledger {
+public:
+    // One more reference to (kind, key); detail replaces the entry's description when not empty.
+    void add(std::string_view kind, std::string_view key, std::string_view detail = {});
+    // One reference fewer; false (and no change) when (kind, key) has none outstanding.
+    bool remove(std::string_view kind, std::string_view key);
+    void setDetail(std::string_view kind, std::string_view key, std::string_view detail);
+
+    // Outstanding references of (kind, key), of a whole kind, of everything.
+    std::int64_t count(std::string_view kind, std::string_view key) const;
+    std::int64_t count(std::string_view kind) const;
+    std::int64_t total() const;
+    // How many times (kind, key) was ever added.
+    std::int64_t added(std::string_view kind, std::string_view key) const;
+
+    // Entries with references outstanding, in the order of their first outstanding add.
+    std::vector<LedgerEntry> outstanding() const;
+    std::vector<LedgerEntry> outstanding(std::string_view kind) const;
+    bool clean() const { return entries_.empty(); }
+
+    // "ledger: clean", or "ledger: N outstanding" followed by one line per entry:
+    // "  <kind> <key> x<count>" plus " <detail>" when there is one. Every line ends in "\n".
+    std::string report() const;
+
+    // The ledger key of a suite: its name in double quotes, a space, its version.
+    static std::string suiteKey(std::string_view name, std::int32_t version);
+
+private:
+    struct Entry {
+        std::uint64_t order = 0;
+        std::int64_t count = 0;
+        std::string detail;
+    };
+    using Key = std::pair<std::string, std::string>;
+    std::map<Key, Entry, std::less<>> entries_;
+    std::map<Key, std::int64_t, std::less<>> added_;
+    std::uint64_t nextOrder_ = 0;
+};
+
+}  // namespace aihost

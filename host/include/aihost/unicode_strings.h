@@ -1,0 +1,49 @@
+// The host's Unicode strings ("AI Unicode String Suite"): text held as code points under
+// opaque AIUnicodeStringRef handles. Every string is counted in the ledger (kind
+// "unicode string", key string#<id>) from its creation to its Destroy. Other suites that
+// hand strings to the plug-in create them here.
+#pragma once
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include <sdk/ai_unicode_string.h>
+
+#include <aihost/application.h>
+#include <aihost/handles.h>
+
+namespace aihost {
+
+struct HostString {
+    std::u32string text;
+    // UTF-16 forms handed out by GetUTF16Buffer, NUL-terminated; all stay valid until the
+    // string is destroyed (a change of the text makes a new one, the old ones remain).
+    std::deque<std::u16string> utf16;
+    bool utf16Current = false;
+};
+
+class UnicodeStrings : public Application::Component {
+public:
+    explicit UnicodeStrings(Application& app) : app_(app) {}
+    static UnicodeStrings& of(Application& app) { return app.component<UnicodeStrings>(); }
+
+    // A new counted string.
+    AIUnicodeStringRef create(std::u32string text);
+    AIUnicodeStringRef createUtf8(std::string_view utf8);
+    HostString* find(AIUnicodeStringRef ref) { return table_.find(ref); }
+    // Replaces the text (keeps the ledger's description current).
+    void setText(AIUnicodeStringRef ref, std::u32string text);
+    // Ends a live string and takes it off the ledger; false for a dead or unknown handle.
+    bool destroy(AIUnicodeStringRef ref);
+    // The UTF-16 units of a live string, valid until the string is destroyed.
+    const std::u16string& utf16(HostString& string);
+    std::size_t live() const { return table_.size(); }
+
+private:
+    void describe(AIUnicodeStringRef ref, const std::u32string& text);
+
+    Application& app_;
+    HandleTable<HostString> table_{"string"};
+};
+
+}  // namespace aihost

@@ -1,0 +1,351 @@
+#include <aihost/application.h>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+#include <aihost/property_list.h>
+#include <aihost/suite.h>
+#include <aihost/utf.h>
+
+#include "platform_bridge.h"
+
+namespace aihost {
+
+namespace {
+
+std::vector<Application*>& liveApplications() {
+    static std::vector<Application*> live;
+    return live;
+}
+
+std::string q(const char* text) { return text ? utf::quote(text) : "null"; }
+
+std::string executablePath() {
+    std::error_code ec;
+    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.string();
+}
+
+}  // namespace
+
+Application::Application(Settings settings, std::ostream* trace) : settings_(std::move(settings)), trace_(trace) {
+    liveApplications().push_back(this);
+}
+
+Application::~Application() {
+    // Modules go first, while this application is still current: their static
+    // destructors may still call the host.
+    if (settings_.unloadModules) {
+        auto& live = plugins_.live();
+        for (auto it = live.rbegin(); it != live.rend(); ++it) {
+            if (!it->second.module) continue;
+            trace("unload " + handles::label(it->second.ref) + " " + utf::quote(it->second.name));
+            platform::freeModule(it->second.module);
+            it->second.module = nullptr;
+            it->second.main = nullptr;
+        }
+    }
+    while (!components_.empty()) components_.pop_back();
+    componentIndex_.clear();
+    auto& apps = liveApplications();
+    apps.erase(std::remove(apps.begin(), apps.end(), this), apps.end());
+}
+
+Application* Application::current() {
+    auto& apps = liveApplications();
+    return apps.empty() ? nullptr : apps.back();
+}
+
+void Application::trace(std::string_view line) {
+    if (!trace_) return;
+    std::string text(static_cast<std::size_t>(depth_) * 2, ' ');
+    text += line;
+    text += '\n';
+    *trace_ << text << std::flush;
+}
+
+// ---- suites -------------------------------------------------------------------------
+
+SPBasicSuite* Application::basicSuite() const {
+    static SPBasicSuite* basic = static_cast<SPBasicSuite*>(findSuite(kSPBasicSuite, kSPBasicSuiteVersion)->table);
+    return basic;
+}
+
+SPErr Application::acquireSuite(const char* name, std::int32_t version, const void** suite) {
+    const std::string head = "acquire " + q(name) + " " + std::to_string(version) + " -> ";
+    if (auto code = takeFault(kSPBasicSuite, "AcquireSuite")) {
+        trace(head + formatCode(*code) + " injected");
+        return *code;
+    }
+    if (!name || !suite) {
+        trace(head + formatCode(kSPBadParameterError));
+        return kSPBadParameterError;
+    }
+    if (refused(name, version)) {
+        trace(head + formatCode(kSPSuiteNotFoundError) + " refused");
+        return kSPSuiteNotFoundError;
+    }
+    const SuiteDef* def = findSuite(name, version);
+    if (!def) {
+        trace(head + formatCode(kSPSuiteNotFoundError));
+        return kSPSuiteNotFoundError;
+    }
+    *suite = def->table;
+    ledger_.add(ledger_kind::kSuite, Ledger::suiteKey(name, version));
+    trace(head + "0");
+    return kNoErr;
+}
+
+SPErr Application::releaseSuite(const char* name, std::int32_t version) {
+    const std::string head = "release " + q(name) + " " + std::to_string(version) + " -> ";
+    if (auto code = takeFault(kSPBasicSuite, "ReleaseSuite")) {
+        trace(head + formatCode(*code) + " injected");
+        return *code;
+    }
+    SPErr result = kNoErr;
+    if (!name)
+        result = kSPBadParameterError;
+    else if (!findSuite(name, version))
+        result = kSPSuiteNotFoundError;
+    else if (!ledger_.remove(ledger_kind::kSuite, Ledger::suiteKey(name, version)))
+        result = kSPBadParameterError;
+    trace(head + formatCode(result) + (result == kSPBadParameterError && name ? " not held" : ""));
+    return result;
+}
+
+// ---- fault injection ----------------------------------------------------------------
+
+void Application::refuseSuite(std::string_view name, std::int32_t version, bool refuse) {
+    auto it = std::find(refused_.begin(), refused_.end(), std::pair<std::string, std::int32_t>(name, version));
+    if (refuse && it == refused_.end()) refused_.emplace_back(name, version);
+    if (!refuse && it != refused_.end()) refused_.erase(it);
+}
+
+bool Application::refused(std::string_view name, std::int32_t version) const {
+    return std::find(refused_.begin(), refused_.end(), std::pair<std::string, std::int32_t>(name, version)) !=
+           refused_.end();
+}
+
+void Application::failFunction(std::string_view suite, std::string_view function, SPErr code, int times) {
+    bool known = false;
+    for (const SuiteDef* def : allSuites())
+        if (suite == def->name && def->hasFunction(function)) known = true;
+    if (!known)
+        throw std::invalid_argument("aihost: no host function " + std::string(function) + " in suite \"" +
+                                    std::string(suite) + "\"");
+    if (times == 0) {
+        faults_.erase(std::pair<std::string, std::string>(suite, function));
+        return;
+    }
+    faults_[std::pair<std::string, std::string>(suite, function)] = Fault{code, times < 0 ? -1 : times};
+}
+
+std::optional<SPErr> Application::takeFault(std::string_view suite, std::string_view function) {
+    if (faults_.empty()) return std::nullopt;
+    auto it = faults_.find(std::pair<std::string, std::string>(suite, function));
+    if (it == faults_.end()) return std::nullopt;
+    const SPErr code = it->second.code;
+    if (it->second.remaining > 0 && --it->second.remaining == 0) faults_.erase(it);
+    return code;
+}
+
+void Application::clearFaults() {
+    faults_.clear();
+    refused_.clear();
+}
+
+void Application::noteUnimplemented(std::string_view suite, int entry) {
+    unimplemented_.push_back({std::string(suite), entry});
+}
+
+// ---- plug-ins -----------------------------------------------------------------------
+
+SPPluginRef Application::addPlugin(PluginInfo info) {
+    info.names.push_back(info.name);
+    SPPluginRef ref = plugins_.add<SPPluginRef>(std::move(info));
+    plugins_.find(ref)->ref = ref;
+    return ref;
+}
+
+SPPluginRef Application::loadPlugin(const std::string& path) {
+    const std::string head = "load " + utf::quote(path) + " -> ";
+    auto fail = [&](void* module, const std::string& why) -> SPPluginRef {
+        if (module) platform::freeModule(module);
+        trace(head + "failed: " + why);
+        throw LoadError(path + ": " + why);
+    };
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(path, ec).lexically_normal();
+    if (ec || !std::filesystem::is_regular_file(full, ec)) return fail(nullptr, "no such file");
+
+    std::string error;
+    void* module = platform::loadModule(full.string(), &error);
+    if (!module) return fail(nullptr, "cannot load the module: " + error);
+
+    std::string text;
+    if (!platform::readResource(module, kPropertyListType, kPropertyListId, &text))
+        return fail(module, "no property list (resource \"PiPL\" 16000)");
+    std::map<std::string, std::string> properties;
+    try {
+        properties = parsePropertyList(text);
+    } catch (const PropertyListError& e) {
+        return fail(module, e.what());
+    }
+    const auto name = properties.find("name");
+    const auto entry = properties.find("entry");
+    if (name == properties.end() || name->second.empty()) return fail(module, "the property list has no name");
+    if (entry == properties.end() || entry->second.empty()) return fail(module, "the property list has no entry");
+    void* main = platform::findProc(module, entry->second.c_str());
+    if (!main) return fail(module, "the module exports no " + entry->second);
+
+    PluginInfo info;
+    info.name = name->second;
+    info.path = full.string();
+    info.main = reinterpret_cast<PluginMainProc>(main);
+    info.module = module;
+    info.properties = std::move(properties);
+    SPPluginRef ref = addPlugin(std::move(info));
+    trace(head + handles::label(ref) + " " + utf::quote(name->second));
+    return ref;
+}
+
+SPPluginRef Application::attachPlugin(PluginMainProc main, std::string name, std::string path) {
+    if (!main) throw std::invalid_argument("aihost: attachPlugin without PluginMain");
+    PluginInfo info;
+    info.name = std::move(name);
+    info.path = path.empty() ? executablePath() : std::move(path);
+    info.main = main;
+    info.properties = {{"name", info.name}, {"entry", "PluginMain"}};
+    const std::string shown = utf::quote(info.name);
+    SPPluginRef ref = addPlugin(std::move(info));
+    trace("attach " + shown + " -> " + handles::label(ref));
+    return ref;
+}
+
+std::vector<SPPluginRef> Application::plugins() const {
+    std::vector<SPPluginRef> out;
+    for (const auto& [id, info] : plugins_.live()) out.push_back(info.ref);
+    return out;
+}
+
+PluginInfo* Application::plugin(SPPluginRef ref) { return plugins_.find(ref); }
+const PluginInfo* Application::plugin(SPPluginRef ref) const { return plugins_.find(ref); }
+
+// ---- messages -----------------------------------------------------------------------
+
+SPErr Application::send(SPPluginRef plugin, const char* caller, const char* selector, void* record) {
+    return deliver(plugin, caller, selector, record, {});
+}
+
+SPErr Application::deliver(SPPluginRef ref, const char* caller, const char* selector, void* record,
+                           std::string_view detail) {
+    PluginInfo* info = plugin(ref);
+    if (!info) throw std::invalid_argument("aihost: send to an unknown plug-in " + handles::label(ref));
+    if (!info->main) throw std::invalid_argument("aihost: send to an unloaded plug-in " + handles::label(ref));
+    if (!record) throw std::invalid_argument("aihost: send without a message record");
+    auto* d = static_cast<SPMessageData*>(record);
+    d->SPCheck = kSPValidSPMessageData;
+    d->self = ref;
+    d->globals = info->globals;
+    d->basic = basicSuite();
+
+    const std::string what = handles::label(ref) + " " + q(caller) + " " + q(selector);
+    trace("send " + what + (detail.empty() ? "" : " ") + std::string(detail));
+    const PluginMainProc main = info->main;
+    SPErr result = kNoErr;
+    std::string threw;
+    ++depth_;
+    try {
+        result = main(caller, selector, record);
+    } catch (const std::exception& e) {
+        threw = e.what();
+        result = kPluginThrewErr;
+    } catch (...) {
+        threw = "unknown exception";
+        result = kPluginThrewErr;
+    }
+    --depth_;
+    if (!threw.empty()) ++pluginExceptions_;
+
+    // The plug-in may be gone only if a nested call removed it; look it up again.
+    if ((info = plugin(ref)) != nullptr) {
+        info->globals = d->globals;
+        if (caller && selector && std::string_view(caller) == kSPInterfaceCaller) {
+            if (std::string_view(selector) == kSPInterfaceStartupSelector) info->state = PluginState::Started;
+            if (std::string_view(selector) == kSPInterfaceShutdownSelector) info->state = PluginState::ShutDown;
+        }
+    }
+    trace("return " + what + " -> " + formatCode(result) + (threw.empty() ? "" : " threw " + utf::quote(threw)));
+    return result;
+}
+
+SPErr Application::broadcast(SPErr (Application::*one)(SPPluginRef)) {
+    SPErr first = kNoErr;
+    for (SPPluginRef ref : plugins()) {
+        if (!plugin(ref) || !plugin(ref)->main) continue;
+        const SPErr r = (this->*one)(ref);
+        if (first == kNoErr) first = r;
+    }
+    return first;
+}
+
+SPErr Application::startup(SPPluginRef ref) {
+    SPMessageData record{};
+    return deliver(ref, kSPInterfaceCaller, kSPInterfaceStartupSelector, &record, {});
+}
+
+SPErr Application::shutdown(SPPluginRef ref) {
+    SPMessageData record{};
+    return deliver(ref, kSPInterfaceCaller, kSPInterfaceShutdownSelector, &record, {});
+}
+
+SPErr Application::notify(SPPluginRef ref, const char* notifierName, AINotifierHandle notifier, void* notifyData) {
+    AINotifierMessage record{};
+    record.notifier = notifier;
+    record.type = notifierName;
+    record.notifyData = notifyData;
+    return deliver(ref, kCallerAINotify, kSelectorAINotify, &record,
+                   q(notifierName) + " notifier " + handles::label(notifier));
+}
+
+SPErr Application::notifyStarted(SPPluginRef ref) { return notify(ref, kAIApplicationStartedNotifier); }
+SPErr Application::notifyShutdown(SPPluginRef ref) { return notify(ref, kAIApplicationShutdownNotifier); }
+
+SPErr Application::startup() {
+    return broadcast(static_cast<SPErr (Application::*)(SPPluginRef)>(&Application::startup));
+}
+SPErr Application::applicationStarted() { return broadcast(&Application::notifyStarted); }
+SPErr Application::applicationShutdown() { return broadcast(&Application::notifyShutdown); }
+SPErr Application::shutdown() {
+    return broadcast(static_cast<SPErr (Application::*)(SPPluginRef)>(&Application::shutdown));
+}
+
+SessionResult Application::runSession() {
+    SessionResult r;
+    r.startup = startup();
+    pumpMessages();
+    r.applicationStarted = applicationStarted();
+    pumpMessages();
+    r.applicationShutdown = applicationShutdown();
+    pumpMessages();
+    r.shutdown = shutdown();
+    pumpMessages();
+    return r;
+}
+
+int Application::pumpMessages() {
+    bool quit = false;
+    const int limit = settings_.messageLoopLimit;
+    const int n = platform::pumpMessages(limit, &quit);
+    if (n >= limit)
+        trace("loop " + std::to_string(n) + " messages, stopped at the limit");
+    else if (n > 0)
+        trace("loop " + std::to_string(n) + " messages");
+    if (quit) trace("loop quit");
+    return n;
+}
+
+}  // namespace aihost

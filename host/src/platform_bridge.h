@@ -1,0 +1,21 @@
+// The host's use of the win32 stand-in: modules, their resources and the message loop.
+// Kept in one place so the rest of the host needs no <windows.h>.
+#pragma once
+#include <string>
+
+namespace aihost::platform {
+
+// LoadLibraryW of a UTF-8 path; null with *error set when it fails.
+void* loadModule(const std::string& path, std::string* error);
+// GetProcAddress; null when the module has no such export.
+void* findProc(void* module, const char* name);
+// FindResourceW/LoadResource/LockResource/SizeofResource of a resource with a string type
+// and a numeric id; false when the module has none.
+bool readResource(void* module, const char* type, unsigned id, std::string* data);
+void freeModule(void* module);
+
+// PeekMessageW(PM_REMOVE)/TranslateMessage/DispatchMessageW until the queue is empty or
+// `limit` messages were dispatched; *quit is set when WM_QUIT was taken off the queue.
+int pumpMessages(int limit, bool* quit);
+
+}  // namespace aihost::platform

@@ -1,0 +1,38 @@
+#include <aihost/suite.h>
+
+namespace aihost {
+
+namespace suites {
+#define AIHOST_SUITE(function) const SuiteDef& function();
+#include "suite_list.h"
+#undef AIHOST_SUITE
+}  // namespace suites
+
+bool SuiteDef::hasFunction(std::string_view function) const {
+    for (const auto& f : functions)
+        if (function == f.name) return true;
+    return false;
+}
+
+const std::vector<const SuiteDef*>& allSuites() {
+    static const std::vector<const SuiteDef*> all = {
+#define AIHOST_SUITE(function) &suites::function(),
+#include "suite_list.h"
+#undef AIHOST_SUITE
+    };
+    return all;
+}
+
+const SuiteDef* findSuite(std::string_view name, std::int32_t version) {
+    for (const SuiteDef* def : allSuites())
+        if (name == def->name && def->version == version) return def;
+    return nullptr;
+}
+
+bool suiteNameKnown(std::string_view name) {
+    for (const SuiteDef* def : allSuites())
+        if (name == def->name) return true;
+    return false;
+}
+
+}  // namespace aihost

@@ -1,0 +1,52 @@
+// Shared helpers of the host tests: an application that traces into a string, and a
+// tiny in-process plug-in whose PluginMain records every message it receives.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sdk/ai_notifier.h>
+#include <sdk/sp_basic.h>
+#include <sdk/sp_interface.h>
+
+#include <aihost/application.h>
+
+namespace hosttest {
+
+// The trace written so far, one string per line.
+std::vector<std::string> lines(const std::ostringstream& trace);
+
+// What the test plug-in saw of one message: the strings, and the record's fields read
+// at their byte offsets (self at 8, globals at 16, basic at 24, notifier at 32, name at 40).
+struct Received {
+    std::string caller;
+    std::string selector;
+    std::int32_t check = 0;
+    void* self = nullptr;
+    void* globals = nullptr;
+    void* basic = nullptr;
+    void* notifier = nullptr;    // only for "AI Notifier"
+    std::string notifierName;    // only for "AI Notifier"
+};
+
+// State of the test plug-in. Reset by each test (every case runs in a process of its own,
+// but the fixture resets it all the same).
+struct TestPlugin {
+    std::vector<Received> received;
+    // Run on every message after it was recorded, with the record's basic suite; the
+    // result is what PluginMain answers.
+    std::function<SPErr(const char* caller, const char* selector, void* message, SPBasicSuite* basic)> behaviour;
+};
+TestPlugin& testPlugin();
+
+// The test plug-in's entry point: records the message, then runs the behaviour.
+extern "C" std::int32_t HostTestPluginMain(const char* caller, const char* selector, void* message);
+
+// The behaviour of a well-behaved plug-in on start-up: acquire "SP Plug-ins Suite" 6
+// through the record's basic suite, ask its own name, release the suite.
+SPErr acquireNameRelease(const char* caller, const char* selector, void* message, SPBasicSuite* basic);
+extern std::string lastNameSeen;
+
+}  // namespace hosttest

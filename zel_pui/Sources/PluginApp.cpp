@@ -1,0 +1,13 @@
+#include "zel_pui/Sources/PluginApp.h"
+
+namespace {
+const AFX_MSGMAP_ENTRY kNoEntries[] = {{0}};
+const AFX_MSGMAP kOwnMap = {nullptr, kNoEntries};
+}  // namespace
+
+const AFX_MSGMAP* __zelpluginWinMfcApp::GetMessageMap() const { return &kOwnMap; }
+
+BOOL __zelpluginWinMfcApp::InitInstance() {
+    CWinApp::InitInstance();
+    return TRUE;
+}
