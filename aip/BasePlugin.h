@@ -9,6 +9,8 @@
 
 namespace zel::aip {
 
+class EventRegistry;
+
 class BasePlugin {
 public:
     BasePlugin(SPPluginRef pluginRef, const std::string& name);
@@ -18,6 +20,8 @@ public:
 
     virtual SPPluginRef pluginRef() const { return pluginRef_; }
     virtual std::string name() const { return name_; }
+    // Made on first use; deleted by the shutdown phase, null from then on.
+    virtual EventRegistry* eventRegistry();
 
     virtual std::uint32_t startup();
     virtual std::uint32_t postStartup();
@@ -44,6 +48,7 @@ protected:
     bool preShutDown_ = false;
     bool shuttingDown_ = false;
     bool shutDown_ = false;
+    EventRegistry* eventRegistry_ = nullptr;
 };
 
 }  // namespace zel::aip

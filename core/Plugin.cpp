@@ -21,6 +21,7 @@ Plugin::Plugin(SPPluginRef pluginRef, const std::string& name) : data_(new __Int
     if (pluginRef == nullptr) return;
     data_->plugin = new __IntPluginSubclass(pluginRef, name);
     data_->dispatcherHolder = new __IntDispatcherHolder{__IntDispatcherData::create()};
+    data_->plugin->setDispatcherSlot(&data_->dispatcherHolder);
 }
 
 Plugin::~Plugin() {
@@ -72,12 +73,6 @@ std::uint32_t Plugin::startup() { return layer() ? layer()->startup() : 0; }
 std::uint32_t Plugin::postStartup() { return layer() ? layer()->postStartup() : 0; }
 std::uint32_t Plugin::preShutdown() { return layer() ? layer()->preShutdown() : 0; }
 
-std::uint32_t Plugin::shutdown() {
-    if (!layer()) return 0;
-    const std::uint32_t result = layer()->shutdown();
-    delete data_->dispatcherHolder;
-    data_->dispatcherHolder = nullptr;
-    return result;
-}
+std::uint32_t Plugin::shutdown() { return layer() ? layer()->shutdown() : 0; }
 
 }  // namespace zel::core

@@ -95,7 +95,6 @@ struct PluginGlobals {
     std::map<std::string, tagLOGFONTW*> platformFonts;  // owned copies
     AIPluginGroupHandle customArtGroup = nullptr;
     std::vector<std::pair<std::int32_t, std::int32_t>> dispatchStack;
-    std::vector<Message*> preparedNotifyMessages;
     bool notifierTableBuilt = false;
     utils::Map<std::string, NotifierType> notifierTable;
     std::map<AIDocumentHandle, HWND> documentWindows;

@@ -1,6 +1,7 @@
 #include "core/__IntPluginSubclass.h"
 
 #include "aip/PhaseFlags.h"
+#include "core/Plugin.h"
 #include "aip/PluginGlobals.h"
 #include "core/PluginGlobals.h"
 #include "zel_pui/Sources/PluginGlobals.h"
@@ -72,6 +73,12 @@ std::uint32_t __IntPluginSubclass::preShutdown() {
 std::uint32_t __IntPluginSubclass::shutdown() {
     zel::aip::PhaseFlags phase(shuttingDown, shutDown);
     runCallback(shutdownCallback);
+    // The dispatcher goes before the lower layers: it withdraws its notifiers and timers
+    // from the event registry, which the host layer deletes.
+    if (dispatcherSlot_ != nullptr) {
+        delete *dispatcherSlot_;
+        *dispatcherSlot_ = nullptr;
+    }
     return zel::pui::BasePlugin::shutdown();
 }
 

@@ -11,12 +11,16 @@
 
 namespace zel::core {
 
+struct __IntDispatcherHolder;
+
 class __IntPluginSubclass : public zel::pui::BasePlugin {
 public:
     __IntPluginSubclass(SPPluginRef pluginRef, const std::string& name);
     ~__IntPluginSubclass() override;
 
     static __IntPluginSubclass* instance();
+    // Where the plug-in object keeps the dispatcher, which the shutdown phase deletes.
+    void setDispatcherSlot(__IntDispatcherHolder** slot) { dispatcherSlot_ = slot; }
 
     std::uint32_t startup() override;
     std::uint32_t postStartup() override;
@@ -38,6 +42,7 @@ public:
     Callback* preShutdownCallback = nullptr;
 
 private:
+    __IntDispatcherHolder** dispatcherSlot_ = nullptr;
     bool startingUp = false;
     bool startedUp = false;
     bool postStartingUp = false;

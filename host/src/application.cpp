@@ -282,6 +282,11 @@ SPErr Application::deliver(SPPluginRef ref, const char* caller, const char* sele
     return result;
 }
 
+bool Application::reachable(SPPluginRef ref) {
+    const PluginInfo* info = plugin(ref);
+    return info && info->main && info->state != PluginState::ShutDown;
+}
+
 SPErr Application::broadcast(SPErr (Application::*one)(SPPluginRef)) {
     SPErr first = kNoErr;
     for (SPPluginRef ref : plugins()) {
@@ -323,12 +328,13 @@ SPErr Application::shutdown() {
     return broadcast(static_cast<SPErr (Application::*)(SPPluginRef)>(&Application::shutdown));
 }
 
-SessionResult Application::runSession() {
+SessionResult Application::runSession(const std::function<void()>& whileRunning) {
     SessionResult r;
     r.startup = startup();
     pumpMessages();
     r.applicationStarted = applicationStarted();
     pumpMessages();
+    if (whileRunning) whileRunning();
     r.applicationShutdown = applicationShutdown();
     pumpMessages();
     r.shutdown = shutdown();
@@ -337,6 +343,7 @@ SessionResult Application::runSession() {
 }
 
 int Application::pumpMessages() {
+    deliverDueTimers();
     bool quit = false;
     const int limit = settings_.messageLoopLimit;
     const int n = platform::pumpMessages(limit, &quit);

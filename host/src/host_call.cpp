@@ -24,11 +24,17 @@ HostCall& HostCall::num(std::int64_t value) {
     return *this;
 }
 
-HostCall& HostCall::real(double value) {
-    if (!tracing_) return *this;
+namespace {
+std::string formatReal(double value) {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    return arg(buffer);
+    return buffer;
+}
+}  // namespace
+
+HostCall& HostCall::real(double value) {
+    if (tracing_) arg(formatReal(value));
+    return *this;
 }
 
 HostCall& HostCall::str(const char* text) {
@@ -66,6 +72,11 @@ HostCall& HostCall::outStr(std::string_view text) {
 
 HostCall& HostCall::outHandle(const void* h) {
     if (tracing_) out(handles::label(h));
+    return *this;
+}
+
+HostCall& HostCall::outReal(double value) {
+    if (tracing_) out(formatReal(value));
     return *this;
 }
 

@@ -2,6 +2,7 @@
 #include "platform_bridge.h"
 
 #include <windows.h>
+#include <win32/testing.h>
 
 #include <aihost/utf.h>
 
@@ -49,5 +50,13 @@ int pumpMessages(int limit, bool* quit) {
     }
     return dispatched;
 }
+
+std::uint64_t tickCount() { return GetTickCount64(); }
+
+void useManualClock() {
+    if (!win32::testing::isManualClock()) win32::testing::useManualClock(win32::testing::nowUnixMicroseconds());
+}
+
+int runMessagesFor(std::int64_t milliseconds) { return win32::testing::runMessagesFor(milliseconds); }
 
 }  // namespace aihost::platform

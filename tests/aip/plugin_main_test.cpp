@@ -34,8 +34,12 @@ protected:
         return data;
     }
 
+    // A zeroed record large enough for any message kind, with the common header filled.
     SPErr send(const char* caller, const char* selector) {
-        SPMessageData data = record();
+        struct {
+            SPMessageData header;
+            unsigned char body[224];
+        } data{record(), {}};
         return PluginMain(caller, selector, &data);
     }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <sdk/ai_menu.h>
+#include <sdk/ai_timer.h>
 #include <sdk/sp_plugins.h>
 
 namespace hosttest {
@@ -41,7 +43,11 @@ extern "C" std::int32_t HostTestPluginMain(const char* caller, const char* selec
         r.notifier = readAt<void*>(message, 32);
         const char* name = readAt<const char*>(message, 40);
         r.notifierName = name ? name : "(null)";
+        r.notifierNamePointer = name;
+        r.notifyData = readAt<void*>(message, 48);
     }
+    if (r.caller == kCallerAIMenu) r.item = readAt<void*>(message, 32);
+    if (r.caller == kCallerAITimer) r.timer = readAt<void*>(message, 32);
     testPlugin().received.push_back(r);
     if (testPlugin().behaviour)
         return testPlugin().behaviour(caller, selector, message, static_cast<SPBasicSuite*>(r.basic));

@@ -12,6 +12,7 @@
 #include <sdk/sp_interface.h>
 
 #include <aihost/application.h>
+#include <aihost/suite.h>
 
 namespace hosttest {
 
@@ -29,6 +30,10 @@ struct Received {
     void* basic = nullptr;
     void* notifier = nullptr;    // only for "AI Notifier"
     std::string notifierName;    // only for "AI Notifier"
+    const char* notifierNamePointer = nullptr;  // only for "AI Notifier"
+    void* notifyData = nullptr;  // only for "AI Notifier" (offset 48)
+    void* item = nullptr;        // offset 32, only for "AI Menu"
+    void* timer = nullptr;       // offset 32, only for "AI Timer"
 };
 
 // State of the test plug-in. Reset by each test (every case runs in a process of its own,
@@ -43,6 +48,12 @@ TestPlugin& testPlugin();
 
 // The test plug-in's entry point: records the message, then runs the behaviour.
 extern "C" std::int32_t HostTestPluginMain(const char* caller, const char* selector, void* message);
+
+// A suite's function table, as AcquireSuite would hand it out (without counting it).
+template <class Table>
+const Table& suiteTable(const char* name, std::int32_t version) {
+    return *static_cast<const Table*>(aihost::findSuite(name, version)->table);
+}
 
 // The behaviour of a well-behaved plug-in on start-up: acquire "SP Plug-ins Suite" 6
 // through the record's basic suite, ask its own name, release the suite.

@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +24,9 @@
 #include <utility>
 #include <vector>
 
+#include <sdk/ai_handles.h>
 #include <sdk/ai_notifier.h>
+#include <sdk/ai_types.h>
 #include <sdk/sp_basic.h>
 #include <sdk/sp_interface.h>
 
@@ -32,6 +35,21 @@
 #include <aihost/ledger.h>
 
 namespace aihost {
+
+// One artboard of a document made by Application::newDocument: host units, y up
+// (top above bottom).
+struct ArtboardSpec {
+    AIRealRect bounds{0, 792, 612, 0};
+    std::string name = "Artboard 1";
+    AIRealPoint rulerOrigin{0, 0};
+};
+
+struct DocumentSpec {
+    std::string name = "Untitled-1";
+    std::vector<ArtboardSpec> artboards{ArtboardSpec{}};
+    std::int32_t activeArtboard = 0;
+    AIReal scale = 1.0;  // document units per host unit
+};
 
 // What tests and the command line configure. Later slices add their settings here.
 struct Settings {
@@ -153,12 +171,45 @@ public:
                  void* notifyData = nullptr);
     SPErr shutdown(SPPluginRef plugin);
     // startup, applicationStarted, applicationShutdown, shutdown, with the message loop
-    // run after each.
-    SessionResult runSession();
+    // run after each; `whileRunning` (what the user does) runs between application started
+    // and application shutdown.
+    SessionResult runSession(const std::function<void()>& whileRunning = {});
 
-    // Runs the host's message loop (PeekMessageW/DispatchMessageW) until the queue is
-    // empty or settings().messageLoopLimit messages were dispatched; returns how many.
+    // The host's loop: first sends ("AI Timer", "AI Go") for every host timer that is due
+    // on the clock, then runs the message loop (PeekMessageW/DispatchMessageW) until the
+    // queue is empty or settings().messageLoopLimit messages were dispatched; returns how
+    // many messages the loop dispatched.
     int pumpMessages();
+
+    // ---- what a user does (HOST.md, "User actions") ----------------------------
+    // Lets `milliseconds` of time pass on the stand-in clock (switching it to manual when it
+    // follows real time): Windows timers and host timers fire in the order they fall due,
+    // and the loop runs after each.
+    void advanceTime(std::int64_t milliseconds);
+    // Sends ("AI Notifier", "AI Notify") to every active subscriber of the host notifier
+    // `name` (in the order they subscribed), each with its own notifier handle.
+    SPErr fireNotifier(std::string_view name, void* notifyData = nullptr);
+    // The user chooses an item: ("AI Menu", "AI Go") to the item's plug-in. A disabled item
+    // sends nothing and answers kMenuItemDisabledErr. An unknown item (or no item of that
+    // host name): std::invalid_argument.
+    SPErr chooseMenuItem(AIMenuItemHandle item);
+    SPErr chooseMenuItem(std::string_view itemName);
+    // ("AI Menu", "AI Update") for every item that wants updates, in the order added.
+    SPErr updateMenus();
+
+    // Documents. The new document becomes the current one. Unknown documents or artboard
+    // indices: std::invalid_argument.
+    AIDocumentHandle newDocument(const DocumentSpec& spec = {});
+    // The current document becomes the one activated most recently among those left (or none).
+    void closeDocument(AIDocumentHandle document);
+    void activateDocument(AIDocumentHandle document);
+    AIDocumentHandle currentDocument();  // null when none is open
+    std::size_t documentCount();
+    // Artboards of a document, changed as a user would; returns the new artboard's index.
+    std::int32_t addArtboard(AIDocumentHandle document, const ArtboardSpec& spec);
+    void removeArtboard(AIDocumentHandle document, std::int32_t index);
+    void setArtboard(AIDocumentHandle document, std::int32_t index, const ArtboardSpec& spec);
+    void setActiveArtboard(AIDocumentHandle document, std::int32_t index);
 
     // How many times PluginMain let an exception out.
     int pluginExceptions() const { return pluginExceptions_; }
@@ -191,6 +242,13 @@ private:
     SPErr deliver(SPPluginRef plugin, const char* caller, const char* selector, void* record, std::string_view detail);
     SPErr notifyStarted(SPPluginRef p);
     SPErr notifyShutdown(SPPluginRef p);
+    // Whether host-initiated messages (notifications, timers, menus) may go to the plug-in:
+    // it is loaded and has not shut down.
+    bool reachable(SPPluginRef plugin);
+    // Sends ("AI Timer", "AI Go") for every timer due on the clock.
+    void deliverDueTimers();
+    // Lets time pass on the manual clock, running the Windows message loop as timers fall due.
+    void runLoopFor(std::int64_t milliseconds);
     SPPluginRef addPlugin(PluginInfo info);
 
     Settings settings_;

@@ -12,10 +12,14 @@ namespace aihost {
 constexpr SPErr kBadParameterErr = spErrCode('P', 'A', 'R', 'M');
 // A suite function was called while no aihost::Application lives in the process.
 constexpr SPErr kNoApplicationErr = spErrCode('N', 'o', 'A', 'p');
+// The host has no current document.
+constexpr SPErr kNoDocumentErr = spErrCode('N', 'o', 'D', 'c');
+// Application::chooseMenuItem of a disabled item: the user cannot choose it.
+constexpr SPErr kMenuItemDisabledErr = spErrCode('M', 'D', 'i', 's');
 // What Application::send reports when PluginMain let an exception out.
 constexpr SPErr kPluginThrewErr = spErrCode('T', 'h', 'r', 'w');
-// The header check value the host puts at offset 0 of every message record (the SDK's kSPValidSPMessageData).
-constexpr std::int32_t kSPValidSPMessageData = spErrCode('S', 'P', 'C', 'k');
+// The header check value the host puts at offset 0 of every message record.
+using ::kSPValidSPMessageData;
 
 // How the trace writes a result code: "0"; four printable ASCII bytes (most significant
 // first) in single quotes, such as 'S!Fd'; any other value in decimal.

@@ -18,6 +18,8 @@ constexpr std::string_view kSuite = "suite";               // key: "<name>" <ver
 constexpr std::string_view kAccess = "access";             // key: access#<id>
 constexpr std::string_view kUnicodeString = "unicode string";  // key: string#<id>
 constexpr std::string_view kBlock = "block";               // key: block#<n>
+constexpr std::string_view kArtboardList = "artboard list";              // key: artboard-list#<id>
+constexpr std::string_view kArtboardProperties = "artboard properties";  // key: artboard-properties#<id>
 }  // namespace ledger_kind
 
 struct LedgerEntry {

@@ -138,6 +138,7 @@ public:
     HostCall& outNum(std::int64_t value);
     HostCall& outStr(std::string_view text);
     HostCall& outHandle(const void* handle);
+    HostCall& outReal(double value);
 
     // When there is no application (kNoApplicationErr, not traced) or a fault is injected
     // for this function (traced with " injected"): the code the function must answer.

@@ -800,3 +800,9 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 #define GetModuleFileName GetModuleFileNameA
 #define LoadLibrary LoadLibraryA
 #endif
+#include <win32/files.h>
+#include <win32/clipboard.h>
+#include <win32/system.h>
+#include <win32/threads.h>
+#include <win32/gdi_dc.h>
+#include <win32/gdi_fonts.h>

@@ -1,9 +1,12 @@
 // MultiByteToWideChar / WideCharToMultiByte for UTF-8 (CP_UTF8; CP_ACP, CP_OEMCP and
 // CP_THREAD_ACP are treated as UTF-8 too) and the string helpers the stand-in shares.
+// MultiByteToWideChar also decodes the legacy code pages of code_pages.cpp.
 #include "internal.h"
+#include "internal_code_pages.h"
 
 #include <climits>
 #include <cstring>
+#include <optional>
 
 namespace win32impl {
 
@@ -167,7 +170,8 @@ extern "C" {
 
 int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCCH lpMultiByteStr, int cbMultiByte,
                                LPWSTR lpWideCharStr, int cchWideChar) {
-    if (!isUtf8CodePage(CodePage) || lpMultiByteStr == nullptr || cbMultiByte == 0 || cbMultiByte < -1 ||
+    const bool legacy = win32impl::isLegacyCodePage(CodePage);
+    if (!(isUtf8CodePage(CodePage) || legacy) || lpMultiByteStr == nullptr || cbMultiByte == 0 || cbMultiByte < -1 ||
         cchWideChar < 0 || (cchWideChar > 0 && lpWideCharStr == nullptr) ||
         (lpWideCharStr != nullptr && static_cast<const void*>(lpWideCharStr) == static_cast<const void*>(lpMultiByteStr))) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -182,7 +186,14 @@ int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCCH lpMultiByteSt
     const std::size_t length =
         cbMultiByte == -1 ? std::strlen(lpMultiByteStr) + 1 : static_cast<std::size_t>(cbMultiByte);
     bool invalid = false;
-    const std::wstring wide = win32impl::utf8ToUtf16(std::string_view(lpMultiByteStr, length), &invalid);
+    const std::string_view bytes(lpMultiByteStr, length);
+    const std::optional<std::wstring> decoded = legacy ? win32impl::decodeLegacyCodePage(CodePage, bytes, &invalid)
+                                                       : win32impl::utf8ToUtf16(bytes, &invalid);
+    if (!decoded) {  // the C library lacks the converter
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const std::wstring& wide = *decoded;
     if (invalid && (dwFlags & MB_ERR_INVALID_CHARS)) {
         SetLastError(ERROR_NO_UNICODE_TRANSLATION);
         return 0;

@@ -3,13 +3,22 @@
 #pragma once
 
 typedef struct _t_AIToolOpaque* AIToolHandle;
+typedef struct _t_AINotifierOpaque* AINotifierHandle;
 typedef struct _t_AIMenuItemOpaque* AIMenuItemHandle;
 typedef struct _t_MenuGroupOpaque* AIMenuGroup;
 typedef struct _t_AITimerOpaque* AITimerHandle;
 typedef struct _t_AIAnnotatorOpaque* AIAnnotatorHandle;
+typedef struct _t_AIAnnotatorDrawer AIAnnotatorDrawer;  // used through pointers only
+typedef struct _t_AIFileFormatOpaque* AIFileFormatHandle;
+typedef struct _t_AILiveEffectOpaque* AILiveEffectHandle;
+typedef struct _t_AIToolboxOpaque* AIToolboxHandle;
 typedef struct _t_AILayerOpaque* AILayerHandle;
 typedef struct _t_AIDocument* AIDocumentHandle;
 typedef struct _t_AIDocumentViewOpaque* AIDocumentViewHandle;
+// The artboard list of a document and an artboard properties object: host objects a
+// plug-in obtains and gives back within one operation.
+typedef struct _t_AIArtboardListOpaque* AIArtboardListRef;
+typedef struct _t_AIArtboardPropertiesOpaque* AIArtboardPropertiesRef;
 typedef struct _t_AIArtStyle* AIArtStyleHandle;
 typedef struct _t_AIAppContextOpaque* AIAppContextHandle;
 typedef struct _t_AIPluginGroup* AIPluginGroupHandle;

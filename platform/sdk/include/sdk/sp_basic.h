@@ -35,6 +35,9 @@ constexpr SPErr kSPBadParameterError = spErrCode('P', 'a', 'r', 'm');
 constexpr SPErr kSPUnimplementedError = spErrCode('!', 'I', 'M', 'P');
 constexpr SPErr kSPOutOfMemoryError = spErrCode('!', 'M', 'E', 'M');
 
+// What the host writes at offset 0 of every message record it sends.
+constexpr std::int32_t kSPValidSPMessageData = spErrCode('S', 'P', 'C', 'k');
+
 constexpr const char* kSPBasicSuite = "SP Basic Suite";
 constexpr std::int32_t kSPBasicSuiteVersion = 4;
 

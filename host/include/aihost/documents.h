@@ -1,0 +1,58 @@
+// The host's open documents, as far as the current document and its artboards go. Every
+// artboard keeps an id of its own, so a properties object bound to it follows it when
+// other artboards come and go.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <sdk/ai_handles.h>
+#include <sdk/ai_types.h>
+
+#include <aihost/application.h>
+#include <aihost/handles.h>
+
+namespace aihost {
+
+struct HostArtboard {
+    std::uint64_t id = 0;  // 0: not an artboard of a document (a properties object's own copy)
+    AIRealRect bounds{0, 0, 0, 0};
+    std::string name;  // UTF-8
+    AIRealPoint rulerOrigin{0, 0};
+    bool flagA = false;
+    bool flagB = false;
+};
+
+struct HostDocument {
+    std::string name;
+    std::vector<HostArtboard> artboards;
+    std::int32_t active = 0;  // index of the active artboard
+    AIReal scale = 1.0;
+};
+
+class Documents : public Application::Component {
+public:
+    static Documents& of(Application& app) { return app.component<Documents>(); }
+
+    // Opens a document made from the description; it becomes the current one.
+    AIDocumentHandle open(const DocumentSpec& spec);
+    bool close(AIDocumentHandle document);
+    bool activate(AIDocumentHandle document);
+    HostDocument* find(AIDocumentHandle document) { return table_.find(document); }
+    AIDocumentHandle current() const { return order_.empty() ? nullptr : order_.back(); }
+    std::size_t count() const { return table_.size(); }
+
+    // An artboard made from a spec, with a fresh id.
+    static HostArtboard artboard(const ArtboardSpec& spec);
+    // The artboard of that id in a live document, or null.
+    HostArtboard* findArtboard(AIDocumentHandle document, std::uint64_t id);
+    // Removes the artboard at a valid index; the active index follows the artboard it named,
+    // or moves to the artboard now at the removed one's place (the last one when it was last).
+    static void removeArtboard(HostDocument& document, std::size_t index);
+
+private:
+    HandleTable<HostDocument> table_{"document"};
+    std::vector<AIDocumentHandle> order_;  // open documents, the most recently activated last
+};
+
+}  // namespace aihost

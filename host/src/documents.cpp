@@ -1,0 +1,146 @@
+// The document store, and the user's side of documents: opening, switching, closing, and
+// changing artboards.
+#include <aihost/documents.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <aihost/utf.h>
+
+namespace aihost {
+
+namespace {
+
+std::uint64_t nextArtboardId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+HostArtboard Documents::artboard(const ArtboardSpec& spec) {
+    HostArtboard a;
+    a.id = nextArtboardId();
+    a.bounds = spec.bounds;
+    a.name = spec.name;
+    a.rulerOrigin = spec.rulerOrigin;
+    return a;
+}
+
+AIDocumentHandle Documents::open(const DocumentSpec& spec) {
+    HostDocument document;
+    document.name = spec.name;
+    document.scale = spec.scale;
+    for (const ArtboardSpec& a : spec.artboards) document.artboards.push_back(artboard(a));
+    document.active = spec.activeArtboard;
+    AIDocumentHandle handle = table_.add<AIDocumentHandle>(std::move(document));
+    order_.push_back(handle);
+    return handle;
+}
+
+bool Documents::close(AIDocumentHandle document) {
+    if (!table_.remove(document)) return false;
+    order_.erase(std::remove(order_.begin(), order_.end(), document), order_.end());
+    return true;
+}
+
+bool Documents::activate(AIDocumentHandle document) {
+    if (!table_.contains(document)) return false;
+    order_.erase(std::remove(order_.begin(), order_.end(), document), order_.end());
+    order_.push_back(document);
+    return true;
+}
+
+HostArtboard* Documents::findArtboard(AIDocumentHandle document, std::uint64_t id) {
+    HostDocument* d = find(document);
+    if (!d || id == 0) return nullptr;
+    for (HostArtboard& a : d->artboards)
+        if (a.id == id) return &a;
+    return nullptr;
+}
+
+void Documents::removeArtboard(HostDocument& document, std::size_t index) {
+    document.artboards.erase(document.artboards.begin() + static_cast<std::ptrdiff_t>(index));
+    const auto removed = static_cast<std::int32_t>(index);
+    if (document.active > removed) --document.active;
+    const auto count = static_cast<std::int32_t>(document.artboards.size());
+    if (document.active >= count) document.active = std::max(count - 1, 0);
+}
+
+// ---- the user's side ----------------------------------------------------------------
+
+namespace {
+
+HostDocument& existing(Documents& documents, AIDocumentHandle document) {
+    HostDocument* d = documents.find(document);
+    if (!d) throw std::invalid_argument("aihost: no document " + handles::label(document));
+    return *d;
+}
+
+std::size_t checkedIndex(const std::string& documentName, std::int32_t index, std::size_t count) {
+    if (index < 0 || static_cast<std::size_t>(index) >= count)
+        throw std::invalid_argument("aihost: no artboard " + std::to_string(index) + " in \"" + documentName + "\"");
+    return static_cast<std::size_t>(index);
+}
+
+std::string where(AIDocumentHandle document, std::size_t index) {
+    return handles::label(document) + " #" + std::to_string(index);
+}
+
+}  // namespace
+
+AIDocumentHandle Application::newDocument(const DocumentSpec& spec) {
+    if (!spec.artboards.empty()) checkedIndex(spec.name, spec.activeArtboard, spec.artboards.size());
+    AIDocumentHandle document = Documents::of(*this).open(spec);
+    trace("document new " + handles::label(document) + " " + utf::quote(spec.name) + ", " +
+          std::to_string(spec.artboards.size()) + " artboards");
+    return document;
+}
+
+void Application::closeDocument(AIDocumentHandle document) {
+    existing(Documents::of(*this), document);
+    Documents::of(*this).close(document);
+    trace("document close " + handles::label(document));
+}
+
+void Application::activateDocument(AIDocumentHandle document) {
+    existing(Documents::of(*this), document);
+    Documents::of(*this).activate(document);
+    trace("document activate " + handles::label(document));
+}
+
+AIDocumentHandle Application::currentDocument() { return Documents::of(*this).current(); }
+
+std::size_t Application::documentCount() { return Documents::of(*this).count(); }
+
+std::int32_t Application::addArtboard(AIDocumentHandle document, const ArtboardSpec& spec) {
+    HostDocument& d = existing(Documents::of(*this), document);
+    d.artboards.push_back(Documents::artboard(spec));
+    const std::size_t index = d.artboards.size() - 1;
+    trace("artboard add " + where(document, index));
+    return static_cast<std::int32_t>(index);
+}
+
+void Application::removeArtboard(AIDocumentHandle document, std::int32_t index) {
+    HostDocument& d = existing(Documents::of(*this), document);
+    const std::size_t i = checkedIndex(d.name, index, d.artboards.size());
+    Documents::removeArtboard(d, i);
+    trace("artboard remove " + where(document, i));
+}
+
+void Application::setArtboard(AIDocumentHandle document, std::int32_t index, const ArtboardSpec& spec) {
+    HostDocument& d = existing(Documents::of(*this), document);
+    HostArtboard& a = d.artboards[checkedIndex(d.name, index, d.artboards.size())];
+    a.bounds = spec.bounds;
+    a.name = spec.name;
+    a.rulerOrigin = spec.rulerOrigin;
+    trace("artboard change " + where(document, static_cast<std::size_t>(index)));
+}
+
+void Application::setActiveArtboard(AIDocumentHandle document, std::int32_t index) {
+    HostDocument& d = existing(Documents::of(*this), document);
+    d.active = static_cast<std::int32_t>(checkedIndex(d.name, index, d.artboards.size()));
+    trace("artboard activate " + where(document, static_cast<std::size_t>(index)));
+}
+
+}  // namespace aihost

@@ -1,0 +1,90 @@
+// "AI Context Suite" 10: the application's main window and the application contexts a
+// plug-in opens around work it does outside a call from the host.
+#include <windows.h>
+
+#include <sdk/ai_context.h>
+
+#include <aihost/application.h>
+#include <aihost/suite.h>
+
+namespace aihost {
+namespace {
+
+constexpr const char* kSuite = kAIContextSuite;
+constexpr std::string_view kAppContextKind = "app context";
+constexpr const wchar_t* kMainWindowClass = L"aihost main window";
+
+// The main window is made on the first request, by the thread that asks (the one running
+// the host's message loop), and goes with the application.
+struct AppContexts : Application::Component {
+    HandleTable<SPPluginRef> contexts{"context"};
+    HWND mainWindow = nullptr;
+
+    ~AppContexts() override {
+        if (mainWindow) DestroyWindow(mainWindow);
+    }
+};
+
+HWND createMainWindow() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = kMainWindowClass;
+    // The class outlives an application; a later one finds it registered.
+    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
+    return CreateWindowExW(0, kMainWindowClass, L"aihost", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+}
+
+AIErr GetAppWindow(AIWindowRef* window) {
+    HostCall call(kSuite, "GetAppWindow");
+    if (auto blocked = call.blocked()) return *blocked;
+    if (!window) return call.done(kBadParameterErr);
+    AppContexts& state = call.app()->component<AppContexts>();
+    if (!IsWindow(state.mainWindow)) state.mainWindow = createMainWindow();
+    if (!state.mainWindow) return call.done(kSPOutOfMemoryError);
+    *window = state.mainWindow;
+    call.outHandle(*window);
+    return call.done(kNoErr);
+}
+
+AIErr PushAppContext(SPPluginRef plugin, AIAppContextHandle* context) {
+    HostCall call(kSuite, "PushAppContext");
+    call.handle(plugin);
+    if (auto blocked = call.blocked()) return *blocked;
+    Application& app = *call.app();
+    if (!app.plugin(plugin) || !context) return call.done(kBadParameterErr);
+    AIAppContextHandle made = app.component<AppContexts>().contexts.add<AIAppContextHandle>(plugin);
+    app.ledger().add(kAppContextKind, handles::label(made), handles::label(plugin));
+    *context = made;
+    call.outHandle(made);
+    return call.done(kNoErr);
+}
+
+AIErr PopAppContext(AIAppContextHandle context) {
+    HostCall call(kSuite, "PopAppContext");
+    call.handle(context);
+    if (auto blocked = call.blocked()) return *blocked;
+    Application& app = *call.app();
+    if (!app.component<AppContexts>().contexts.remove(context)) return call.done(kBadParameterErr);
+    app.ledger().remove(kAppContextKind, handles::label(context));
+    return call.done(kNoErr);
+}
+
+}  // namespace
+
+namespace suites {
+const SuiteDef& contextSuite() {
+    static AIContextSuite table{};
+    static const SuiteDef def = SuiteBuilder(table, kAIContextSuite, kAIContextSuiteVersion)
+                                    .fn(&AIContextSuite::GetAppWindow, "GetAppWindow", &GetAppWindow)
+                                    .fn(&AIContextSuite::PushAppContext, "PushAppContext", &PushAppContext)
+                                    .fn(&AIContextSuite::PopAppContext, "PopAppContext", &PopAppContext)
+                                    .build();
+    return def;
+}
+}  // namespace suites
+
+}  // namespace aihost

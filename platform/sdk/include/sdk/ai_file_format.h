@@ -1,0 +1,14 @@
+// File formats: the record of ("AI File Format", selector) messages.
+#pragma once
+#include <sdk/ai_handles.h>
+#include <sdk/sp_basic.h>
+
+constexpr const char* kCallerAIFileFormat = "AI File Format";
+
+struct AIFileFormatMessage {
+    SPMessageData d;
+    AIFileFormatHandle fileFormat;  // 32: the format the message is for; null when none
+    void* fields[3];                // 40: host fields the system never reads
+};
+static_assert(offsetof(AIFileFormatMessage, fileFormat) == 32);
+static_assert(sizeof(AIFileFormatMessage) == 64);

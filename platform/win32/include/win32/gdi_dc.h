@@ -1,0 +1,15 @@
+// Device contexts and the GDI objects selected into them. Part of <windows.h>; include that.
+#pragma once
+
+#define HGDI_ERROR ((HANDLE)(LONG_PTR)-1)
+
+extern "C" {
+
+HDC WINAPI GetDC(HWND hWnd);
+int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
+HDC WINAPI CreateCompatibleDC(HDC hdc);
+BOOL WINAPI DeleteDC(HDC hdc);
+HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h);
+BOOL WINAPI DeleteObject(HGDIOBJ ho);
+
+}  // extern "C"

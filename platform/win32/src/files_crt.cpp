@@ -1,0 +1,157 @@
+// The C runtime's _wfsopen. Text mode ("t", the default) translates as the Windows C
+// runtime does: reading turns CR LF into LF and ends the text at a Ctrl-Z byte; writing
+// turns each LF into CR LF. Every other byte passes unchanged. Binary mode ("b") passes
+// every byte.
+#include "files_internal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+constexpr char kCtrlZ = 0x1A;
+
+class TextModeFile {
+public:
+    explicit TextModeFile(int fd) : fd_(fd) {}
+
+    ssize_t read(char* out, std::size_t size) {
+        std::size_t produced = 0;
+        while (produced < size && !ended_ && fill(1)) {
+            const char c = raw_[pos_];
+            if (c == kCtrlZ) {
+                ended_ = true;
+            } else if (c == '\r' && fill(2) && raw_[pos_ + 1] == '\n') {
+                out[produced++] = '\n';
+                pos_ += 2;
+            } else {
+                out[produced++] = c;
+                ++pos_;
+            }
+        }
+        return produced == 0 && failed_ ? -1 : static_cast<ssize_t>(produced);
+    }
+
+    // All or nothing: a failed write reports 0, which marks the stream as failed.
+    ssize_t write(const char* data, std::size_t size) {
+        std::string out;
+        out.reserve(size + size / 8);
+        for (std::size_t i = 0; i < size; ++i) {
+            if (data[i] == '\n') out.push_back('\r');
+            out.push_back(data[i]);
+        }
+        std::size_t done = 0;
+        while (done < out.size()) {
+            const ssize_t n = ::write(fd_, out.data() + done, out.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return 0;
+            done += static_cast<std::size_t>(n);
+        }
+        return static_cast<ssize_t>(size);
+    }
+
+    int close() { return ::close(fd_) == 0 ? 0 : EOF; }
+
+private:
+    // Makes at least `count` unread raw bytes available; false at the end of the file or
+    // on a read error (which is remembered).
+    bool fill(std::size_t count) {
+        while (raw_.size() - pos_ < count) {
+            raw_.erase(0, pos_);
+            pos_ = 0;
+            char chunk[4096];
+            const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failed_ = true;
+            if (n <= 0) return false;
+            raw_.append(chunk, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    int fd_;
+    std::string raw_;
+    std::size_t pos_ = 0;
+    bool ended_ = false;
+    bool failed_ = false;
+};
+
+FILE* openTextMode(int fd, bool reading) {
+    auto* file = new TextModeFile(fd);
+    cookie_io_functions_t functions{};
+    functions.read = [](void* cookie, char* out, std::size_t size) {
+        return static_cast<TextModeFile*>(cookie)->read(out, size);
+    };
+    functions.write = [](void* cookie, const char* data, std::size_t size) {
+        return static_cast<TextModeFile*>(cookie)->write(data, size);
+    };
+    functions.close = [](void* cookie) {
+        auto* file = static_cast<TextModeFile*>(cookie);
+        const int result = file->close();
+        delete file;
+        return result;
+    };
+    // The descriptor itself appends in "a" mode, so the stream never seeks.
+    FILE* stream = ::fopencookie(file, reading ? "r" : "w", functions);
+    if (stream == nullptr) functions.close(file);
+    return stream;
+}
+
+struct OpenMode {
+    int flags = 0;
+    bool reading = false;
+    bool binary = false;
+};
+
+// "r", "w" or "a", then "t" or "b"; false for anything else ("+" and "ccs=" included).
+bool parseMode(const wchar_t* mode, OpenMode* parsed) {
+    if (mode == nullptr) return false;
+    switch (mode[0]) {
+    case L'r': parsed->flags = O_RDONLY; parsed->reading = true; break;
+    case L'w': parsed->flags = O_WRONLY | O_CREAT | O_TRUNC; break;
+    case L'a': parsed->flags = O_WRONLY | O_CREAT | O_APPEND; break;
+    default: return false;
+    }
+    for (const wchar_t* c = mode + 1; *c != L'\0'; ++c) {
+        if (*c == L'b') parsed->binary = true;
+        else if (*c != L't') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Share modes are accepted and not enforced: POSIX has no mandatory sharing.
+FILE* _wfsopen(const wchar_t* filename, const wchar_t* mode, int shflag) {
+    OpenMode parsed;
+    const std::string path = win32impl::posixPath(filename);
+    if (path.empty() || !parseMode(mode, &parsed) ||
+        (shflag != _SH_DENYRW && shflag != _SH_DENYWR && shflag != _SH_DENYRD && shflag != _SH_DENYNO)) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int fd = ::open(path.c_str(), parsed.flags | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EISDIR) errno = EACCES;  // as the Windows C runtime reports a folder
+        return nullptr;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        errno = EACCES;
+        return nullptr;
+    }
+    if (parsed.binary) {
+        FILE* stream = ::fdopen(fd, parsed.reading ? "r" : "w");
+        if (stream == nullptr) ::close(fd);
+        return stream;
+    }
+    return openTextMode(fd, parsed.reading);
+}
+
+}  // extern "C"
