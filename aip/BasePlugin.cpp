@@ -1,10 +1,26 @@
 #include "aip/BasePlugin.h"
 
+#include <sdk/ai_cursor_snap.h>
+#include <sdk/ai_data_filter.h>
+#include <sdk/ai_document_view.h>
+#include <sdk/ai_file_path.h>
+#include <sdk/ai_folders.h>
+#include <sdk/ai_menu.h>
+#include <sdk/ai_plugin.h>
+#include <sdk/ai_undo.h>
+#include <sdk/ai_unicode_string.h>
+#include <sdk/ai_user.h>
+#include <sdk/sp_blocks.h>
+#include <sdk/sp_plugins.h>
+#include <sdk/sp_suites.h>
+
+#include "aip/AlertCaptions.h"
 #include "aip/Illustrator.h"
-#include "aip/PhaseFlags.h"
+#include "aip/Localizer.h"
 #include "aip/PluginGlobals.h"
 #include "aip/ScheduledCallbacks.h"
-#include "aip/Suite.h"
+#include "aip/SuiteList.h"
+#include "aip/SuitePointers.h"
 #include "aip/events/EventRegistry.h"
 
 namespace zel::aip {
@@ -14,19 +30,49 @@ BasePlugin* theInstance = nullptr;
 }  // namespace
 
 BasePlugin::BasePlugin(SPPluginRef pluginRef, const std::string& name) : pluginRef_(pluginRef), name_(name) {
-    PluginGlobals::instance();
     if (theInstance == nullptr) theInstance = this;
-    Illustrator::create();
+    PluginGlobals::instance();
+    Localizer::create();
     createTimerWindow();
+    addAlertCaptions(*currentLocalizer());
 }
 
 BasePlugin::~BasePlugin() {
+    log("Cleaning up globals\n");
+    // Left over when the object goes without its shutdown phase.
     delete eventRegistry_;
+    eventRegistry_ = nullptr;
     PluginGlobals::destroy();
+    log("Setting base plugin instance to NULL\n");
     if (theInstance == this) theInstance = nullptr;
+    delete debugStreams_;
 }
 
 BasePlugin* BasePlugin::instance() { return theInstance; }
+
+void BasePlugin::setInstance(BasePlugin* plugin) { theInstance = plugin; }
+
+void BasePlugin::connectToHost() {
+    ensureSuites({
+        {kSPAccessSuite, kSPAccessSuiteVersion, &sSPAccess},
+        {kSPBlocksSuite, kSPBlocksSuiteVersion, &sSPBlocks},
+        {kSPPluginsSuite, kSPPluginsSuiteVersion, &sSPPlugins},
+        {kSPSuitesSuite, kSPSuitesSuiteVersion, &sSPSuites},
+        {kAICursorSnapSuite, kAICursorSnapSuiteVersion, &sAICursorSnap},
+        {kAIDataFilterSuite, kAIDataFilterSuiteVersion, &sAIDataFilter},
+        {kAIDocumentViewSuite, kAIDocumentViewSuiteVersion, &sAIDocumentView},
+        {kAIFoldersSuite, kAIFoldersSuiteVersion, &sAIFolders},
+        {kAIMenuSuite, kAIMenuSuiteVersion, &sAIMenu},
+        {kAIPluginSuite, kAIPluginSuiteVersion, &sAIPlugin},
+        {kAIUndoSuite, kAIUndoSuiteVersion, &sAIUndo},
+        {kAIUserSuite, kAIUserSuiteVersion, &sAIUser},
+        {kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion, &sAIUnicodeString},
+        {kAIFilePathSuite, kAIFilePathSuiteVersion, &sAIFilePath},
+    });
+    Illustrator::create();
+    // Read once here so that later readers find the scale cached.
+    Illustrator::instance()->appScaleFactor();
+}
 
 EventRegistry* BasePlugin::eventRegistry() {
     // None is made again once the shutdown phase has deleted it.
@@ -34,28 +80,11 @@ EventRegistry* BasePlugin::eventRegistry() {
     return eventRegistry_;
 }
 
-std::uint32_t BasePlugin::startup() {
-    PhaseFlags flags(startingUp_, startedUp_);
-    return 0;
-}
-
-std::uint32_t BasePlugin::postStartup() {
-    PhaseFlags flags(postStartingUp_, postStartedUp_);
-    return 0;
-}
-
-std::uint32_t BasePlugin::preShutdown() {
-    PhaseFlags flags(preShuttingDown_, preShutDown_);
-    return 0;
-}
-
-std::uint32_t BasePlugin::shutdown() {
-    PhaseFlags flags(shuttingDown_, shutDown_);
-    delete eventRegistry_;
-    eventRegistry_ = nullptr;
-    Illustrator::destroy();
-    Suite::releaseAll();
-    return 0;
+void BasePlugin::log(const std::string& text) const {
+    std::ostream* stream = debugStream("StartupLog");
+    if (stream == nullptr) return;
+    *stream << text;
+    stream->flush();
 }
 
 }  // namespace zel::aip

@@ -1,9 +1,24 @@
 #include "aip/Illustrator.h"
 
 #include <sdk/ai_context.h>
+#include <sdk/ai_document.h>
+#include <sdk/ai_document_list.h>
+#include <sdk/ai_file_path.h>
+#include <sdk/ai_folders.h>
+#include <sdk/ai_font.h>
+#include <sdk/ai_preference.h>
+#include <sdk/ai_runtime.h>
+#include <sdk/ai_string_format_utils.h>
+#include <sdk/ai_toolbox.h>
+#include <sdk/ai_unicode_string.h>
+#include <sdk/ai_url.h>
+#include <sdk/ai_user_interface_theme.h>
+#include <sdk/sp_plugins.h>
 
 #include "aip/BasePlugin.h"
 #include "aip/Suite.h"
+#include "aip/SuiteList.h"
+#include "aip/SuitePointers.h"
 #include "aip/document/CurrentDocument.h"
 
 namespace zel::aip {
@@ -16,9 +31,30 @@ bool contextSuiteHeld() { return Suite::ensure(kAIContextSuite, kAIContextSuiteV
 
 }  // namespace
 
-Illustrator::Illustrator() { contextSuiteHeld(); }
+Illustrator::Illustrator() {
+    ensureSuites({
+        {kSPPluginsSuite, kSPPluginsSuiteVersion, &sSPPlugins},
+        {kAIContextSuite, kAIContextSuiteVersion, &sAIContext},
+        {kAIDocumentListSuite, kAIDocumentListSuiteVersion, &sAIDocumentList},
+        {kAIFoldersSuite, kAIFoldersSuiteVersion, &sAIFolders},
+        {kAIFontSuite, kAIFontSuiteVersion, &sAIFont},
+        {kAIPreferenceSuite, kAIPreferenceSuiteVersion, &sAIPreference},
+        {kAIRuntimeSuite, kAIRuntimeSuiteVersion, &sAIRuntime},
+        {kAIStringFormatUtilsSuite, kAIStringFormatUtilsSuiteVersion, &sAIStringFormatUtils},
+        {kAIToolboxSuite, kAIToolboxSuiteVersion, &sAIToolbox},
+        {kAIURLSuite, kAIURLSuiteVersion, &sAIURL},
+        {kAIDocumentSuite, kAIDocumentSuiteVersion, &sAIDocument},
+        {kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion, &sAIUnicodeString},
+        {kAIFilePathSuite, kAIFilePathSuiteVersion, &sAIFilePath},
+        {kAIUIThemeSuite, kAIUIThemeSuiteVersion, &sAIUITheme},
+    });
+}
 
-Illustrator::~Illustrator() { delete document_; }
+// The font records go with the object: nothing else would ever free them.
+Illustrator::~Illustrator() {
+    delete document_;
+    clearFontList();
+}
 
 Illustrator* Illustrator::instance() { return theInstance; }
 

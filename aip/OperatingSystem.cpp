@@ -1,5 +1,9 @@
 #include "aip/OperatingSystem.h"
 
+#include <sdk/ai_url.h>
+
+#include "aip/Suite.h"
+
 namespace zel::aip {
 
 namespace {
@@ -102,6 +106,10 @@ std::int32_t modifierKeys() {
     if (GetAsyncKeyState(VK_SHIFT) != 0) flags |= kModifierShift;
     if (GetAsyncKeyState(VK_MENU) != 0) flags |= kModifierAlt;
     return flags;
+}
+
+bool isBrowserAvailable() {
+    return Suite::ensure(kAIURLSuite, kAIURLSuiteVersion, &sAIURL) && sAIURL->IsBrowserAvailable() != 0;
 }
 
 }  // namespace zel::aip

@@ -1,5 +1,5 @@
 // Plain questions to the operating system: the Windows version, the main thread and the
-// modifier keys held. Callable from any thread.
+// modifier keys held, callable from any thread; and to the host: whether it has a browser.
 #pragma once
 #include <windows.h>
 
@@ -20,5 +20,7 @@ std::int32_t windowsVersionCode();
 // there is none or the threads cannot be read.
 bool findMainThreadId(DWORD& threadId);
 std::int32_t modifierKeys();
+// Whether the host can open a web browser. Calls the host: main thread only.
+bool isBrowserAvailable();
 
 }  // namespace zel::aip

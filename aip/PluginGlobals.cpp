@@ -1,5 +1,6 @@
 #include "aip/PluginGlobals.h"
 
+#include "aip/Suite.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 
 namespace zel::aip {
@@ -16,6 +17,14 @@ PluginGlobals* PluginGlobals::instance() {
 PluginGlobals* PluginGlobals::existing() { return theGlobals; }
 
 void PluginGlobals::destroy() {
+    if (theGlobals == nullptr) return;
+    // Suites still held (the host refused the unlock at shutdown) stay with the host; only
+    // their objects go.
+    while (!theGlobals->heldSuites.isEmpty()) {
+        Suite* suite = theGlobals->heldSuites.back();
+        theGlobals->heldSuites.popBack();
+        delete suite;
+    }
     delete theGlobals;
     theGlobals = nullptr;
 }

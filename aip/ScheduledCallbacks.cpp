@@ -170,4 +170,6 @@ void ScheduledCallbackHelper::run() {
     if (Illustrator* application = Illustrator::instance()) application->popAppContext();
 }
 
+HWND timerWindowHandle() { return timerWindow(); }
+
 }  // namespace zel::aip

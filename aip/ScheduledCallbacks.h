@@ -12,6 +12,8 @@ namespace zel::aip {
 
 // Creates the hidden window once, on the calling thread, which then runs every callback.
 void createTimerWindow();
+// The hidden window, or null while it has not been made.
+HWND timerWindowHandle();
 
 // Runs the callback once, `seconds` from now (a delay within 1e-6 of zero is 1 ms, a
 // negative one counts as positive). Takes ownership. Returns the callback's id, or 0 when

@@ -1,11 +1,15 @@
 // The client's view of the plug-in as a whole: one object per plug-in, created by the
 // entry point at the first start-up call and deleted after the shutdown call. A thin
 // handle over a private record that owns the intermediate layer and the dispatcher.
+// Without the intermediate layer (a null host handle) getters give their empty result
+// and setters do nothing.
 #pragma once
 #include <sdk/sp_basic.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/Callback.h"
 
@@ -13,6 +17,8 @@ namespace zel::core {
 
 class __IntPluginSubclass;
 class __IntDispatcherData;
+class ModalDialog;
+class MenuItem;
 
 // Owns the dispatcher; the shutdown phase deletes it.
 struct __IntDispatcherHolder {
@@ -26,6 +32,14 @@ struct __IntPluginData {
     __IntDispatcherHolder* dispatcherHolder = nullptr;
 };
 
+// A getter returning the stored clone (kept by the plug-in) and a setter storing a clone.
+#define ZEL_PLUGIN_CALLBACK(getter, setter) \
+    virtual Callback* getter() const;       \
+    virtual void setter(const Callback& callback);
+#define ZEL_PLUGIN_TOOL_CALLBACKS(Event)                                  \
+    ZEL_PLUGIN_CALLBACK(before##Event##Callback, setBefore##Event##Callback) \
+    ZEL_PLUGIN_CALLBACK(after##Event##Callback, setAfter##Event##Callback)
+
 class Plugin {
 public:
     Plugin(SPPluginRef pluginRef, const std::string& name);
@@ -38,8 +52,32 @@ public:
     static void setInstance(Plugin* plugin);
 
     virtual SPPluginRef pluginRef() const;
+    virtual std::string filePath() const;
+    virtual std::string fileName() const;
     virtual std::string name() const;
+    virtual void setName(const std::string& name);
+    // The host's option bits 1 and 2 as a value from 0 to 3.
+    virtual std::int32_t options() const;
+    // Replaces the host's whole option word by the value's two bits.
+    virtual void setOptions(std::int32_t options);
+    // Null once the shutdown phase has deleted the dispatcher.
     virtual __IntDispatcherHolder* dispatcher() const;
+    virtual void undoChanges();
+    // Kinds 10, 20 and 30; false, without asking the host, for any other.
+    virtual bool setUndoKind(std::int32_t kind);
+    virtual void setUndoText(const std::string& undoText, const std::string& redoText);
+    // Replace `data` by the resource's bytes; false, with `data` untouched, when there is none.
+    virtual bool resourceByName(std::int32_t type, const std::string& name, std::vector<char>& data);
+    virtual bool resourceById(std::int32_t type, std::int16_t id, std::vector<char>& data);
+    // Which parts of the host's cursor snapping the tool events use.
+    virtual bool snapSwitchAF() const;
+    virtual void setSnapSwitchAF(bool on);
+    virtual bool snapSwitchL() const;
+    virtual void setSnapSwitchL(bool on);
+    virtual bool snapSwitchPM() const;
+    virtual void setSnapSwitchPM(bool on);
+    virtual bool snapSwitchG() const;
+    virtual void setSnapSwitchG(bool on);
 
     virtual bool isStartingUp() const;
     virtual bool isStartedUp() const;
@@ -50,15 +88,38 @@ public:
     virtual bool isShuttingDown() const;
     virtual bool isShutDown() const;
 
-    // Getters return the stored clone (not transferred); setters store a clone of the argument.
-    virtual Callback* startupCallback() const;
-    virtual void setStartupCallback(const Callback& callback);
-    virtual Callback* postStartupCallback() const;
-    virtual void setPostStartupCallback(const Callback& callback);
-    virtual Callback* preShutdownCallback() const;
-    virtual void setPreShutdownCallback(const Callback& callback);
-    virtual Callback* shutdownCallback() const;
-    virtual void setShutdownCallback(const Callback& callback);
+    virtual std::ostream* debugStream(const std::string& name) const;
+    // The first stream registered under a name stays; the plug-in does not own it.
+    virtual void registerDebugStream(const std::string& name, std::ostream* stream);
+
+    ZEL_PLUGIN_CALLBACK(startupCallback, setStartupCallback)
+    ZEL_PLUGIN_CALLBACK(postStartupCallback, setPostStartupCallback)
+    ZEL_PLUGIN_CALLBACK(preShutdownCallback, setPreShutdownCallback)
+    ZEL_PLUGIN_CALLBACK(shutdownCallback, setShutdownCallback)
+    ZEL_PLUGIN_CALLBACK(menuGoCallback, setMenuGoCallback)
+    ZEL_PLUGIN_CALLBACK(menuUpdateCallback, setMenuUpdateCallback)
+    ZEL_PLUGIN_CALLBACK(uiBrightnessCallback, setUiBrightnessCallback)
+    ZEL_PLUGIN_TOOL_CALLBACKS(Select)
+    ZEL_PLUGIN_TOOL_CALLBACKS(Deselect)
+    ZEL_PLUGIN_TOOL_CALLBACKS(Reselect)
+    ZEL_PLUGIN_TOOL_CALLBACKS(TrackCursor)
+    ZEL_PLUGIN_TOOL_CALLBACKS(MouseDown)
+    ZEL_PLUGIN_TOOL_CALLBACKS(MouseDrag)
+    ZEL_PLUGIN_TOOL_CALLBACKS(MouseUp)
+    ZEL_PLUGIN_TOOL_CALLBACKS(DecreaseDiameter)
+    ZEL_PLUGIN_TOOL_CALLBACKS(IncreaseDiameter)
+    ZEL_PLUGIN_TOOL_CALLBACKS(EditOptions)
+
+    // The plug-in keeps its own copies of the handles, sharing the caller's dialog or item;
+    // the dialogs' windows go at pre-shutdown, the items at shutdown.
+    virtual ModalDialog* aboutDialog() const;
+    virtual void setAboutDialog(const ModalDialog& dialog);
+    virtual ModalDialog* preferencesDialog() const;
+    virtual void setPreferencesDialog(const ModalDialog& dialog);
+    virtual MenuItem* aboutMenuItem() const;
+    virtual void setAboutMenuItem(const MenuItem& item);
+    virtual MenuItem* preferencesMenuItem() const;
+    virtual void setPreferencesMenuItem(const MenuItem& item);
 
     // The lifecycle phases, run by the entry point only.
     std::uint32_t startup();
@@ -68,7 +129,14 @@ public:
 
 private:
     __IntPluginSubclass* layer() const;
+    void registerFrameworkNotifiers();
+    void registerCustomArtGroup();
+    void deleteDispatcher();
+
     __IntPluginData* data_;
 };
+
+#undef ZEL_PLUGIN_TOOL_CALLBACKS
+#undef ZEL_PLUGIN_CALLBACK
 
 }  // namespace zel::core

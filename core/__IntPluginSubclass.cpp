@@ -1,24 +1,58 @@
 #include "core/__IntPluginSubclass.h"
 
-#include "aip/PhaseFlags.h"
-#include "core/Plugin.h"
 #include "aip/PluginGlobals.h"
+#include "core/MenuItem.h"
 #include "core/PluginGlobals.h"
+#include "core/ui/ModalDialog.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 
 namespace zel::core {
 
 namespace {
 
-__IntPluginSubclass* theInstance = nullptr;
-
 // The core block outlives the layers: once made it serves the rest of the process and
-// is only freed when the module goes.
+// is only freed when the module goes, with the font descriptions it owns.
 struct CoreBlockHolder {
     PluginGlobals* block = nullptr;
-    ~CoreBlockHolder() { delete block; }
+    ~CoreBlockHolder() {
+        if (block == nullptr) return;
+        for (auto& [name, font] : block->platformFonts) delete font;
+        delete block;
+    }
 } coreBlock;
 
+struct PhaseTexts {
+    const char* begin;
+    const char* pass;
+    const char* failed;
+    const char* end;
+};
+
+const PhaseTexts kStartupTexts = {"Beginning intermediate plugin startup\n", "Passing startup event to UI plugin\n",
+                                  "UI plugin startup failed\n", "Ending intermediate plugin startup\n"};
+const PhaseTexts kPostStartupTexts = {
+    "Beginning intermediate plugin post-startup\n", "Passing post-startup event to UI plugin\n",
+    "UI plugin post-startup failed\n", "Ending intermediate plugin post-startup\n"};
+const PhaseTexts kPreShutdownTexts = {
+    "Beginning intermediate plugin pre-shutdown\n", "Passing pre-shutdown event to UI plugin\n",
+    "UI plugin pre-shutdown failed\n", "Ending intermediate plugin pre-shutdown\n"};
+const PhaseTexts kShutdownTexts = {"Beginning intermediate plugin shutdown\n", "Passing shutdown event to UI plugin\n",
+                                   "UI plugin shutdown failed\n", "Ending intermediate plugin shutdown\n"};
+
+template <class UiPhase>
+std::uint32_t passDown(const zel::aip::BasePlugin& plugin, const PhaseTexts& texts, UiPhase uiPhase) {
+    plugin.log(texts.begin);
+    plugin.log(texts.pass);
+    const std::uint32_t result = uiPhase();
+    plugin.log(result != 0 ? texts.failed : texts.end);
+    return result;
+}
+
+template <class T>
+void deleteOwned(T*& owned) {
+    delete owned;
+    owned = nullptr;
+}
 
 }  // namespace
 
@@ -27,59 +61,118 @@ void runCallback(Callback* callback) {
 }
 
 void storeCallback(Callback*& slot, const Callback& callback) {
-    delete slot;
-    slot = nullptr;
+    deleteOwned(slot);
     slot = cloneCallback(callback);
 }
 
 __IntPluginSubclass::__IntPluginSubclass(SPPluginRef pluginRef, const std::string& name)
     : zel::pui::BasePlugin(pluginRef, name) {
-    theInstance = this;
+    zel::pui::BasePlugin::setInstance(this);
+    zel::aip::BasePlugin::setInstance(this);
     zel::aip::PluginGlobals* root = zel::aip::PluginGlobals::existing();
-    if (root == nullptr || root->uiRecord == nullptr) return;
-    if (coreBlock.block == nullptr) coreBlock.block = new PluginGlobals;
-    root->uiRecord->core = coreBlock.block;
+    if (root != nullptr && root->uiRecord != nullptr) {
+        if (coreBlock.block == nullptr) coreBlock.block = new PluginGlobals;
+        root->uiRecord->core = coreBlock.block;
+    }
+    connectToHost();
 }
 
 __IntPluginSubclass::~__IntPluginSubclass() {
-    for (Callback* callback : {startupCallback, postStartupCallback, shutdownCallback, preShutdownCallback}) {
-        delete callback;
-    }
-    if (theInstance == this) theInstance = nullptr;
+    log("Cleaning up all intermediate plugin registered callbacks\n");
+    deleteOwned(startupCallback);
+    deleteOwned(postStartupCallback);
+    deleteOwned(shutdownCallback);
+    deleteOwned(uiBrightnessCallback);
+    deleteOwned(aboutDialog);
+    deleteOwned(preferencesDialog);
+    deleteOwned(aboutMenuItem);
+    deleteOwned(preferencesMenuItem);
+    deleteOwned(preShutdownCallback);
+    deleteOwned(menuGoCallback);
+    deleteOwned(menuUpdateCallback);
+    for (Callback*& callback : toolCallbacks) deleteOwned(callback);
 }
 
-__IntPluginSubclass* __IntPluginSubclass::instance() { return theInstance; }
+__IntPluginSubclass* __IntPluginSubclass::instance() {
+    return dynamic_cast<__IntPluginSubclass*>(zel::pui::BasePlugin::instance());
+}
 
 std::uint32_t __IntPluginSubclass::startup() {
-    zel::aip::PhaseFlags phase(startingUp, startedUp);
-    const std::uint32_t result = zel::pui::BasePlugin::startup();
-    if (zel::aip::globalsExist()) runCallback(startupCallback);
-    return result;
+    return passDown(*this, kStartupTexts, [this] { return zel::pui::BasePlugin::startup(); });
 }
 
 std::uint32_t __IntPluginSubclass::postStartup() {
-    zel::aip::PhaseFlags phase(postStartingUp, postStartedUp);
-    const std::uint32_t result = zel::pui::BasePlugin::postStartup();
-    runCallback(postStartupCallback);
-    return result;
+    return passDown(*this, kPostStartupTexts, [this] { return zel::pui::BasePlugin::postStartup(); });
 }
 
 std::uint32_t __IntPluginSubclass::preShutdown() {
-    zel::aip::PhaseFlags phase(preShuttingDown, preShutDown);
-    runCallback(preShutdownCallback);
-    return zel::pui::BasePlugin::preShutdown();
+    return passDown(*this, kPreShutdownTexts, [this] { return zel::pui::BasePlugin::preShutdown(); });
 }
 
 std::uint32_t __IntPluginSubclass::shutdown() {
-    zel::aip::PhaseFlags phase(shuttingDown, shutDown);
-    runCallback(shutdownCallback);
-    // The dispatcher goes before the lower layers: it withdraws its notifiers and timers
-    // from the event registry, which the host layer deletes.
-    if (dispatcherSlot_ != nullptr) {
-        delete *dispatcherSlot_;
-        *dispatcherSlot_ = nullptr;
-    }
-    return zel::pui::BasePlugin::shutdown();
+    return passDown(*this, kShutdownTexts, [this] { return zel::pui::BasePlugin::shutdown(); });
+}
+
+void __IntPluginSubclass::menuGo() {
+    zel::pui::BasePlugin::menuGo();
+    runCallback(menuGoCallback);
+}
+
+void __IntPluginSubclass::menuUpdate() {
+    zel::pui::BasePlugin::menuUpdate();
+    runCallback(menuUpdateCallback);
+}
+
+void __IntPluginSubclass::uiBrightnessChanged() {
+    zel::pui::BasePlugin::uiBrightnessChanged();
+    runCallback(uiBrightnessCallback);
+}
+
+template <class LowerHandling>
+void __IntPluginSubclass::runAround(ToolEvent event, LowerHandling lower) {
+    runCallback(toolCallback(event, false));
+    lower();
+    runCallback(toolCallback(event, true));
+}
+
+void __IntPluginSubclass::toolSelect() {
+    runAround(ToolEvent::Select, [this] { zel::pui::BasePlugin::toolSelect(); });
+}
+
+void __IntPluginSubclass::toolDeselect() {
+    runAround(ToolEvent::Deselect, [this] { zel::pui::BasePlugin::toolDeselect(); });
+}
+
+void __IntPluginSubclass::toolReselect() {
+    runAround(ToolEvent::Reselect, [] {});
+}
+
+void __IntPluginSubclass::toolMouseUp() {
+    runAround(ToolEvent::MouseUp, [this] { zel::pui::BasePlugin::toolMouseUp(); });
+}
+
+void __IntPluginSubclass::toolMouseDown() {
+    runAround(ToolEvent::MouseDown, [this] { zel::pui::BasePlugin::toolMouseDown(); });
+}
+
+void __IntPluginSubclass::toolMouseDrag() {
+    runAround(ToolEvent::MouseDrag, [this] { zel::pui::BasePlugin::toolMouseDrag(); });
+}
+
+void __IntPluginSubclass::toolTrackCursor() {
+    runAround(ToolEvent::TrackCursor, [this] { zel::pui::BasePlugin::toolTrackCursor(); });
+}
+
+void __IntPluginSubclass::toolIncreaseDiameter() {
+    runAround(ToolEvent::IncreaseDiameter, [this] { zel::pui::BasePlugin::toolIncreaseDiameter(); });
+}
+
+void __IntPluginSubclass::toolDecreaseDiameter() {
+    runAround(ToolEvent::DecreaseDiameter, [this] { zel::pui::BasePlugin::toolDecreaseDiameter(); });
+}
+
+void __IntPluginSubclass::toolEditOptions() {
+    runAround(ToolEvent::EditOptions, [this] { zel::pui::BasePlugin::toolEditOptions(); });
 }
 
 }  // namespace zel::core

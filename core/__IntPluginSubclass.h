@@ -1,8 +1,11 @@
 // The intermediate plug-in layer: the one layer object actually created. It makes the
-// core globals block, keeps the client's lifecycle callbacks and runs each phase around
-// the lower layers: the client's start-up and post-start-up callbacks after them, its
-// pre-shutdown and shutdown callbacks before them.
+// core globals block, keeps everything the client hands the plug-in object (callbacks,
+// dialogs, menu items), runs the client's menu, brightness and tool callbacks around
+// the lower layers' handling, and keeps the document window map and the platform font
+// list up to date from the host's notifications.
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 #include <string>
 
@@ -11,7 +14,14 @@
 
 namespace zel::core {
 
-struct __IntDispatcherHolder;
+class ModalDialog;
+class MenuItem;
+class Plugin;
+
+// The ten tool events; each has a before- and an after-callback.
+enum class ToolEvent { Select, Reselect, Deselect, TrackCursor, MouseDown, MouseDrag, MouseUp,
+                       DecreaseDiameter, IncreaseDiameter, EditOptions };
+constexpr int kToolEventCount = 10;
 
 class __IntPluginSubclass : public zel::pui::BasePlugin {
 public:
@@ -19,9 +29,9 @@ public:
     ~__IntPluginSubclass() override;
 
     static __IntPluginSubclass* instance();
-    // Where the plug-in object keeps the dispatcher, which the shutdown phase deletes.
-    void setDispatcherSlot(__IntDispatcherHolder** slot) { dispatcherSlot_ = slot; }
 
+    // Pass the phase to the UI layer between two log lines; the flags and the client's
+    // callbacks are the plug-in object's part of the phase.
     std::uint32_t startup() override;
     std::uint32_t postStartup() override;
     std::uint32_t preShutdown() override;
@@ -36,13 +46,55 @@ public:
     bool isShuttingDown() const override { return shuttingDown || BasePlugin::isShuttingDown(); }
     bool isShutDown() const override { return shutDown && BasePlugin::isShutDown(); }
 
+    void menuGo() override;
+    void menuUpdate() override;
+    void toolSelect() override;
+    void toolDeselect() override;
+    void toolReselect() override;
+    void toolMouseUp() override;
+    void toolMouseDown() override;
+    void toolMouseDrag() override;
+    void toolTrackCursor() override;
+    void toolIncreaseDiameter() override;
+    void toolDecreaseDiameter() override;
+    void toolEditOptions() override;
+    void uiBrightnessChanged() override;
+
+    // The host's font list changed: rebuilds the platform font list.
+    void fontListChanged();
+    // A document was opened: remembers the one new document window, when there is one.
+    void documentOpened();
+    // A document is about to close: forgets its window.
+    void documentClosed();
+    // Collects the visible "OWL.Document" windows under a window, children first.
+    static BOOL CALLBACK findDocumentWindowProc(HWND window, LPARAM collector);
+
+    // The slot of a tool event's before- or after-callback.
+    Callback*& toolCallback(ToolEvent event, bool after) {
+        return toolCallbacks[2 * static_cast<int>(event) + (after ? 1 : 0)];
+    }
+
+    // What the client handed over, owned; null until set.
     Callback* startupCallback = nullptr;
     Callback* postStartupCallback = nullptr;
     Callback* shutdownCallback = nullptr;
+    Callback* uiBrightnessCallback = nullptr;
+    ModalDialog* aboutDialog = nullptr;
+    ModalDialog* preferencesDialog = nullptr;
+    MenuItem* aboutMenuItem = nullptr;
+    MenuItem* preferencesMenuItem = nullptr;
     Callback* preShutdownCallback = nullptr;
+    Callback* menuGoCallback = nullptr;
+    Callback* menuUpdateCallback = nullptr;
+    Callback* toolCallbacks[2 * kToolEventCount] = {};
 
 private:
-    __IntDispatcherHolder** dispatcherSlot_ = nullptr;
+    friend class Plugin;
+
+    // The before-callback, the lower layers' handling, the after-callback.
+    template <class LowerHandling>
+    void runAround(ToolEvent event, LowerHandling lower);
+
     bool startingUp = false;
     bool startedUp = false;
     bool postStartingUp = false;

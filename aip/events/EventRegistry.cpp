@@ -170,7 +170,8 @@ void EventRegistry::retire(Notifier* replaced) {
     // A replaced subscription must stop reaching the plug-in. Companions belong to the
     // registry alone; any other notifier belongs to the dispatcher entry that made it.
     replaced->deactivate();
-    if (replaced->name() == companionNameFor(replaced->notifierType())) delete replaced;
+    const std::string companion = companionNameFor(replaced->notifierType());
+    if (!companion.empty() && replaced->name() == companion) delete replaced;
 }
 
 void EventRegistry::addCompanionNotifier(const std::string& notifierType, const std::string& notifierName) {

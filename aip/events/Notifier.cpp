@@ -19,7 +19,7 @@ std::string hostText(const char* text) { return text != nullptr ? std::string(te
 }  // namespace
 
 Notifier::Notifier(const std::string& name, const std::string& notifierType, utils::Callback* callback)
-    : callback_(callback) {
+    : callback_(callback), givenName_(name), givenType_(notifierType) {
     AINotifierSuite* suite = notifierSuite();
     BasePlugin* base = BasePlugin::instance();
     if (suite == nullptr || base == nullptr || !ensureUnicodeStringSuite()) return;
@@ -33,15 +33,21 @@ Notifier::~Notifier() {
 }
 
 
+// When the host cannot answer (no handle, or its suite is gone) the notifier still knows
+// what it was made for, so that the registry can tell it from the others.
 std::string Notifier::name() const {
     const char* text = nullptr;
-    if (sAINotifier == nullptr || handle_ == nullptr || sAINotifier->GetNotifierName(handle_, &text) != kNoErr) return {};
+    if (sAINotifier == nullptr || handle_ == nullptr || sAINotifier->GetNotifierName(handle_, &text) != kNoErr) {
+        return givenName_;
+    }
     return hostText(text);
 }
 
 std::string Notifier::notifierType() const {
     const char* text = nullptr;
-    if (sAINotifier == nullptr || handle_ == nullptr || sAINotifier->GetNotifierType(handle_, &text) != kNoErr) return {};
+    if (sAINotifier == nullptr || handle_ == nullptr || sAINotifier->GetNotifierType(handle_, &text) != kNoErr) {
+        return givenType_;
+    }
     return hostText(text);
 }
 

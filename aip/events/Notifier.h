@@ -34,6 +34,8 @@ public:
 private:
     AINotifierHandle handle_ = nullptr;
     CallbackSlot callback_;
+    std::string givenName_;
+    std::string givenType_;
 };
 
 }  // namespace zel::aip

@@ -19,10 +19,12 @@ void* findProc(void* module, const char* name) {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name));
 }
 
-bool readResource(void* module, const char* type, unsigned id, std::string* data) {
+namespace {
+
+bool readFound(void* module, LPCWSTR name, const char* type, std::string* data) {
     const std::wstring wideType = utf::utf8ToWide(type);
     HMODULE m = static_cast<HMODULE>(module);
-    HRSRC found = FindResourceW(m, MAKEINTRESOURCEW(id), wideType.c_str());
+    HRSRC found = FindResourceW(m, name, wideType.c_str());
     if (!found) return false;
     HGLOBAL loaded = LoadResource(m, found);
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
@@ -30,6 +32,16 @@ bool readResource(void* module, const char* type, unsigned id, std::string* data
     const DWORD size = SizeofResource(m, found);
     data->assign(static_cast<const char*>(bytes), size);
     return true;
+}
+
+}  // namespace
+
+bool readResource(void* module, const char* type, unsigned id, std::string* data) {
+    return readFound(module, MAKEINTRESOURCEW(id), type, data);
+}
+
+bool readResource(void* module, const char* type, const std::string& name, std::string* data) {
+    return readFound(module, utf::utf8ToWide(name).c_str(), type, data);
 }
 
 void freeModule(void* module) {

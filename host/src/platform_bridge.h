@@ -13,6 +13,8 @@ void* findProc(void* module, const char* name);
 // FindResourceW/LoadResource/LockResource/SizeofResource of a resource with a string type
 // and a numeric id; false when the module has none.
 bool readResource(void* module, const char* type, unsigned id, std::string* data);
+// The same for a resource with a string name.
+bool readResource(void* module, const char* type, const std::string& name, std::string* data);
 void freeModule(void* module);
 
 // PeekMessageW(PM_REMOVE)/TranslateMessage/DispatchMessageW until the queue is empty or

@@ -110,6 +110,7 @@ TEST_F(MenuTest, HostFailuresAnswerFalseOrEmpty) {
 }
 
 TEST_F(MenuTest, ARefusedMenuSuiteLeavesItemsAndGroupsEmpty) {
+    zel::aip::Suite::releaseAll();  // the plug-in holds the menu suite from its start-up on
     host.refuseSuite(kAIMenuSuite, kAIMenuSuiteVersion);
     MenuItem item(zel::core::AboutMenuGroup, "Tags", counter.callback());
     MenuGroup group(zel::core::AboutMenuGroup, "Tagging", 0, false, false, false);

@@ -77,9 +77,10 @@ TEST_F(PluginMainTest, TheFirstStartupCreatesThePluginNamedByTheHostThenRunsTheS
     EXPECT_EQ(plugin->pluginRef(), self);
     EXPECT_TRUE(plugin->isStartedUp());
     EXPECT_EQ(test_client::events(), (Events{"setup", "startup"}));
-    // The name was read through "SP Plug-ins Suite", held only for the call.
-    EXPECT_EQ(host.ledger().added("suite", aihost::Ledger::suiteKey(kSPPluginsSuite, 6)), 1);
-    EXPECT_EQ(sSPPlugins, nullptr);
+    // The name was read through "SP Plug-ins Suite", held only for the call; the plug-in
+    // then holds it for itself.
+    EXPECT_EQ(host.ledger().added("suite", aihost::Ledger::suiteKey(kSPPluginsSuite, 6)), 2);
+    EXPECT_EQ(host.ledger().count("suite", aihost::Ledger::suiteKey(kSPPluginsSuite, 6)), 1);
 
     EXPECT_EQ(host.startup(), 0);  // a later start-up reuses the object
     EXPECT_EQ(zel::core::Plugin::instance(), plugin);

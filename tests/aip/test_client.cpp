@@ -19,14 +19,21 @@ std::vector<std::string>& events() {
 
 namespace {
 
+// Records the event, and writes "client <event>" into the start-up log when there is one,
+// so that tests see where among the phases' lines the client ran.
+void note(const char* event) {
+    events().push_back(event);
+    if (script().startupLog != nullptr) *script().startupLog << "client " << event << "\n";
+}
+
 struct Client {
     void onStartup() {
-        events().push_back("startup");
+        note("startup");
         if (script().throwOnStartup) throw std::runtime_error("client start-up failed");
     }
-    void onPostStartup() { events().push_back("postStartup"); }
-    void onPreShutdown() { events().push_back("preShutdown"); }
-    void onShutdown() { events().push_back("shutdown"); }
+    void onPostStartup() { note("postStartup"); }
+    void onPreShutdown() { note("preShutdown"); }
+    void onShutdown() { note("shutdown"); }
 };
 
 Client* theClient = nullptr;
@@ -40,6 +47,9 @@ bool pluginSetup(zel::core::Plugin* plugin) {
     using test_client::Client;
     test_client::events().push_back("setup");
     test_client::theClient = new Client;
+    if (test_client::script().startupLog != nullptr) {
+        plugin->registerDebugStream("StartupLog", test_client::script().startupLog);
+    }
     plugin->setStartupCallback(zel::core::__Callback<Client>(test_client::theClient, &Client::onStartup));
     plugin->setPostStartupCallback(zel::core::__Callback<Client>(test_client::theClient, &Client::onPostStartup));
     plugin->setPreShutdownCallback(zel::core::__Callback<Client>(test_client::theClient, &Client::onPreShutdown));

@@ -1,6 +1,7 @@
 // A framework client for the entry-point tests: it records what the framework asks
 // of it, and a test can make its setup hook decline or its callbacks throw.
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@ namespace test_client {
 struct Script {
     bool setupResult = true;
     bool throwOnStartup = false;
+    // Registered by the setup hook as the plug-in's "StartupLog" debug stream.
+    std::ostream* startupLog = nullptr;
 };
 
 Script& script();

@@ -34,8 +34,11 @@ TEST(HostMessages, AMenuItemChosenFromTheCommandLineRunsItsCallback) {
 }
 
 TEST(HostMessages, ATimerFiresAsTheClockAdvances) {
-    // The clock follows real time until the first advance, so leave a margin for start-up.
-    const std::string output = runClient("--advance 500");
+    // The clock follows real time until the first advance, so start-up adds some real
+    // milliseconds of its own before the advance.
+    const std::string output = runClient("--advance 100");
     EXPECT_EQ(countOf(output, "client: timer fired"), 0) << output;
-    EXPECT_EQ(countOf(runClient("--advance 2500"), "client: timer fired"), 2);
+    const int fired = countOf(runClient("--advance 3000"), "client: timer fired");
+    EXPECT_GE(fired, 3);
+    EXPECT_LE(fired, 4);
 }

@@ -1,13 +1,39 @@
 #include "zel_pui/Sources/BasePlugin.h"
 
+#include <windows.h>
+
 #include "aip/PluginGlobals.h"
+#include "aip/events/EventRegistry.h"
+#include "aip/events/Notifier.h"
+#include "core/utils/Callback.h"
+#include "core/utils/Strings.h"
+#include "zel_pui/Sources/BorderlessPanel.h"
+#include "zel_pui/Sources/FloatingDialog.h"
+#include "zel_pui/Sources/KeyMonitors.h"
+#include "zel_pui/Sources/ModalDialog.h"
+#include "zel_pui/Sources/Panel.h"
 #include "zel_pui/Sources/PluginGlobals.h"
+#include "zel_pui/Sources/WinMfcTooltip.h"
 
 namespace zel::pui {
 
 namespace {
+
 BasePlugin* theInstance = nullptr;
+
+constexpr const char* kBrightnessNotifier = "AI UI Brightness Changed Notifier";
+
+// Deletes the first registered pop-up until none is left; each leaves the list itself.
+void deleteBorderlessPanels(PluginGlobals& globals) {
+    while (!globals.borderlessPanels.isEmpty()) {
+        BorderlessPanel* first = globals.borderlessPanels.front();
+        globals.borderlessPanels.popFront();
+        delete first;
+    }
+    globals.borderlessPanels.clear();
 }
+
+}  // namespace
 
 BasePlugin::BasePlugin(SPPluginRef pluginRef, const std::string& name) : zel::aip::BasePlugin(pluginRef, name) {
     if (theInstance == nullptr) theInstance = this;
@@ -15,14 +41,119 @@ BasePlugin::BasePlugin(SPPluginRef pluginRef, const std::string& name) : zel::ai
 }
 
 BasePlugin::~BasePlugin() {
-    // From here on the framework's globals no longer exist; the core block stays behind.
-    if (zel::aip::PluginGlobals* root = zel::aip::PluginGlobals::existing()) {
-        delete root->uiRecord;
-        root->uiRecord = nullptr;
+    log("Beginning UI plugin destruction\n");
+    if (PluginGlobals* globals = uiGlobals()) {
+        log("Cleaning up remaining control bars\n");
+        globals->controlBars.clear();
+        if (!globals->modalDialogs.isEmpty()) {
+            const std::string warning = "WARNING: " + name() +
+                                        " - Not all ModalDialog instances have been destructed; "
+                                        "this can cause crashing on quit under certain circumstances!";
+            log(warning + "\n");
+            OutputDebugStringA((warning + "\n").c_str());
+        }
+        log("Cleaning up remaining modal dialogs\n");
+        globals->modalDialogs.clear();
+        log("Cleaning up remaining borderless panels\n");
+        deleteBorderlessPanels(*globals);
+        log("Cleaning up remaining panels\n");
+        globals->panels.clear();
+        log("Cleaning up globals\n");
+        // From here on the framework's globals no longer exist; the core block stays behind.
+        delete globals;
+        zel::aip::PluginGlobals::existing()->uiRecord = nullptr;
     }
+    log("Setting UI plugin instance to NULL\n");
     if (theInstance == this) theInstance = nullptr;
+    log("Ending UI plugin destruction\n");
 }
 
 BasePlugin* BasePlugin::instance() { return theInstance; }
+
+void BasePlugin::setInstance(BasePlugin* plugin) { theInstance = plugin; }
+
+std::uint32_t BasePlugin::startup() {
+    log("Beginning UI plugin startup\n");
+    log("Passing startup event to base plugin\n");
+    if (const std::uint32_t result = zel::aip::BasePlugin::startup(); result != 0) {
+        log("Base plugin startup failed\n");
+        return result;
+    }
+    log("Subscribing to UI brightness change notifier\n");
+    const std::string notifierName = "ZELUIThemeChangedNotifier" + utils::replaceAll(name(), " ", "_");
+    zel::aip::EventRegistry* registry = eventRegistry();
+    if (registry == nullptr) return 0;  // none after shutdown
+    // A start-up run again replaces its own notifier, which is this layer's to delete.
+    if (registry->notifierNamed(notifierName) != nullptr) delete registry->removeNotifierForType(kBrightnessNotifier);
+    registry->addNotifier(new zel::aip::Notifier(notifierName, kBrightnessNotifier,
+                                                new utils::__Callback<BasePlugin>(this, &BasePlugin::uiBrightnessChanged)));
+    return 0;
+}
+
+std::uint32_t BasePlugin::postStartup() {
+    log("Beginning UI plugin post-startup\n");
+    log("Passing post-startup event to base plugin\n");
+    if (const std::uint32_t result = zel::aip::BasePlugin::postStartup(); result != 0) {
+        log("Base plugin post-startup failed\n");
+        return result;
+    }
+    log("Ending UI plugin post-startup\n");
+    return 0;
+}
+
+std::uint32_t BasePlugin::preShutdown() {
+    log("Beginning UI plugin pre-shutdown\n");
+    log("Passing pre-shutdown event to base plugin\n");
+    if (const std::uint32_t result = zel::aip::BasePlugin::preShutdown(); result != 0) {
+        log("Base plugin pre-shutdown failed\n");
+        return result;
+    }
+    log("Hiding all borderless panels\n");
+    BorderlessPanel::closeAll();
+    if (PluginGlobals* globals = uiGlobals()) {
+        log("Cleaning up borderless panels\n");
+        deleteBorderlessPanels(*globals);
+    }
+    log("Cleaning up key monitors\n");
+    releaseKeyMonitors();
+    log("Ending UI plugin pre-shutdown\n");
+    return 0;
+}
+
+std::uint32_t BasePlugin::shutdown() {
+    log("Beginning UI plugin shutdown\n");
+    log("Passing shutdown event to base plugin\n");
+    if (const std::uint32_t result = zel::aip::BasePlugin::shutdown(); result != 0) {
+        log("Base plugin shutdown failed\n");
+        return result;
+    }
+    log("Cleaning up Windows tooltip\n");
+    WinMfcTooltip::destroyShared();
+    log("Ending UI plugin shutdown\n");
+    return 0;
+}
+
+void BasePlugin::uiBrightnessChanged() {
+    log("Adjusting brightness of all control bars\n");
+    refreshAllControlBars();
+    log("Adjusting brightness of all modal dialogs\n");
+    ModalDialog::refreshAll();
+    log("Adjusting brightness of all floating dialogs\n");
+    FloatingDialog::refreshAll();
+    log("Adjusting brightness of all panels\n");
+    Panel::refreshAll();
+    log("Adjusting brightness of all borderless panels\n");
+    BorderlessPanel::refreshAll();
+}
+
+void BasePlugin::toolSelect() {
+    BorderlessPanel::closeAll();
+    zel::aip::BasePlugin::toolSelect();
+}
+
+void BasePlugin::toolDeselect() {
+    BorderlessPanel::closeAll();
+    zel::aip::BasePlugin::toolDeselect();
+}
 
 }  // namespace zel::pui

@@ -1,13 +1,30 @@
-// The UI layer's globals record: the middle link of the framework's globals chain.
-// Its first field leads to the core block.
+// The UI layer's globals record: the middle link of the framework's globals chain. Its
+// first field leads to the core block; its lists name the open windows of each kind,
+// which add themselves when created and remove themselves when destroyed (the lists do
+// not own them).
 #pragma once
+#include "core/utils/List.h"
 
 namespace zel::core { struct PluginGlobals; }
 
 namespace zel::pui {
 
+class FloatingDialog;
+class ModalDialog;
+class BorderlessPanel;
+class ControlBar;
+class Panel;
+
 struct PluginGlobals {
     zel::core::PluginGlobals* core = nullptr;  // set by the intermediate plug-in layer
+    utils::List<FloatingDialog*> floatingDialogs;
+    utils::List<ModalDialog*> modalDialogs;
+    utils::List<BorderlessPanel*> borderlessPanels;
+    utils::List<ControlBar*> controlBars;
+    utils::List<Panel*> panels;
 };
+
+// The record when the implementation globals and their UI record exist, else null.
+PluginGlobals* uiGlobals();
 
 }  // namespace zel::pui

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include <sdk/ai_colors.h>
 #include <sdk/ai_handles.h>
 #include <sdk/ai_notifier.h>
 #include <sdk/ai_types.h>
@@ -33,6 +34,7 @@
 #include <aihost/errors.h>
 #include <aihost/handles.h>
 #include <aihost/ledger.h>
+#include <aihost/profile.h>
 
 namespace aihost {
 
@@ -58,6 +60,23 @@ struct Settings {
     // At most this many messages are dispatched by one pumpMessages() call, so a
     // message that posts itself again cannot hang the host.
     int messageLoopLimit = 10000;
+
+    // The application itself (HOST.md, "The application").
+    std::int32_t majorVersion = 28;
+    std::int32_t minorVersion = 0;
+    std::int32_t revisionVersion = 0;
+    std::string userName = "aihost user";  // UTF-8
+    std::string organization;              // UTF-8
+    std::string locale = "en_US";          // of the user interface; its language code comes from the host's table
+    std::optional<double> uiScale;         // stored as the preference "UIPreferences/appScaleFactor" when set
+    UIBrightness brightness = UIBrightness::MediumDark;
+    // (normal state, colour kind) -> colour, in place of the brightness level's own.
+    std::map<std::pair<bool, std::int32_t>, AIAlphaFirstColor> themeColors;
+    std::vector<FontSpec> fonts = defaultFonts();
+    std::map<std::int32_t, std::string> folders;  // folder kind -> path
+    bool browserAvailable = true;
+    // Where the host keeps its preferences file; empty: nowhere, they live in memory only.
+    std::string settingsFolder;
 };
 
 // A module that cannot be loaded as a plug-in: file missing, not a module, no

@@ -16,6 +16,12 @@ constexpr SPErr kNoApplicationErr = spErrCode('N', 'o', 'A', 'p');
 constexpr SPErr kNoDocumentErr = spErrCode('N', 'o', 'D', 'c');
 // Application::chooseMenuItem of a disabled item: the user cannot choose it.
 constexpr SPErr kMenuItemDisabledErr = spErrCode('M', 'D', 'i', 's');
+// "AI Folders Suite" could not make a folder it was asked to create.
+constexpr SPErr kCantCreateFolderErr = spErrCode('F', 'l', 'd', 'r');
+// "AI Preference Suite": no value is stored under the name asked for.
+constexpr SPErr kNoSuchPreferenceErr = spErrCode('N', 'o', 'P', 'f');
+// "AI Data Filter Suite": the plug-in's module has no resource of that type and id or name.
+constexpr SPErr kResourceNotFoundErr = spErrCode('R', 's', 'r', 'c');
 // What Application::send reports when PluginMain let an exception out.
 constexpr SPErr kPluginThrewErr = spErrCode('T', 'h', 'r', 'w');
 // The header check value the host puts at offset 0 of every message record.

@@ -11,3 +11,16 @@ AIHOST_SUITE(timerSuite)          // "AI Timer Suite" 5
 AIHOST_SUITE(menuSuite)           // "AI Menu Suite" 11
 AIHOST_SUITE(documentSuite)       // "AI Document Suite" 21
 AIHOST_SUITE(artboardSuite)       // "AI Artboard Suite" 9
+AIHOST_SUITE(filePathSuite)           // "AI File Path Suite" 8
+AIHOST_SUITE(foldersSuite)            // "AI Folders Suite" 5
+AIHOST_SUITE(runtimeSuite)            // "AI Runtime Suite" 14
+AIHOST_SUITE(documentListSuite)       // "AI Document List Suite" 12
+AIHOST_SUITE(fontSuite)               // "AI Font Suite" 6
+AIHOST_SUITE(urlSuite)                // "AI URL Suite" 3
+AIHOST_SUITE(stringFormatUtilsSuite)  // "AI String Format Utils Suite" 3
+AIHOST_SUITE(uiThemeSuite)            // "AI User Interface Theme Suite" 2
+AIHOST_SUITE(preferenceSuite)         // "AI Preference Suite" 7
+AIHOST_SUITE(pluginSuite)             // "AI Plugin Suite" 5
+AIHOST_SUITE(undoSuite)               // "AI Undo Suite" 12
+AIHOST_SUITE(dataFilterSuite)         // "AI Data Filter Suite" 11
+AIHOST_SUITE(pluginGroupSuite)        // "AI Plugin Group Suite" 6

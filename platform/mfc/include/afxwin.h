@@ -1,5 +1,5 @@
 // Stand-in for the MFC classes the framework derives from and calls: the application
-// object chain and the wide string class. Grows as the widget layers need more.
+// object chain, the window and dialog base classes and the wide string class. Grows as the widget layers need more.
 #pragma once
 #include <windows.h>
 
@@ -72,6 +72,28 @@ class CWinThread : public CCmdTarget {
 public:
     virtual BOOL InitInstance() { return FALSE; }
     virtual int ExitInstance() { return 0; }
+};
+
+// A window object over a native window; m_hWnd is null while no window is attached.
+class CWnd : public CCmdTarget {
+public:
+    ~CWnd() override;  // destroys an attached window
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    // Destroys the attached window and detaches it.
+    virtual BOOL DestroyWindow();
+    BOOL ShowWindow(int nCmdShow);
+    BOOL InvalidateRgn(HRGN hRgn, BOOL bErase = TRUE);
+
+    HWND m_hWnd = nullptr;
+};
+
+// A dialog window. There are no modal loops yet: ending a dialog records its result
+// and hides it.
+class CDialog : public CWnd {
+public:
+    virtual void EndDialog(int nResult);
+
+    int m_nModalResult = -1;
 };
 
 // The application object of a module; one per module, created at load.

@@ -26,6 +26,24 @@ void CStringW::ReleaseBufferSetLength(int newLength) {
 
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return &kEmptyMap; }
 
+CWnd::~CWnd() { DestroyWindow(); }
+
+BOOL CWnd::DestroyWindow() {
+    if (m_hWnd == nullptr) return FALSE;
+    const BOOL destroyed = ::DestroyWindow(m_hWnd);
+    m_hWnd = nullptr;
+    return destroyed;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) { return ::ShowWindow(m_hWnd, nCmdShow); }
+
+BOOL CWnd::InvalidateRgn(HRGN hRgn, BOOL bErase) { return ::InvalidateRgn(m_hWnd, hRgn, bErase); }
+
+void CDialog::EndDialog(int nResult) {
+    m_nModalResult = nResult;
+    ShowWindow(SW_HIDE);
+}
+
 CWinApp::CWinApp(const WCHAR* appName) : m_pszAppName(appName) {
     if (currentApp == nullptr) currentApp = this;
 }

@@ -806,3 +806,8 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 #include <win32/threads.h>
 #include <win32/gdi_dc.h>
 #include <win32/gdi_fonts.h>
+#include <win32/activation.h>
+#include <win32/cursors.h>
+#include <win32/window_tree.h>
+#include <win32/painting.h>
+#include <win32/format_message.h>

@@ -5,9 +5,11 @@
 
 #include <win32/testing_gdi.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -30,11 +32,19 @@ struct FontObject {
     int selections = 0;  // live contexts that have it selected
 };
 
+struct BitmapObject {
+    int width;
+    int height;
+    bool topDown;
+    std::vector<std::uint32_t> bits;  // never resized: callers hold a pointer into it
+};
+
 struct Gdi {
     std::mutex mutex;
     std::uintptr_t nextObject = kFirstObject;
     std::uintptr_t nextContext = kFirstContext;
     std::map<std::uintptr_t, FontObject> fonts;
+    std::map<std::uintptr_t, BitmapObject> bitmaps;
     std::map<std::uintptr_t, Context> contexts;
     std::uintptr_t systemFont = 0;
 };
@@ -101,6 +111,32 @@ HFONT addFontObject(const LOGFONTW& logFont) {
     return reinterpret_cast<HFONT>(addFont(gdi(), font));
 }
 
+HBITMAP addBitmapObject(int width, int height, bool topDown, void** bits) {
+    std::lock_guard<std::mutex> lock(gdi().mutex);
+    Gdi& g = gdi();
+    const std::uintptr_t handle = g.nextObject;
+    g.nextObject += kHandleStep;
+    BitmapObject& bitmap = g.bitmaps[handle];
+    bitmap = BitmapObject{width, height, topDown, std::vector<std::uint32_t>(std::size_t(width) * height)};
+    *bits = bitmap.bits.data();
+    return reinterpret_cast<HBITMAP>(handle);
+}
+
+std::optional<BitmapImage> bitmapImage(HBITMAP handle) {
+    std::lock_guard<std::mutex> lock(gdi().mutex);
+    const auto it = gdi().bitmaps.find(key(handle));
+    if (it == gdi().bitmaps.end()) return std::nullopt;
+    const BitmapObject& bitmap = it->second;
+    BitmapImage image{bitmap.width, bitmap.height, bitmap.bits};
+    if (!bitmap.topDown) {
+        for (int row = 0; row < bitmap.height; ++row) {
+            std::copy_n(bitmap.bits.begin() + std::ptrdiff_t(bitmap.height - 1 - row) * bitmap.width, bitmap.width,
+                        image.pixels.begin() + std::ptrdiff_t(row) * bitmap.width);
+        }
+    }
+    return image;
+}
+
 std::optional<SelectedFont> selectedFont(HDC dc) {
     std::lock_guard<std::mutex> lock(gdi().mutex);
     const auto it = gdi().contexts.find(key(dc));
@@ -115,7 +151,7 @@ namespace win32::testing {
 
 int liveGdiHandles() {
     std::lock_guard<std::mutex> lock(gdi().mutex);
-    int live = static_cast<int>(gdi().contexts.size());
+    int live = static_cast<int>(gdi().contexts.size() + gdi().bitmaps.size());
     for (const auto& [handle, font] : gdi().fonts) live += font.stock ? 0 : 1;
     return live;
 }
@@ -168,6 +204,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
 
 BOOL WINAPI DeleteObject(HGDIOBJ ho) {
     std::lock_guard<std::mutex> lock(gdi().mutex);
+    if (gdi().bitmaps.erase(key(ho)) > 0) return TRUE;  // bitmaps are never selected
     const auto font = gdi().fonts.find(key(ho));
     if (font != gdi().fonts.end() && font->second.stock) return TRUE;  // stock objects stay
     if (font == gdi().fonts.end() || font->second.selections > 0) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace win32impl {
 
@@ -32,6 +33,11 @@ void resetClock();
 // Called by the clock after it moved or changed mode (with no clock lock held).
 void onClockChanged();
 void resetWindows();
+// Live top-level windows (not message-only) in creation order; a window's children in z-order.
+std::vector<HWND> topLevelWindows();
+std::vector<HWND> childWindows(HWND parent);
+// False (ERROR_INVALID_WINDOW_HANDLE) for a window that does not exist.
+bool windowClassName(HWND window, std::wstring* name);
 
 // ---- debug.cpp ----
 void resetDebugOutput();

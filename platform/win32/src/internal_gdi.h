@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace win32impl {
 
@@ -17,5 +19,17 @@ struct SelectedFont {
     bool stock;
 };
 std::optional<SelectedFont> selectedFont(HDC dc);
+
+// A new 32-bit device-independent bitmap, all pixels 0; `bits` receives its pixel
+// memory, rows top-down or bottom-up as `topDown` says.
+HBITMAP addBitmapObject(int width, int height, bool topDown, void** bits);
+
+// A copy of a live bitmap's pixels, rows top-down, one 32-bit value per pixel.
+struct BitmapImage {
+    int width;
+    int height;
+    std::vector<std::uint32_t> pixels;
+};
+std::optional<BitmapImage> bitmapImage(HBITMAP bitmap);
 
 }  // namespace win32impl

@@ -1201,3 +1201,36 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
 }
 
 }  // extern "C"
+
+// ---- the window tree, read by the enumeration functions (window_tree.cpp) ----
+
+namespace win32impl {
+
+std::vector<HWND> topLevelWindows() {
+    State& s = state();
+    Lock lock(s.mutex);
+    std::vector<HWND> result;
+    for (auto& [k, w] : s.windows)
+        if (!w->parent && !w->messageOnly && !w->destroying) result.push_back(w->handle);
+    // Handles grow with creation, so this is creation order.
+    std::sort(result.begin(), result.end(), [](HWND a, HWND b) { return key(a) < key(b); });
+    return result;
+}
+
+std::vector<HWND> childWindows(HWND parent) {
+    State& s = state();
+    Lock lock(s.mutex);
+    Window* w = findWindow(parent);
+    return w ? w->children : std::vector<HWND>{};
+}
+
+bool windowClassName(HWND h, std::wstring* name) {
+    State& s = state();
+    Lock lock(s.mutex);
+    Window* w = findWindowOrFail(h);
+    if (!w) return false;
+    *name = w->cls->name;
+    return true;
+}
+
+}  // namespace win32impl

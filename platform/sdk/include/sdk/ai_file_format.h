@@ -12,3 +12,10 @@ struct AIFileFormatMessage {
 };
 static_assert(offsetof(AIFileFormatMessage, fileFormat) == 32);
 static_assert(sizeof(AIFileFormatMessage) == 64);
+
+constexpr const char* kAIFileFormatSuite = "AI File Format Suite";
+constexpr std::int32_t kAIFileFormatSuiteVersion = 16;
+// The suite's function table is declared once the system calls one of its functions;
+// until then the suite is only acquired and released.
+struct AIFileFormatSuite;
+extern AIFileFormatSuite* sAIFileFormat;

@@ -39,3 +39,10 @@ static_assert(offsetof(AILiveEffectGoMessage, effect) == 32);
 static_assert(sizeof(AILiveEffectGoMessage) == 72);
 static_assert(sizeof(AILiveEffectConvertColorMessage) == 56);
 static_assert(sizeof(AILiveEffectAdjustColorsMessage) == 80);
+
+constexpr const char* kAILiveEffectSuite = "AI Live Effect Suite";
+constexpr std::int32_t kAILiveEffectSuiteVersion = 8;
+// The suite's function table is declared once the system calls one of its functions;
+// until then the suite is only acquired and released.
+struct AILiveEffectSuite;
+extern AILiveEffectSuite* sAILiveEffect;

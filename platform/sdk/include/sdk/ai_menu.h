@@ -35,8 +35,9 @@ struct AIPlatformAddMenuItemData {
 constexpr const char* kAIMenuSuite = "AI Menu Suite";
 constexpr std::int32_t kAIMenuSuiteVersion = 11;
 
-// Function table of "AI Menu Suite" 11; positions are ours. Text getters write into a
-// host string the caller owns (as the SDK's string class is passed by reference).
+// Function table of "AI Menu Suite" 11; positions are ours, except the group count (25th)
+// and the group at an index (26th). Text getters write into a host string the caller owns
+// (as the SDK's string class is passed by reference).
 struct AIMenuSuite {
     // 1st: a new item of the plug-in in the group data->groupName. The new item is enabled and unchecked.
     AIErr (*AddMenuItem)(SPPluginRef self, const char* name, const AIPlatformAddMenuItemData* data,
@@ -56,10 +57,7 @@ struct AIMenuSuite {
     AIErr (*GetNthMenuItem)(ASInt32 index, AIMenuItemHandle* item);
     // 8th: the group the item is in.
     AIErr (*GetItemMenuGroup)(AIMenuItemHandle item, AIMenuGroup* group);
-    // 9th: the number of groups, the built-in ones first.
-    AIErr (*CountMenuGroups)(ASInt32* count);
-    // 10th
-    AIErr (*GetNthMenuGroup)(ASInt32 index, AIMenuGroup* group);
+    void* reserved8[2];
     // 11th: the group's host name; the host keeps the text.
     AIErr (*GetMenuGroupName)(AIMenuGroup group, const char** name);
     // 12th
@@ -80,9 +78,16 @@ struct AIMenuSuite {
     AIErr (*SetItemText)(AIMenuItemHandle item, AIUnicodeStringRef text);
     // 20th: takes the item out of the menus; its handle is dead afterwards.
     AIErr (*RemoveMenuItem)(AIMenuItemHandle item);
+    void* reserved20[4];
+    // 25th: the number of groups, the built-in ones first.
+    AIErr (*CountMenuGroups)(ASInt32* count);
+    // 26th: the group at an index from 0.
+    AIErr (*GetNthMenuGroup)(ASInt32 index, AIMenuGroup* group);
 };
 static_assert(offsetof(AIMenuSuite, AddMenuItem) == 0);
 static_assert(offsetof(AIMenuSuite, GetMenuGroupName) == 10 * sizeof(void*));
 static_assert(offsetof(AIMenuSuite, RemoveMenuItem) == 19 * sizeof(void*));
+static_assert(offsetof(AIMenuSuite, CountMenuGroups) == 24 * sizeof(void*));
+static_assert(offsetof(AIMenuSuite, GetNthMenuGroup) == 25 * sizeof(void*));
 
 extern AIMenuSuite* sAIMenu;

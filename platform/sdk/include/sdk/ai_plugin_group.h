@@ -14,3 +14,27 @@ struct AIPluginGroupMessage {
 };
 static_assert(offsetof(AIPluginGroupMessage, art) == 40);
 static_assert(sizeof(AIPluginGroupMessage) == 232);
+
+constexpr const char* kAIPluginGroupSuite = "AI Plugin Group Suite";
+constexpr std::int32_t kAIPluginGroupSuiteVersion = 6;
+
+// What a plug-in tells the host about a plug-in group kind it adds.
+struct AIAddPluginGroupData {
+    ASInt32 major;
+    ASInt32 minor;
+    const char* desc;  // the kind's description, NUL-terminated
+};
+static_assert(offsetof(AIAddPluginGroupData, desc) == 8);
+
+// Function table of "AI Plugin Group Suite" 6. Only the entries the system calls are
+// named; the rest are placeholders that keep the host's positions.
+struct AIPluginGroupSuite {
+    // 1st entry: adds a plug-in group kind of the plug-in under a name; the kind's
+    // handle goes to *entry.
+    AIErr (*AddAIPluginGroup)(SPPluginRef plugin, const char* name, AIAddPluginGroupData* data, ASInt32 options,
+                              AIPluginGroupHandle* entry);
+    void* reserved1[9];
+};
+static_assert(offsetof(AIPluginGroupSuite, AddAIPluginGroup) == 0);
+
+extern AIPluginGroupSuite* sAIPluginGroup;

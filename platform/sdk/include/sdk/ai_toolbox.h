@@ -20,3 +20,10 @@ struct AIToolboxMessage {
 static_assert(offsetof(AIToolboxMessage, title) == 88);
 static_assert(offsetof(AIToolboxMessage, tooltip) == 96);
 static_assert(sizeof(AIToolboxMessage) == 112);
+
+constexpr const char* kAIToolboxSuite = "AI Toolbox Suite";
+constexpr std::int32_t kAIToolboxSuiteVersion = 7;
+// The suite's function table is declared once the system calls one of its functions;
+// until then the suite is only acquired and released.
+struct AIToolboxSuite;
+extern AIToolboxSuite* sAIToolbox;

@@ -3,6 +3,9 @@
 
 #define HGDI_ERROR ((HANDLE)(LONG_PTR)-1)
 
+#define LOGPIXELSX 88
+#define LOGPIXELSY 90
+
 extern "C" {
 
 HDC WINAPI GetDC(HWND hWnd);
@@ -11,5 +14,6 @@ HDC WINAPI CreateCompatibleDC(HDC hdc);
 BOOL WINAPI DeleteDC(HDC hdc);
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h);
 BOOL WINAPI DeleteObject(HGDIOBJ ho);
+int WINAPI GetDeviceCaps(HDC hdc, int index);
 
 }  // extern "C"

@@ -26,4 +26,8 @@ struct TestFont {
 void addTestFont(const TestFont& font);
 void removeTestFonts();
 
+// The dots per inch every device context reports (GetDeviceCaps LOGPIXELSX and
+// LOGPIXELSY); 96 until a test sets another.
+void setScreenDpi(int dpi);
+
 }  // namespace win32::testing

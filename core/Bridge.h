@@ -1,0 +1,54 @@
+// The wrap functions: the one way implementation code turns an implementation object, or
+// a host handle, into the public object it hands to client code. Each returns the public
+// object built by that class's constructor from an implementation object and does
+// nothing else, so what the public object keeps is that constructor's rule:
+// - values own a copy of the implementation object and cache its numbers;
+// - handles of a host object share the one record registered for its host handle in
+//   the core registry, one use per handle; without the framework's globals, or for a
+//   null handle, they get an unregistered record of their own and are empty.
+// Client code calls them only with host handles. Include the public class's header to
+// use the result.
+#pragma once
+#include <sdk/ai_handles.h>
+
+namespace zel::geo {
+class Angle;
+}
+namespace zel::aip {
+class ArtboardPoint;
+class ArtboardRect;
+class Color;
+class Point;
+class Rect;
+class Size;
+class TransformMatrix;
+}  // namespace zel::aip
+
+namespace zel::core {
+
+class Angle;
+class ArtboardPoint;
+class ArtboardRect;
+class Color;
+class MenuGroup;
+class MenuItem;
+class Point;
+class Rect;
+class Size;
+class TransformMatrix;
+
+Angle wrapAngle(const zel::geo::Angle& impl);
+ArtboardPoint wrapArtboardPoint(const zel::aip::ArtboardPoint& impl);
+ArtboardRect wrapArtboardRect(const zel::aip::ArtboardRect& impl);
+Color wrapColor(const zel::aip::Color& impl);
+Point wrapPoint(const zel::aip::Point& impl);
+Rect wrapRect(const zel::aip::Rect& impl);
+Size wrapSize(const zel::aip::Size& impl);
+TransformMatrix wrapTransformMatrix(const zel::aip::TransformMatrix& impl);
+
+// Without a header item given, a group wrapped for the first time takes the first host
+// item named like it; a group already registered keeps the header it has.
+MenuGroup wrapMenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem = nullptr);
+MenuItem wrapMenuItem(AIMenuItemHandle item);
+
+}  // namespace zel::core

@@ -1,0 +1,49 @@
+// A client's handle on one of the framework's predefined mouse cursors, chosen by type
+// code. Copies share one record, registered under a process-wide id; the last handle
+// frees the Windows cursors.
+#pragma once
+#include <cstdint>
+
+#include "core/geo/Point.h"
+
+namespace zel::pui { class Cursor; }
+
+namespace zel::core {
+
+struct __IntCursorData {
+    __IntCursorData(zel::pui::Cursor* platformCursor, const Point& hotSpot)
+        : platformCursor(platformCursor), hotSpot(hotSpot) {}
+    virtual ~__IntCursorData();
+    zel::pui::Cursor* platformCursor;  // owned
+    Point hotSpot;                     // points from the picture's top-left corner
+};
+
+struct __IntCursorContainer {
+    __IntCursorContainer();
+    virtual ~__IntCursorContainer() { delete data; }
+    std::uint32_t id;
+    std::int32_t useCount = 1;
+    __IntCursorData* data = nullptr;  // owned; null for an empty cursor
+};
+
+class Cursor {
+public:
+    // Empty without the framework's globals or for a type that names no cursor.
+    explicit Cursor(std::int32_t type);
+    Cursor(const Cursor& other);
+    Cursor& operator=(const Cursor&) = delete;
+    virtual ~Cursor();
+
+    virtual bool isEmpty() const;
+    // Makes this the current mouse cursor, at the active window's scale; nothing when empty.
+    virtual void set() const;
+    // (0, 0) when empty.
+    virtual Point hotSpot() const;
+    virtual bool operator==(const Cursor& other) const;
+    virtual bool operator!=(const Cursor& other) const { return !(*this == other); }
+
+private:
+    __IntCursorContainer* container_;
+};
+
+}  // namespace zel::core

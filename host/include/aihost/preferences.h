@@ -1,0 +1,46 @@
+// The host's own preferences ("AI Preference Suite"): typed values by prefix and suffix,
+// kept in the file preferences.json of the host's settings folder (Settings::settingsFolder;
+// without one, in memory only). The file is read when the store is first used and written
+// after every change.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include <aihost/application.h>
+
+namespace aihost {
+
+using PreferenceValue = std::variant<bool, std::int32_t, double>;
+
+class Preferences : public Application::Component {
+public:
+    // Reads the file, then stores Settings::uiScale when it is set.
+    explicit Preferences(Application& app);
+    static Preferences& of(Application& app) { return app.component<Preferences>(); }
+
+    // An empty prefix is no prefix.
+    std::optional<PreferenceValue> get(std::string_view prefix, std::string_view suffix) const;
+    void put(std::string_view prefix, std::string_view suffix, PreferenceValue value);
+    // The preferences file, or empty when the host has no settings folder.
+    const std::string& file() const { return file_; }
+
+private:
+    void load();
+    void save() const;
+
+    std::string file_;
+    std::map<std::pair<std::string, std::string>, PreferenceValue, std::less<>> values_;
+};
+
+// $XDG_CONFIG_HOME/aihost, else ~/.config/aihost: where the aihost tool keeps its settings.
+std::string defaultSettingsFolder();
+
+// The preference that holds the user interface's scale factor (no prefix).
+constexpr std::string_view kAppScaleFactorPreference = "UIPreferences/appScaleFactor";
+
+}  // namespace aihost

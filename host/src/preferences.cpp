@@ -1,0 +1,84 @@
+#include <aihost/preferences.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+namespace aihost {
+
+namespace {
+
+// An environment variable's value, or empty.
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::optional<PreferenceValue> fromJson(const nlohmann::json& value) {
+    if (value.is_boolean()) return PreferenceValue(value.get<bool>());
+    if (value.is_number_integer()) return PreferenceValue(value.get<std::int32_t>());
+    if (value.is_number_float()) return PreferenceValue(value.get<double>());
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string defaultSettingsFolder() {
+    if (const std::string config = environment("XDG_CONFIG_HOME"); !config.empty()) return config + "/aihost";
+    if (const std::string home = environment("HOME"); !home.empty()) return home + "/.config/aihost";
+    return {};
+}
+
+Preferences::Preferences(Application& app) {
+    const std::string& folder = app.settings().settingsFolder;
+    if (!folder.empty()) file_ = folder + "/preferences.json";
+    load();
+    if (app.settings().uiScale) put("", kAppScaleFactorPreference, *app.settings().uiScale);
+}
+
+std::optional<PreferenceValue> Preferences::get(std::string_view prefix, std::string_view suffix) const {
+    const auto found = values_.find(std::pair<std::string, std::string>(prefix, suffix));
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+void Preferences::put(std::string_view prefix, std::string_view suffix, PreferenceValue value) {
+    values_[{std::string(prefix), std::string(suffix)}] = value;
+    save();
+}
+
+// A missing or unreadable file is an empty store.
+void Preferences::load() {
+    if (file_.empty()) return;
+    std::ifstream in(file_);
+    if (!in) return;
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (!document.is_object()) return;
+    for (const auto& [prefix, names] : document.items()) {
+        if (!names.is_object()) continue;
+        for (const auto& [suffix, stored] : names.items())
+            if (auto value = fromJson(stored)) values_[{prefix, suffix}] = *value;
+    }
+}
+
+// Written to a temporary file first, so that a failed write never leaves half a file. The
+// values stay in the host's memory when the folder cannot be written.
+void Preferences::save() const {
+    if (file_.empty()) return;
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [name, value] : values_)
+        std::visit([&](auto v) { document[name.first][name.second] = v; }, value);
+    std::error_code failed;
+    std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), failed);
+    const std::string temporary = file_ + ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        if (!(out << document.dump(2) << '\n')) return;
+    }
+    std::filesystem::rename(temporary, file_, failed);
+}
+
+}  // namespace aihost

@@ -1,0 +1,114 @@
+// "AI Data Filter Suite" 11: resource filters, each reading one resource of the plug-in's
+// module, with a byte position that cannot be moved past the end of the data.
+#include <sdk/ai_data_filter.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include <aihost/application.h>
+#include <aihost/suite.h>
+#include <aihost/utf.h>
+
+#include "../platform_bridge.h"
+
+namespace aihost {
+namespace {
+
+constexpr const char* kSuite = kAIDataFilterSuite;
+constexpr std::string_view kLedgerKind = "data filter";
+
+struct ResourceFilter {
+    std::string data;
+    std::size_t position = 0;
+};
+
+struct DataFilters : Application::Component {
+    HandleTable<ResourceFilter> filters{"data filter"};
+};
+
+// A resource type code as its four characters, the first from the most significant byte.
+std::string typeText(ASInt32 type) {
+    const auto code = static_cast<std::uint32_t>(type);
+    return {static_cast<char>(code >> 24), static_cast<char>(code >> 16), static_cast<char>(code >> 8),
+            static_cast<char>(code)};
+}
+
+bool readModuleResource(const PluginInfo& plugin, const std::string& type, ASInt32 id, const char* name,
+                        std::string* data) {
+    if (name != nullptr && *name != '\0') return platform::readResource(plugin.module, type.c_str(), name, data);
+    if (id <= 0 || id > 0xFFFF) return false;
+    return platform::readResource(plugin.module, type.c_str(), static_cast<unsigned>(id), data);
+}
+
+AIErr NewResourceDataFilter(SPPluginRef plugin, ASInt32 type, ASInt32 id, const char* name, AIDataFilterRef* filter) {
+    HostCall call(kSuite, "NewResourceDataFilter");
+    const std::string typeName = typeText(type);
+    call.handle(plugin).arg(utf::quote(typeName)).num(id).str(name);
+    if (auto blocked = call.blocked()) return *blocked;
+    const PluginInfo* info = call.app()->plugin(plugin);
+    if (!info || !filter) return call.done(kBadParameterErr);
+    ResourceFilter made;
+    if (!readModuleResource(*info, typeName, id, name, &made.data)) return call.done(kResourceNotFoundErr);
+    const std::size_t size = made.data.size();
+    *filter = call.app()->component<DataFilters>().filters.add<AIDataFilterRef>(std::move(made));
+    call.app()->ledger().add(kLedgerKind, handles::label(*filter), std::to_string(size) + " bytes");
+    call.outHandle(*filter);
+    return call.done(kNoErr);
+}
+
+AIErr UnlinkDataFilter(AIDataFilterRef filter, AIDataFilterRef* next) {
+    HostCall call(kSuite, "UnlinkDataFilter");
+    call.handle(filter);
+    if (auto blocked = call.blocked()) return *blocked;
+    if (!next || !call.app()->component<DataFilters>().filters.remove(filter)) return call.done(kBadParameterErr);
+    call.app()->ledger().remove(kLedgerKind, handles::label(filter));
+    *next = nullptr;  // a resource filter is the only one of its chain
+    call.outHandle(*next);
+    return call.done(kNoErr);
+}
+
+AIErr ReadDataFilter(AIDataFilterRef filter, char* buffer, ASInt32* count) {
+    HostCall call(kSuite, "ReadDataFilter");
+    call.handle(filter).num(count ? *count : -1);
+    if (auto blocked = call.blocked()) return *blocked;
+    ResourceFilter* found = call.app()->component<DataFilters>().filters.find(filter);
+    if (!found || !count || *count < 0 || (*count > 0 && !buffer)) return call.done(kBadParameterErr);
+    const std::size_t left = found->data.size() - found->position;
+    const std::size_t read = std::min(left, static_cast<std::size_t>(*count));
+    if (read > 0) std::memcpy(buffer, found->data.data() + found->position, read);
+    found->position += read;
+    *count = static_cast<ASInt32>(read);
+    call.outNum(*count);
+    return call.done(kNoErr);
+}
+
+AIErr SeekDataFilter(AIDataFilterRef filter, ASInt32* count) {
+    HostCall call(kSuite, "SeekDataFilter");
+    call.handle(filter).num(count ? *count : -1);
+    if (auto blocked = call.blocked()) return *blocked;
+    ResourceFilter* found = call.app()->component<DataFilters>().filters.find(filter);
+    if (!found || !count || *count < 0) return call.done(kBadParameterErr);
+    if (static_cast<std::size_t>(*count) > found->data.size()) return call.done(kBadParameterErr);
+    found->position = static_cast<std::size_t>(*count);
+    call.outNum(*count);
+    return call.done(kNoErr);
+}
+
+}  // namespace
+
+namespace suites {
+const SuiteDef& dataFilterSuite() {
+    using T = AIDataFilterSuite;
+    static T table{};
+    static const SuiteDef def = SuiteBuilder(table, kAIDataFilterSuite, kAIDataFilterSuiteVersion)
+                                    .fn(&T::UnlinkDataFilter, "UnlinkDataFilter", &UnlinkDataFilter)
+                                    .fn(&T::ReadDataFilter, "ReadDataFilter", &ReadDataFilter)
+                                    .fn(&T::SeekDataFilter, "SeekDataFilter", &SeekDataFilter)
+                                    .fn(&T::NewResourceDataFilter, "NewResourceDataFilter", &NewResourceDataFilter)
+                                    .build();
+    return def;
+}
+}  // namespace suites
+
+}  // namespace aihost

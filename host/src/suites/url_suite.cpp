@@ -1,0 +1,43 @@
+// "AI URL Suite" 3: opening web addresses. Whether a browser is available comes from
+// Settings::browserAvailable; opened addresses are recorded (aihost/urls.h).
+#include <sdk/ai_url.h>
+
+#include <aihost/application.h>
+#include <aihost/suite.h>
+#include <aihost/urls.h>
+
+namespace aihost {
+namespace {
+
+constexpr const char* kSuite = kAIURLSuite;
+
+AIBoolean IsBrowserAvailable() {
+    HostCall call(kSuite, "IsBrowserAvailable");
+    if (call.blocked()) return 0;
+    return call.done(call.app()->settings().browserAvailable ? 1 : 0);
+}
+
+// Non-zero when the address was opened; without a browser or an address nothing opens.
+AIBoolean OpenURL(const char* url) {
+    HostCall call(kSuite, "OpenURL");
+    call.str(url);
+    if (call.blocked()) return 0;
+    if (!url || !call.app()->settings().browserAvailable) return call.done(0);
+    OpenedUrls::of(*call.app()).urls.emplace_back(url);
+    return call.done(1);
+}
+
+}  // namespace
+
+namespace suites {
+const SuiteDef& urlSuite() {
+    static AIURLSuite table{};
+    static const SuiteDef def = SuiteBuilder(table, kAIURLSuite, kAIURLSuiteVersion)
+                                    .fn(&AIURLSuite::IsBrowserAvailable, "IsBrowserAvailable", &IsBrowserAvailable)
+                                    .fn(&AIURLSuite::OpenURL, "OpenURL", &OpenURL)
+                                    .build();
+    return def;
+}
+}  // namespace suites
+
+}  // namespace aihost

@@ -1,0 +1,35 @@
+// Device-independent bitmaps: 32 bits per pixel, uncompressed, in memory the caller
+// writes through the pointer it gets back.
+#include "internal_gdi.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// Keeps one bitmap's pixels addressable with an int count.
+constexpr std::int64_t kMaxPixels = std::numeric_limits<int>::max() / 4;
+
+}  // namespace
+
+extern "C" {
+
+HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, void** ppvBits, HANDLE hSection,
+                                DWORD offset) {
+    if (ppvBits != nullptr) *ppvBits = nullptr;
+    if (pbmi == nullptr || ppvBits == nullptr || hSection != nullptr || usage != DIB_RGB_COLORS) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    const BITMAPINFOHEADER& header = pbmi->bmiHeader;
+    const std::int64_t width = header.biWidth;
+    const std::int64_t height = header.biHeight < 0 ? -std::int64_t(header.biHeight) : header.biHeight;
+    if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biPlanes != 1 || header.biBitCount != 32 ||
+        header.biCompression != BI_RGB || width <= 0 || height <= 0 || width * height > kMaxPixels) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return win32impl::addBitmapObject(int(width), int(height), header.biHeight < 0, ppvBits);
+}
+
+}  // extern "C"

@@ -1,0 +1,105 @@
+// "AI Preference Suite" 7 and the host's preferences file: typed reads of what was
+// stored, presence, the UI scale from the settings, and persistence across sessions.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <sdk/ai_preference.h>
+
+#include <aihost/application.h>
+#include <aihost/errors.h>
+#include <aihost/preferences.h>
+
+#include "test_support.h"
+
+namespace {
+
+// A settings folder of the test's own.
+std::string freshFolder(const std::string& name) {
+    const char* base = std::getenv("ZEL_TEST_TMP");
+    const std::filesystem::path folder =
+        std::filesystem::path(base ? base : "/tmp") / ("preferences-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    return folder.string();
+}
+
+const AIPreferenceSuite& suite() {
+    return hosttest::suiteTable<AIPreferenceSuite>(kAIPreferenceSuite, kAIPreferenceSuiteVersion);
+}
+
+}  // namespace
+
+TEST(PreferenceSuite, ValuesReadAsEachTypeAndAbsentOnesAreReported) {
+    aihost::Application app;
+    ASSERT_EQ(suite().PutIntegerPreference(nullptr, "two", 2), 0);
+    ASSERT_EQ(suite().PutBooleanPreference("p", "on", 5), 0);
+    ASSERT_EQ(suite().PutRealPreference("p", "ratio", -2.75), 0);
+
+    AIBoolean flag = 0;
+    ASInt32 integer = 0;
+    AIReal real = 0;
+    EXPECT_EQ(suite().GetBooleanPreference(nullptr, "two", &flag), 0);
+    EXPECT_EQ(flag, 2);  // an integer is handed back as it is
+    EXPECT_EQ(suite().GetIntegerPreference("p", "on", &integer), 0);
+    EXPECT_EQ(integer, 1);
+    EXPECT_EQ(suite().GetIntegerPreference("p", "ratio", &integer), 0);
+    EXPECT_EQ(integer, -2);
+    EXPECT_EQ(suite().GetRealPreference(nullptr, "two", &real), 0);
+    EXPECT_EQ(real, 2.0);
+
+    real = 9;
+    EXPECT_EQ(suite().GetRealPreference("", "two", &real), 0);  // an empty prefix is none
+    EXPECT_EQ(suite().GetRealPreference("q", "two", &real), aihost::kNoSuchPreferenceErr);
+    EXPECT_EQ(suite().GetRealPreference(nullptr, nullptr, &real), aihost::kBadParameterErr);
+    EXPECT_EQ(real, 2.0);
+
+    AIBoolean exists = 7;
+    EXPECT_EQ(suite().PreferenceExists("p", "on", &exists), 0);
+    EXPECT_EQ(exists, 1);
+    EXPECT_EQ(suite().PreferenceExists("p", "off", &exists), 0);
+    EXPECT_EQ(exists, 0);
+}
+
+TEST(PreferenceSuite, TheUIScaleOfTheSettingsIsAPreference) {
+    aihost::Settings settings;
+    settings.uiScale = 1.5;
+    aihost::Application app(settings);
+    AIReal scale = 0;
+    EXPECT_EQ(suite().GetRealPreference(nullptr, "UIPreferences/appScaleFactor", &scale), 0);
+    EXPECT_EQ(scale, 1.5);
+}
+
+TEST(PreferenceSuite, TheStoreOutlivesTheApplicationInItsSettingsFolder) {
+    aihost::Settings settings;
+    settings.settingsFolder = freshFolder("outlives") + "/nested";
+    {
+        aihost::Application app(settings);
+        suite().PutIntegerPreference("Plaqet", "count", 12);
+        suite().PutBooleanPreference(nullptr, "AiFastExit", 0);
+        suite().PutRealPreference(nullptr, "ratio", 0.5);
+    }
+    ASSERT_TRUE(std::filesystem::exists(settings.settingsFolder + "/preferences.json"));
+    aihost::Application again(settings);
+    auto& store = aihost::Preferences::of(again);
+    EXPECT_EQ(store.get("Plaqet", "count"), aihost::PreferenceValue(std::int32_t{12}));
+    EXPECT_EQ(store.get("", "AiFastExit"), aihost::PreferenceValue(false));
+    EXPECT_EQ(store.get("", "ratio"), aihost::PreferenceValue(0.5));
+}
+
+TEST(PreferenceSuite, AnUnreadableFileIsAnEmptyStoreAndNoFolderMeansMemoryOnly) {
+    aihost::Settings settings;
+    settings.settingsFolder = freshFolder("unreadable");
+    std::filesystem::create_directories(settings.settingsFolder);
+    std::ofstream(settings.settingsFolder + "/preferences.json") << "{ not json";
+    aihost::Application app(settings);
+    EXPECT_FALSE(aihost::Preferences::of(app).get("", "anything"));
+    suite().PutIntegerPreference(nullptr, "written", 1);
+    aihost::Application other;  // no settings folder
+    EXPECT_TRUE(aihost::Preferences::of(other).file().empty());
+    EXPECT_FALSE(aihost::Preferences::of(other).get("", "written"));
+}

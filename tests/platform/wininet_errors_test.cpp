@@ -1,0 +1,67 @@
+// Each way a WinINet request can fail here, and the WinINet error number it gives.
+#include "wininet_session.h"
+
+using testhttp::answer;
+using testhttp::LocalHttpServer;
+using testhttp::ReceivedRequest;
+using testhttp::Reply;
+
+namespace {
+
+using WinInetErrors = WinInetSession;
+
+Reply ok(const ReceivedRequest&) { return answer(200, "ok"); }
+
+// Sends a body 93 bytes shorter than its length says, and closes.
+Reply cutShort(const ReceivedRequest&) {
+    return Reply{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npartial", Reply::Then::Close};
+}
+
+}  // namespace
+
+TEST_F(WinInetErrors, EachWayOfFailingGivesItsWinInetError) {
+    const testtls::Identity ownSigned = testtls::selfSigned(localNames);
+    const testtls::Identity expired = authority.issue(localNames, {-2 * 86400, -86400});
+    const testtls::Identity trusted = authority.issue(localNames);
+    LocalHttpServer plain(ok);
+    LocalHttpServer selfSignedServer(ok, &ownSigned);
+    LocalHttpServer expiredServer(ok, &expired);
+    LocalHttpServer downgrading(
+        [&](const ReceivedRequest&) { return answer(302, "", "Location: " + plain.url() + "\r\n"); }, &trusted);
+    LocalHttpServer resetting([](const ReceivedRequest&) { return Reply{"", Reply::Then::Reset}; });
+    LocalHttpServer mute([](const ReceivedRequest&) { return Reply{"", Reply::Then::Close}; });
+    LocalHttpServer cutting(cutShort);
+    wininet::testing::failNameLookups("updates.example");
+    wininet::testing::routeHost("other-name.example", 443, "127.0.0.1", downgrading.port());
+
+    struct Case {
+        std::string url;
+        DWORD error;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:" + std::to_string(testhttp::refusedPort()) + "/", ERROR_INTERNET_CANNOT_CONNECT},
+        {"http://updates.example/", ERROR_INTERNET_NAME_NOT_RESOLVED},
+        {selfSignedServer.url(), ERROR_INTERNET_INVALID_CA},
+        {expiredServer.url(), ERROR_INTERNET_SEC_CERT_DATE_INVALID},
+        {"https://other-name.example/", ERROR_INTERNET_SEC_CERT_CN_INVALID},
+        {downgrading.url(), ERROR_INTERNET_HTTPS_TO_HTTP_ON_REDIR},
+        {resetting.url(), ERROR_INTERNET_CONNECTION_RESET},
+        {mute.url(), ERROR_HTTP_INVALID_SERVER_RESPONSE},
+        {cutting.url(), ERROR_INTERNET_CONNECTION_ABORTED},
+        {"http://", ERROR_INTERNET_INVALID_URL},
+        {"gopher://127.0.0.1/", ERROR_INTERNET_UNRECOGNIZED_SCHEME},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(fetch(c.url).error, c.error);
+    }
+    EXPECT_TRUE(plain.requests().empty());  // the downgrade was never followed
+}
+
+TEST_F(WinInetErrors, ABodyCutShortGivesWhatArrivedAndThenTheError) {
+    LocalHttpServer cutting(cutShort);
+    const Fetched fetched = fetch(cutting.url());
+    EXPECT_TRUE(fetched.opened);
+    EXPECT_EQ(fetched.body, "partial");
+    EXPECT_EQ(fetched.error, static_cast<DWORD>(ERROR_INTERNET_CONNECTION_ABORTED));
+}
