@@ -65,21 +65,25 @@ BOOL CALLBACK __IntPluginSubclass::findDocumentWindowProc(HWND window, LPARAM co
     return TRUE;
 }
 
-void __IntPluginSubclass::documentOpened() {
-    log("Starting intermediate plugin doc opened handler\n");
-    zel::aip::Suite::ensure(kAIContextSuite, kAIContextSuiteVersion, &sAIContext);
-    PluginGlobals* globals = zel::aip::coreGlobals();
+zel::aip::CurrentDocument* __IntPluginSubclass::currentDocumentForHandler(PluginGlobals*& globals) const {
+    globals = zel::aip::coreGlobals();
     if (globals == nullptr) {
         log("zel_core globals appear to be missing\n");
-        return;
+        return nullptr;
     }
     log("Getting current document\n");
     zel::aip::Illustrator* application = zel::aip::Illustrator::instance();
     zel::aip::CurrentDocument* document = application != nullptr ? application->currentDocument() : nullptr;
-    if (document == nullptr) {
-        log("Current document acquisition failed\n");
-        return;
-    }
+    if (document == nullptr) log("Current document acquisition failed\n");
+    return document;
+}
+
+void __IntPluginSubclass::documentOpened() {
+    log("Starting intermediate plugin doc opened handler\n");
+    zel::aip::Suite::ensure(kAIContextSuite, kAIContextSuiteVersion, &sAIContext);
+    PluginGlobals* globals = nullptr;
+    zel::aip::CurrentDocument* document = currentDocumentForHandler(globals);
+    if (document == nullptr) return;
     log("Checking for current document HWND\n");
     if (globals->documentWindows.count(document->document()) != 0) {
         log("HWND already acquired for current document\n");
@@ -119,18 +123,9 @@ void __IntPluginSubclass::documentOpened() {
 
 void __IntPluginSubclass::documentClosed() {
     log("Starting intermediate plugin doc closed handler\n");
-    PluginGlobals* globals = zel::aip::coreGlobals();
-    if (globals == nullptr) {
-        log("zel_core globals appear to be missing\n");
-        return;
-    }
-    log("Getting current document\n");
-    zel::aip::Illustrator* application = zel::aip::Illustrator::instance();
-    zel::aip::CurrentDocument* document = application != nullptr ? application->currentDocument() : nullptr;
-    if (document == nullptr) {
-        log("Current document acquisition failed\n");
-        return;
-    }
+    PluginGlobals* globals = nullptr;
+    zel::aip::CurrentDocument* document = currentDocumentForHandler(globals);
+    if (document == nullptr) return;
     log("Forgetting document HWND, if applicable\n");
     globals->documentWindows.erase(document->document());
     log("Ending intermediate plugin doc closed handler\n");

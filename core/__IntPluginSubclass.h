@@ -12,6 +12,9 @@
 #include "core/Callback.h"
 #include "zel_pui/Sources/BasePlugin.h"
 
+namespace zel::aip { class CurrentDocument; }
+namespace zel::core { struct PluginGlobals; }
+
 namespace zel::core {
 
 class ModalDialog;
@@ -68,6 +71,9 @@ public:
     void documentClosed();
     // Collects the visible "OWL.Document" windows under a window, children first.
     static BOOL CALLBACK findDocumentWindowProc(HWND window, LPARAM collector);
+    // The first steps of both document handlers: the core globals and the current
+    // document; null, with the failure logged, when either is missing.
+    zel::aip::CurrentDocument* currentDocumentForHandler(zel::core::PluginGlobals*& globals) const;
 
     // The slot of a tool event's before- or after-callback.
     Callback*& toolCallback(ToolEvent event, bool after) {
