@@ -19,6 +19,9 @@ namespace zel::aip {
 class EventRegistry;
 class BaseTool;
 
+// The cursor-snap control string for the host's smart-snap state and the four switches.
+std::string cursorSnapControl(bool smartSnap, bool af, bool l, bool pm, bool g);
+
 class BasePlugin {
 public:
     // Result codes of the phases.
@@ -89,16 +92,19 @@ public:
     // The first stream registered under a name stays; the streams are not owned.
     virtual void registerDebugStream(const std::string& name, std::ostream* stream);
 
-    virtual void toolSelect() { currentTool_ = nullptr; }
-    virtual void toolDeselect() { currentTool_ = nullptr; }
+    // The host's tool messages, passed on to the selected tool; without one they do
+    // nothing. Mouse and cursor events are snapped before the tool sees them, and every
+    // drag step but the first, and the mouse-up, take back the previous step's changes.
+    virtual void toolSelect();
+    virtual void toolDeselect();
     virtual void toolReselect() {}
-    virtual void toolMouseUp() {}
-    virtual void toolMouseDown() {}
-    virtual void toolMouseDrag() {}
-    virtual void toolTrackCursor() {}
-    virtual void toolIncreaseDiameter() {}
-    virtual void toolDecreaseDiameter() {}
-    virtual void toolEditOptions() {}
+    virtual void toolMouseUp();
+    virtual void toolMouseDown();
+    virtual void toolMouseDrag();
+    virtual void toolTrackCursor();
+    virtual void toolIncreaseDiameter();
+    virtual void toolDecreaseDiameter();
+    virtual void toolEditOptions();
 
     // Writes the text to the "StartupLog" debug stream, when there is one, and flushes it.
     void log(const std::string& text) const;
@@ -123,6 +129,8 @@ private:
     // The name step of start-up: false when the host refused the name.
     bool passNameToHost();
     void subscribeToHost();
+    // Hands the current tool the host's snapping of the last tool message's cursor.
+    void snapCursor();
 
     std::map<std::string, std::ostream*>* debugStreams_ = nullptr;
     SPPluginRef pluginRef_;
@@ -137,6 +145,7 @@ private:
     bool shutDown_ = false;
     EventRegistry* eventRegistry_ = nullptr;
     BaseTool* currentTool_ = nullptr;
+    std::int32_t dragCount_ = 0;
     std::int32_t lockCount_ = 0;
     SPAccessRef accessRef_ = nullptr;
 };

@@ -1,6 +1,10 @@
 #include "core/__IntPluginSubclass.h"
 
+#include "aip/Illustrator.h"
 #include "aip/PluginGlobals.h"
+#include "aip/document/CurrentDocument.h"
+#include "aip/document/DocumentView.h"
+#include "aip/events/EventRegistry.h"
 #include "core/MenuItem.h"
 #include "core/PluginGlobals.h"
 #include "core/ui/ModalDialog.h"
@@ -152,10 +156,21 @@ void __IntPluginSubclass::toolMouseUp() {
 }
 
 void __IntPluginSubclass::toolMouseDown() {
+    if (zel::aip::EventRegistry* registry = eventRegistry()) {
+        mouseDownPoint = zel::aip::ArtboardPoint(registry->toolData().cursor);
+    }
     runAround(ToolEvent::MouseDown, [this] { zel::pui::BasePlugin::toolMouseDown(); });
 }
 
 void __IntPluginSubclass::toolMouseDrag() {
+    zel::aip::EventRegistry* registry = eventRegistry();
+    zel::aip::Illustrator* application = zel::aip::Illustrator::instance();
+    zel::aip::CurrentDocument* document = application != nullptr ? application->currentDocument() : nullptr;
+    const zel::aip::DocumentView* view = document != nullptr ? document->currentView() : nullptr;
+    if (registry == nullptr || view == nullptr) return;
+    // Two screen units at the view's zoom: a hand's tremor is not a drag.
+    const double tolerance = 2.0 / view->zoom();
+    if (mouseDownPoint.equalWithin(zel::aip::ArtboardPoint(registry->toolData().cursor), tolerance)) return;
     runAround(ToolEvent::MouseDrag, [this] { zel::pui::BasePlugin::toolMouseDrag(); });
 }
 

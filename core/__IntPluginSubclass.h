@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "aip/ArtboardPoint.h"
 #include "core/Callback.h"
 #include "zel_pui/Sources/BasePlugin.h"
 
@@ -109,6 +110,8 @@ private:
     bool shutDown = false;
     bool preShuttingDown = false;
     bool preShutDown = false;
+    // Where the last mouse-down happened: drags that stay near it are not passed on.
+    zel::aip::ArtboardPoint mouseDownPoint;
 };
 
 // Runs a stored callback when there is one.

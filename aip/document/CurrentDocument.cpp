@@ -4,6 +4,9 @@
 #include "aip/SuitePointers.h"
 #include "aip/document/Artboard.h"
 #include "aip/document/ArtboardList.h"
+#include "aip/document/DocumentView.h"
+
+#include <sdk/ai_document_view.h>
 
 namespace zel::aip {
 
@@ -31,6 +34,7 @@ double documentScaleOrOne() {
 
 CurrentDocument::CurrentDocument() {
     Suite::ensure(kAIArtboardSuite, kAIArtboardSuiteVersion, &sAIArtboard);
+    Suite::ensure(kAIDocumentViewSuite, kAIDocumentViewSuiteVersion, &sAIDocumentView);
     document_ = hostCurrentDocument();
 }
 
@@ -58,6 +62,17 @@ const Artboard* CurrentDocument::currentArtboard() {
         currentArtboard_ = std::make_unique<Artboard>(active);
     }
     return currentArtboard_.get();
+}
+
+const DocumentView* CurrentDocument::currentView() {
+    currentView_.reset();
+    ASInt32 count = 0;
+    AIDocumentViewHandle view = nullptr;
+    if (sAIDocumentView != nullptr && sAIDocumentView->CountDocumentViews(&count) == kNoErr && count > 0 &&
+        sAIDocumentView->GetNthDocumentView(0, &view) == kNoErr && view != nullptr) {
+        currentView_ = std::make_unique<DocumentView>(view);
+    }
+    return currentView_.get();
 }
 
 }  // namespace zel::aip

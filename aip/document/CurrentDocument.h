@@ -9,6 +9,7 @@
 namespace zel::aip {
 
 class Artboard;
+class DocumentView;
 
 // The host's current document, or null when none is open (or the host cannot say).
 AIDocumentHandle hostCurrentDocument();
@@ -29,10 +30,14 @@ public:
     std::unique_ptr<Artboard> artboardAt(std::int32_t index) const;
     // The active artboard, kept by this object until the next call; null when the host has none.
     const Artboard* currentArtboard();
+    // The document's first view, kept by this object until the next call; null when the
+    // host reports no view.
+    const DocumentView* currentView();
 
 private:
     AIDocumentHandle document_ = nullptr;
     std::unique_ptr<Artboard> currentArtboard_;
+    std::unique_ptr<DocumentView> currentView_;
 };
 
 }  // namespace zel::aip

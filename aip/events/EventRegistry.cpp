@@ -7,6 +7,8 @@
 #include "aip/events/MessageRecords.h"
 #include "aip/events/Notifier.h"
 #include "aip/events/Timer.h"
+#include "aip/events/ToolData.h"
+#include "aip/SuitePointers.h"
 
 namespace zel::aip {
 
@@ -65,10 +67,13 @@ Value* findFirst(const utils::Map<Key, Value*>& map, Pred matches) {
 
 EventRegistry::EventRegistry() {
     for (const char* name : kDocumentFreeNotifiers) documentFreeNotifiers_.insert(name);
+    const BasePlugin* plugin = BasePlugin::instance();
+    initToolData(toolData_, plugin != nullptr ? plugin->pluginRef() : nullptr, sSPBasic);
 }
 
 EventRegistry::~EventRegistry() {
     releaseMessageData();
+    releaseToolData(toolData_);
     for (auto& [pair, callback] : messageCallbacks_) delete callback;
     for (auto& [handle, notifier] : notifiers_) delete notifier;
     for (auto& [handle, timer] : timers_) delete timer;
@@ -85,6 +90,9 @@ int EventRegistry::handleMessage(const std::string& caller, const std::string& s
     currentMessage_.selector = selector;
     currentMessage_.data = copyMessageRecord(caller, selector, record);
 
+    if (caller == kCallerAITool && record != nullptr) {
+        recordToolMessage(toolData_, selector, *static_cast<const AIToolMessage*>(record));
+    }
     if (caller == "AI Annotation") return kNoReceiver;  // no annotators are registered
     if (caller == "AI Timer" && selector == "AI Go") {
         if (record == nullptr) return kHandled;

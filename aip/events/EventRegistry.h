@@ -7,6 +7,7 @@
 #pragma once
 #include <sdk/ai_handles.h>
 #include <sdk/ai_notifier.h>
+#include <sdk/ai_tool.h>
 
 #include <string>
 #include <utility>
@@ -53,6 +54,8 @@ public:
 
     const Message& message() const { return currentMessage_; }
     const NotifyData& notification() const { return currentNotification_; }
+    // The last host tool message; its event, when it has one, is the registry's own.
+    const AIToolMessage& toolData() const { return toolData_; }
 
 private:
     void releaseMessageData();
@@ -66,6 +69,7 @@ private:
     utils::Map<AITimerHandle, Timer*> timers_;
     Message currentMessage_;
     NotifyData currentNotification_;
+    AIToolMessage toolData_{};
     utils::Set<std::string> documentFreeNotifiers_;
     AIDocumentHandle lastDocument_ = nullptr;
 };

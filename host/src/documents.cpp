@@ -33,13 +33,18 @@ AIDocumentHandle Documents::open(const DocumentSpec& spec) {
     document.scale = spec.scale;
     for (const ArtboardSpec& a : spec.artboards) document.artboards.push_back(artboard(a));
     document.active = spec.activeArtboard;
+    document.zoom = spec.zoom;
     AIDocumentHandle handle = table_.add<AIDocumentHandle>(std::move(document));
+    table_.find(handle)->view = views_.add<AIDocumentViewHandle>(handle);
     order_.push_back(handle);
     return handle;
 }
 
 bool Documents::close(AIDocumentHandle document) {
-    if (!table_.remove(document)) return false;
+    HostDocument* closing = table_.find(document);
+    if (!closing) return false;
+    views_.remove(closing->view);
+    table_.remove(document);
     order_.erase(std::remove(order_.begin(), order_.end(), document), order_.end());
     return true;
 }
@@ -49,6 +54,11 @@ bool Documents::activate(AIDocumentHandle document) {
     order_.erase(std::remove(order_.begin(), order_.end(), document), order_.end());
     order_.push_back(document);
     return true;
+}
+
+HostDocument* Documents::findByView(AIDocumentViewHandle view) {
+    const AIDocumentHandle* document = views_.find(view);
+    return document ? find(*document) : nullptr;
 }
 
 HostArtboard* Documents::findArtboard(AIDocumentHandle document, std::uint64_t id) {

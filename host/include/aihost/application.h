@@ -51,6 +51,7 @@ struct DocumentSpec {
     std::vector<ArtboardSpec> artboards{ArtboardSpec{}};
     std::int32_t activeArtboard = 0;
     AIReal scale = 1.0;  // document units per host unit
+    AIReal zoom = 1.0;   // of the document's one view
 };
 
 // What tests and the command line configure. Later slices add their settings here.
@@ -75,6 +76,8 @@ struct Settings {
     std::vector<FontSpec> fonts = defaultFonts();
     std::map<std::int32_t, std::string> folders;  // folder kind -> path
     bool browserAvailable = true;
+    // The answer of the cursor snap's question whether smart snapping is on.
+    bool smartSnap = true;
     // Where the host keeps its preferences file; empty: nowhere, they live in memory only.
     std::string settingsFolder;
 };

@@ -28,6 +28,8 @@ struct HostDocument {
     std::vector<HostArtboard> artboards;
     std::int32_t active = 0;  // index of the active artboard
     AIReal scale = 1.0;
+    AIDocumentViewHandle view = nullptr;  // its one view
+    AIReal zoom = 1.0;
 };
 
 class Documents : public Application::Component {
@@ -41,6 +43,8 @@ public:
     HostDocument* find(AIDocumentHandle document) { return table_.find(document); }
     AIDocumentHandle current() const { return order_.empty() ? nullptr : order_.back(); }
     std::size_t count() const { return table_.size(); }
+    // The live document a view handle belongs to, or null.
+    HostDocument* findByView(AIDocumentViewHandle view);
 
     // An artboard made from a spec, with a fresh id.
     static HostArtboard artboard(const ArtboardSpec& spec);
@@ -52,6 +56,7 @@ public:
 
 private:
     HandleTable<HostDocument> table_{"document"};
+    HandleTable<AIDocumentHandle> views_{"view"};  // view -> its document
     std::vector<AIDocumentHandle> order_;  // open documents, the most recently activated last
 };
 

@@ -24,3 +24,5 @@ AIHOST_SUITE(pluginSuite)             // "AI Plugin Suite" 5
 AIHOST_SUITE(undoSuite)               // "AI Undo Suite" 12
 AIHOST_SUITE(dataFilterSuite)         // "AI Data Filter Suite" 11
 AIHOST_SUITE(pluginGroupSuite)        // "AI Plugin Group Suite" 6
+AIHOST_SUITE(documentViewSuite)       // "AI Document View Suite" 16
+AIHOST_SUITE(cursorSnapSuite)         // "AI Cursor Snap Suite" 16
