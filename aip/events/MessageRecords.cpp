@@ -1,5 +1,10 @@
 #include "aip/events/MessageRecords.h"
 
+#include <sdk/ai_annotator.h>
+#include <sdk/ai_notifier.h>
+#include <sdk/ai_tool.h>
+#include <sdk/ai_toolbox.h>
+
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -10,16 +15,16 @@ namespace zel::aip {
 
 namespace {
 
-// Field offsets within the host records that are not plain copies.
-constexpr std::size_t kHeaderSize = 32;
-constexpr std::size_t kAnnotationDrawerWord = 56;
-constexpr std::size_t kAnnotationRects = 88;
-constexpr std::size_t kAnnotationRectCount = 96;
-constexpr std::size_t kAnnotationRectSize = 32;
-constexpr std::size_t kNotifierData = 48;
-constexpr std::size_t kToolEvent = 64;
-constexpr std::size_t kToolEventSize = 24;
-constexpr std::size_t kToolboxStrings[] = {88, 96};
+// Fields of the host records that are not plain copies.
+constexpr std::size_t kHeaderSize = sizeof(SPMessageData);
+constexpr std::size_t kAnnotationDrawerWord = offsetof(AIAnnotatorMessage, drawer);
+constexpr std::size_t kAnnotationRects = offsetof(AIAnnotatorMessage, updateRects);
+constexpr std::size_t kAnnotationRectCount = offsetof(AIAnnotatorMessage, updateRectCount);
+constexpr std::size_t kAnnotationRectSize = sizeof(AIRealRect);
+constexpr std::size_t kNotifierData = offsetof(AINotifierMessage, notifyData);
+constexpr std::size_t kToolEvent = offsetof(AIToolMessage, event);
+constexpr std::size_t kToolEventSize = sizeof(AIEvent);
+constexpr std::size_t kToolboxStrings[] = {offsetof(AIToolboxMessage, title), offsetof(AIToolboxMessage, tooltip)};
 
 const std::map<std::string, std::size_t>& sizesByCaller() {
     static const std::map<std::string, std::size_t> sizes = {

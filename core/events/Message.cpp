@@ -1,5 +1,8 @@
 #include "core/events/Message.h"
 
+#include <sdk/ai_annotator.h>
+#include <sdk/ai_tool.h>
+
 #include <cstring>
 
 namespace zel::core {
@@ -137,15 +140,6 @@ const Timer* TimerMessage::timer() const { return own<__IntTimerMsgData>().timer
 
 namespace {
 
-constexpr std::size_t kToolCursor = 40;
-constexpr std::size_t kToolPressure = 56;
-constexpr std::size_t kToolEvent = 64;
-constexpr std::size_t kToolStylusWheel = 72;
-constexpr std::size_t kToolTilt = 74;
-constexpr std::size_t kToolBearing = 76;
-constexpr std::size_t kToolRotation = 78;
-constexpr std::size_t kEventModifiers = 20;
-
 struct __IntToolMsgData : __IntMsgData {
     using __IntMsgData::__IntMsgData;
     AIToolHandle tool = nullptr;
@@ -169,17 +163,16 @@ ToolMessage::ToolMessage(AIToolHandle tool, MessageType code, void* record)
     : Message(new __IntToolMsgData(code, record), inSteps(code, 550, 670)) {
     if (!valid()) return;
     auto& data = own<__IntToolMsgData>();
+    const auto& host = *static_cast<const AIToolMessage*>(record);
     data.tool = tool;
-    const double h = fieldAt<double>(record, kToolCursor);
-    const double v = fieldAt<double>(record, kToolCursor + 8);
-    data.cursor = ArtboardPoint(h, -v);
-    data.pressure = unitPressure(fieldAt<std::int16_t>(record, kToolPressure));
-    data.stylusWheel = unitPressure(fieldAt<std::int16_t>(record, kToolStylusWheel));
-    data.tilt = degreesOrZero(fieldAt<std::int16_t>(record, kToolTilt));
-    data.bearing = degreesOrZero(fieldAt<std::int16_t>(record, kToolBearing));
-    data.rotation = degreesOrZero(fieldAt<std::int16_t>(record, kToolRotation));
-    if (const void* event = fieldAt<const void*>(record, kToolEvent)) {
-        const auto bits = fieldAt<std::uint16_t>(event, kEventModifiers);
+    data.cursor = ArtboardPoint(host.cursor.h, -host.cursor.v);
+    data.pressure = unitPressure(host.pressure);
+    data.stylusWheel = unitPressure(host.stylusWheel);
+    data.tilt = degreesOrZero(host.tilt);
+    data.bearing = degreesOrZero(host.bearing);
+    data.rotation = degreesOrZero(host.rotation);
+    if (host.event != nullptr) {
+        const auto bits = host.event->modifiers;
         data.modifiers = ((bits & 0x200) ? 1u : 0u) | ((bits & 0x800) ? 2u : 0u) | ((bits & 0x100) ? 4u : 0u);
     }
 }
@@ -197,11 +190,6 @@ std::uint32_t ToolMessage::modifiers() const { return own<__IntToolMsgData>().mo
 
 namespace {
 
-constexpr std::size_t kAnnotationFirstFlag = 56;
-constexpr std::size_t kAnnotationRects = 88;
-constexpr std::size_t kAnnotationSecondFlag = 84;
-constexpr std::size_t kAnnotationRectCount = 96;
-
 struct __IntAnnotatorMsgData : __IntMsgData {
     using __IntMsgData::__IntMsgData;
     AIAnnotatorHandle annotator = nullptr;
@@ -216,14 +204,13 @@ AnnotatorMessage::AnnotatorMessage(AIAnnotatorHandle annotator, MessageType code
     : Message(new __IntAnnotatorMsgData(code, record), code == 20 || code == 30) {
     if (!valid()) return;
     auto& data = own<__IntAnnotatorMsgData>();
+    const auto& host = *static_cast<const AIAnnotatorMessage*>(record);
     data.annotator = annotator;
-    data.firstFlag = fieldAt<void*>(record, kAnnotationFirstFlag) != nullptr;
-    data.secondFlag = fieldAt<std::int32_t>(record, kAnnotationSecondFlag) != 0;
-    const auto count = fieldAt<std::int32_t>(record, kAnnotationRectCount);
-    const auto* rects = fieldAt<const double*>(record, kAnnotationRects);
-    for (std::int32_t i = 0; rects != nullptr && i < count; ++i) {
-        const double* r = rects + 4 * i;  // left, top, right, bottom
-        data.rects.emplace_back(r[0], r[1], r[2] - r[0], r[3] - r[1]);
+    data.firstFlag = host.drawer != nullptr;
+    data.secondFlag = host.flags != 0;
+    for (std::int32_t i = 0; host.updateRects != nullptr && i < host.updateRectCount; ++i) {
+        const AIRealRect& r = host.updateRects[i];
+        data.rects.emplace_back(r.left, r.top, r.right - r.left, r.bottom - r.top);
     }
 }
 
