@@ -4,6 +4,8 @@
 // of resources/manifest that embed them. Built and run by generate.sh.
 #include <cairo.h>
 
+#include <initializer_list>
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -54,6 +56,21 @@ void hollow(cairo_t* cr, const Draw& path) {
     cairo_stroke(cr);
 }
 
+struct Vertex {
+    double x;
+    double y;
+};
+
+// A closed outline through the vertices in order.
+void polygon(cairo_t* cr, std::initializer_list<Vertex> vertices) {
+    bool first = true;
+    for (const Vertex& v : vertices) {
+        first ? cairo_move_to(cr, v.x, v.y) : cairo_line_to(cr, v.x, v.y);
+        first = false;
+    }
+    cairo_close_path(cr);
+}
+
 void line(cairo_t* cr, double x1, double y1, double x2, double y2) {
     cairo_move_to(cr, x1, y1);
     cairo_line_to(cr, x2, y2);
@@ -101,12 +118,7 @@ void hollowArrow(cairo_t* cr) { ink(cr, [](cairo_t* c) { arrowPath(c); }); }
 // Hot spot (1, 1): a nib pointing up and to the left, with its slit and breather hole.
 void penNib(cairo_t* cr) {
     solid(cr, [](cairo_t* c) {
-        cairo_move_to(c, 1.5, 1.5);
-        cairo_line_to(c, 13, 6);
-        cairo_line_to(c, 16.5, 13);
-        cairo_line_to(c, 13, 16.5);
-        cairo_line_to(c, 6, 13);
-        cairo_close_path(c);
+        polygon(c, {{1.5, 1.5}, {13, 6}, {16.5, 13}, {13, 16.5}, {6, 13}});
     });
     white(cr);
     cairo_set_line_width(cr, 1);
@@ -139,11 +151,7 @@ void dotsBadge(cairo_t* cr) {
 
 void arrowheadBadge(cairo_t* cr) {
     solid(cr, [](cairo_t* c) {
-        cairo_move_to(c, 18, 18);
-        cairo_line_to(c, 26, 21);
-        cairo_line_to(c, 22, 22);
-        cairo_line_to(c, 21, 26);
-        cairo_close_path(c);
+        polygon(c, {{18, 18}, {26, 21}, {22, 22}, {21, 26}});
     });
 }
 
@@ -220,20 +228,11 @@ void smallCircleCrosshair(cairo_t* cr) {
 // Hot spot (2, 17): a dropper lying from lower left to upper right.
 void eyedropper(cairo_t* cr, bool filled) {
     const Draw body = [](cairo_t* c) {
-        cairo_move_to(c, 2, 17);
-        cairo_line_to(c, 3, 14);
-        cairo_line_to(c, 11, 6);
-        cairo_line_to(c, 13, 8);
-        cairo_line_to(c, 5, 16);
-        cairo_close_path(c);
+        polygon(c, {{2, 17}, {3, 14}, {11, 6}, {13, 8}, {5, 16}});
     };
     filled ? solid(cr, body) : hollow(cr, body);
     solid(cr, [](cairo_t* c) {
-        cairo_move_to(c, 9.5, 4.5);
-        cairo_line_to(c, 14.5, 9.5);
-        cairo_line_to(c, 13, 11);
-        cairo_line_to(c, 8, 6);
-        cairo_close_path(c);
+        polygon(c, {{9.5, 4.5}, {14.5, 9.5}, {13, 11}, {8, 6}});
         circle(c, 15, 4, 3);
     });
 }
@@ -285,41 +284,23 @@ void hand(cairo_t* cr, bool open) {
 // Hot spot (2, 17): a pencil lying from lower left to upper right.
 void pencil(cairo_t* cr) {
     solid(cr, [](cairo_t* c) {
-        cairo_move_to(c, 6, 10);
-        cairo_line_to(c, 14, 2);
-        cairo_line_to(c, 17, 5);
-        cairo_line_to(c, 9, 13);
-        cairo_close_path(c);
+        polygon(c, {{6, 10}, {14, 2}, {17, 5}, {9, 13}});
     });
     hollow(cr, [](cairo_t* c) {
-        cairo_move_to(c, 6, 10);
-        cairo_line_to(c, 9, 13);
-        cairo_line_to(c, 2, 17);
-        cairo_close_path(c);
+        polygon(c, {{6, 10}, {9, 13}, {2, 17}});
     });
     solid(cr, [](cairo_t* c) {
-        cairo_move_to(c, 2, 17);
-        cairo_line_to(c, 3.2, 14.4);
-        cairo_line_to(c, 4.6, 15.8);
-        cairo_close_path(c);
+        polygon(c, {{2, 17}, {3.2, 14.4}, {4.6, 15.8}});
     });
 }
 
 // Hot spot (2, 16): bristles at the lower left, the handle to the upper right.
 void brush(cairo_t* cr) {
     solid(cr, [](cairo_t* c) {
-        cairo_move_to(c, 10, 7);
-        cairo_line_to(c, 16, 1);
-        cairo_line_to(c, 18, 3);
-        cairo_line_to(c, 12, 9);
-        cairo_close_path(c);
+        polygon(c, {{10, 7}, {16, 1}, {18, 3}, {12, 9}});
     });
     hollow(cr, [](cairo_t* c) {
-        cairo_move_to(c, 8, 8);
-        cairo_line_to(c, 11, 11);
-        cairo_line_to(c, 9, 13);
-        cairo_line_to(c, 6, 10);
-        cairo_close_path(c);
+        polygon(c, {{8, 8}, {11, 11}, {9, 13}, {6, 10}});
     });
     solid(cr, [](cairo_t* c) {
         cairo_move_to(c, 6, 10);
@@ -388,11 +369,7 @@ void wristwatch(cairo_t* cr) {
 // Hot spot (8, 8): the lens's centre, its handle to the lower right.
 void magnifier(cairo_t* cr, int sign) {
     solid(cr, [](cairo_t* c) {
-        cairo_move_to(c, 12, 13.5);
-        cairo_line_to(c, 13.5, 12);
-        cairo_line_to(c, 20, 18.5);
-        cairo_line_to(c, 18.5, 20);
-        cairo_close_path(c);
+        polygon(c, {{12, 13.5}, {13.5, 12}, {20, 18.5}, {18.5, 20}});
     });
     hollow(cr, [](cairo_t* c) { circle(c, 8, 8, 6); });
     ink(cr, [](cairo_t* c) { circle(c, 8, 8, 6); }, 1.5);
