@@ -18,7 +18,7 @@
 #include "aip/Illustrator.h"
 #include "aip/Localizer.h"
 #include "aip/PluginGlobals.h"
-#include "aip/ScheduledCallbacks.h"
+#include "aip/events/ScheduledCallbacks.h"
 #include "aip/SuiteList.h"
 #include "aip/SuitePointers.h"
 #include "aip/events/EventRegistry.h"

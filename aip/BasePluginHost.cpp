@@ -8,7 +8,7 @@
 #include <sdk/sp_plugins.h>
 
 #include "aip/BasePlugin.h"
-#include "aip/HostText.h"
+#include "aip/text/HostText.h"
 #include "aip/SuitePointers.h"
 
 namespace zel::aip {

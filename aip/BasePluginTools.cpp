@@ -2,9 +2,9 @@
 #include <sdk/ai_cursor_snap.h>
 #include <sdk/ai_document_view.h>
 
-#include "aip/ArtboardPoint.h"
+#include "aip/geo/ArtboardPoint.h"
 #include "aip/BasePlugin.h"
-#include "aip/BaseTool.h"
+#include "aip/events/BaseTool.h"
 #include "aip/Illustrator.h"
 #include "aip/PluginGlobals.h"
 #include "aip/SuitePointers.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "aip/Color.h"
+#include "aip/ui/Color.h"
 #include "core/utils/Map.h"
 #include "core/utils/Vector.h"
 

@@ -1,7 +1,7 @@
 // The application object's font list.
 #include <functional>
 
-#include "aip/Font.h"
+#include "aip/fonts/Font.h"
 #include "aip/Illustrator.h"
 #include "core/utils/Strings.h"
 

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "aip/HostText.h"
+#include "aip/text/HostText.h"
 #include "aip/Illustrator.h"
-#include "aip/OperatingSystem.h"
+#include "aip/os/OperatingSystem.h"
 #include "aip/Suite.h"
 
 namespace zel::aip {

@@ -10,15 +10,15 @@
 #include <sdk/sp_plugins.h>
 #include <sdk/sp_suites.h>
 
-#include "aip/FolderKinds.h"
+#include "aip/files/FolderKinds.h"
 #include "aip/Illustrator.h"
-#include "aip/OperatingSystem.h"
+#include "aip/os/OperatingSystem.h"
 #include "aip/Suite.h"
 #include "aip/SuiteList.h"
 #include "aip/SuitePointers.h"
-#include "core/CurrentDocument.h"
-#include "core/HostPreferences.h"
-#include "core/MenuGroup.h"
+#include "core/document/CurrentDocument.h"
+#include "core/prefs/HostPreferences.h"
+#include "core/menus/MenuGroup.h"
 
 namespace zel::core {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "aip/HostText.h"
+#include "aip/text/HostText.h"
 #include "aip/SuitePointers.h"
-#include "core/__IntDispatcherData.h"
+#include "core/events/__IntDispatcherData.h"
 #include "core/__IntPluginSubclass.h"
 
 namespace zel::core {

@@ -1,6 +1,6 @@
 // What the client hands the plug-in object to keep: callbacks, dialogs and menu items,
 // stored as the plug-in's own copies in the intermediate layer.
-#include "core/MenuItem.h"
+#include "core/menus/MenuItem.h"
 #include "core/Plugin.h"
 #include "core/__IntPluginSubclass.h"
 #include "core/ui/ModalDialog.h"

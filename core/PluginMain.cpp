@@ -11,7 +11,7 @@
 #include "aip/SuitePointers.h"
 #include "core/ClientHooks.h"
 #include "core/Plugin.h"
-#include "core/__IntDispatcherData.h"
+#include "core/events/__IntDispatcherData.h"
 #include "zel_pui/Sources/PluginApp.h"
 
 namespace {

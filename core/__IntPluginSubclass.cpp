@@ -5,7 +5,7 @@
 #include "aip/document/CurrentDocument.h"
 #include "aip/document/DocumentView.h"
 #include "aip/events/EventRegistry.h"
-#include "core/MenuItem.h"
+#include "core/menus/MenuItem.h"
 #include "core/PluginGlobals.h"
 #include "core/ui/ModalDialog.h"
 #include "zel_pui/Sources/PluginGlobals.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "aip/ArtboardPoint.h"
+#include "aip/geo/ArtboardPoint.h"
 #include "core/Callback.h"
 #include "zel_pui/Sources/BasePlugin.h"
 

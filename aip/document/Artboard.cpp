@@ -1,6 +1,6 @@
 #include "aip/document/Artboard.h"
 
-#include "aip/HostText.h"
+#include "aip/text/HostText.h"
 #include "aip/Suite.h"
 #include "aip/SuitePointers.h"
 #include "aip/document/ArtboardList.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "aip/ArtboardPoint.h"
-#include "aip/ArtboardRect.h"
+#include "aip/geo/ArtboardPoint.h"
+#include "aip/geo/ArtboardRect.h"
 
 namespace zel::aip {
 

@@ -1,7 +1,7 @@
 #include "aip/events/Notifier.h"
 
 #include "aip/BasePlugin.h"
-#include "aip/HostText.h"
+#include "aip/text/HostText.h"
 #include "aip/Suite.h"
 #include "aip/SuitePointers.h"
 

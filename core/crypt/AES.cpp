@@ -1,6 +1,6 @@
 #include "core/crypt/AES.h"
 
-#include "zel_plat/Sources/AES.h"
+#include "zel_plat/Sources/crypt/AES.h"
 
 namespace zel::core::crypt::aes {
 

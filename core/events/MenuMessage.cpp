@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/MenuItem.h"
+#include "core/menus/MenuItem.h"
 
 namespace zel::core {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MessageType.h"
+#include "core/events/MessageType.h"
 #include "core/events/Notifier.h"
 #include "core/events/Timer.h"
 #include "core/geo/Angle.h"

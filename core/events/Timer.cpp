@@ -4,7 +4,7 @@
 #include "aip/events/EventRegistry.h"
 #include "aip/events/Timer.h"
 #include "core/PluginGlobals.h"
-#include "core/__IntDispatcherData.h"
+#include "core/events/__IntDispatcherData.h"
 #include "core/events/CoreCallbackAdapter.h"
 
 namespace zel::core {

@@ -1,7 +1,7 @@
 #include "core/geo/ArtboardPoint.h"
 
-#include "aip/ArtboardPoint.h"
-#include "aip/TransformMatrix.h"
+#include "aip/geo/ArtboardPoint.h"
+#include "aip/geo/TransformMatrix.h"
 #include "core/geo/Angle.h"
 #include "core/geo/TransformMatrix.h"
 #include "core/geo/math/Angle.h"

@@ -1,6 +1,6 @@
 #include "core/geo/ArtboardRect.h"
 
-#include "aip/ArtboardRect.h"
+#include "aip/geo/ArtboardRect.h"
 #include "aip/EnumConverters.h"
 #include "core/geo/Angle.h"
 #include "core/geo/math/Angle.h"

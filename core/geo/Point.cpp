@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "aip/Point.h"
+#include "aip/geo/Point.h"
 #include "core/geo/Angle.h"
 #include "core/geo/TransformMatrix.h"
 #include "core/geo/math/Numeric.h"

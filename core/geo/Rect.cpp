@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "aip/Point.h"
-#include "aip/Rect.h"
+#include "aip/geo/Point.h"
+#include "aip/geo/Rect.h"
 #include "core/geo/Angle.h"
 #include "core/geo/math/Numeric.h"
 

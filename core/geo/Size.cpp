@@ -1,6 +1,6 @@
 #include "core/geo/Size.h"
 
-#include "aip/Size.h"
+#include "aip/geo/Size.h"
 #include "core/geo/Angle.h"
 #include "core/geo/Point.h"
 #include "core/geo/math/Angle.h"

@@ -1,6 +1,6 @@
 #include "core/geo/TransformMatrix.h"
 
-#include "aip/TransformMatrix.h"
+#include "aip/geo/TransformMatrix.h"
 #include "core/geo/Angle.h"
 #include "core/geo/math/Angle.h"
 

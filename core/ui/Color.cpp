@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "aip/Color.h"
+#include "aip/ui/Color.h"
 #include "core/geo/Point.h"
 
 namespace zel::core {

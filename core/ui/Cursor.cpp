@@ -3,7 +3,7 @@
 #include "aip/PluginGlobals.h"
 #include "core/PluginGlobals.h"
 #include "core/ui/CursorTable.h"
-#include "zel_pui/Sources/Cursor.h"
+#include "zel_pui/Sources/ui/Cursor.h"
 
 namespace zel::core {
 

@@ -1,6 +1,6 @@
 #include "core/ui/CursorTable.h"
 
-#include "core/SortedTable.h"
+#include "core/utils/SortedTable.h"
 
 namespace zel::core {
 

@@ -2,7 +2,7 @@
 
 #include "aip/PluginGlobals.h"
 #include "core/PluginGlobals.h"
-#include "zel_pui/Sources/ModalDialog.h"
+#include "zel_pui/Sources/ui/ModalDialog.h"
 
 namespace zel::core {
 

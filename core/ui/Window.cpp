@@ -2,10 +2,10 @@
 
 #include "aip/PluginGlobals.h"
 #include "core/PluginGlobals.h"
-#include "zel_pui/Sources/ControlBar.h"
-#include "zel_pui/Sources/FloatingDialog.h"
-#include "zel_pui/Sources/ModalDialog.h"
-#include "zel_pui/Sources/Panel.h"
+#include "zel_pui/Sources/widgets/ControlBar.h"
+#include "zel_pui/Sources/widgets/FloatingDialog.h"
+#include "zel_pui/Sources/ui/ModalDialog.h"
+#include "zel_pui/Sources/widgets/Panel.h"
 
 namespace zel::core {
 

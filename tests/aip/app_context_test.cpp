@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "aip/Illustrator.h"
-#include "running_plugin.h"
+#include "aip/running_plugin.h"
 
 using zel::aip::Illustrator;
 

@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "aip/Font.h"
+#include "aip/fonts/Font.h"
 #include "aip/Illustrator.h"
 #include "aip/PluginGlobals.h"
-#include "running_plugin.h"
+#include "aip/running_plugin.h"
 
 using zel::aip::Font;
 using zel::aip::Illustrator;

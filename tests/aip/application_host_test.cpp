@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "aip/FolderKinds.h"
+#include "aip/files/FolderKinds.h"
 #include "aip/Illustrator.h"
-#include "aip/OperatingSystem.h"
+#include "aip/os/OperatingSystem.h"
 #include "aip/document/CurrentDocument.h"
-#include "core/CurrentDocument.h"
-#include "core/HostPreferences.h"
+#include "core/document/CurrentDocument.h"
+#include "core/prefs/HostPreferences.h"
 #include "core/Illustrator.h"
-#include "core/MenuGroup.h"
-#include "running_plugin.h"
+#include "core/menus/MenuGroup.h"
+#include "aip/running_plugin.h"
 
 using zel::aip::Illustrator;
 

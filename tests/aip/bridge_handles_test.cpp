@@ -7,16 +7,16 @@
 
 #include <memory>
 
-#include "action_callback.h"
+#include "aip/action_callback.h"
 #include "aip/PluginGlobals.h"
 #include "core/Bridge.h"
-#include "core/MenuGroup.h"
-#include "core/MenuItem.h"
-#include "core/NotifierType.h"
+#include "core/menus/MenuGroup.h"
+#include "core/menus/MenuItem.h"
+#include "core/events/NotifierType.h"
 #include "core/PluginGlobals.h"
 #include "core/events/Notifier.h"
 #include "core/events/Timer.h"
-#include "running_plugin.h"
+#include "aip/running_plugin.h"
 
 using zel::core::MenuGroup;
 using zel::core::MenuItem;

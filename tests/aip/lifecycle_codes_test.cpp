@@ -2,7 +2,7 @@
 #include <aihost/errors.h>
 #include <sdk/sp_plugins.h>
 
-#include "action_callback.h"
+#include "aip/action_callback.h"
 #include "aip/BasePlugin.h"
 #include "support/direct_plugin.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "aip/Localizer.h"
-#include "running_plugin.h"
+#include "aip/running_plugin.h"
 
 using zel::aip::localeForHostLanguage;
 using zel::aip::Localizer;

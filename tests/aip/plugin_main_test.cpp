@@ -8,7 +8,7 @@
 
 #include "aip/SuitePointers.h"
 #include "core/Plugin.h"
-#include "test_client.h"
+#include "aip/test_client.h"
 
 extern "C" std::int32_t PluginMain(const char* caller, const char* selector, void* message);
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "action_callback.h"
+#include "aip/action_callback.h"
 #include "aip/BasePlugin.h"
 #include "aip/SuitePointers.h"
-#include "core/MenuItem.h"
+#include "core/menus/MenuItem.h"
 #include "core/ui/ModalDialog.h"
 #include "support/direct_plugin.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "core/Plugin.h"
-#include "core/__IntDispatcherData.h"
+#include "core/events/__IntDispatcherData.h"
 
 extern "C" std::int32_t PluginMain(const char* caller, const char* selector, void* message);
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "action_callback.h"
+#include "aip/action_callback.h"
 #include "support/direct_plugin.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/Plugin.h"
-#include "test_client.h"
+#include "aip/test_client.h"
 
 extern "C" std::int32_t PluginMain(const char* caller, const char* selector, void* message);
 

@@ -1,4 +1,4 @@
-#include "test_client.h"
+#include "aip/test_client.h"
 
 #include <stdexcept>
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "aip/ArtboardPoint.h"
-#include "aip/ArtboardRect.h"
-#include "aip/Color.h"
-#include "aip/Point.h"
-#include "aip/Rect.h"
-#include "aip/Size.h"
-#include "aip/TransformMatrix.h"
+#include "aip/geo/ArtboardPoint.h"
+#include "aip/geo/ArtboardRect.h"
+#include "aip/ui/Color.h"
+#include "aip/geo/Point.h"
+#include "aip/geo/Rect.h"
+#include "aip/geo/Size.h"
+#include "aip/geo/TransformMatrix.h"
 #include "core/Bridge.h"
 #include "core/geo/Angle.h"
 #include "core/geo/ArtboardPoint.h"

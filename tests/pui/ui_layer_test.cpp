@@ -6,12 +6,12 @@
 
 #include "aip/events/EventRegistry.h"
 #include "aip/events/Notifier.h"
-#include "core/__IntDispatcherData.h"
+#include "core/events/__IntDispatcherData.h"
 #include "core/__IntPluginSubclass.h"
 #include "support/direct_plugin.h"
-#include "zel_pui/Sources/BorderlessPanel.h"
-#include "zel_pui/Sources/KeyMonitors.h"
-#include "zel_pui/Sources/ModalDialog.h"
+#include "zel_pui/Sources/widgets/BorderlessPanel.h"
+#include "zel_pui/Sources/ui/KeyMonitors.h"
+#include "zel_pui/Sources/ui/ModalDialog.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 
 namespace {

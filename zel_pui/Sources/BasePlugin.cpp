@@ -7,13 +7,13 @@
 #include "aip/events/Notifier.h"
 #include "core/utils/Callback.h"
 #include "core/utils/Strings.h"
-#include "zel_pui/Sources/BorderlessPanel.h"
-#include "zel_pui/Sources/FloatingDialog.h"
-#include "zel_pui/Sources/KeyMonitors.h"
-#include "zel_pui/Sources/ModalDialog.h"
-#include "zel_pui/Sources/Panel.h"
+#include "zel_pui/Sources/widgets/BorderlessPanel.h"
+#include "zel_pui/Sources/widgets/FloatingDialog.h"
+#include "zel_pui/Sources/ui/KeyMonitors.h"
+#include "zel_pui/Sources/ui/ModalDialog.h"
+#include "zel_pui/Sources/widgets/Panel.h"
 #include "zel_pui/Sources/PluginGlobals.h"
-#include "zel_pui/Sources/WinMfcTooltip.h"
+#include "zel_pui/Sources/widgets/WinMfcTooltip.h"
 
 namespace zel::pui {
 

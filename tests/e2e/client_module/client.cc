@@ -4,10 +4,10 @@
 #include <windows.h>
 
 #include "core/ClientHooks.h"
-#include "core/MenuItem.h"
-#include "core/NotifierType.h"
+#include "core/menus/MenuItem.h"
+#include "core/events/NotifierType.h"
 #include "core/Plugin.h"
-#include "core/__IntDispatcherData.h"
+#include "core/events/__IntDispatcherData.h"
 #include "core/events/Notifier.h"
 #include "core/events/Timer.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "aip/OperatingSystem.h"
+#include "aip/os/OperatingSystem.h"
 
 namespace zel::plat {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "aip/OperatingSystem.h"
+#include "aip/os/OperatingSystem.h"
 #include "core/utils/Strings.h"
 #include "zel_plat/Sources/http/HttpWorkers.h"
 #include "zel_plat/Sources/http/InternetErrors.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "aip/ScheduledCallbacks.h"
+#include "aip/events/ScheduledCallbacks.h"
 
 namespace zel::plat {
 

@@ -1,0 +1,37 @@
+// Client timers registered with the dispatcher, and one-shot delayed callbacks.
+#include "aip/events/ScheduledCallbacks.h"
+#include "aip/events/EventRegistry.h"
+#include "core/Plugin.h"
+#include "core/events/__IntDispatcherData.h"
+#include "core/__IntPluginSubclass.h"
+#include "core/events/CoreCallbackAdapter.h"
+#include "core/events/Timer.h"
+
+namespace zel::core {
+
+namespace {
+
+bool shuttingDown() {
+    const Plugin* plugin = Plugin::instance();
+    const __IntPluginSubclass* layer = __IntPluginSubclass::instance();
+    return (plugin != nullptr && (plugin->isShuttingDown() || plugin->isShutDown())) ||
+           (layer != nullptr && (layer->isShuttingDown() || layer->isShutDown()));
+}
+
+}  // namespace
+
+void __IntDispatcherData::registerTimer(const Timer& timer) {
+    if (shuttingDown()) return;
+    zel::aip::EventRegistry* registry = eventRegistry();
+    if (registry == nullptr) return;
+    const std::string name = timer.name();
+    if (timers_.contains(name)) return;  // the first timer of a name stays
+    timers_.insert(name, new Timer(timer));
+    if (timer.impl() != nullptr) registry->addTimer(timer.impl());
+}
+
+std::uint64_t __IntDispatcherData::scheduleCallback(const Callback& callback, double seconds) {
+    return zel::aip::runCallbackAfter(adaptCallback(callback), seconds);
+}
+
+}  // namespace zel::core
