@@ -152,7 +152,8 @@ MenuGroup& MenuGroup::operator=(const MenuGroup& other) {
     return *this;
 }
 
-// Handles are equal when they stand for the same host group (and so the same header item).
+// Handles are equal when they hold the same header item. Groups placed next to built-in
+// groups have none, so any two of them compare equal, whatever their host groups.
 bool MenuGroup::operator==(const MenuGroup& other) const {
     if (container_ == nullptr || other.container_ == nullptr) return container_ == other.container_;
     const __IntMenuGroupData* mine = container_->data;
@@ -160,7 +161,7 @@ bool MenuGroup::operator==(const MenuGroup& other) const {
     if (mine == nullptr) return theirs == nullptr;
     const AIMenuGroup theirGroup = theirs != nullptr ? theirs->group : nullptr;
     if (mine->group == nullptr) return theirGroup == nullptr;
-    return theirGroup == mine->group && theirs->headerItem == mine->headerItem;
+    return theirGroup != nullptr && theirs->headerItem == mine->headerItem;
 }
 
 AIMenuGroup MenuGroup::aiMenuGroupHandle() const {

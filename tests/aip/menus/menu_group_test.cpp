@@ -101,13 +101,18 @@ TEST_F(MenuTest, HandlesForTheSameHostGroupShareItsRecord) {
     EXPECT_TRUE(second != tagging);
 }
 
-// Two groups placed next to built-in groups have no header items; they are still
-// different groups and must not compare equal.
-TEST_F(MenuTest, GroupsCompareEqualOnlyForTheSameHostGroup) {
+// Equality goes by header item: submenu groups with different headers differ, while
+// groups placed next to built-in groups have none and so compare equal.
+TEST_F(MenuTest, GroupsCompareByTheirHeaderItem) {
     MenuGroup first(zel::core::AboutMenuGroup, "First", 0, true, false, false);
     MenuGroup second(zel::core::AboutMenuGroup, "Second", 0, true, false, false);
-    EXPECT_TRUE(first != second);
+    ASSERT_NE(first.aiMenuGroupHandle(), second.aiMenuGroupHandle());
+    EXPECT_TRUE(first == second);
     EXPECT_TRUE(first == MenuGroup(first.aiMenuGroupHandle()));
+    MenuGroup submenu(zel::core::AboutMenuGroup, "Submenu", 0, false, false, false);
+    MenuGroup other(zel::core::AboutMenuGroup, "Other submenu", 0, false, false, false);
+    EXPECT_TRUE(submenu != other);
+    EXPECT_TRUE(submenu != first);
     EXPECT_TRUE(MenuGroup() == MenuGroup());
     EXPECT_TRUE(first != MenuGroup());
 }

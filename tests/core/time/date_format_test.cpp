@@ -189,7 +189,7 @@ TEST_P(DateFormatTable, Letters) {
 INSTANTIATE_TEST_SUITE_P(
     AllLetters, DateFormatTable,
     ::testing::Values(
-        // The Part's example, letter by letter (a Tuesday).
+        // A full pattern, letter by letter (a Tuesday).
         DateFormatCase{"2024-03-05", "D l N", "Tue Tuesday 2"}, DateFormatCase{"2024-03-05", "M F", "Mar March"},
         DateFormatCase{"2024-03-05", "d j m n", "05 5 03 3"}, DateFormatCase{"2024-03-05", "Y y", "2024 24"},
         DateFormatCase{"2024-03-05", "t z", "31 65"}, DateFormatCase{"2024-03-05", "W", "10"},

@@ -39,7 +39,7 @@ TEST(TimeValue, FromSecondsSinceMidnight) {
     EXPECT_EQ(Time(3723.25).secondsSinceMidnight(), 3723.25);
     // A microsecond part that rounds to 1,000,000 carries into the next second.
     expectTime(zel::core::Time(Time(59.9999996)), 0, 1, 0, 0);
-    // A value that is not a number reads as midnight (open in the Part).
+    // A value that is not a number reads as midnight.
     expectTime(zel::core::Time(Time(std::numeric_limits<double>::quiet_NaN())), 0, 0, 0, 0);
     expectTime(zel::core::Time(Time(std::numeric_limits<double>::infinity())), 0, 0, 0, 0);
 }
