@@ -60,6 +60,12 @@ TEST(DateConstruct, FromTextAndFallbacks) {
     expectDate(Date("1399-12-31"), 1970, 1, 1);
     expectDate(Date("1960-05-05"), 1960, 5, 5);  // a parsed year before 1970 stays
     expectDate(Date("1400-01-01"), 1400, 1, 1);
+    // Every field must be there, be plain digits (or a month name) and nothing may be left over.
+    for (const char* text : {"2024-03-05-07", "2024-03-05 x", "+2024-03-05", "2024-+3-05", "2024-03- 5x",
+                             "&0000061-00", "99999999999-01-01", "2024-03-0000000000005"})
+        expectDate(Date(text), 1970, 1, 1);
+    expectDate(Date("2024--03//05"), 2024, 3, 5);  // a run of separators is one
+    expectDate(Date("02024-003-005"), 2024, 3, 5);
 }
 
 TEST(DateSetters, ClampOrStay) {

@@ -1,7 +1,8 @@
 #include "zel_plat/Sources/time/Date.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
-#include <exception>
+#include <optional>
+#include <vector>
 
 #include "core/geo/math/Numeric.h"
 #include "core/utils/Strings.h"
@@ -29,6 +30,55 @@ std::string twoDigits(unsigned v) {
     return v < 10 ? "0" + s : s;
 }
 
+// A field of decimal digits only, short enough that it cannot overflow; empty otherwise.
+std::optional<int> decimalField(const std::string& field) {
+    if (field.empty() || field.size() > 9) return std::nullopt;
+    int value = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// A month in decimal or as an English name, abbreviated or full, in any letter case.
+std::optional<int> monthField(const std::string& field) {
+    if (const auto number = decimalField(field)) return number;
+    const std::string lower = zel::utils::toLowerUtf8(field);
+    for (int m = 0; m < 12; ++m) {
+        if (lower == zel::utils::toLowerUtf8(kShortMonths[m]) || lower == zel::utils::toLowerUtf8(kLongMonths[m]))
+            return m + 1;
+    }
+    return std::nullopt;
+}
+
+struct DateFields {
+    int year, month, day;
+};
+
+// Year, month and day separated by any run of ",", "-", ".", " " and "/". Each field must
+// be a plain number (or month name) that cannot overflow, and nothing may be left over;
+// the ranges are checked where the date is assigned.
+std::optional<DateFields> parseDateText(const std::string& text) {
+    std::vector<std::string> fields;
+    std::string field;
+    for (const char c : text) {
+        if (c == ',' || c == '-' || c == '.' || c == ' ' || c == '/') {
+            if (!field.empty()) fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    if (!field.empty()) fields.push_back(field);
+    if (fields.size() != 3) return std::nullopt;
+    const auto y = decimalField(fields[0]);
+    const auto m = monthField(fields[1]);
+    const auto d = decimalField(fields[2]);
+    if (!y || !m || !d) return std::nullopt;
+    return DateFields{*y, *m, *d};
+}
+
 // Day numbers of the library's valid range (1400-01-01 and 9999-12-31).
 std::int64_t firstDayNumber() { return bg::date(1400, 1, 1).day_number(); }
 std::int64_t lastDayNumber() { return bg::date(9999, 12, 31).day_number(); }
@@ -49,11 +99,8 @@ Date::Date(std::int16_t y, std::int16_t m, std::int16_t d) : value_(epochDate())
 }
 
 Date::Date(const std::string& text) : value_(epochDate()) {
-    try {
-        value_ = midnightOf(bg::from_string(zel::utils::trim(text)));
-    } catch (const std::exception&) {
-        value_ = epochDate();
-    }
+    const auto fields = parseDateText(zel::utils::trim(text));
+    if (fields) assign(fields->year, fields->month, fields->day);
 }
 
 Date::~Date() = default;
