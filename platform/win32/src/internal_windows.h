@@ -146,8 +146,13 @@ LRESULT sendMessage(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 // returns with the lock held; releases it around the window procedure.
 bool processOneSent(Lock& lock, Queue& queue);
 // Calls a window procedure (DefWindowProcW when there is none), with the lock released.
+// An exception that escapes it stops the process with a message naming the class and the
+// message, rather than unwinding through the message loop that called it.
 LRESULT callWindowProcedure(WNDPROC proc, const WindowClass& cls, HWND h, UINT message, WPARAM wParam,
                             LPARAM lParam);
+// Called in a handler of the exception that escaped `where` (a window or timer procedure):
+// writes what escaped where to stderr and aborts.
+[[noreturn]] void abortOnEscapedException(const std::string& where);
 
 // ---- timers.cpp (locked) ----
 // The timer of `thread` (passing the hwnd filter) due at `nowMs` that fires first, or null.
@@ -159,7 +164,8 @@ bool earliestTimer(DWORD thread, std::uint64_t* dueMs);
 bool isLiveTimerProc(DWORD thread, TIMERPROC proc);
 void removeTimersOfWindow(HWND h);
 void removeTimersOfThread(DWORD thread);
-// Fires a timer's TIMERPROC (with the lock released).
+// Fires a timer's TIMERPROC (with the lock released); an exception that escapes it stops
+// the process as one from a window procedure does.
 void callTimerProcedure(TIMERPROC proc, HWND h, UINT_PTR id, DWORD timeMs);
 
 }  // namespace win32impl

@@ -4,13 +4,36 @@
 #include "internal_windows.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 
 using namespace win32impl;
 
 namespace win32impl {
 
+void abortOnEscapedException(const std::string& where) {
+    std::string what = "an exception that is not a std::exception";
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& e) {
+        what = std::string("std::exception \"") + e.what() + "\"";
+    } catch (...) {
+    }
+    std::fprintf(stderr, "win32: %s escaped %s; the process stops\n", what.c_str(), where.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
 LRESULT callWindowProcedure(WNDPROC proc, const WindowClass& cls, HWND h, UINT m, WPARAM wp, LPARAM lp) {
-    return proc ? proc(h, m, wp, lp) : DefWindowProcW(h, m, wp, lp);
+    try {
+        return proc ? proc(h, m, wp, lp) : DefWindowProcW(h, m, wp, lp);
+    } catch (...) {
+        char message[64];
+        std::snprintf(message, sizeof message, "message 0x%04X (window %p)", m, static_cast<void*>(h));
+        abortOnEscapedException("the window procedure of class \"" + utf16ToUtf8(cls.name) + "\" handling " +
+                                message);
+    }
 }
 
 bool processOneSent(Lock& lock, Queue& q) {

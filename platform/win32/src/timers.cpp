@@ -5,6 +5,7 @@
 #include "internal_windows.h"
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace win32impl;
 
@@ -49,7 +50,16 @@ void removeTimersOfThread(DWORD thread) {
     windowState().timers.remove_if([&](const Timer& t) { return t.thread == thread; });
 }
 
-void callTimerProcedure(TIMERPROC proc, HWND h, UINT_PTR id, DWORD timeMs) { proc(h, WM_TIMER, id, timeMs); }
+void callTimerProcedure(TIMERPROC proc, HWND h, UINT_PTR id, DWORD timeMs) {
+    try {
+        proc(h, WM_TIMER, id, timeMs);
+    } catch (...) {
+        char where[96];
+        std::snprintf(where, sizeof where, "the timer procedure of timer %llu (window %p)",
+                      static_cast<unsigned long long>(id), static_cast<void*>(h));
+        abortOnEscapedException(where);
+    }
+}
 
 }  // namespace win32impl
 
