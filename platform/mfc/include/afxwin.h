@@ -87,8 +87,7 @@ public:
     HWND m_hWnd = nullptr;
 };
 
-// A dialog window. There are no modal loops yet: ending a dialog records its result
-// and hides it.
+// A dialog window without a modal loop: ending a dialog records its result and hides it.
 class CDialog : public CWnd {
 public:
     virtual void EndDialog(int nResult);
