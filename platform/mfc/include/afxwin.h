@@ -1,5 +1,5 @@
 // Stand-in for the MFC classes the framework derives from and calls: the application
-// object chain, the window and dialog base classes and the wide string class. Grows as the widget layers need more.
+// object chain, the window and dialog base classes and the wide string class.
 #pragma once
 #include <windows.h>
 
