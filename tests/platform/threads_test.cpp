@@ -1,9 +1,10 @@
-// The thread snapshot, OpenThread and GetThreadTimes.
+// The thread snapshot, OpenThread, GetThreadTimes and GetProcessTimes.
 #include <windows.h>
 #include <win32/testing.h>
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <future>
 #include <thread>
 #include <vector>
@@ -109,4 +110,61 @@ TEST(ThreadTimes, UnknownThreadsAndHandlesFail) {
     FILETIME a{}, b{}, c{}, d{};
     EXPECT_FALSE(GetThreadTimes(reinterpret_cast<HANDLE>(0x77777770), &a, &b, &c, &d));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
+namespace {
+
+struct ProcessTimes {
+    ULONGLONG creation, exit, kernel, user;
+};
+
+ProcessTimes processTimes() {
+    FILETIME creation{}, exit{}, kernel{}, user{};
+    EXPECT_TRUE(GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user));
+    auto value = [](const FILETIME& t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return {value(creation), value(exit), value(kernel), value(user)};
+}
+
+// Microseconds of processor time the process has used, as the C library counts it.
+ULONGLONG processorMicroseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<ULONGLONG>(used.tv_sec) * 1000000 + static_cast<ULONGLONG>(used.tv_nsec) / 1000;
+}
+
+}  // namespace
+
+TEST(ProcessTimes, CreatedWithTheFirstThreadAndFollowingTheClock) {
+    ProcessTimes times = processTimes();
+    EXPECT_EQ(times.creation, creationOf(GetCurrentProcessId()));
+    EXPECT_LE(times.creation, clockNow());
+    EXPECT_EQ(times.exit, 0u);
+
+    win32::testing::useManualClock(1'000'000'000'000'000);  // 2001-09-09
+    times = processTimes();
+    EXPECT_LE(times.creation, clockNow() + 60 * kUnitsPerSecond);
+    EXPECT_EQ(times.creation, creationOf(GetCurrentProcessId()));
+    win32::testing::useRealClock();
+}
+
+TEST(ProcessTimes, KernelAndUserTimesAreTheProcessorTimeUsed) {
+    // Work until the processor time has visibly grown, then compare with the C library's count.
+    volatile ULONGLONG sink = 0;
+    const ULONGLONG start = processorMicroseconds();
+    while (processorMicroseconds() < start + 20000)
+        for (int i = 0; i < 10000; ++i) sink = sink + static_cast<ULONGLONG>(i);
+    const ULONGLONG before = processorMicroseconds();
+    const ProcessTimes times = processTimes();
+    const ULONGLONG after = processorMicroseconds();
+    const ULONGLONG usedMicroseconds = (times.kernel + times.user) / 10;
+    EXPECT_GE(usedMicroseconds + 1000, before);  // the two counts may round differently
+    EXPECT_LE(usedMicroseconds, after + 1000);
+}
+
+TEST(ProcessTimes, OnlyTheCurrentProcessAndAllOutputs) {
+    FILETIME a{}, b{}, c{}, d{};
+    EXPECT_FALSE(GetProcessTimes(reinterpret_cast<HANDLE>(0x77777770), &a, &b, &c, &d));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+    EXPECT_FALSE(GetProcessTimes(GetCurrentProcess(), &a, &b, nullptr, &d));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOACCESS));
 }

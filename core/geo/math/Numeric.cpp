@@ -1,9 +1,10 @@
 #include "core/geo/math/Numeric.h"
 
+#include <windows.h>
+
 #include <cmath>
-#include <ctime>
+#include <cstdint>
 #include <limits>
-#include <unistd.h>
 
 namespace zel::geo {
 
@@ -28,6 +29,25 @@ void seedRandom(std::uint32_t seed) { randomState = seed; }
 int nextRandom() {
     randomState = randomState * 214013u + 2531011u;
     return static_cast<int>((randomState >> 16) & 0x7fffu);
+}
+
+std::uint64_t fileTimeValue(const FILETIME& ft) {
+    return (static_cast<std::uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+}
+
+// The calendar time in whole seconds since 1970, as the C runtime's time() gives it.
+std::uint32_t calendarSeconds() {
+    FILETIME now = {};
+    GetSystemTimeAsFileTime(&now);
+    const std::int64_t sinceEpoch = static_cast<std::int64_t>(fileTimeValue(now)) - 116444736000000000LL;
+    return static_cast<std::uint32_t>(sinceEpoch / 10000000);
+}
+
+// The processor time the process has used, in microseconds: the C runtime's clock count.
+std::uint32_t processorClock() {
+    FILETIME creation = {}, exit = {}, kernel = {}, user = {};
+    if (!GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user)) return 0;
+    return static_cast<std::uint32_t>((fileTimeValue(kernel) + fileTimeValue(user)) / 10);
 }
 
 }  // namespace
@@ -142,9 +162,9 @@ double randomUnit() {
     if (!seeded) {
         seeded = true;
         // t + p + c added as 32-bit integers (wrapping, without signed overflow).
-        const std::uint32_t t = static_cast<std::uint32_t>(std::time(nullptr));
-        const std::uint32_t p = static_cast<std::uint32_t>(getpid());
-        const std::uint32_t c = static_cast<std::uint32_t>(std::clock());
+        const std::uint32_t t = calendarSeconds();
+        const std::uint32_t p = static_cast<std::uint32_t>(GetCurrentProcessId());
+        const std::uint32_t c = processorClock();
         seedRandom(t + p + c);
         (void)nextRandom();
     }

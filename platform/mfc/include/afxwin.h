@@ -1,5 +1,5 @@
 // Stand-in for the MFC classes the framework derives from and calls: the application
-// object chain, the window and dialog base classes and the wide string class. Grows as the widget layers need more.
+// object chain, the window and dialog base classes and the wide string class.
 #pragma once
 #include <windows.h>
 
@@ -87,8 +87,7 @@ public:
     HWND m_hWnd = nullptr;
 };
 
-// A dialog window. There are no modal loops yet: ending a dialog records its result
-// and hides it.
+// A dialog window without a modal loop: ending a dialog records its result and hides it.
 class CDialog : public CWnd {
 public:
     virtual void EndDialog(int nResult);

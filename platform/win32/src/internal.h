@@ -22,16 +22,18 @@ std::size_t wideLength(const WCHAR* text);
 bool equalsNoCase(std::wstring_view a, std::wstring_view b);
 std::wstring upperAscii(std::wstring_view text);
 
-// ---- clock.cpp ----
+// ---- clock.cpp (calendar arithmetic: internal_calendar.h) ----
 std::uint64_t tickMicros();      // monotonic tick of the one clock, microseconds
 inline std::uint64_t tickMillis() { return tickMicros() / 1000; }
 std::int64_t unixMicros();       // wall time of the one clock
 bool clockIsManual();
 void resetClock();
 
-// ---- windows.cpp ----
+// ---- message_queue.cpp ----
 // Called by the clock after it moved or changed mode (with no clock lock held).
 void onClockChanged();
+
+// ---- window_records.cpp ----
 void resetWindows();
 // Live top-level windows (not message-only) in creation order; a window's children in z-order.
 std::vector<HWND> topLevelWindows();

@@ -1,10 +1,11 @@
-// The thread snapshot over /proc, OpenThread and GetThreadTimes.
+// The thread snapshot over /proc, OpenThread, and the times of a thread and of the process.
 //
 // Creation times come from the kernel's start time of each thread (in clock ticks since
 // boot, so threads started within one tick tie) and are moved onto the one clock of this
 // stand-in by the clock's distance from real time, rounded to whole minutes: a thread
 // created just now shows as created just now also on a manual clock, and the rounding
-// keeps that distance identical between two calls, so ties stay ties.
+// keeps that distance identical between two calls, so ties stay ties. The process was
+// created when its first thread was.
 #include "internal.h"
 #include "files_handles.h"
 
@@ -17,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -81,9 +83,9 @@ struct ThreadTimes {
     std::uint64_t kernelTicks = 0;
 };
 
-// Fields 14 (user), 15 (kernel) and 22 (start) of the thread's stat line.
-std::optional<ThreadTimes> readThreadTimes(const ThreadId& id) {
-    std::ifstream file("/proc/" + std::to_string(id.process) + "/task/" + std::to_string(id.thread) + "/stat");
+// Fields 14 (user), 15 (kernel) and 22 (start) of a thread's (or the process's) stat line.
+std::optional<ThreadTimes> readStatTimes(const std::string& path) {
+    std::ifstream file(path);
     std::string line;
     if (!std::getline(file, line)) return std::nullopt;
     const std::size_t nameEnd = line.rfind(')');
@@ -130,6 +132,18 @@ FILETIME toFileTime(std::uint64_t units) {
     time.dwLowDateTime = static_cast<DWORD>(units & 0xFFFFFFFFu);
     time.dwHighDateTime = static_cast<DWORD>(units >> 32);
     return time;
+}
+
+std::uint64_t unitsPerTick() { return kUnitsPerSecond / static_cast<std::uint64_t>(::sysconf(_SC_CLK_TCK)); }
+
+// The creation time, on the one clock, of a thread started `startTicks` after boot.
+FILETIME creationTime(std::uint64_t bootSeconds, std::uint64_t startTicks) {
+    const std::uint64_t created = (bootSeconds + kUnixEpochSeconds) * kUnitsPerSecond + startTicks * unitsPerTick();
+    return toFileTime(static_cast<std::uint64_t>(static_cast<std::int64_t>(created) + clockOffsetUnits()));
+}
+
+std::uint64_t unitsOf(const timeval& time) {
+    return static_cast<std::uint64_t>(time.tv_sec) * kUnitsPerSecond + static_cast<std::uint64_t>(time.tv_usec) * 10;
 }
 
 bool fillEntry(Snapshot& snapshot, LPTHREADENTRY32 entry) {
@@ -197,18 +211,43 @@ BOOL WINAPI GetThreadTimes(HANDLE hThread, LPFILETIME lpCreationTime, LPFILETIME
         SetLastError(ERROR_NOACCESS);
         return FALSE;
     }
-    const std::optional<ThreadTimes> times = readThreadTimes(thread->id);
+    const ThreadId& id = thread->id;
+    const std::optional<ThreadTimes> times =
+        readStatTimes("/proc/" + std::to_string(id.process) + "/task/" + std::to_string(id.thread) + "/stat");
     const std::optional<std::uint64_t> boot = bootTimeSeconds();
     if (!times || !boot) {  // the thread has ended
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    const auto unitsPerTick = kUnitsPerSecond / static_cast<std::uint64_t>(::sysconf(_SC_CLK_TCK));
-    const std::uint64_t created = (*boot + kUnixEpochSeconds) * kUnitsPerSecond + times->startTicks * unitsPerTick;
-    *lpCreationTime = toFileTime(static_cast<std::uint64_t>(static_cast<std::int64_t>(created) + clockOffsetUnits()));
+    *lpCreationTime = creationTime(*boot, times->startTicks);
     *lpExitTime = toFileTime(0);
-    *lpKernelTime = toFileTime(times->kernelTicks * unitsPerTick);
-    *lpUserTime = toFileTime(times->userTicks * unitsPerTick);
+    *lpKernelTime = toFileTime(times->kernelTicks * unitsPerTick());
+    *lpUserTime = toFileTime(times->userTicks * unitsPerTick());
+    return TRUE;
+}
+
+BOOL WINAPI GetProcessTimes(HANDLE hProcess, LPFILETIME lpCreationTime, LPFILETIME lpExitTime,
+                            LPFILETIME lpKernelTime, LPFILETIME lpUserTime) {
+    if (hProcess != GetCurrentProcess()) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (!lpCreationTime || !lpExitTime || !lpKernelTime || !lpUserTime) {
+        SetLastError(ERROR_NOACCESS);
+        return FALSE;
+    }
+    const std::optional<ThreadTimes> times = readStatTimes("/proc/self/stat");
+    const std::optional<std::uint64_t> boot = bootTimeSeconds();
+    rusage usage{};
+    if (!times || !boot || ::getrusage(RUSAGE_SELF, &usage) != 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    *lpCreationTime = creationTime(*boot, times->startTicks);
+    *lpExitTime = toFileTime(0);
+    // The processor times of all threads, finer than the stat line's clock ticks.
+    *lpKernelTime = toFileTime(unitsOf(usage.ru_stime));
+    *lpUserTime = toFileTime(unitsOf(usage.ru_utime));
     return TRUE;
 }
 

@@ -4,7 +4,6 @@
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
-#include <ctime>
 
 #include "core/geo/math/Numeric.h"
 #include "zel_plat/Sources/time/Duration.h"
@@ -163,13 +162,11 @@ double currentPosixSeconds(bool withFraction) {
 }
 
 std::int64_t currentUtcOffsetSeconds() {
-    const std::time_t now = static_cast<std::time_t>(currentPosixSeconds(false));
-    std::tm local = {};
-    tzset();  // as the C runtime's localtime does: follow the current TZ
-    if (localtime_r(&now, &local) == nullptr) return 0;
+    // The zone as it is now: daylight time when the system says it is in effect.
     TIME_ZONE_INFORMATION tzi = {};
-    GetTimeZoneInformation(&tzi);
-    const std::int64_t bias = static_cast<std::int64_t>(tzi.Bias) + (local.tm_isdst > 0 ? tzi.DaylightBias : tzi.StandardBias);
+    const DWORD zone = GetTimeZoneInformation(&tzi);
+    const std::int64_t bias =
+        static_cast<std::int64_t>(tzi.Bias) + (zone == TIME_ZONE_ID_DAYLIGHT ? tzi.DaylightBias : tzi.StandardBias);
     return -bias * 60;
 }
 

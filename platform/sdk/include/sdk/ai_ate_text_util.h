@@ -5,8 +5,7 @@
 constexpr const char* kAIATETextUtilSuite = "AI ATE Text Util Suite";
 constexpr std::int32_t kAIATETextUtilSuiteVersion = 4;
 
-// The function table is declared once the system calls one of its functions; until then
-// the suite is only acquired and released.
+// The system only acquires and releases this suite, so its function table is not declared.
 struct AIATETextUtilSuite;
 
 extern AIATETextUtilSuite* sAIATETextUtil;

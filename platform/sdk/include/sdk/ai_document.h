@@ -8,8 +8,7 @@ constexpr const char* kAIDocumentSuite = "AI Document Suite";
 constexpr std::int32_t kAIDocumentSuiteVersion = 21;
 
 struct AIDocumentSuite {
-    // 1st entry (the document's file spec) belongs to the file path family and is
-    // declared with it.
+    // 1st to 14th entries: not called by the system (the 1st is the document's file spec).
     void* reserved0[14];
     // 15th entry: sets the current document's modified flag.
     AIErr (*SetDocumentModified)(ASBoolean modified);

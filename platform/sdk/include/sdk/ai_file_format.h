@@ -15,7 +15,6 @@ static_assert(sizeof(AIFileFormatMessage) == 64);
 
 constexpr const char* kAIFileFormatSuite = "AI File Format Suite";
 constexpr std::int32_t kAIFileFormatSuiteVersion = 16;
-// The suite's function table is declared once the system calls one of its functions;
-// until then the suite is only acquired and released.
+// The system only acquires and releases this suite, so its function table is not declared.
 struct AIFileFormatSuite;
 extern AIFileFormatSuite* sAIFileFormat;

@@ -5,8 +5,7 @@
 constexpr const char* kAIIsolationModeSuite = "AI Isolation Mode";
 constexpr std::int32_t kAIIsolationModeSuiteVersion = 6;
 
-// The function table is declared once the system calls one of its functions; until then
-// the suite is only acquired and released.
+// The system only acquires and releases this suite, so its function table is not declared.
 struct AIIsolationModeSuite;
 
 extern AIIsolationModeSuite* sAIIsolationMode;

@@ -42,7 +42,6 @@ static_assert(sizeof(AILiveEffectAdjustColorsMessage) == 80);
 
 constexpr const char* kAILiveEffectSuite = "AI Live Effect Suite";
 constexpr std::int32_t kAILiveEffectSuiteVersion = 8;
-// The suite's function table is declared once the system calls one of its functions;
-// until then the suite is only acquired and released.
+// The system only acquires and releases this suite, so its function table is not declared.
 struct AILiveEffectSuite;
 extern AILiveEffectSuite* sAILiveEffect;

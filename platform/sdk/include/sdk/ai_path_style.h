@@ -5,8 +5,7 @@
 constexpr const char* kAIPathStyleSuite = "AI Path Style Suite";
 constexpr std::int32_t kAIPathStyleSuiteVersion = 14;
 
-// The function table is declared once the system calls one of its functions; until then
-// the suite is only acquired and released.
+// The system only acquires and releases this suite, so its function table is not declared.
 struct AIPathStyleSuite;
 
 extern AIPathStyleSuite* sAIPathStyle;

@@ -23,7 +23,6 @@ static_assert(sizeof(AIToolboxMessage) == 112);
 
 constexpr const char* kAIToolboxSuite = "AI Toolbox Suite";
 constexpr std::int32_t kAIToolboxSuiteVersion = 7;
-// The suite's function table is declared once the system calls one of its functions;
-// until then the suite is only acquired and released.
+// The system only acquires and releases this suite, so its function table is not declared.
 struct AIToolboxSuite;
 extern AIToolboxSuite* sAIToolbox;

@@ -5,8 +5,7 @@
 constexpr const char* kSPBlocksSuite = "SP Blocks Suite";
 constexpr std::int32_t kSPBlocksSuiteVersion = 2;
 
-// The function table is declared once the system calls one of its functions; until then
-// the suite is only acquired and released.
+// The system only acquires and releases this suite, so its function table is not declared.
 struct SPBlocksSuite;
 
 extern SPBlocksSuite* sSPBlocks;

@@ -5,8 +5,7 @@
 constexpr const char* kSPSuitesSuite = "SP Suites Suite";
 constexpr std::int32_t kSPSuitesSuiteVersion = 2;
 
-// The function table is declared once the system calls one of its functions; until then
-// the suite is only acquired and released.
+// The system only acquires and releases this suite, so its function table is not declared.
 struct SPSuitesSuite;
 
 extern SPSuitesSuite* sSPSuites;

@@ -1,6 +1,6 @@
 // Paint passes and invalidation. Part of <windows.h>; include that. Windows are not
-// drawn yet: a paint pass hands out a device context of the window, and invalidating
-// marks nothing (there is no update region to paint later).
+// drawn: a paint pass hands out a device context of the window, and invalidating marks
+// nothing (there is no update region).
 #pragma once
 
 DECLARE_HANDLE(HRGN);

@@ -1,5 +1,6 @@
 // The threads of the system: the thread snapshot, opening a thread for query and its
-// times. Their handles close with CloseHandle. Part of <windows.h>; include that.
+// times; and the times of the process. Their handles close with CloseHandle. Part of
+// <windows.h>; include that.
 #pragma once
 
 #define TH32CS_SNAPHEAPLIST 0x00000001
@@ -31,5 +32,8 @@ BOOL WINAPI Thread32Next(HANDLE hSnapshot, LPTHREADENTRY32 lpte);
 HANDLE WINAPI OpenThread(DWORD dwDesiredAccess, BOOL bInheritHandle, DWORD dwThreadId);
 BOOL WINAPI GetThreadTimes(HANDLE hThread, LPFILETIME lpCreationTime, LPFILETIME lpExitTime,
                            LPFILETIME lpKernelTime, LPFILETIME lpUserTime);
+
+BOOL WINAPI GetProcessTimes(HANDLE hProcess, LPFILETIME lpCreationTime, LPFILETIME lpExitTime,
+                            LPFILETIME lpKernelTime, LPFILETIME lpUserTime);
 
 }  // extern "C"
