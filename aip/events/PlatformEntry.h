@@ -1,7 +1,7 @@
 // The one way in from the platform outside PluginMain: window and timer procedures, the
 // scheduled callbacks the timer procedure runs, and HTTP completions. Each entry runs
 // inside a host application context, and nothing thrown inside it reaches the platform:
-// the exception is written to the debug output, and the entry returns its fallback.
+// the exception is written to the debug output, and the entry returns as if it had not.
 #pragma once
 #include <exception>
 
@@ -28,26 +28,17 @@ private:
 // Writes "Uncaught exception in <entry>: <what>" and a line feed to the framework's debug stream.
 void reportUncaughtException(const char* entry, const char* what) noexcept;
 
-// Runs `body` as the entry named `entry`; its result, or `fallback` when it threw.
-template <class Result, class Body>
-Result enterFromPlatform(const char* entry, Result fallback, Body&& body) noexcept {
+// Runs `body` as the entry named `entry`.
+template <class Body>
+void enterFromPlatform(const char* entry, Body&& body) noexcept {
     try {
         const PlatformEntryContext context;
-        return body();
+        body();
     } catch (const std::exception& error) {
         reportUncaughtException(entry, error.what());
     } catch (...) {
         reportUncaughtException(entry, "unknown exception");
     }
-    return fallback;
-}
-
-template <class Body>
-void enterFromPlatform(const char* entry, Body&& body) noexcept {
-    enterFromPlatform(entry, true, [&body] {
-        body();
-        return true;
-    });
 }
 
 }  // namespace zel::aip
