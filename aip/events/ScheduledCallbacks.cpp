@@ -6,6 +6,7 @@
 #include <string>
 
 #include "aip/Illustrator.h"
+#include "aip/events/PlatformEntry.h"
 #include "core/utils/Map.h"
 
 namespace zel::aip {
@@ -147,11 +148,9 @@ std::uint64_t runCallbackAfter(utils::Callback* callback, double seconds) {
 
 LRESULT CALLBACK timerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (window == nullptr) return 0;
-    if (message == kStartTimerMessage) {
-        startPostedTimer(window, wParam, static_cast<UINT>(lParam));
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+    if (message != kStartTimerMessage) return DefWindowProcW(window, message, wParam, lParam);
+    enterFromPlatform("timer window", [&] { startPostedTimer(window, wParam, static_cast<UINT>(lParam)); });
+    return 0;
 }
 
 VOID CALLBACK onScheduledTimer(HWND window, UINT message, UINT_PTR id, DWORD time) {
@@ -159,15 +158,11 @@ VOID CALLBACK onScheduledTimer(HWND window, UINT message, UINT_PTR id, DWORD tim
     KillTimer(window, id);
     // Out of the table before it runs: a callback that cancels its own id finds nothing to delete.
     std::unique_ptr<utils::Callback> due(detach(id));
-    if (due) due->execute();
+    if (due) enterFromPlatform("scheduled callback", [&] { due->execute(); });
 }
 
 void ScheduledCallbackHelper::run() {
-    if (callback_ == nullptr || Illustrator::instance() == nullptr) return;
-    Illustrator::instance()->pushAppContext();
-    callback_->execute();
-    // The callback may have ended the application object.
-    if (Illustrator* application = Illustrator::instance()) application->popAppContext();
+    if (callback_ != nullptr && Illustrator::instance() != nullptr) callback_->execute();
 }
 
 HWND timerWindowHandle() { return timerWindow(); }

@@ -1,6 +1,8 @@
 // Callbacks run once, after a delay, on the host's main thread and outside any host
 // call: one Windows timer each, on a hidden message-only window whose timers the host's
-// message loop delivers. Scheduling and cancelling may be called from any thread.
+// message loop delivers. Scheduling and cancelling may be called from any thread. Each
+// callback runs as an entry from the platform (aip/events/PlatformEntry.h): inside a host
+// application context, with anything it throws written to the debug output.
 #pragma once
 #include <windows.h>
 
@@ -24,15 +26,14 @@ std::uint64_t scheduleCallback(utils::Callback* callback, double seconds);
 // was one, and again for every later cancel of that id.
 bool cancelScheduledCallback(std::uint64_t id);
 
-// Like scheduleCallback, but the callback runs inside a host application context, and
-// only while the application object exists.
+// Like scheduleCallback, but the callback runs only while the application object exists.
 std::uint64_t runCallbackAfter(utils::Callback* callback, double seconds);
 
 LRESULT CALLBACK timerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 VOID CALLBACK onScheduledTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
 
-// What runCallbackAfter schedules: the client's callback, run between a pushed and a
-// popped host application context.
+// What runCallbackAfter schedules: the client's callback, run only while the application
+// object exists.
 class ScheduledCallbackHelper {
 public:
     explicit ScheduledCallbackHelper(utils::Callback* callback) : callback_(callback) {}

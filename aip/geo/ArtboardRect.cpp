@@ -1,16 +1,12 @@
 #include "aip/geo/ArtboardRect.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "core/geo/math/Angle.h"
-#include "core/geo/math/Numeric.h"
 #include "core/geo/math/Rect.h"
+#include "core/geo/math/RectAlgorithms.h"
 
 namespace zel::aip {
-
-using zel::geo::maxOf;
-using zel::geo::minOf;
 
 ArtboardRect::ArtboardRect() = default;
 ArtboardRect::ArtboardRect(const ArtboardRect& o) : origin(o.origin), size(o.size) {}
@@ -50,18 +46,10 @@ double ArtboardRect::top() const { return origin.y; }
 double ArtboardRect::right() const { return origin.x + size.width; }
 double ArtboardRect::bottom() const { return origin.y + size.height; }
 
-void ArtboardRect::setLeft(double v) {
-    size.width = origin.x - v + size.width;
-    origin.x = v;
-}
-
-void ArtboardRect::setTop(double v) {
-    size.height = origin.y - v + size.height;
-    origin.y = v;
-}
-
-void ArtboardRect::setRight(double v) { size.width = v - origin.x; }
-void ArtboardRect::setBottom(double v) { size.height = v - origin.y; }
+void ArtboardRect::setLeft(double v) { zel::geo::setRectLeft(*this, v); }
+void ArtboardRect::setTop(double v) { zel::geo::setRectTop(*this, v); }
+void ArtboardRect::setRight(double v) { zel::geo::setRectRight(*this, v); }
+void ArtboardRect::setBottom(double v) { zel::geo::setRectBottom(*this, v); }
 
 ArtboardRect ArtboardRect::inset(double dx, double dy) const {
     return ArtboardRect(ArtboardPoint(origin.x + dx, origin.y + dy),
@@ -105,88 +93,26 @@ bool ArtboardRect::equalWithin(const ArtboardRect& r, double tolerance) const {
 }
 
 bool ArtboardRect::extendToInclude(const ArtboardPoint& p) {
-    const bool inX = zel::geo::Rect::spanContains(origin.x, size.width, p.x);
-    const bool inY = zel::geo::Rect::spanContains(origin.y, size.height, p.y);
-    if (inX && inY) return false;
-    if (!inX) {
-        const double d1 = std::fabs(p.x - origin.x);
-        const double d2 = std::fabs(p.x - right());
-        if (d2 > d1) setLeft(p.x);
-        else setRight(p.x);
-    }
-    if (!inY) {
-        const double d1 = std::fabs(p.y - origin.y);
-        const double d2 = std::fabs(p.y - bottom());
-        if (d2 > d1) setTop(p.y);
-        else setBottom(p.y);
-    }
-    return true;
+    return zel::geo::extendRectToInclude(*this, p.x, p.y, zel::geo::Rect::spanContains(origin.x, size.width, p.x),
+                                         zel::geo::Rect::spanContains(origin.y, size.height, p.y));
 }
 
-ArtboardRect ArtboardRect::united(const ArtboardRect& r) const {
-    const double l = minOf(origin.x, r.origin.x, DBL_MAX);
-    const double t = minOf(origin.y, r.origin.y, DBL_MAX);
-    const double rr = maxOf(right(), r.right(), -DBL_MAX);
-    const double bb = maxOf(bottom(), r.bottom(), -DBL_MAX);
-    return ArtboardRect(ArtboardPoint(l, t), Size(rr - l, bb - t));
-}
+ArtboardRect ArtboardRect::united(const ArtboardRect& r) const { return zel::geo::uniteRects(*this, r); }
 
-ArtboardRect ArtboardRect::scaled(double sx, double sy) const {
-    ArtboardRect copy(*this);
-    copy.size.width = size.width * sx;
-    copy.size.height = size.height * sy;
-    return copy;
-}
+ArtboardRect ArtboardRect::scaled(double sx, double sy) const { return zel::geo::scaleRect(*this, sx, sy); }
 
 bool ArtboardRect::intersection(const ArtboardRect& r, ArtboardRect& out) const {
     // Read both rectangles before `out` (which may be one of them) is reset.
-    const ArtboardRect a(*this);
-    const ArtboardRect b(r);
-    out.origin = ArtboardPoint(0, 0);
-    out.size = Size(0, 0);
-    if (!a.overlaps(b)) return false;
-    const double l = maxOf(a.origin.x, b.origin.x, -DBL_MAX);
-    const double t = maxOf(a.origin.y, b.origin.y, -DBL_MAX);
-    const double rr = minOf(a.right(), b.right(), DBL_MAX);
-    const double bb = minOf(a.bottom(), b.bottom(), DBL_MAX);
-    out.origin = ArtboardPoint(l, t);
-    out.size = Size(rr - l, bb - t);
-    return true;
+    return zel::geo::intersectRects(ArtboardRect(*this), ArtboardRect(r), out);
 }
 
 double ArtboardRect::enclosingEllipse(double& outWidth, double& outHeight) const {
-    outWidth = std::fabs(2 * size.width) / 1.4142135623730951;
-    outHeight = std::fabs(2 * size.height) / 1.4142135623730951;
-    return outHeight;
+    return zel::geo::enclosingEllipseOf(*this, outWidth, outHeight);
 }
 
 int ArtboardRect::lineIntersections(const ArtboardPoint& p1, const ArtboardPoint& p2, const zel::geo::Angle& angle,
                                     ArtboardPoint& out1, ArtboardPoint& out2) const {
-    const ArtboardPoint c = center();
-    const ArtboardPoint A = topLeft().rotate(c, angle);
-    const ArtboardPoint B = topRight().rotate(c, angle);
-    const ArtboardPoint C = bottomLeft().rotate(c, angle);
-    const ArtboardPoint D = bottomRight().rotate(c, angle);
-    const ArtboardPoint* edges[4][2] = {{&A, &C}, {&A, &B}, {&B, &D}, {&C, &D}};
-    bool found = false;
-    for (int i = 0; i < 4; ++i) {
-        ArtboardPoint q;
-        bool onSegments = false;
-        if (!p1.lineIntersection(p2, *edges[i][0], *edges[i][1], q, onSegments) || !onSegments) continue;
-        if (i == 0) {
-            out1 = q;
-            found = true;
-            continue;
-        }
-        if (q.equalWithin(out1, 0.001)) continue;
-        if (found) {
-            out2 = q;
-            return 2;
-        }
-        out1 = q;
-        found = true;
-    }
-    return found ? 1 : 0;
+    return zel::geo::rectLineIntersections(*this, p1, p2, angle, out1, out2);
 }
 
 int ArtboardRect::lineIntersections(const ArtboardPoint& p1, const ArtboardPoint& p2, ArtboardPoint& out1,

@@ -18,8 +18,41 @@ namespace zel::core {
 
 namespace {
 
-bool inSteps(std::int32_t code, std::int32_t first, std::int32_t last) {
+bool inSteps(std::int32_t code, MessageType first, MessageType last) {
     return code >= first && code <= last && code % 10 == 0;
+}
+
+bool isAnnotationCode(MessageType code) {
+    return code == AnnotationDrawMessageType || code == AnnotationInvalidateMessageType;
+}
+
+bool isFileFormatCode(MessageType code) {
+    return code == FileFormatGetParametersMessageType || code == FileFormatSetParametersMessageType ||
+           inSteps(code, FileFormatGoMessageType, FileFormatUpdateAI140MessageType);
+}
+
+bool isCustomArtCode(MessageType code) {
+    return inSteps(code, PluginGroupNotifyEditsMessageType, PluginGroupShowGroupContentsMessageType);
+}
+
+bool isToolCode(MessageType code) {
+    return inSteps(code, ToolEditOptionsMessageType, ToolAlternateSelectionToolDeActivateMessageType);
+}
+
+Message* buildLiveEffectMessage(MessageType code, void* record) {
+    switch (code) {
+        case LiveEffectEditParametersMessageType: return new LiveEffectEditParamsMessage(code, record);
+        case LiveEffectGoLiveMessageType: return new LiveEffectGoMessage(code, record);
+        case LiveEffectInterpolateParametersMessageType: return new LiveEffectInterpolateMessage(code, record);
+        case LiveEffectInputTypeMessageType: return new LiveEffectInputMessage(code, record);
+        case LiveEffectConvertColorSpaceMessageType: return new LiveEffectConvertColorSpaceMessage(code, record);
+        case LiveEffectScaleParametersMessageType: return new LiveEffectScaleParamsMessage(code, record);
+        case LiveEffectHandleMergeMessageType: return new LiveEffectMergeMessage(code, record);
+        case LiveEffectGetSVGFilterMessageType: return new LiveEffectGetSVGFilterMessage(code, record);
+        case LiveEffectAdjustColorsMessageType: return new LiveEffectAdjustColorsMessage(code, record);
+        case LiveEffectIsCompatibleMessageType: return new LiveEffectIsCompatibleMessage(code, record);
+        default: return nullptr;
+    }
 }
 
 template <class T>
@@ -57,7 +90,7 @@ bool reentered(const PluginGlobals& globals, MessageType code, const void* recor
     if (!globals.dispatching) return false;
     for (const auto& [activeCode, activeType] : globals.dispatchStack) {
         if (activeCode != code) continue;
-        if (code != 290 || activeType == notifierTypeOf(record)) return true;
+        if (code != NotifierNotifyMessageType || activeType == notifierTypeOf(record)) return true;
     }
     return false;
 }
@@ -72,43 +105,31 @@ zel::aip::EventRegistry* eventRegistry() {
 __IntDispatcherData* __IntDispatcherData::create() { return new __IntDispatcherData; }
 
 Message* __IntDispatcherData::buildMessage(MessageType code, void* record) {
-    if (code == 10) return new ActionMessage(code, record);
-    if (code == 20 || code == 30) return nullptr;  // no annotators are registered
-    if (inSteps(code, 40, 70)) return new ClipboardMessage(code, record);
-    if (code == 80 || code == 81 || inSteps(code, 90, 110)) return new FileFormatMessage(code, record);
-    if (code == 120 || code == 130) return new FilterMessage(code, record);
-    if (inSteps(code, 140, 160)) return new LayerListMessage(code, record);
-    switch (code) {
-        case 170: return new LiveEffectEditParamsMessage(code, record);
-        case 180: return new LiveEffectGoMessage(code, record);
-        case 190: return new LiveEffectInterpolateMessage(code, record);
-        case 200: return new LiveEffectInputMessage(code, record);
-        case 210: return new LiveEffectConvertColorSpaceMessage(code, record);
-        case 220: return new LiveEffectScaleParamsMessage(code, record);
-        case 230: return new LiveEffectMergeMessage(code, record);
-        case 240: return new LiveEffectGetSVGFilterMessage(code, record);
-        case 250: return new LiveEffectAdjustColorsMessage(code, record);
-        case 260: return new LiveEffectIsCompatibleMessage(code, record);
-        default: break;
-    }
-    if (code == 270 || code == 280) return makeMenuMessage(code, record);
-    if (inSteps(code, 300, 380)) return new ObjectSetMessage(code, record);
-    if (inSteps(code, 390, 490)) return new CustomArtMessage(code, record);
-    if (inSteps(code, 500, 530)) return new PreferencesMessage(code, record);
-    if (code == 540) {
+    if (message_codes::action(code)) return new ActionMessage(code, record);
+    if (isAnnotationCode(code)) return nullptr;  // no annotators are registered
+    if (message_codes::clipboard(code)) return new ClipboardMessage(code, record);
+    if (isFileFormatCode(code)) return new FileFormatMessage(code, record);
+    if (message_codes::filter(code)) return new FilterMessage(code, record);
+    if (message_codes::layerList(code)) return new LayerListMessage(code, record);
+    if (Message* liveEffect = buildLiveEffectMessage(code, record)) return liveEffect;
+    if (code == MenuGoMessageType || code == MenuUpdateMessageType) return makeMenuMessage(code, record);
+    if (message_codes::objectSet(code)) return new ObjectSetMessage(code, record);
+    if (isCustomArtCode(code)) return new CustomArtMessage(code, record);
+    if (message_codes::preferences(code)) return new PreferencesMessage(code, record);
+    if (code == TimerGoMessageType) {
         const auto handle = handleAt<AITimerHandle>(record);
         for (const auto& [name, timer] : timers_) {
             if (timer->impl() != nullptr && timer->aiTimerHandle() == handle) return new TimerMessage(*timer, code, record);
         }
         return nullptr;
     }
-    if (inSteps(code, 550, 670)) return new ToolMessage(handleAt<AIToolHandle>(record), code, record);
-    if (inSteps(code, 680, 790)) return new ToolboxMessage(code, record);
-    if (code == 800) return new TransformAgainMessage(code, record);
-    if (inSteps(code, 810, 830)) return new WorkspaceMessage(code, record);
-    if (inSteps(code, 840, 860)) return new PluginMessage(code, record);
-    if (inSteps(code, 870, 940)) return new AdapterMessage(code, record);
-    if (code == 950 || code == 960) return new PropertiesMessage(code, record);
+    if (isToolCode(code)) return new ToolMessage(handleAt<AIToolHandle>(record), code, record);
+    if (message_codes::toolbox(code)) return new ToolboxMessage(code, record);
+    if (message_codes::transformAgain(code)) return new TransformAgainMessage(code, record);
+    if (message_codes::workspace(code)) return new WorkspaceMessage(code, record);
+    if (message_codes::plugin(code)) return new PluginMessage(code, record);
+    if (message_codes::adapter(code)) return new AdapterMessage(code, record);
+    if (message_codes::properties(code)) return new PropertiesMessage(code, record);
     return nullptr;
 }
 
@@ -116,9 +137,9 @@ namespace {
 
 // Codes that have a message class; the annotator and timer codes have one even when
 // their lookup finds nothing.
-bool hasMessageKind(std::int32_t code) {
-    if (code == 81) return true;
-    return code % 10 == 0 && code >= 10 && code <= 960 && code != 290;
+bool hasMessageKind(MessageType code) {
+    if (code == FileFormatSetParametersMessageType) return true;
+    return inSteps(code, ActionDoActionMessageType, PropertiesReleaseMessageType) && code != NotifierNotifyMessageType;
 }
 
 }  // namespace
@@ -153,25 +174,26 @@ std::int32_t __IntDispatcherData::dispatch(MessageType code, void* record) {
         }
     } restore{*this, !level.outermost(), currentMessage_};
 
-    if (code != 290 && !hasMessageKind(code)) return kBadMessage;
-    if (code != 290) {
+    const bool notification = code == NotifierNotifyMessageType;
+    if (!notification && !hasMessageKind(code)) return kBadMessage;
+    if (!notification) {
         if (Message* message = buildMessage(code, record)) currentMessage_ = message;
     }
-    if (code == 270) {
+    if (code == MenuGoMessageType) {
         runMenuCallback(currentMessage_);
         return kHandled;
     }
-    if (inSteps(code, 550, 670)) {
+    if (isToolCode(code)) {
         delete lastToolMessage_;
         lastToolMessage_ = new ToolMessage(handleAt<AIToolHandle>(record), code, record);
     }
-    if (code == 290) {
+    if (notification) {
         level.setNotifierType(notifierTypeOf(record));
         preparedLevels_.emplace_back();
         prepareNotifyMessages(record);
     }
     const int answer = registry->handleMessage(caller, selector, record);
-    if (code == 290) {
+    if (notification) {
         for (Message* message : preparedLevels_.back()) delete message;
         preparedLevels_.pop_back();
     }
@@ -192,7 +214,7 @@ void __IntDispatcherData::prepareNotifyMessages(void* record) {
     for (const auto& [type, monolith] : monoliths_) {
         if (monolith->hostNotifier == nullptr || monolith->hostNotifier->handle() != handle) continue;
         for (Notifier* client : *monolith->clientNotifiers) {
-            preparedLevels_.back().push_back(client != nullptr ? new NotifyMessage(*client, MessageType(290), record)
+            preparedLevels_.back().push_back(client != nullptr ? new NotifyMessage(*client, NotifierNotifyMessageType, record)
                                                                : nullptr);
         }
         return;

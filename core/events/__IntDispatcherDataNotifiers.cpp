@@ -13,7 +13,9 @@ namespace zel::core {
 
 namespace {
 
-bool isArtboardType(NotifierType type) { return type >= 184 && type <= 187; }
+bool isArtboardType(NotifierType type) {
+    return type >= ArtboardAddedNotifierType && type <= CurrentArtboardChangedNotifierType;
+}
 
 std::string pluginName() {
     zel::aip::BasePlugin* base = zel::aip::BasePlugin::instance();

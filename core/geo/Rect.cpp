@@ -1,12 +1,12 @@
 #include "core/geo/Rect.h"
 
 #include <cfloat>
-#include <cmath>
 
 #include "aip/geo/Point.h"
 #include "aip/geo/Rect.h"
 #include "core/geo/Angle.h"
 #include "core/geo/math/Numeric.h"
+#include "core/geo/math/RectAlgorithms.h"
 
 namespace zel::core {
 
@@ -114,18 +114,10 @@ double Rect::top() const { return origin.y; }
 double Rect::right() const { return origin.x + size.width; }
 double Rect::bottom() const { return origin.y + size.height; }
 
-void Rect::setLeft(double v) {
-    size.width = origin.x - v + size.width;
-    origin.x = v;
-}
-
-void Rect::setTop(double v) {
-    size.height = origin.y - v + size.height;
-    origin.y = v;
-}
-
-void Rect::setRight(double v) { size.width = v - origin.x; }
-void Rect::setBottom(double v) { size.height = v - origin.y; }
+void Rect::setLeft(double v) { zel::geo::setRectLeft(*this, v); }
+void Rect::setTop(double v) { zel::geo::setRectTop(*this, v); }
+void Rect::setRight(double v) { zel::geo::setRectRight(*this, v); }
+void Rect::setBottom(double v) { zel::geo::setRectBottom(*this, v); }
 
 double Rect::area() const { return impl()->area(); }
 double Rect::perimeter() const { return impl()->perimeter(); }
@@ -141,86 +133,25 @@ bool Rect::overlaps(const Rect& r) const {
 }
 
 bool Rect::extendToInclude(const Point& p) {
+    // A coordinate that is not a number lies outside.
     const bool inX = minOf(origin.x, right(), DBL_MAX) <= p.x && p.x <= maxOf(origin.x, right(), -DBL_MAX);
     const bool inY = minOf(origin.y, bottom(), DBL_MAX) <= p.y && p.y <= maxOf(origin.y, bottom(), -DBL_MAX);
-    if (inX && inY) return false;
-    if (!inX) {
-        const double d1 = std::fabs(p.x - origin.x);
-        const double d2 = std::fabs(p.x - right());
-        if (d2 > d1) setLeft(p.x);
-        else setRight(p.x);
-    }
-    if (!inY) {
-        const double d1 = std::fabs(p.y - origin.y);
-        const double d2 = std::fabs(p.y - bottom());
-        if (d2 > d1) setTop(p.y);
-        else setBottom(p.y);
-    }
-    return true;
+    return zel::geo::extendRectToInclude(*this, p.x, p.y, inX, inY);
 }
 
-Rect Rect::united(const Rect& r) const {
-    const double l = minOf(origin.x, r.origin.x, DBL_MAX);
-    const double t = minOf(origin.y, r.origin.y, DBL_MAX);
-    const double rr = maxOf(right(), r.right(), -DBL_MAX);
-    const double bb = maxOf(bottom(), r.bottom(), -DBL_MAX);
-    return Rect(l, t, rr - l, bb - t);
-}
+Rect Rect::united(const Rect& r) const { return zel::geo::uniteRects(*this, r); }
 
-Rect Rect::scaled(double sx, double sy) const {
-    Rect copy(*this);
-    copy.size.width = size.width * sx;
-    copy.size.height = size.height * sy;
-    return copy;
-}
+Rect Rect::scaled(double sx, double sy) const { return zel::geo::scaleRect(*this, sx, sy); }
 
-bool Rect::intersection(const Rect& r, Rect& out) const {
-    out.origin.x = 0;
-    out.origin.y = 0;
-    out.size.width = 0;
-    out.size.height = 0;
-    if (!overlaps(r)) return false;
-    const double l = maxOf(origin.x, r.origin.x, -DBL_MAX);
-    const double t = maxOf(origin.y, r.origin.y, -DBL_MAX);
-    const double rr = minOf(right(), r.right(), DBL_MAX);
-    const double bb = minOf(bottom(), r.bottom(), DBL_MAX);
-    out = Rect(l, t, rr - l, bb - t);
-    return true;
-}
+bool Rect::intersection(const Rect& r, Rect& out) const { return zel::geo::intersectRects(*this, r, out); }
 
 double Rect::enclosingEllipse(double& outWidth, double& outHeight) const {
-    outWidth = std::fabs(2 * size.width) / 1.4142135623730951;
-    outHeight = std::fabs(2 * size.height) / 1.4142135623730951;
-    return outHeight;
+    return zel::geo::enclosingEllipseOf(*this, outWidth, outHeight);
 }
 
 int Rect::lineIntersections(const Point& p1, const Point& p2, const Angle& angle, Point& out1,
                             Point& out2) const {
-    const Point c = center();
-    const Point A = topLeft().rotate(c, angle);
-    const Point B = topRight().rotate(c, angle);
-    const Point C = bottomLeft().rotate(c, angle);
-    const Point D = bottomRight().rotate(c, angle);
-    const Point* edges[4][2] = {{&A, &C}, {&A, &B}, {&B, &D}, {&C, &D}};
-    bool found = false;
-    for (int i = 0; i < 4; ++i) {
-        Point q;
-        bool onSegments = false;
-        if (!p1.lineIntersection(p2, *edges[i][0], *edges[i][1], q, onSegments) || !onSegments) continue;
-        if (i == 0) {
-            out1 = q;
-            found = true;
-            continue;
-        }
-        if (q.equalWithin(out1, 0.001)) continue;
-        if (found) {
-            out2 = q;
-            return 2;
-        }
-        out1 = q;
-        found = true;
-    }
-    return found ? 1 : 0;
+    return zel::geo::rectLineIntersections(*this, p1, p2, angle, out1, out2);
 }
 
 int Rect::lineIntersections(const Point& p1, const Point& p2, Point& out1, Point& out2) const {

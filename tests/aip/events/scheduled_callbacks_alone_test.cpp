@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <win32/testing.h>
 
+#include <stdexcept>
+
 #include "aip/events/ScheduledCallbacks.h"
 #include "aip/counting_callback.h"
 
@@ -29,4 +31,16 @@ TEST(ScheduledCallbacksAlone, WithoutTheApplicationObjectARunAfterCallbackIsDele
     EXPECT_EQ(plain.runs, 1);
     EXPECT_EQ(runAfter.runs, 0);
     EXPECT_EQ(runAfter.deletions, 1);
+}
+
+TEST(ScheduledCallbacksAlone, WithoutTheApplicationObjectAThrowingCallbackIsStillReported) {
+    win32::testing::useManualClock(1'700'000'000'000'000);
+    win32::testing::clearDebugOutput();
+    zel::aip::createTimerWindow();
+    Tally tally;
+    ASSERT_NE(scheduleCallback(new CountingCallback(tally, [] { throw std::runtime_error("no host"); }), 0), 0u);
+    win32::testing::runMessagesFor(10);
+    EXPECT_EQ(tally.runs, 1);
+    EXPECT_EQ(tally.deletions, 1);
+    EXPECT_EQ(win32::testing::debugOutput(), "Uncaught exception in scheduled callback: no host\n");
 }

@@ -262,6 +262,15 @@ TEST(ArtboardRectValue, IntersectionKeepsOutOnFailure) {
     expectRect(out, 10, 0, 0, 5);
 }
 
+TEST(ArtboardRectValue, IntersectionIntoOneOfItsOwnRectanglesReadsBothFirst) {
+    ArtboardRect self(0, 0, 10, 10);
+    EXPECT_TRUE(self.intersection(ArtboardRect(5, 5, 10, 10), self));
+    expectRect(self, 5, 5, 5, 5);
+    ArtboardRect other(5, 5, 10, 10);
+    EXPECT_TRUE(ArtboardRect(0, 0, 10, 10).intersection(other, other));
+    expectRect(other, 5, 5, 5, 5);
+}
+
 TEST(ArtboardRectValue, ContainsOverlapsExtendUnite) {
     ArtboardRect r(0, 0, 10, 10);
     EXPECT_TRUE(r.containsPoint(ArtboardPoint(10, 10)));

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "aip/events/PlatformEntry.h"
 #include "aip/os/OperatingSystem.h"
 #include "core/utils/Strings.h"
 #include "zel_plat/Sources/http/HttpWorkers.h"
@@ -19,6 +20,12 @@ constexpr DWORD kOpenFlags =
     INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_UI | INTERNET_FLAG_PRAGMA_NOCACHE;
 constexpr DWORD kReadPieceBytes = 4096;
 constexpr char kNoConnection[] = "Could not open WinINet internet connection";
+
+// A client's callback runs as an entry of its own: whatever it throws ends there, and the
+// request finishes as if it had returned.
+void complete(utils::Callback& callback) {
+    aip::enterFromPlatform("HTTP completion", [&callback] { callback.execute(); });
+}
 
 // Every way out of work leaves the request idle.
 class ResetAtEnd {
@@ -131,7 +138,7 @@ void __InternetGETImpl::report(utils::Callback* callback, std::atomic<bool>& del
     DWORD mainThread = 0;
     if (!aip::findMainThreadId(mainThread)) return;
     if (GetCurrentThreadId() == mainThread) {
-        if (!detached_) callback->execute();
+        if (!detached_) complete(*callback);
         delivered = true;
         return;
     }
@@ -146,7 +153,7 @@ void __InternetGETImpl::deliverError() { deliver(errorCallback_, errorDelivered_
 
 // A delivery that comes due after shutdown began, or after the request went, runs nothing.
 void __InternetGETImpl::deliver(utils::Callback* callback, std::atomic<bool>& delivered) {
-    if (callback != nullptr && !detached_ && !getShutdownBegun()) callback->execute();
+    if (callback != nullptr && !detached_ && !getShutdownBegun()) complete(*callback);
     delivered = true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/geo/math/Numeric.h"
 #include "core/utils/Strings.h"
 #include "zel_plat/Sources/time/Duration.h"
+#include "zel_plat/Sources/time/FormatWalker.h"
 
 namespace zel::plat {
 
@@ -193,16 +194,7 @@ bool Date::appendLetter(char letter, std::string& out) const {
 }
 
 std::string Date::format(const std::string& fmt) const {
-    std::string out;
-    for (std::size_t i = 0; i < fmt.size(); ++i) {
-        const char c = fmt[i];
-        if (c == '\\') {
-            if (i + 1 < fmt.size()) out += fmt[++i];
-            continue;
-        }
-        if (!appendLetter(c, out)) out += c;
-    }
-    return out;
+    return walkFormat(fmt, [this](char letter, std::string& out) { return appendLetter(letter, out); });
 }
 
 std::uint16_t Date::year() const { return value_.date().year(); }

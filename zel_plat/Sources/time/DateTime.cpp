@@ -7,6 +7,7 @@
 
 #include "core/geo/math/Numeric.h"
 #include "zel_plat/Sources/time/Duration.h"
+#include "zel_plat/Sources/time/FormatWalker.h"
 
 namespace zel::plat {
 
@@ -130,18 +131,9 @@ DateTime DateTime::operator+(const Duration& d) const { return shifted(d, true);
 DateTime& DateTime::operator+=(const Duration& d) { return *this = *this + d; }
 
 std::string DateTime::format(const std::string& fmt) const {
-    std::string out;
-    for (std::size_t i = 0; i < fmt.size(); ++i) {
-        const char c = fmt[i];
-        if (c == '\\') {
-            if (i + 1 < fmt.size()) out += fmt[++i];
-            continue;
-        }
-        if (time.appendLetter(c, out)) continue;
-        if (date.appendLetter(c, out)) continue;
-        out += c;
-    }
-    return out;
+    return walkFormat(fmt, [this](char letter, std::string& out) {
+        return time.appendLetter(letter, out) || date.appendLetter(letter, out);
+    });
 }
 
 double currentPosixSeconds(bool withFraction) {

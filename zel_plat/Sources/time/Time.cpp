@@ -4,6 +4,7 @@
 
 #include "core/geo/math/Numeric.h"
 #include "zel_plat/Sources/time/Duration.h"
+#include "zel_plat/Sources/time/FormatWalker.h"
 
 namespace zel::plat {
 
@@ -92,16 +93,7 @@ bool Time::appendLetter(char letter, std::string& out) const {
 }
 
 std::string Time::format(const std::string& fmt) const {
-    std::string out;
-    for (std::size_t i = 0; i < fmt.size(); ++i) {
-        const char c = fmt[i];
-        if (c == '\\') {
-            if (i + 1 < fmt.size()) out += fmt[++i];
-            continue;
-        }
-        if (!appendLetter(c, out)) out += c;
-    }
-    return out;
+    return walkFormat(fmt, [this](char letter, std::string& out) { return appendLetter(letter, out); });
 }
 
 std::int16_t Time::hour() const { return static_cast<std::int16_t>(timeOfDayMicroseconds() / 3600000000LL); }
