@@ -2,12 +2,25 @@
 
 #include "aip/PluginGlobals.h"
 #include "core/PluginGlobals.h"
-#include "core/events/CoreCallbackAdapter.h"
+#include "core/http/InternetGetCallbackHelper.h"
 #include "zel_plat/Sources/http/InternetGET.h"
 
 namespace zel::core {
 
 namespace {
+
+// The platform request's hold on a helper. It owns the helper, so the helper lives as long
+// as the request's state, which a worker may keep after the public request is gone.
+class HelperCallback : public utils::__Callback<__InternetGetCallbackHelper> {
+public:
+    explicit HelperCallback(__InternetGetCallbackHelper* helper)
+        : utils::__Callback<__InternetGetCallbackHelper>(helper, &__InternetGetCallbackHelper::run) {}
+    ~HelperCallback() override { delete target(); }
+};
+
+utils::Callback* helperFor(const Callback& callback) {
+    return new HelperCallback(new __InternetGetCallbackHelper(callback.clone()));
+}
 
 bool constructAsync() {
     const PluginGlobals* globals = aip::coreGlobals();
@@ -35,7 +48,7 @@ bool isFrameworkCode(std::int32_t code) { return code == 0 || (code >= 10 && cod
 }  // namespace
 
 InternetGET::InternetGET(const std::string& url, const Callback& response, const Callback& error)
-    : platform_(new zel::plat::InternetGET(url, adaptCallback(response), adaptCallback(error), constructAsync())) {}
+    : platform_(new zel::plat::InternetGET(url, helperFor(response), helperFor(error), constructAsync())) {}
 
 InternetGET* InternetGET::createAsync(const std::string& url, const Callback& response, const Callback& error) {
     const AsyncConstruction async;

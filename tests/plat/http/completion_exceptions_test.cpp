@@ -1,7 +1,7 @@
-// A GET callback that throws: the exception stops at the completion and is written to the
-// debug output, the request finishes as if the callback had returned (no error callback
-// follows, a worker learns of the delivery and ends), and the host application context
-// the callback ran in is popped.
+// A GET callback that throws. A synchronous request reports it as its error, as any failure
+// inside the request; an asynchronous one was delivered by the host's loop, where the
+// exception stops and is written to the debug output, and the worker still learns of the
+// delivery and ends. Either way the host application context the callback ran in is popped.
 #include <stdexcept>
 
 #include "get_request_fixture.h"
@@ -16,23 +16,34 @@ using GetCompletion = GetRequestTest;
 
 }  // namespace
 
-TEST_F(GetCompletion, AnExceptionFromTheResponseCallbackEndsAtTheCompletion) {
+TEST_F(GetCompletion, AnExceptionFromTheResponseCallbackNeverEscapesAndLeavesNoContextOpen) {
     LocalHttpServer server([](const ReceivedRequest&) { return answer(200, "ok"); });
-    for (const bool async : {false, true}) {
-        SCOPED_TRACE(async ? "asynchronous" : "synchronous");
+    const struct {
+        bool async;
+        std::size_t reportCount;  // the response, then for a synchronous request its error
+        const char* debugOutput;
+    } rows[] = {
+        {false, 2, ""},
+        {true, 1, "Uncaught exception in scheduled callback: client failure\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.async ? "asynchronous" : "synchronous");
         win32::testing::clearDebugOutput();
         reports.clear();
-        make(server.url("/latest"), async);
-        duringCallback = [] { throw std::runtime_error("client failure"); };
+        make(server.url("/latest"), row.async);
+        duringCallback = [this] {
+            if (reports.size() == 1) throw std::runtime_error("client failure");
+        };
         request->run();
-        if (async) {
+        if (row.async) {
             ASSERT_NO_FATAL_FAILURE(deliver());
         }
 
-        ASSERT_EQ(reports.size(), 1u);
+        ASSERT_EQ(reports.size(), row.reportCount);
         EXPECT_TRUE(reports[0].isResponse);
         EXPECT_EQ(reports[0].openContexts, 1u);
-        EXPECT_EQ(win32::testing::debugOutput(), "Uncaught exception in HTTP completion: client failure\n");
+        if (row.reportCount == 2) EXPECT_FALSE(reports[1].isResponse);
+        EXPECT_EQ(win32::testing::debugOutput(), row.debugOutput);
         EXPECT_EQ(host.ledger().count("app context"), 0);
         finishWorkers();
         EXPECT_FALSE(request->isRunning());

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "aip/events/PlatformEntry.h"
 #include "aip/os/OperatingSystem.h"
 #include "core/utils/Strings.h"
 #include "zel_plat/Sources/http/HttpWorkers.h"
@@ -21,22 +20,16 @@ constexpr DWORD kOpenFlags =
 constexpr DWORD kReadPieceBytes = 4096;
 constexpr char kNoConnection[] = "Could not open WinINet internet connection";
 
-// A client's callback runs as an entry of its own: whatever it throws ends there, and the
-// request finishes as if it had returned.
-void complete(utils::Callback& callback) {
-    aip::enterFromPlatform("HTTP completion", [&callback] { callback.execute(); });
-}
-
-// Every way out of work leaves the request idle.
-class ResetAtEnd {
+// Runs its action on every way out of a scope, an exception included.
+class AtScopeEnd {
 public:
-    explicit ResetAtEnd(std::function<void()> reset) : reset_(std::move(reset)) {}
-    ~ResetAtEnd() { reset_(); }
-    ResetAtEnd(const ResetAtEnd&) = delete;
-    ResetAtEnd& operator=(const ResetAtEnd&) = delete;
+    explicit AtScopeEnd(std::function<void()> action) : action_(std::move(action)) {}
+    ~AtScopeEnd() { action_(); }
+    AtScopeEnd(const AtScopeEnd&) = delete;
+    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
 
 private:
-    std::function<void()> reset_;
+    std::function<void()> action_;
 };
 
 }  // namespace
@@ -74,7 +67,8 @@ void __InternetGETImpl::run() {
 }
 
 void __InternetGETImpl::work() {
-    const ResetAtEnd resetAtEnd([this] { reset(); });
+    // Every way out of work leaves the request idle.
+    const AtScopeEnd resetAtEnd([this] { reset(); });
     try {
         fetch();
     } catch (...) {
@@ -138,7 +132,7 @@ void __InternetGETImpl::report(utils::Callback* callback, std::atomic<bool>& del
     DWORD mainThread = 0;
     if (!aip::findMainThreadId(mainThread)) return;
     if (GetCurrentThreadId() == mainThread) {
-        if (!detached_) complete(*callback);
+        if (!detached_) callback->execute();
         delivered = true;
         return;
     }
@@ -152,9 +146,10 @@ void __InternetGETImpl::deliverResponse() { deliver(responseCallback_, responseD
 void __InternetGETImpl::deliverError() { deliver(errorCallback_, errorDelivered_); }
 
 // A delivery that comes due after shutdown began, or after the request went, runs nothing.
+// It counts as delivered even when the callback throws, or the waiting worker would never end.
 void __InternetGETImpl::deliver(utils::Callback* callback, std::atomic<bool>& delivered) {
-    if (callback != nullptr && !detached_ && !getShutdownBegun()) complete(*callback);
-    delivered = true;
+    const AtScopeEnd markDelivered([&delivered] { delivered = true; });
+    if (callback != nullptr && !detached_ && !getShutdownBegun()) callback->execute();
 }
 
 void __InternetGETImpl::reset() {
