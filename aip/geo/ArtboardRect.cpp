@@ -102,8 +102,7 @@ ArtboardRect ArtboardRect::united(const ArtboardRect& r) const { return zel::geo
 ArtboardRect ArtboardRect::scaled(double sx, double sy) const { return zel::geo::scaleRect(*this, sx, sy); }
 
 bool ArtboardRect::intersection(const ArtboardRect& r, ArtboardRect& out) const {
-    // Read both rectangles before `out` (which may be one of them) is reset.
-    return zel::geo::intersectRects(ArtboardRect(*this), ArtboardRect(r), out);
+    return zel::geo::intersectRects(*this, r, out);
 }
 
 double ArtboardRect::enclosingEllipse(double& outWidth, double& outHeight) const {

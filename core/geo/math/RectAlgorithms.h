@@ -44,15 +44,18 @@ void setRectEdges(R& rect, double left, double top, double right, double bottom)
 }
 
 // The crossing of the two rectangles into `out`; false, with `out` all zero, when they do
-// not overlap. `out` is reset before the rectangles are read: a caller whose `out` may be
-// one of them passes copies.
+// not overlap. `out` may be one of the two rectangles.
 template <class R>
 bool intersectRects(const R& a, const R& b, R& out) {
-    setRectEdges(out, 0, 0, 0, 0);
-    if (!a.overlaps(b)) return false;
-    setRectEdges(out, maxOf(a.origin.x, b.origin.x, -DBL_MAX), maxOf(a.origin.y, b.origin.y, -DBL_MAX),
-                 minOf(a.right(), b.right(), DBL_MAX), minOf(a.bottom(), b.bottom(), DBL_MAX));
-    return true;
+    const bool overlap = a.overlaps(b);
+    const double left = maxOf(a.origin.x, b.origin.x, -DBL_MAX), top = maxOf(a.origin.y, b.origin.y, -DBL_MAX);
+    const double right = minOf(a.right(), b.right(), DBL_MAX), bottom = minOf(a.bottom(), b.bottom(), DBL_MAX);
+    if (overlap) {
+        setRectEdges(out, left, top, right, bottom);
+    } else {
+        setRectEdges(out, 0, 0, 0, 0);
+    }
+    return overlap;
 }
 
 // The smallest rectangle holding both.

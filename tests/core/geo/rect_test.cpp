@@ -93,6 +93,14 @@ TEST(RectValue, Intersection) {
     out = Rect(1, 2, 3, 4);
     EXPECT_FALSE(Rect(0, 0, 10, 10).intersection(Rect(20, 20, 5, 5), out));
     expectRect(out, 0, 0, 0, 0);
+
+    // Into one of its own rectangles: both are read before the result is written.
+    Rect self(0, 0, 10, 10);
+    EXPECT_TRUE(self.intersection(Rect(5, 5, 10, 10), self));
+    expectRect(self, 5, 5, 5, 5);
+    Rect other(5, 5, 10, 10);
+    EXPECT_TRUE(Rect(0, 0, 10, 10).intersection(other, other));
+    expectRect(other, 5, 5, 5, 5);
 }
 
 TEST(RectValue, ExtendToInclude) {
