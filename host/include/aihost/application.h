@@ -177,7 +177,7 @@ public:
     // ---- messages -------------------------------------------------------------
     // Fills the common header of `record` (SPCheck at 0, self at 8, globals at 16,
     // basic suite at 24), calls the plug-in's PluginMain and returns its result
-    // (kPluginThrewErr when it let an exception out). Keeps the globals field the
+    // (kThrewErr when it let an exception out). Keeps the globals field the
     // plug-in left in the header for its next message. `record` must start with an
     // SPMessageData. Throws std::invalid_argument for a plug-in handle the host does not know.
     SPErr send(SPPluginRef plugin, const char* caller, const char* selector, void* record);
