@@ -1,5 +1,5 @@
 // "AI Undo Suite" 12: the texts and kind of the current change, and taking back the
-// changes of the current step. The host has no document history to undo yet: what the
+// changes of the current step. The host keeps no document history to undo: what the
 // plug-in sets is kept and traced.
 #include <sdk/ai_undo.h>
 
