@@ -262,10 +262,10 @@ SPErr Application::deliver(SPPluginRef ref, const char* caller, const char* sele
         result = main(caller, selector, record);
     } catch (const std::exception& e) {
         threw = e.what();
-        result = kPluginThrewErr;
+        result = kThrewErr;
     } catch (...) {
         threw = "unknown exception";
-        result = kPluginThrewErr;
+        result = kThrewErr;
     }
     --depth_;
     if (!threw.empty()) ++pluginExceptions_;

@@ -1,16 +1,18 @@
-#include <aihost/suite.h>
+#include <aihost/host_call.h>
 
 #include <cstdio>
+#include <exception>
 
 #include <aihost/application.h>
 #include <aihost/errors.h>
 #include <aihost/handles.h>
+#include <aihost/suite.h>
 #include <aihost/utf.h>
 
 namespace aihost {
 
-HostCall::HostCall(std::string_view suite, std::string_view function)
-    : app_(Application::current()), tracing_(app_ && app_->tracing()), suite_(suite), function_(function) {}
+HostCall::HostCall(Application& app, std::string_view suite, std::string_view function) noexcept
+    : app_(app), tracing_(app.tracing()), suite_(suite), function_(function) {}
 
 HostCall& HostCall::arg(std::string_view formatted) {
     if (!tracing_) return *this;
@@ -80,30 +82,51 @@ HostCall& HostCall::outReal(double value) {
     return *this;
 }
 
-std::optional<SPErr> HostCall::blocked() {
-    if (!app_) return kNoApplicationErr;
-    if (auto code = app_->takeFault(suite_, function_)) {
-        outs_.clear();
-        out("injected");
-        done(*code);
-        return code;
-    }
-    return std::nullopt;
-}
-
 SPErr HostCall::done(SPErr code) {
-    if (tracing_ && app_)
-        app_->trace("call " + suite_ + "." + function_ + "(" + args_ + ") -> " + formatCode(code) + outs_);
+    if (tracing_) {
+        std::string line = "call ";
+        line += suite_;
+        line += '.';
+        line += function_;
+        app_.trace(line + "(" + args_ + ") -> " + formatCode(code) + outs_);
+    }
     return code;
 }
 
-SPErr unimplementedEntry(const char* suite, std::size_t entry) {
-    const std::string name = suite ? suite : "?";
-    HostCall call(name, "#" + std::to_string(entry));
-    if (!call.app()) return kSPUnimplementedError;
-    call.app()->noteUnimplemented(name, static_cast<int>(entry));
-    call.out("unimplemented");
-    return call.done(kSPUnimplementedError);
+SPErr HostCall::stopped(SPErr code, std::string_view why) {
+    outs_.clear();
+    out(why);
+    return done(code);
+}
+
+SPErr HostCall::threw() noexcept {
+    try {
+        std::string what = "unknown exception";
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        return stopped(kThrewErr, "threw " + utf::quote(what));
+    } catch (...) {
+        return kThrewErr;  // out of memory while tracing: the answer stands without its line
+    }
+}
+
+SPErr unimplementedEntry(const char* suite, std::size_t entry) noexcept {
+    Application* app = Application::current();
+    if (!app) return kSPUnimplementedError;
+    try {
+        const std::string name = suite ? suite : "?";
+        const std::string function = "#" + std::to_string(entry);
+        app->noteUnimplemented(name, static_cast<int>(entry));
+        HostCall call(*app, name, function);
+        call.out("unimplemented");
+        return call.done(kSPUnimplementedError);
+    } catch (...) {
+        return kSPUnimplementedError;  // out of memory while noting or tracing the call
+    }
 }
 
 }  // namespace aihost

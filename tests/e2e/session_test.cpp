@@ -1,30 +1,84 @@
+// The whole start-up and shutdown of the plug-in through the aihost tool, compared line by
+// line with the golden trace session_trace.txt beside this file. Machine paths in the
+// golden file are placeholders (@PLAQET_MODULE@, @SETTINGS_FOLDER@).
+//
+// To accept a changed trace, run the test with UPDATE_GOLDEN=1 in the environment: it then
+// rewrites session_trace.txt from the actual trace instead of comparing, e.g.
+//   UPDATE_GOLDEN=1 ctest --preset asan -R HostSession
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "run_command.h"
 
 namespace {
 
-// The whole trace of the session, kept beside this file with the module's path left out.
-std::string expectedTrace() {
-    const std::string here = __FILE__;
-    std::ifstream file(here.substr(0, here.rfind('/')) + "/session_trace.txt");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string trace = text.str();
-    const std::string placeholder = "@PLAQET_MODULE@";
-    trace.replace(trace.find(placeholder), placeholder.size(), PLAQET_MODULE);
-    return trace;
-}
+std::string directoryOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+std::string goldenFile() { return directoryOf(__FILE__) + "/session_trace.txt"; }
 
 // Keeps the host's preferences file out of the user's home.
 std::string settingsFolder() {
     const char* base = std::getenv("ZEL_TEST_TMP");
     return std::string(base ? base : "/tmp") + "/session-settings";
+}
+
+// The machine paths a trace may hold, each with its placeholder in the golden file.
+std::vector<std::pair<std::string, std::string>> placeholders() {
+    return {{"@PLAQET_MODULE@", PLAQET_MODULE}, {"@SETTINGS_FOLDER@", settingsFolder()}};
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+// The golden trace with this machine's paths in place of the placeholders.
+std::string expectedTrace() {
+    std::ifstream file(goldenFile());
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string trace = text.str();
+    for (const auto& [placeholder, path] : placeholders()) trace = replaceAll(trace, placeholder, path);
+    return trace;
+}
+
+void expectSameLines(const std::string& actual, const std::string& expected) {
+    const std::vector<std::string> a = lines(actual);
+    const std::vector<std::string> e = lines(expected);
+    for (std::size_t i = 0; i < std::max(a.size(), e.size()); ++i) {
+        if (i < a.size() && i < e.size() && a[i] == e[i]) continue;
+        ADD_FAILURE() << "line " << i + 1 << " of " << goldenFile() << " differs\n"
+                      << "  expected: " << (i < e.size() ? e[i] : "(end of the golden trace)") << "\n"
+                      << "  actual:   " << (i < a.size() ? a[i] : "(end of the trace)") << "\n"
+                      << "(run with UPDATE_GOLDEN=1 to accept the actual trace)";
+        return;
+    }
+}
+
+// Rewrites the golden file from the actual trace, with placeholders for the machine paths.
+void updateGolden(const std::string& actual) {
+    std::string golden = actual;
+    for (const auto& [placeholder, path] : placeholders()) golden = replaceAll(golden, path, placeholder);
+    const std::string sourceRoot = directoryOf(directoryOf(directoryOf(__FILE__)));
+    const std::string buildRoot = directoryOf(directoryOf(PLAQET_MODULE));
+    for (const std::string& machinePath : {sourceRoot, buildRoot})
+        ASSERT_EQ(golden.find(machinePath), std::string::npos) << "a machine path in the trace: " << machinePath;
+    std::ofstream(goldenFile(), std::ios::binary) << golden;
 }
 
 bool has(const std::string& trace, const std::string& line) { return trace.find(line + "\n") != std::string::npos; }
@@ -54,5 +108,8 @@ TEST(HostSession, RunsTheWholeLifeOfThePluginAndLeavesNothingHeld) {
     EXPECT_TRUE(has(trace, "session: startup 0, application started 0, application shutdown 0, shutdown 0"));
     EXPECT_TRUE(has(trace, "ledger: clean"));
 
-    EXPECT_EQ(trace, expectedTrace());
+    if (const char* update = std::getenv("UPDATE_GOLDEN"); update && std::string(update) == "1")
+        updateGolden(trace);
+    else
+        expectSameLines(trace, expectedTrace());
 }

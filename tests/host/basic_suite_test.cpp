@@ -210,7 +210,7 @@ TEST_F(BasicSuiteTest, PlaceholderEntriesAnswerUnimplemented) {
     const void* suite = nullptr;
     ASSERT_EQ(basic->AcquireSuite(kSPPluginsSuite, 6, &suite), 0);
     auto* plugins = static_cast<const SPPluginsSuite*>(suite);
-    // The 1st entry is a placeholder in this slice.
+    // The host does not implement the 1st entry: it is a placeholder.
     auto first = reinterpret_cast<SPErr (*)()>(plugins->reserved0[0]);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first(), kSPUnimplementedError);

@@ -124,7 +124,7 @@ TEST_F(SessionTest, PluginMainResultsAndExceptionsReachTheHost) {
     SPPluginRef plugin = app.attachPlugin(&hosttest::HostTestPluginMain, "Tester");
     const auto r = app.runSession();
     EXPECT_EQ(r.startup, 1010);
-    EXPECT_EQ(r.shutdown, aihost::kPluginThrewErr);
+    EXPECT_EQ(r.shutdown, aihost::kThrewErr);
     EXPECT_EQ(app.pluginExceptions(), 1);
     const std::string p = aihost::handles::label(plugin);
     const auto l = hosttest::lines(trace);

@@ -54,7 +54,7 @@ struct DocumentSpec {
     AIReal zoom = 1.0;   // of the document's one view
 };
 
-// What tests and the command line configure. Later slices add their settings here.
+// What tests and the command line configure.
 struct Settings {
     // Unload plug-in modules (FreeLibrary) when the application is destroyed.
     bool unloadModules = true;
@@ -62,7 +62,7 @@ struct Settings {
     // message that posts itself again cannot hang the host.
     int messageLoopLimit = 10000;
 
-    // The application itself (HOST.md, "The application").
+    // The application itself (HOST.md, "The application's own suites").
     std::int32_t majorVersion = 28;
     std::int32_t minorVersion = 0;
     std::int32_t revisionVersion = 0;
@@ -177,7 +177,7 @@ public:
     // ---- messages -------------------------------------------------------------
     // Fills the common header of `record` (SPCheck at 0, self at 8, globals at 16,
     // basic suite at 24), calls the plug-in's PluginMain and returns its result
-    // (kPluginThrewErr when it let an exception out). Keeps the globals field the
+    // (kThrewErr when it let an exception out). Keeps the globals field the
     // plug-in left in the header for its next message. `record` must start with an
     // SPMessageData. Throws std::invalid_argument for a plug-in handle the host does not know.
     SPErr send(SPPluginRef plugin, const char* caller, const char* selector, void* record);

@@ -22,8 +22,10 @@ constexpr SPErr kCantCreateFolderErr = spErrCode('F', 'l', 'd', 'r');
 constexpr SPErr kNoSuchPreferenceErr = spErrCode('N', 'o', 'P', 'f');
 // "AI Data Filter Suite": the plug-in's module has no resource of that type and id or name.
 constexpr SPErr kResourceNotFoundErr = spErrCode('R', 's', 'r', 'c');
-// What Application::send reports when PluginMain let an exception out.
-constexpr SPErr kPluginThrewErr = spErrCode('T', 'h', 'r', 'w');
+// An exception reached one of the host's boundaries: PluginMain let it out (what
+// Application::send reports), or a suite function's implementation threw (what the plug-in
+// gets from the suite function).
+constexpr SPErr kThrewErr = spErrCode('T', 'h', 'r', 'w');
 // The header check value the host puts at offset 0 of every message record.
 using ::kSPValidSPMessageData;
 

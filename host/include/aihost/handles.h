@@ -1,5 +1,5 @@
 // Opaque host handles. Every object the host hands to a plug-in (plug-in handles,
-// access references, Unicode strings, and later documents, art, notifiers ...) is
+// access references, Unicode strings, documents, notifiers, menu items ...) is
 // named by a handle value that is never a valid address and never reused in the
 // process: the top 16 bits are 0xA15E, the next 8 bits the kind of object, the low
 // 40 bits an id from a process-wide counter per kind, starting at 1. A handle of a

@@ -1,7 +1,7 @@
 // The ledger of every reference-counted host object a plug-in holds: suite
-// acquisitions by (name, version), access references, Unicode strings, memory blocks
-// and, in later slices, every other counted host object. Tests and the aihost tool ask
-// it what is still outstanding after a session.
+// acquisitions by (name, version), access references, Unicode strings, memory blocks, app
+// contexts, artboard lists and properties, file paths, data filters. Tests and the aihost
+// tool ask it what is still outstanding after a session.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -12,7 +12,7 @@
 
 namespace aihost {
 
-// Kinds of ledger entries used by this slice.
+// Kinds of ledger entries.
 namespace ledger_kind {
 constexpr std::string_view kSuite = "suite";               // key: "<name>" <version>
 constexpr std::string_view kAccess = "access";             // key: access#<id>

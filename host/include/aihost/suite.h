@@ -2,22 +2,35 @@
 // builds a SuiteDef with SuiteBuilder, plus one line in host/src/suites/suite_list.h.
 // Example (the Unicode string suite):
 //
-//   static AIErr Length(AIUnicodeStringRef s, std::int32_t* n) {
-//       HostCall call(kAIUnicodeStringSuite, "Length");
-//       call.handle(s);
-//       if (auto blocked = call.blocked()) return *blocked;   // no host, or an injected fault
-//       ...
-//       call.out(std::to_string(*n));
-//       return call.done(kNoErr);                             // traces and answers
+//   AIErr Length(HostCall& call, AIUnicodeStringRef s, std::int32_t* n) {
+//       const HostString* string = UnicodeStrings::of(call.app()).find(s);
+//       if (!string || !n) return kBadParameterErr;
+//       *n = ...;
+//       call.outNum(*n);                          // the outputs the trace line shows
+//       return kNoErr;
 //   }
 //   const SuiteDef& unicodeStringSuite() {
-//       static AIUnicodeStringSuite table{};
+//       using T = AIUnicodeStringSuite;
+//       static T table{};
 //       static const SuiteDef def = SuiteBuilder(table, kAIUnicodeStringSuite, 10)
-//           .fn(&AIUnicodeStringSuite::Length, "Length", &Length)
+//           .fn<&T::Length, &Length>("Length")
 //           ...
 //           .build();
 //       return def;
 //   }
+//
+// An implementation holds only the function's logic: it takes the entry's arguments after
+// a HostCall& and answers an error code. SuiteBuilder puts a generated noexcept
+// trampoline (aihost/trampoline.h) in the table in its place, which finds the
+// application, records the arguments by their types, answers injected faults, writes the
+// trace line and turns an exception into kThrewErr. Variations:
+// - a function that answers a value instead of an error code returns Answer<T> (or
+//   Answer<T, kWhenBlocked>);
+// - a function whose arguments the type rules do not trace as wanted names a recorder,
+//   `void record(HostCall&, <the entry's arguments>)`: .fn<&T::F, &F, &record>("F");
+// - a function that takes Application& instead of HostCall& traces itself and checks its
+//   own faults (AcquireSuite and ReleaseSuite, whose lines are "acquire" and "release");
+//   the trampoline only finds the application and catches.
 //
 // Every table entry no .fn names is filled with a placeholder that answers
 // kSPUnimplementedError, traces "call <suite>.#<entry>() -> '!IMP' unimplemented" and is
@@ -26,8 +39,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -35,9 +46,10 @@
 
 #include <sdk/sp_basic.h>
 
-namespace aihost {
+#include <aihost/host_call.h>
+#include <aihost/trampoline.h>
 
-class Application;
+namespace aihost {
 
 struct SuiteFunction {
     std::size_t entry;  // position in the table, counted from 1
@@ -61,15 +73,12 @@ const SuiteDef* findSuite(std::string_view name, std::int32_t version);
 bool suiteNameKnown(std::string_view name);
 
 // The answer of a placeholder entry; see the top of this file.
-SPErr unimplementedEntry(const char* suite, std::size_t entry);
+SPErr unimplementedEntry(const char* suite, std::size_t entry) noexcept;
 
 namespace detail {
-template <class Table>
-inline const char* placeholderSuite = nullptr;
-
 template <class Table, std::size_t Slot>
-SPErr placeholder() {
-    return unimplementedEntry(placeholderSuite<Table>, Slot + 1);
+SPErr placeholder() noexcept {
+    return unimplementedEntry(suiteName<Table>, Slot + 1);
 }
 
 template <class Table, std::size_t... Slot>
@@ -79,7 +88,7 @@ void fillPlaceholders(void** slots, std::index_sequence<Slot...>) {
 }  // namespace detail
 
 // Fills a suite's function table; see the top of this file. One table type per suite
-// (and version): the placeholders know their suite by the table type.
+// (and version): the trampolines and placeholders know their suite by the table type.
 template <class Table>
 class SuiteBuilder {
     static_assert(std::is_trivially_copyable_v<Table>);
@@ -92,18 +101,22 @@ public:
         def_.version = version;
         def_.table = &table_;
         def_.entries = sizeof(Table) / sizeof(void*);
+        detail::suiteName<Table> = name;
     }
 
-    template <class Fn>
-    SuiteBuilder& fn(Fn Table::*member, const char* name, Fn function) {
-        table_.*member = function;
-        const auto offset = reinterpret_cast<const char*>(&(table_.*member)) - reinterpret_cast<const char*>(&table_);
+    // Puts the trampoline of Impl (and of Recorder, when given) in the entry Member; see
+    // the top of this file.
+    template <auto Member, auto Impl, auto Recorder = nullptr>
+    SuiteBuilder& fn(const char* name) {
+        using Entry = std::remove_cvref_t<decltype(table_.*Member)>;
+        detail::functionName<Table, Member> = name;
+        table_.*Member = detail::trampolineFor<Table, Member, Impl, Recorder>(Entry{});
+        const auto offset = reinterpret_cast<const char*>(&(table_.*Member)) - reinterpret_cast<const char*>(&table_);
         def_.functions.push_back({static_cast<std::size_t>(offset) / sizeof(void*) + 1, name});
         return *this;
     }
 
     SuiteDef build() {
-        detail::placeholderSuite<Table> = def_.name;
         detail::fillPlaceholders<Table>(reinterpret_cast<void**>(&table_),
                                         std::make_index_sequence<sizeof(Table) / sizeof(void*)>());
         return def_;
@@ -112,48 +125,6 @@ public:
 private:
     Table& table_;
     SuiteDef def_;
-};
-
-// One call of a suite function by the plug-in: finds the application, checks for an
-// injected fault and writes the trace line
-//   call <suite>.<function>(<args>) -> <code>[ <out>...]
-// Arguments and results are only formatted while the application traces.
-class HostCall {
-public:
-    HostCall(std::string_view suite, std::string_view function);
-    HostCall(const HostCall&) = delete;
-    HostCall& operator=(const HostCall&) = delete;
-
-    Application* app() const { return app_; }
-    bool tracing() const { return tracing_; }
-
-    HostCall& arg(std::string_view formatted);
-    HostCall& num(std::int64_t value);
-    HostCall& real(double value);
-    HostCall& str(const char* text);                        // to the first NUL; null as null
-    HostCall& text(const char* bytes, std::int64_t count);  // count < 0: to the first NUL
-    HostCall& handle(const void* handle);                   // null, <kind>#<id> or ptr
-
-    HostCall& out(std::string_view formatted);
-    HostCall& outNum(std::int64_t value);
-    HostCall& outStr(std::string_view text);
-    HostCall& outHandle(const void* handle);
-    HostCall& outReal(double value);
-
-    // When there is no application (kNoApplicationErr, not traced) or a fault is injected
-    // for this function (traced with " injected"): the code the function must answer.
-    std::optional<SPErr> blocked();
-    // Writes the trace line and returns code.
-    SPErr done(SPErr code);
-
-private:
-    Application* app_;
-    bool tracing_;
-    std::string suite_;
-    std::string function_;
-    std::string args_;
-    std::string outs_;
-    int argCount_ = 0;
 };
 
 }  // namespace aihost

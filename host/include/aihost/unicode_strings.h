@@ -38,6 +38,9 @@ public:
     // The UTF-16 units of a live string, valid until the string is destroyed.
     const std::u16string& utf16(HostString& string);
     std::size_t live() const { return table_.size(); }
+    // How the trace shows a string argument by its text: the text quoted, or the handle's
+    // label when it names no live string.
+    std::string traced(AIUnicodeStringRef ref);
 
 private:
     void describe(AIUnicodeStringRef ref, const std::u32string& text);

@@ -7,33 +7,25 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kSPAccessSuite;
-
 struct AccessRefs : Application::Component {
     HandleTable<SPPluginRef> refs{"access"};
 };
 
-SPErr AcquirePlugin(SPPluginRef plugin, SPAccessRef* access) {
-    HostCall call(kSuite, "AcquirePlugin");
-    call.handle(plugin);
-    if (auto blocked = call.blocked()) return *blocked;
-    Application& app = *call.app();
-    if (!app.plugin(plugin) || !access) return call.done(kSPBadParameterError);
+SPErr AcquirePlugin(HostCall& call, SPPluginRef plugin, SPAccessRef* access) {
+    Application& app = call.app();
+    if (!app.plugin(plugin) || !access) return kSPBadParameterError;
     SPAccessRef ref = app.component<AccessRefs>().refs.add<SPAccessRef>(plugin);
     app.ledger().add(ledger_kind::kAccess, handles::label(ref), handles::label(plugin));
     *access = ref;
     call.outHandle(ref);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-SPErr ReleasePlugin(SPAccessRef access) {
-    HostCall call(kSuite, "ReleasePlugin");
-    call.handle(access);
-    if (auto blocked = call.blocked()) return *blocked;
-    Application& app = *call.app();
-    if (!app.component<AccessRefs>().refs.remove(access)) return call.done(kSPBadParameterError);
+SPErr ReleasePlugin(HostCall& call, SPAccessRef access) {
+    Application& app = call.app();
+    if (!app.component<AccessRefs>().refs.remove(access)) return kSPBadParameterError;
     app.ledger().remove(ledger_kind::kAccess, handles::label(access));
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
 }  // namespace
@@ -42,8 +34,8 @@ namespace suites {
 const SuiteDef& accessSuite() {
     static SPAccessSuite table{};
     static const SuiteDef def = SuiteBuilder(table, kSPAccessSuite, kSPAccessSuiteVersion)
-                                    .fn(&SPAccessSuite::AcquirePlugin, "AcquirePlugin", &AcquirePlugin)
-                                    .fn(&SPAccessSuite::ReleasePlugin, "ReleasePlugin", &ReleasePlugin)
+                                    .fn<&SPAccessSuite::AcquirePlugin, &AcquirePlugin>("AcquirePlugin")
+                                    .fn<&SPAccessSuite::ReleasePlugin, &ReleasePlugin>("ReleasePlugin")
                                     .build();
     return def;
 }

@@ -10,7 +10,6 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kAIContextSuite;
 constexpr std::string_view kAppContextKind = "app context";
 constexpr const wchar_t* kMainWindowClass = L"aihost main window";
 
@@ -38,39 +37,31 @@ HWND createMainWindow() {
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
 }
 
-AIErr GetAppWindow(AIWindowRef* window) {
-    HostCall call(kSuite, "GetAppWindow");
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!window) return call.done(kBadParameterErr);
-    AppContexts& state = call.app()->component<AppContexts>();
+AIErr GetAppWindow(HostCall& call, AIWindowRef* window) {
+    if (!window) return kBadParameterErr;
+    AppContexts& state = call.app().component<AppContexts>();
     if (!IsWindow(state.mainWindow)) state.mainWindow = createMainWindow();
-    if (!state.mainWindow) return call.done(kSPOutOfMemoryError);
+    if (!state.mainWindow) return kSPOutOfMemoryError;
     *window = state.mainWindow;
     call.outHandle(*window);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr PushAppContext(SPPluginRef plugin, AIAppContextHandle* context) {
-    HostCall call(kSuite, "PushAppContext");
-    call.handle(plugin);
-    if (auto blocked = call.blocked()) return *blocked;
-    Application& app = *call.app();
-    if (!app.plugin(plugin) || !context) return call.done(kBadParameterErr);
+AIErr PushAppContext(HostCall& call, SPPluginRef plugin, AIAppContextHandle* context) {
+    Application& app = call.app();
+    if (!app.plugin(plugin) || !context) return kBadParameterErr;
     AIAppContextHandle made = app.component<AppContexts>().contexts.add<AIAppContextHandle>(plugin);
     app.ledger().add(kAppContextKind, handles::label(made), handles::label(plugin));
     *context = made;
     call.outHandle(made);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr PopAppContext(AIAppContextHandle context) {
-    HostCall call(kSuite, "PopAppContext");
-    call.handle(context);
-    if (auto blocked = call.blocked()) return *blocked;
-    Application& app = *call.app();
-    if (!app.component<AppContexts>().contexts.remove(context)) return call.done(kBadParameterErr);
+AIErr PopAppContext(HostCall& call, AIAppContextHandle context) {
+    Application& app = call.app();
+    if (!app.component<AppContexts>().contexts.remove(context)) return kBadParameterErr;
     app.ledger().remove(kAppContextKind, handles::label(context));
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
 }  // namespace
@@ -79,9 +70,9 @@ namespace suites {
 const SuiteDef& contextSuite() {
     static AIContextSuite table{};
     static const SuiteDef def = SuiteBuilder(table, kAIContextSuite, kAIContextSuiteVersion)
-                                    .fn(&AIContextSuite::GetAppWindow, "GetAppWindow", &GetAppWindow)
-                                    .fn(&AIContextSuite::PushAppContext, "PushAppContext", &PushAppContext)
-                                    .fn(&AIContextSuite::PopAppContext, "PopAppContext", &PopAppContext)
+                                    .fn<&AIContextSuite::GetAppWindow, &GetAppWindow>("GetAppWindow")
+                                    .fn<&AIContextSuite::PushAppContext, &PushAppContext>("PushAppContext")
+                                    .fn<&AIContextSuite::PopAppContext, &PopAppContext>("PopAppContext")
                                     .build();
     return def;
 }

@@ -13,30 +13,22 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kAICursorSnapSuite;
-
 bool isView(Application& app, AIDocumentViewHandle view) { return Documents::of(app).findByView(view) != nullptr; }
 
-AIBoolean SmartSnapActive(AIDocumentViewHandle view) {
-    HostCall call(kSuite, "SmartSnapActive");
-    call.handle(view);
-    if (auto blocked = call.blocked()) return false;
-    const bool active = isView(*call.app(), view) && call.app()->settings().smartSnap;
+// Traced as code 0 and the answer.
+Answer<AIBoolean> SmartSnapActive(HostCall& call, AIDocumentViewHandle view) {
+    const bool active = isView(call.app(), view) && call.app().settings().smartSnap;
     call.outNum(active ? 1 : 0);
-    call.done(kNoErr);
-    return active;
+    return {active, kNoErr};
 }
 
-AIErr SnapPoint(AIDocumentViewHandle view, AIRealPoint point, const AIEvent* event, const char* control,
+AIErr SnapPoint(HostCall& call, AIDocumentViewHandle view, AIRealPoint point, const AIEvent* event, const char* control,
                 AIRealPoint* snapped) {
-    HostCall call(kSuite, "SnapPoint");
-    call.handle(view).real(point.h).real(point.v).handle(event).str(control);
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!isView(*call.app(), view) || !control || !snapped) return call.done(kBadParameterErr);
+    if (!isView(call.app(), view) || !control || !snapped) return kBadParameterErr;
     const bool toGrid = std::strchr(control, 'G') != nullptr;
     *snapped = toGrid ? AIRealPoint{std::round(point.h), std::round(point.v)} : point;
     call.outReal(snapped->h).outReal(snapped->v);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
 }  // namespace
@@ -46,8 +38,8 @@ const SuiteDef& cursorSnapSuite() {
     using T = AICursorSnapSuite;
     static T table{};
     static const SuiteDef def = SuiteBuilder(table, kAICursorSnapSuite, kAICursorSnapSuiteVersion)
-                                    .fn(&T::SmartSnapActive, "SmartSnapActive", &SmartSnapActive)
-                                    .fn(&T::SnapPoint, "SnapPoint", &SnapPoint)
+                                    .fn<&T::SmartSnapActive, &SmartSnapActive>("SmartSnapActive")
+                                    .fn<&T::SnapPoint, &SnapPoint>("SnapPoint")
                                     .build();
     return def;
 }

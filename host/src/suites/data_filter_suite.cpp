@@ -15,7 +15,6 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kAIDataFilterSuite;
 constexpr std::string_view kLedgerKind = "data filter";
 
 struct ResourceFilter {
@@ -41,58 +40,62 @@ bool readModuleResource(const PluginInfo& plugin, const std::string& type, ASInt
     return platform::readResource(plugin.module, type.c_str(), static_cast<unsigned>(id), data);
 }
 
-AIErr NewResourceDataFilter(SPPluginRef plugin, ASInt32 type, ASInt32 id, const char* name, AIDataFilterRef* filter) {
-    HostCall call(kSuite, "NewResourceDataFilter");
-    const std::string typeName = typeText(type);
-    call.handle(plugin).arg(utf::quote(typeName)).num(id).str(name);
-    if (auto blocked = call.blocked()) return *blocked;
-    const PluginInfo* info = call.app()->plugin(plugin);
-    if (!info || !filter) return call.done(kBadParameterErr);
+AIErr NewResourceDataFilter(HostCall& call, SPPluginRef plugin, ASInt32 type, ASInt32 id, const char* name,
+                            AIDataFilterRef* filter) {
+    const PluginInfo* info = call.app().plugin(plugin);
+    if (!info || !filter) return kBadParameterErr;
     ResourceFilter made;
-    if (!readModuleResource(*info, typeName, id, name, &made.data)) return call.done(kResourceNotFoundErr);
+    if (!readModuleResource(*info, typeText(type), id, name, &made.data)) return kResourceNotFoundErr;
     const std::size_t size = made.data.size();
-    *filter = call.app()->component<DataFilters>().filters.add<AIDataFilterRef>(std::move(made));
-    call.app()->ledger().add(kLedgerKind, handles::label(*filter), std::to_string(size) + " bytes");
+    *filter = call.app().component<DataFilters>().filters.add<AIDataFilterRef>(std::move(made));
+    call.app().ledger().add(kLedgerKind, handles::label(*filter), std::to_string(size) + " bytes");
     call.outHandle(*filter);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr UnlinkDataFilter(AIDataFilterRef filter, AIDataFilterRef* next) {
-    HostCall call(kSuite, "UnlinkDataFilter");
-    call.handle(filter);
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!next || !call.app()->component<DataFilters>().filters.remove(filter)) return call.done(kBadParameterErr);
-    call.app()->ledger().remove(kLedgerKind, handles::label(filter));
+AIErr UnlinkDataFilter(HostCall& call, AIDataFilterRef filter, AIDataFilterRef* next) {
+    if (!next || !call.app().component<DataFilters>().filters.remove(filter)) return kBadParameterErr;
+    call.app().ledger().remove(kLedgerKind, handles::label(filter));
     *next = nullptr;  // a resource filter is the only one of its chain
     call.outHandle(*next);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr ReadDataFilter(AIDataFilterRef filter, char* buffer, ASInt32* count) {
-    HostCall call(kSuite, "ReadDataFilter");
-    call.handle(filter).num(count ? *count : -1);
-    if (auto blocked = call.blocked()) return *blocked;
-    ResourceFilter* found = call.app()->component<DataFilters>().filters.find(filter);
-    if (!found || !count || *count < 0 || (*count > 0 && !buffer)) return call.done(kBadParameterErr);
+AIErr ReadDataFilter(HostCall& call, AIDataFilterRef filter, char* buffer, ASInt32* count) {
+    ResourceFilter* found = call.app().component<DataFilters>().filters.find(filter);
+    if (!found || !count || *count < 0 || (*count > 0 && !buffer)) return kBadParameterErr;
     const std::size_t left = found->data.size() - found->position;
     const std::size_t read = std::min(left, static_cast<std::size_t>(*count));
     if (read > 0) std::memcpy(buffer, found->data.data() + found->position, read);
     found->position += read;
     *count = static_cast<ASInt32>(read);
     call.outNum(*count);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr SeekDataFilter(AIDataFilterRef filter, ASInt32* count) {
-    HostCall call(kSuite, "SeekDataFilter");
-    call.handle(filter).num(count ? *count : -1);
-    if (auto blocked = call.blocked()) return *blocked;
-    ResourceFilter* found = call.app()->component<DataFilters>().filters.find(filter);
-    if (!found || !count || *count < 0) return call.done(kBadParameterErr);
-    if (static_cast<std::size_t>(*count) > found->data.size()) return call.done(kBadParameterErr);
+AIErr SeekDataFilter(HostCall& call, AIDataFilterRef filter, ASInt32* count) {
+    ResourceFilter* found = call.app().component<DataFilters>().filters.find(filter);
+    if (!found || !count || *count < 0) return kBadParameterErr;
+    if (static_cast<std::size_t>(*count) > found->data.size()) return kBadParameterErr;
     found->position = static_cast<std::size_t>(*count);
     call.outNum(*count);
-    return call.done(kNoErr);
+    return kNoErr;
+}
+
+// The trace shows the resource type as its four characters.
+void recordNewResourceDataFilter(HostCall& call, SPPluginRef plugin, ASInt32 type, ASInt32 id, const char* name,
+                                 AIDataFilterRef*) {
+    call.handle(plugin).arg(utf::quote(typeText(type))).num(id).str(name);
+}
+
+// The trace shows the count asked for (-1 without one).
+void recordReadDataFilter(HostCall& call, AIDataFilterRef filter, char*, ASInt32* count) {
+    call.handle(filter).num(count ? *count : -1);
+}
+
+// The trace shows the position asked for (-1 without one).
+void recordSeekDataFilter(HostCall& call, AIDataFilterRef filter, ASInt32* count) {
+    call.handle(filter).num(count ? *count : -1);
 }
 
 }  // namespace
@@ -101,12 +104,14 @@ namespace suites {
 const SuiteDef& dataFilterSuite() {
     using T = AIDataFilterSuite;
     static T table{};
-    static const SuiteDef def = SuiteBuilder(table, kAIDataFilterSuite, kAIDataFilterSuiteVersion)
-                                    .fn(&T::UnlinkDataFilter, "UnlinkDataFilter", &UnlinkDataFilter)
-                                    .fn(&T::ReadDataFilter, "ReadDataFilter", &ReadDataFilter)
-                                    .fn(&T::SeekDataFilter, "SeekDataFilter", &SeekDataFilter)
-                                    .fn(&T::NewResourceDataFilter, "NewResourceDataFilter", &NewResourceDataFilter)
-                                    .build();
+    static const SuiteDef def =
+        SuiteBuilder(table, kAIDataFilterSuite, kAIDataFilterSuiteVersion)
+            .fn<&T::UnlinkDataFilter, &UnlinkDataFilter>("UnlinkDataFilter")
+            .fn<&T::ReadDataFilter, &ReadDataFilter, &recordReadDataFilter>("ReadDataFilter")
+            .fn<&T::SeekDataFilter, &SeekDataFilter, &recordSeekDataFilter>("SeekDataFilter")
+            .fn<&T::NewResourceDataFilter, &NewResourceDataFilter, &recordNewResourceDataFilter>(
+                "NewResourceDataFilter")
+            .build();
     return def;
 }
 }  // namespace suites

@@ -8,13 +8,11 @@
 namespace aihost {
 namespace {
 
-AIErr Count(ASInt32* count) {
-    HostCall call(kAIDocumentListSuite, "Count");
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!count) return call.done(kBadParameterErr);
-    *count = static_cast<ASInt32>(Documents::of(*call.app()).count());
+AIErr Count(HostCall& call, ASInt32* count) {
+    if (!count) return kBadParameterErr;
+    *count = static_cast<ASInt32>(Documents::of(call.app()).count());
     call.outNum(*count);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
 }  // namespace
@@ -23,7 +21,7 @@ namespace suites {
 const SuiteDef& documentListSuite() {
     static AIDocumentListSuite table{};
     static const SuiteDef def = SuiteBuilder(table, kAIDocumentListSuite, kAIDocumentListSuiteVersion)
-                                    .fn(&AIDocumentListSuite::Count, "Count", &Count)
+                                    .fn<&AIDocumentListSuite::Count, &Count>("Count")
                                     .build();
     return def;
 }

@@ -8,27 +8,21 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kAIDocumentSuite;
-
-AIErr GetDocument(AIDocumentHandle* document) {
-    HostCall call(kSuite, "GetDocument");
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!document) return call.done(kBadParameterErr);
-    *document = Documents::of(*call.app()).current();
+AIErr GetDocument(HostCall& call, AIDocumentHandle* document) {
+    if (!document) return kBadParameterErr;
+    *document = Documents::of(call.app()).current();
     call.outHandle(*document);
-    return call.done(*document ? kNoErr : kNoDocumentErr);
+    return *document ? kNoErr : kNoDocumentErr;
 }
 
-AIErr GetDocumentScale(AIReal* scale) {
-    HostCall call(kSuite, "GetDocumentScale");
-    if (auto blocked = call.blocked()) return *blocked;
-    Documents& documents = Documents::of(*call.app());
+AIErr GetDocumentScale(HostCall& call, AIReal* scale) {
+    Documents& documents = Documents::of(call.app());
     const HostDocument* current = documents.find(documents.current());
-    if (!scale) return call.done(kBadParameterErr);
-    if (!current) return call.done(kNoDocumentErr);
+    if (!scale) return kBadParameterErr;
+    if (!current) return kNoDocumentErr;
     *scale = current->scale;
     call.outReal(*scale);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
 }  // namespace
@@ -38,8 +32,8 @@ const SuiteDef& documentSuite() {
     using T = AIDocumentSuite;
     static T table{};
     static const SuiteDef def = SuiteBuilder(table, kAIDocumentSuite, kAIDocumentSuiteVersion)
-                                    .fn(&T::GetDocument, "GetDocument", &GetDocument)
-                                    .fn(&T::GetDocumentScale, "GetDocumentScale", &GetDocumentScale)
+                                    .fn<&T::GetDocument, &GetDocument>("GetDocument")
+                                    .fn<&T::GetDocumentScale, &GetDocumentScale>("GetDocumentScale")
                                     .build();
     return def;
 }

@@ -12,30 +12,25 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kAIFoldersSuite;
-
 std::string withSeparator(std::string path) {
     if (path.empty() || path.back() != '/') path += '/';
     return path;
 }
 
-AIErr FindFolder(AIFolderType kind, AIBoolean create, AIFilePathRef folder) {
-    HostCall call(kSuite, "FindFolder");
-    call.num(kind).num(create).handle(folder);
-    if (auto blocked = call.blocked()) return *blocked;
-    Application& app = *call.app();
+AIErr FindFolder(HostCall& call, AIFolderType kind, AIBoolean create, AIFilePathRef folder) {
+    Application& app = call.app();
     FilePaths& paths = FilePaths::of(app);
     const auto configured = app.settings().folders.find(kind);
-    if (!paths.find(folder) || configured == app.settings().folders.end()) return call.done(kBadParameterErr);
+    if (!paths.find(folder) || configured == app.settings().folders.end()) return kBadParameterErr;
     const std::string path = withSeparator(configured->second);
     if (create) {
         std::error_code failed;
         std::filesystem::create_directories(path, failed);
-        if (failed) return call.done(kCantCreateFolderErr);
+        if (failed) return kCantCreateFolderErr;
     }
     paths.setText(folder, path);
     call.outStr(path);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
 }  // namespace
@@ -44,7 +39,7 @@ namespace suites {
 const SuiteDef& foldersSuite() {
     static AIFoldersSuite table{};
     static const SuiteDef def = SuiteBuilder(table, kAIFoldersSuite, kAIFoldersSuiteVersion)
-                                    .fn(&AIFoldersSuite::FindFolder, "FindFolder", &FindFolder)
+                                    .fn<&AIFoldersSuite::FindFolder, &FindFolder>("FindFolder")
                                     .build();
     return def;
 }

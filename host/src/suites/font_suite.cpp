@@ -14,8 +14,6 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kAIFontSuite;
-
 // The font list is Settings::fonts as it stands at each call. A font's key and text
 // engine reference belong to its index in the list, made when first needed.
 class Fonts : public Application::Component {
@@ -50,95 +48,75 @@ private:
     std::vector<std::pair<AIFontKey, ATE::FontRef>> made_;
 };
 
-AIErr CountFonts(ASInt32* count) {
-    HostCall call(kSuite, "CountFonts");
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!count) return call.done(kBadParameterErr);
-    *count = static_cast<ASInt32>(Fonts::of(*call.app()).count());
+AIErr CountFonts(HostCall& call, ASInt32* count) {
+    if (!count) return kBadParameterErr;
+    *count = static_cast<ASInt32>(Fonts::of(call.app()).count());
     call.outNum(*count);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr IndexFontList(ASInt32 index, AIFontKey* font) {
-    HostCall call(kSuite, "IndexFontList");
-    call.num(index);
-    if (auto blocked = call.blocked()) return *blocked;
-    Fonts& fonts = Fonts::of(*call.app());
-    if (!font || index < 0 || static_cast<std::size_t>(index) >= fonts.count()) return call.done(kBadParameterErr);
+AIErr IndexFontList(HostCall& call, ASInt32 index, AIFontKey* font) {
+    Fonts& fonts = Fonts::of(call.app());
+    if (!font || index < 0 || static_cast<std::size_t>(index) >= fonts.count()) return kBadParameterErr;
     *font = fonts.key(static_cast<std::size_t>(index));
     call.outHandle(*font);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr GetFontInfo(AIFontKey font, AIFontInfo* info) {
-    HostCall call(kSuite, "GetFontInfo");
-    call.handle(font);
-    if (auto blocked = call.blocked()) return *blocked;
-    Fonts& fonts = Fonts::of(*call.app());
+AIErr GetFontInfo(HostCall& call, AIFontKey font, AIFontInfo* info) {
+    Fonts& fonts = Fonts::of(call.app());
     const std::int64_t index = fonts.indexOfKey(font);
-    if (index < 0 || !info) return call.done(kBadParameterErr);
+    if (index < 0 || !info) return kBadParameterErr;
     const FontSpec& spec = fonts.spec(static_cast<std::size_t>(index));
     info->technology = spec.technology;
     info->script = spec.script;
     call.outNum(info->technology).outNum(info->script);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
 // For the user interface's script, the first font; otherwise the first font of the script.
-AIErr GetDefaultFont(ASInt32 script, AIFontKey* font) {
-    HostCall call(kSuite, "GetDefaultFont");
-    call.num(script);
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!font) return call.done(kBadParameterErr);
-    Fonts& fonts = Fonts::of(*call.app());
+AIErr GetDefaultFont(HostCall& call, ASInt32 script, AIFontKey* font) {
+    if (!font) return kBadParameterErr;
+    Fonts& fonts = Fonts::of(call.app());
     for (std::size_t index = 0; index < fonts.count(); ++index) {
         if (script != kAIUIDefaultScript && fonts.spec(index).script != script) continue;
         *font = fonts.key(index);
         call.outHandle(*font);
-        return call.done(kNoErr);
+        return kNoErr;
     }
-    return call.done(kBadParameterErr);
+    return kBadParameterErr;
 }
 
-AIErr FontFromFontKey(AIFontKey font, ATE::FontRef* textFont) {
-    HostCall call(kSuite, "FontFromFontKey");
-    call.handle(font);
-    if (auto blocked = call.blocked()) return *blocked;
-    Fonts& fonts = Fonts::of(*call.app());
+AIErr FontFromFontKey(HostCall& call, AIFontKey font, ATE::FontRef* textFont) {
+    Fonts& fonts = Fonts::of(call.app());
     const std::int64_t index = fonts.indexOfKey(font);
-    if (index < 0 || !textFont) return call.done(kBadParameterErr);
+    if (index < 0 || !textFont) return kBadParameterErr;
     *textFont = fonts.textFont(static_cast<std::size_t>(index));
     call.outHandle(*textFont);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr FontKeyFromFont(ATE::FontRef textFont, AIFontKey* font) {
-    HostCall call(kSuite, "FontKeyFromFont");
-    call.handle(textFont);
-    if (auto blocked = call.blocked()) return *blocked;
-    Fonts& fonts = Fonts::of(*call.app());
+AIErr FontKeyFromFont(HostCall& call, ATE::FontRef textFont, AIFontKey* font) {
+    Fonts& fonts = Fonts::of(call.app());
     const std::int64_t index = fonts.indexOfTextFont(textFont);
-    if (index < 0 || !font) return call.done(kBadParameterErr);
+    if (index < 0 || !font) return kBadParameterErr;
     *font = fonts.key(static_cast<std::size_t>(index));
     call.outHandle(*font);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
 // At most maxLength units, never half a surrogate pair, then a zero unit.
-AIErr GetFullFontNameUnicode(AIFontKey font, ASUnicode* buffer, ASInt32 maxLength) {
-    HostCall call(kSuite, "GetFullFontNameUnicode");
-    call.handle(font).num(maxLength);
-    if (auto blocked = call.blocked()) return *blocked;
-    Fonts& fonts = Fonts::of(*call.app());
+AIErr GetFullFontNameUnicode(HostCall& call, AIFontKey font, ASUnicode* buffer, ASInt32 maxLength) {
+    Fonts& fonts = Fonts::of(call.app());
     const std::int64_t index = fonts.indexOfKey(font);
-    if (index < 0 || !buffer || maxLength < 0) return call.done(kBadParameterErr);
+    if (index < 0 || !buffer || maxLength < 0) return kBadParameterErr;
     const std::u16string name = utf::utf8ToUtf16(fonts.spec(static_cast<std::size_t>(index)).name);
     std::size_t count = std::min(name.size(), static_cast<std::size_t>(maxLength));
     if (count > 0 && count < name.size() && name[count - 1] >= 0xD800 && name[count - 1] <= 0xDBFF) --count;
     for (std::size_t i = 0; i < count; ++i) buffer[i] = name[i];
     buffer[count] = 0;
     call.outStr(utf::utf16ToUtf8(name.substr(0, count)));
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
 }  // namespace
@@ -148,13 +126,13 @@ const SuiteDef& fontSuite() {
     using T = AIFontSuite;
     static T table{};
     static const SuiteDef def = SuiteBuilder(table, kAIFontSuite, kAIFontSuiteVersion)
-                                    .fn(&T::CountFonts, "CountFonts", &CountFonts)
-                                    .fn(&T::IndexFontList, "IndexFontList", &IndexFontList)
-                                    .fn(&T::GetFontInfo, "GetFontInfo", &GetFontInfo)
-                                    .fn(&T::GetDefaultFont, "GetDefaultFont", &GetDefaultFont)
-                                    .fn(&T::FontFromFontKey, "FontFromFontKey", &FontFromFontKey)
-                                    .fn(&T::FontKeyFromFont, "FontKeyFromFont", &FontKeyFromFont)
-                                    .fn(&T::GetFullFontNameUnicode, "GetFullFontNameUnicode", &GetFullFontNameUnicode)
+                                    .fn<&T::CountFonts, &CountFonts>("CountFonts")
+                                    .fn<&T::IndexFontList, &IndexFontList>("IndexFontList")
+                                    .fn<&T::GetFontInfo, &GetFontInfo>("GetFontInfo")
+                                    .fn<&T::GetDefaultFont, &GetDefaultFont>("GetDefaultFont")
+                                    .fn<&T::FontFromFontKey, &FontFromFontKey>("FontFromFontKey")
+                                    .fn<&T::FontKeyFromFont, &FontKeyFromFont>("FontKeyFromFont")
+                                    .fn<&T::GetFullFontNameUnicode, &GetFullFontNameUnicode>("GetFullFontNameUnicode")
                                     .build();
     return def;
 }

@@ -10,8 +10,6 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kAIPluginGroupSuite;
-
 struct PluginGroupKind {
     SPPluginRef plugin = nullptr;
     std::string name;
@@ -30,25 +28,27 @@ struct PluginGroupKinds : Application::Component {
     }
 };
 
-AIErr AddAIPluginGroup(SPPluginRef plugin, const char* name, AIAddPluginGroupData* data, ASInt32 options,
-                       AIPluginGroupHandle* entry) {
-    HostCall call(kSuite, "AddAIPluginGroup");
-    call.handle(plugin).str(name);
-    if (data) {
-        call.num(data->major).num(data->minor).str(data->desc);
-    } else {
-        call.arg("null");
-    }
-    call.num(options);
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!call.app()->plugin(plugin) || !name || !data || !entry) return call.done(kBadParameterErr);
-    PluginGroupKinds& groups = call.app()->component<PluginGroupKinds>();
+AIErr AddAIPluginGroup(HostCall& call, SPPluginRef plugin, const char* name, AIAddPluginGroupData* data,
+                       ASInt32 options, AIPluginGroupHandle* entry) {
+    if (!call.app().plugin(plugin) || !name || !data || !entry) return kBadParameterErr;
+    PluginGroupKinds& groups = call.app().component<PluginGroupKinds>();
     // Kinds are told apart by their names, so a second kind of a name is refused.
-    if (groups.named(name)) return call.done(kBadParameterErr);
+    if (groups.named(name)) return kBadParameterErr;
     *entry = groups.kinds.add<AIPluginGroupHandle>(
         PluginGroupKind{plugin, name, data->desc ? std::string(data->desc) : std::string(), options});
     call.outHandle(*entry);
-    return call.done(kNoErr);
+    return kNoErr;
+}
+
+// The trace shows the data's fields, or null for no data.
+void recordAddAIPluginGroup(HostCall& call, SPPluginRef plugin, const char* name, AIAddPluginGroupData* data,
+                            ASInt32 options, AIPluginGroupHandle*) {
+    call.handle(plugin).str(name);
+    if (data)
+        call.num(data->major).num(data->minor).str(data->desc);
+    else
+        call.arg("null");
+    call.num(options);
 }
 
 }  // namespace
@@ -57,9 +57,10 @@ namespace suites {
 const SuiteDef& pluginGroupSuite() {
     using T = AIPluginGroupSuite;
     static T table{};
-    static const SuiteDef def = SuiteBuilder(table, kAIPluginGroupSuite, kAIPluginGroupSuiteVersion)
-                                    .fn(&T::AddAIPluginGroup, "AddAIPluginGroup", &AddAIPluginGroup)
-                                    .build();
+    static const SuiteDef def =
+        SuiteBuilder(table, kAIPluginGroupSuite, kAIPluginGroupSuiteVersion)
+            .fn<&T::AddAIPluginGroup, &AddAIPluginGroup, &recordAddAIPluginGroup>("AddAIPluginGroup")
+            .build();
     return def;
 }
 }  // namespace suites

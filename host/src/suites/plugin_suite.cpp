@@ -9,29 +9,21 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kAIPluginSuite;
-
 struct PluginOptions : Application::Component {
     std::map<SPPluginRef, ASInt32> words;  // a plug-in not yet set has 0
 };
 
-AIErr GetPluginOptions(SPPluginRef plugin, ASInt32* options) {
-    HostCall call(kSuite, "GetPluginOptions");
-    call.handle(plugin);
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!call.app()->plugin(plugin) || !options) return call.done(kBadParameterErr);
-    *options = call.app()->component<PluginOptions>().words[plugin];
+AIErr GetPluginOptions(HostCall& call, SPPluginRef plugin, ASInt32* options) {
+    if (!call.app().plugin(plugin) || !options) return kBadParameterErr;
+    *options = call.app().component<PluginOptions>().words[plugin];
     call.outNum(*options);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr SetPluginOptions(SPPluginRef plugin, ASInt32 options) {
-    HostCall call(kSuite, "SetPluginOptions");
-    call.handle(plugin).num(options);
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!call.app()->plugin(plugin)) return call.done(kBadParameterErr);
-    call.app()->component<PluginOptions>().words[plugin] = options;
-    return call.done(kNoErr);
+AIErr SetPluginOptions(HostCall& call, SPPluginRef plugin, ASInt32 options) {
+    if (!call.app().plugin(plugin)) return kBadParameterErr;
+    call.app().component<PluginOptions>().words[plugin] = options;
+    return kNoErr;
 }
 
 }  // namespace
@@ -41,8 +33,8 @@ const SuiteDef& pluginSuite() {
     using T = AIPluginSuite;
     static T table{};
     static const SuiteDef def = SuiteBuilder(table, kAIPluginSuite, kAIPluginSuiteVersion)
-                                    .fn(&T::GetPluginOptions, "GetPluginOptions", &GetPluginOptions)
-                                    .fn(&T::SetPluginOptions, "SetPluginOptions", &SetPluginOptions)
+                                    .fn<&T::GetPluginOptions, &GetPluginOptions>("GetPluginOptions")
+                                    .fn<&T::SetPluginOptions, &SetPluginOptions>("SetPluginOptions")
                                     .build();
     return def;
 }

@@ -13,8 +13,6 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kAIPreferenceSuite;
-
 std::int32_t asInteger(const PreferenceValue& value) {
     if (const double* real = std::get_if<double>(&value)) {
         constexpr double low = std::numeric_limits<std::int32_t>::min();
@@ -32,66 +30,46 @@ double asReal(const PreferenceValue& value) {
 }
 
 // The shared body of the getters: the stored value converted, written only when found.
-template <class T>
-AIErr getPreference(const char* function, const char* prefix, const char* suffix, T* out,
-                    T (*convert)(const PreferenceValue&)) {
-    HostCall call(kSuite, function);
-    call.str(prefix).str(suffix);
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!suffix || !out) return call.done(kBadParameterErr);
-    const auto stored = Preferences::of(*call.app()).get(prefix ? prefix : "", suffix);
-    if (!stored) return call.done(kNoSuchPreferenceErr);
-    *out = convert(*stored);
+template <class T, auto Convert>
+AIErr getPreference(HostCall& call, const char* prefix, const char* suffix, T* out) {
+    if (!suffix || !out) return kBadParameterErr;
+    const auto stored = Preferences::of(call.app()).get(prefix ? prefix : "", suffix);
+    if (!stored) return kNoSuchPreferenceErr;
+    *out = Convert(*stored);
     if constexpr (std::is_same_v<T, AIReal>)
         call.outReal(*out);
     else
         call.outNum(*out);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr putPreference(const char* function, const char* prefix, const char* suffix, PreferenceValue value) {
-    HostCall call(kSuite, function);
-    call.str(prefix).str(suffix);
-    std::visit([&](auto v) {
-        if constexpr (std::is_same_v<decltype(v), double>)
-            call.real(v);
-        else
-            call.num(v);
-    }, value);
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!suffix) return call.done(kBadParameterErr);
-    Preferences::of(*call.app()).put(prefix ? prefix : "", suffix, value);
-    return call.done(kNoErr);
+AIErr putPreference(HostCall& call, const char* prefix, const char* suffix, PreferenceValue value) {
+    if (!suffix) return kBadParameterErr;
+    Preferences::of(call.app()).put(prefix ? prefix : "", suffix, value);
+    return kNoErr;
 }
 
-AIErr GetBooleanPreference(const char* prefix, const char* suffix, AIBoolean* value) {
-    return getPreference<AIBoolean>("GetBooleanPreference", prefix, suffix, value, &asInteger);
+AIErr PutBooleanPreference(HostCall& call, const char* prefix, const char* suffix, AIBoolean value) {
+    return putPreference(call, prefix, suffix, value != 0);
 }
-AIErr PutBooleanPreference(const char* prefix, const char* suffix, AIBoolean value) {
-    return putPreference("PutBooleanPreference", prefix, suffix, value != 0);
+AIErr PutIntegerPreference(HostCall& call, const char* prefix, const char* suffix, ASInt32 value) {
+    return putPreference(call, prefix, suffix, value);
 }
-AIErr GetIntegerPreference(const char* prefix, const char* suffix, ASInt32* value) {
-    return getPreference<ASInt32>("GetIntegerPreference", prefix, suffix, value, &asInteger);
+AIErr PutRealPreference(HostCall& call, const char* prefix, const char* suffix, AIReal value) {
+    return putPreference(call, prefix, suffix, value);
 }
-AIErr PutIntegerPreference(const char* prefix, const char* suffix, ASInt32 value) {
-    return putPreference("PutIntegerPreference", prefix, suffix, value);
-}
-AIErr GetRealPreference(const char* prefix, const char* suffix, AIReal* value) {
-    return getPreference<AIReal>("GetRealPreference", prefix, suffix, value, &asReal);
-}
-AIErr PutRealPreference(const char* prefix, const char* suffix, AIReal value) {
-    return putPreference("PutRealPreference", prefix, suffix, value);
+
+// The trace shows the boolean as stored, 0 or 1.
+void recordPutBooleanPreference(HostCall& call, const char* prefix, const char* suffix, AIBoolean value) {
+    call.str(prefix).str(suffix).num(value != 0);
 }
 
 // Whether a value is stored under the name, whatever the value.
-AIErr PreferenceExists(const char* prefix, const char* suffix, AIBoolean* exists) {
-    HostCall call(kSuite, "PreferenceExists");
-    call.str(prefix).str(suffix);
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!suffix || !exists) return call.done(kBadParameterErr);
-    *exists = Preferences::of(*call.app()).get(prefix ? prefix : "", suffix) ? 1 : 0;
+AIErr PreferenceExists(HostCall& call, const char* prefix, const char* suffix, AIBoolean* exists) {
+    if (!suffix || !exists) return kBadParameterErr;
+    *exists = Preferences::of(call.app()).get(prefix ? prefix : "", suffix) ? 1 : 0;
     call.outNum(*exists);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
 }  // namespace
@@ -100,15 +78,16 @@ namespace suites {
 const SuiteDef& preferenceSuite() {
     using T = AIPreferenceSuite;
     static T table{};
-    static const SuiteDef def = SuiteBuilder(table, kAIPreferenceSuite, kAIPreferenceSuiteVersion)
-                                    .fn(&T::GetBooleanPreference, "GetBooleanPreference", &GetBooleanPreference)
-                                    .fn(&T::PutBooleanPreference, "PutBooleanPreference", &PutBooleanPreference)
-                                    .fn(&T::GetIntegerPreference, "GetIntegerPreference", &GetIntegerPreference)
-                                    .fn(&T::PutIntegerPreference, "PutIntegerPreference", &PutIntegerPreference)
-                                    .fn(&T::GetRealPreference, "GetRealPreference", &GetRealPreference)
-                                    .fn(&T::PutRealPreference, "PutRealPreference", &PutRealPreference)
-                                    .fn(&T::PreferenceExists, "PreferenceExists", &PreferenceExists)
-                                    .build();
+    static const SuiteDef def =
+        SuiteBuilder(table, kAIPreferenceSuite, kAIPreferenceSuiteVersion)
+            .fn<&T::GetBooleanPreference, &getPreference<AIBoolean, &asInteger>>("GetBooleanPreference")
+            .fn<&T::PutBooleanPreference, &PutBooleanPreference, &recordPutBooleanPreference>("PutBooleanPreference")
+            .fn<&T::GetIntegerPreference, &getPreference<ASInt32, &asInteger>>("GetIntegerPreference")
+            .fn<&T::PutIntegerPreference, &PutIntegerPreference>("PutIntegerPreference")
+            .fn<&T::GetRealPreference, &getPreference<AIReal, &asReal>>("GetRealPreference")
+            .fn<&T::PutRealPreference, &PutRealPreference>("PutRealPreference")
+            .fn<&T::PreferenceExists, &PreferenceExists>("PreferenceExists")
+            .build();
     return def;
 }
 }  // namespace suites

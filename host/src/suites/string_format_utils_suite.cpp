@@ -12,8 +12,6 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kAIStringFormatUtilsSuite;
-
 struct LanguageCode {
     std::string_view locale;
     ASInt32 code;
@@ -25,31 +23,30 @@ constexpr LanguageCode kLanguageCodes[] = {
     {"zh_CN", 9}, {"zh_TW", 10}, {"fr_CA", 14}, {"de_CH", 22},
 };
 
-AIErr GetLocaleInfo(ASInt32 kind, char* buffer, ASInt32 capacity, ASInt32* size) {
-    HostCall call(kSuite, "GetLocaleInfo");
-    call.num(kind).arg(buffer ? "buffer" : "null").num(capacity);
-    if (auto blocked = call.blocked()) return *blocked;
-    if (kind != kAIUILocaleKind || (!buffer && !size) || (buffer && capacity < 0)) return call.done(kBadParameterErr);
-    const std::string& locale = call.app()->settings().locale;
+AIErr GetLocaleInfo(HostCall& call, ASInt32 kind, char* buffer, ASInt32 capacity, ASInt32* size) {
+    if (kind != kAIUILocaleKind || (!buffer && !size) || (buffer && capacity < 0)) return kBadParameterErr;
+    const std::string& locale = call.app().settings().locale;
     const auto whole = static_cast<ASInt32>(locale.size() + 1);  // with its NUL
     if (size) *size = whole;
     if (buffer) std::memcpy(buffer, locale.c_str(), static_cast<std::size_t>(std::min(capacity, whole)));
     call.out("size " + std::to_string(whole)).outStr(locale);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr GetLanguageCode(const char* locale, ASInt32* language) {
-    HostCall call(kSuite, "GetLanguageCode");
-    call.str(locale);
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!locale || !language) return call.done(kBadParameterErr);
+AIErr GetLanguageCode(HostCall& call, const char* locale, ASInt32* language) {
+    if (!locale || !language) return kBadParameterErr;
     for (const LanguageCode& known : kLanguageCodes) {
         if (known.locale != locale) continue;
         *language = known.code;
         call.outNum(known.code);
-        return call.done(kNoErr);
+        return kNoErr;
     }
-    return call.done(kBadParameterErr);
+    return kBadParameterErr;
+}
+
+// The trace shows whether a buffer was given.
+void recordGetLocaleInfo(HostCall& call, ASInt32 kind, char* buffer, ASInt32 capacity, ASInt32*) {
+    call.num(kind).arg(buffer ? "buffer" : "null").num(capacity);
 }
 
 }  // namespace
@@ -59,8 +56,8 @@ const SuiteDef& stringFormatUtilsSuite() {
     using T = AIStringFormatUtilsSuite;
     static T table{};
     static const SuiteDef def = SuiteBuilder(table, kAIStringFormatUtilsSuite, kAIStringFormatUtilsSuiteVersion)
-                                    .fn(&T::GetLocaleInfo, "GetLocaleInfo", &GetLocaleInfo)
-                                    .fn(&T::GetLanguageCode, "GetLanguageCode", &GetLanguageCode)
+                                    .fn<&T::GetLocaleInfo, &GetLocaleInfo, &recordGetLocaleInfo>("GetLocaleInfo")
+                                    .fn<&T::GetLanguageCode, &GetLanguageCode>("GetLanguageCode")
                                     .build();
     return def;
 }

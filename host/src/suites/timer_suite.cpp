@@ -8,72 +8,52 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kAITimerSuite;
-
-AIErr AddTimer(SPPluginRef self, const char* name, ASInt32 period, AITimerHandle* timer) {
-    HostCall call(kSuite, "AddTimer");
-    call.handle(self).str(name).num(period);
-    if (auto blocked = call.blocked()) return *blocked;
-    Application& app = *call.app();
-    if (!app.plugin(self) || !name || period < 0 || !timer) return call.done(kBadParameterErr);
+AIErr AddTimer(HostCall& call, SPPluginRef self, const char* name, ASInt32 period, AITimerHandle* timer) {
+    Application& app = call.app();
+    if (!app.plugin(self) || !name || period < 0 || !timer) return kBadParameterErr;
     *timer = Timers::of(app).add(self, name, period);
     call.outHandle(*timer);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr GetTimerName(AITimerHandle timer, const char** name) {
-    HostCall call(kSuite, "GetTimerName");
-    call.handle(timer);
-    if (auto blocked = call.blocked()) return *blocked;
-    const HostTimer* t = Timers::of(*call.app()).find(timer);
-    if (!t || !name) return call.done(kBadParameterErr);
+AIErr GetTimerName(HostCall& call, AITimerHandle timer, const char** name) {
+    const HostTimer* t = Timers::of(call.app()).find(timer);
+    if (!t || !name) return kBadParameterErr;
     *name = t->name.c_str();
     call.outStr(t->name);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr IsTimerActive(AITimerHandle timer, AIBoolean* active) {
-    HostCall call(kSuite, "IsTimerActive");
-    call.handle(timer);
-    if (auto blocked = call.blocked()) return *blocked;
-    const HostTimer* t = Timers::of(*call.app()).find(timer);
-    if (!t || !active) return call.done(kBadParameterErr);
+AIErr IsTimerActive(HostCall& call, AITimerHandle timer, AIBoolean* active) {
+    const HostTimer* t = Timers::of(call.app()).find(timer);
+    if (!t || !active) return kBadParameterErr;
     *active = t->active;
     call.outNum(*active);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr SetTimerActive(AITimerHandle timer, AIBoolean active) {
-    HostCall call(kSuite, "SetTimerActive");
-    call.handle(timer).num(active);
-    if (auto blocked = call.blocked()) return *blocked;
-    Timers& timers = Timers::of(*call.app());
+AIErr SetTimerActive(HostCall& call, AITimerHandle timer, AIBoolean active) {
+    Timers& timers = Timers::of(call.app());
     HostTimer* t = timers.find(timer);
-    if (!t) return call.done(kBadParameterErr);
+    if (!t) return kBadParameterErr;
     timers.setActive(*t, active != 0);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr GetTimerPeriod(AITimerHandle timer, ASInt32* period) {
-    HostCall call(kSuite, "GetTimerPeriod");
-    call.handle(timer);
-    if (auto blocked = call.blocked()) return *blocked;
-    const HostTimer* t = Timers::of(*call.app()).find(timer);
-    if (!t || !period) return call.done(kBadParameterErr);
+AIErr GetTimerPeriod(HostCall& call, AITimerHandle timer, ASInt32* period) {
+    const HostTimer* t = Timers::of(call.app()).find(timer);
+    if (!t || !period) return kBadParameterErr;
     *period = t->period;
     call.outNum(*period);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr SetTimerPeriod(AITimerHandle timer, ASInt32 period) {
-    HostCall call(kSuite, "SetTimerPeriod");
-    call.handle(timer).num(period);
-    if (auto blocked = call.blocked()) return *blocked;
-    Timers& timers = Timers::of(*call.app());
+AIErr SetTimerPeriod(HostCall& call, AITimerHandle timer, ASInt32 period) {
+    Timers& timers = Timers::of(call.app());
     HostTimer* t = timers.find(timer);
-    if (!t || period < 0) return call.done(kBadParameterErr);
+    if (!t || period < 0) return kBadParameterErr;
     timers.setPeriod(*t, period);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
 }  // namespace
@@ -83,12 +63,12 @@ const SuiteDef& timerSuite() {
     using T = AITimerSuite;
     static T table{};
     static const SuiteDef def = SuiteBuilder(table, kAITimerSuite, kAITimerSuiteVersion)
-                                    .fn(&T::AddTimer, "AddTimer", &AddTimer)
-                                    .fn(&T::GetTimerName, "GetTimerName", &GetTimerName)
-                                    .fn(&T::IsTimerActive, "IsTimerActive", &IsTimerActive)
-                                    .fn(&T::SetTimerActive, "SetTimerActive", &SetTimerActive)
-                                    .fn(&T::GetTimerPeriod, "GetTimerPeriod", &GetTimerPeriod)
-                                    .fn(&T::SetTimerPeriod, "SetTimerPeriod", &SetTimerPeriod)
+                                    .fn<&T::AddTimer, &AddTimer>("AddTimer")
+                                    .fn<&T::GetTimerName, &GetTimerName>("GetTimerName")
+                                    .fn<&T::IsTimerActive, &IsTimerActive>("IsTimerActive")
+                                    .fn<&T::SetTimerActive, &SetTimerActive>("SetTimerActive")
+                                    .fn<&T::GetTimerPeriod, &GetTimerPeriod>("GetTimerPeriod")
+                                    .fn<&T::SetTimerPeriod, &SetTimerPeriod>("SetTimerPeriod")
                                     .build();
     return def;
 }

@@ -8,8 +8,6 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kAIUIThemeSuite;
-
 bool isDark(UIBrightness level) { return level == UIBrightness::Dark || level == UIBrightness::MediumDark; }
 
 double backgroundGrey(UIBrightness level) {
@@ -51,12 +49,9 @@ bool levelGrey(UIBrightness level, ASInt32 kind, double& grey) {
 }
 
 // The other state than the normal one shows the normal colours half transparent.
-AIErr GetUIComponentColor(AIBoolean normal, ASInt32 kind, AIAlphaFirstColor* color) {
-    HostCall call(kSuite, "GetUIComponentColor");
-    call.num(normal).num(kind);
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!color) return call.done(kBadParameterErr);
-    const Settings& settings = call.app()->settings();
+AIErr GetUIComponentColor(HostCall& call, AIBoolean normal, ASInt32 kind, AIAlphaFirstColor* color) {
+    if (!color) return kBadParameterErr;
+    const Settings& settings = call.app().settings();
     const auto chosen = settings.themeColors.find({normal != 0, kind});
     double grey = 0;
     if (chosen != settings.themeColors.end()) {
@@ -64,17 +59,13 @@ AIErr GetUIComponentColor(AIBoolean normal, ASInt32 kind, AIAlphaFirstColor* col
     } else if (levelGrey(settings.brightness, kind, grey)) {
         *color = {normal ? 1.0 : 0.5, grey, grey, grey};
     } else {
-        return call.done(kBadParameterErr);
+        return kBadParameterErr;
     }
     call.outReal(color->alpha).outReal(color->red).outReal(color->green).outReal(color->blue);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIBoolean IsDarkTheme() {
-    HostCall call(kSuite, "IsDarkTheme");
-    if (call.blocked()) return 0;
-    return call.done(isDark(call.app()->settings().brightness) ? 1 : 0);
-}
+Answer<AIBoolean> IsDarkTheme(HostCall& call) { return isDark(call.app().settings().brightness) ? 1 : 0; }
 
 }  // namespace
 
@@ -83,8 +74,8 @@ const SuiteDef& uiThemeSuite() {
     static AIUIThemeSuite table{};
     static const SuiteDef def =
         SuiteBuilder(table, kAIUIThemeSuite, kAIUIThemeSuiteVersion)
-            .fn(&AIUIThemeSuite::GetUIComponentColor, "GetUIComponentColor", &GetUIComponentColor)
-            .fn(&AIUIThemeSuite::IsDarkTheme, "IsDarkTheme", &IsDarkTheme)
+            .fn<&AIUIThemeSuite::GetUIComponentColor, &GetUIComponentColor>("GetUIComponentColor")
+            .fn<&AIUIThemeSuite::IsDarkTheme, &IsDarkTheme>("IsDarkTheme")
             .build();
     return def;
 }

@@ -3,6 +3,7 @@
 // byte order (little-endian).
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <aihost/application.h>
@@ -45,6 +46,11 @@ const std::u16string& UnicodeStrings::utf16(HostString& s) {
     return s.utf16.back();
 }
 
+std::string UnicodeStrings::traced(AIUnicodeStringRef ref) {
+    const HostString* s = find(ref);
+    return s ? utf::quote(utf::encodeUtf8(s->text)) : handles::label(ref);
+}
+
 void UnicodeStrings::describe(AIUnicodeStringRef ref, const std::u32string& text) {
     constexpr std::size_t kShown = 60;
     std::string shown = utf::quote(utf::encodeUtf8(std::u32string_view(text).substr(0, kShown)));
@@ -55,8 +61,6 @@ void UnicodeStrings::describe(AIUnicodeStringRef ref, const std::u32string& text
 // ---- the suite ---------------------------------------------------------------------
 
 namespace {
-
-constexpr const char* kSuite = kAIUnicodeStringSuite;
 
 bool knownEncoding(std::int32_t encoding) {
     return encoding == kAIPlatformCharacterEncoding || encoding == kAIUTF8CharacterEncoding ||
@@ -109,18 +113,9 @@ std::string encodeAs(const std::u32string& text, std::int32_t encoding, std::vec
 
 std::string shown(const std::u32string& text) { return utf::quote(utf::encodeUtf8(text)); }
 
-AIErr Initialize(AIUnicodeStringRef* out, const char* text, std::int32_t byteCount, std::int32_t encoding) {
-    HostCall call(kSuite, "Initialize");
-    if (call.tracing()) {
-        if (encoding == kAIUTF16CharacterEncoding && text && byteCount >= -1)
-            call.arg(shown(decodeUtf16Bytes(text, byteCount)));
-        else
-            call.text(text, byteCount < -1 ? 0 : byteCount);
-        call.num(byteCount).num(encoding);
-    }
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!out || !knownEncoding(encoding) || byteCount < -1 || (!text && byteCount > 0))
-        return call.done(kBadParameterErr);
+AIErr Initialize(HostCall& call, AIUnicodeStringRef* out, const char* text, std::int32_t byteCount,
+                 std::int32_t encoding) {
+    if (!out || !knownEncoding(encoding) || byteCount < -1 || (!text && byteCount > 0)) return kBadParameterErr;
     std::u32string decoded;
     if (text) {
         if (encoding == kAIUTF16CharacterEncoding)
@@ -128,111 +123,83 @@ AIErr Initialize(AIUnicodeStringRef* out, const char* text, std::int32_t byteCou
         else
             decoded = utf::decodeUtf8(byteCount < 0 ? std::string_view(text) : std::string_view(text, byteCount));
     }
-    *out = UnicodeStrings::of(*call.app()).create(std::move(decoded));
+    *out = UnicodeStrings::of(call.app()).create(std::move(decoded));
     call.outHandle(*out);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr InitializeUTF16(AIUnicodeStringRef* out, const ASUnicode* units, std::int32_t count) {
-    HostCall call(kSuite, "InitializeUTF16");
-    std::u32string decoded;
-    const bool valid = count >= -1 && (units || count <= 0);
-    if (valid && units) {
-        std::size_t n = count >= 0 ? static_cast<std::size_t>(count) : 0;
-        if (count < 0)
-            while (units[n] != 0) ++n;
-        decoded = utf::decodeUtf16(units, n);
-    }
-    if (call.tracing()) {
-        if (units && valid)
-            call.arg(shown(decoded));
-        else
-            call.handle(units);
-        call.num(count);
-    }
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!out || !valid) return call.done(kBadParameterErr);
-    *out = UnicodeStrings::of(*call.app()).create(std::move(decoded));
-    call.outHandle(*out);
-    return call.done(kNoErr);
+// UTF-16 units, `count` of them or (count -1) to the first zero unit; none for a null
+// pointer and count 0. Nothing for a count the units cannot have.
+std::optional<std::u32string> decodeUnits(const ASUnicode* units, std::int32_t count) {
+    if (count < -1 || (!units && count > 0)) return std::nullopt;
+    if (!units) return std::u32string();
+    std::size_t n = count >= 0 ? static_cast<std::size_t>(count) : 0;
+    if (count < 0)
+        while (units[n] != 0) ++n;
+    return utf::decodeUtf16(units, n);
 }
 
-AIErr InitializeCodePoint(AIUnicodeStringRef* out, std::uint32_t codePoint) {
-    HostCall call(kSuite, "InitializeCodePoint");
-    call.arg(call.tracing() ? codePointLabel(codePoint) : "");
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!out) return call.done(kBadParameterErr);
+AIErr InitializeUTF16(HostCall& call, AIUnicodeStringRef* out, const ASUnicode* units, std::int32_t count) {
+    std::optional<std::u32string> decoded = decodeUnits(units, count);
+    if (!out || !decoded) return kBadParameterErr;
+    *out = UnicodeStrings::of(call.app()).create(std::move(*decoded));
+    call.outHandle(*out);
+    return kNoErr;
+}
+
+AIErr InitializeCodePoint(HostCall& call, AIUnicodeStringRef* out, std::uint32_t codePoint) {
+    if (!out) return kBadParameterErr;
     const char32_t c = utf::isScalar(codePoint) ? static_cast<char32_t>(codePoint) : utf::kReplacement;
-    *out = UnicodeStrings::of(*call.app()).create(std::u32string(1, c));
+    *out = UnicodeStrings::of(call.app()).create(std::u32string(1, c));
     call.outHandle(*out);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr Duplicate(AIUnicodeStringRef source, AIUnicodeStringRef* out) {
-    HostCall call(kSuite, "Duplicate");
-    call.handle(source);
-    if (auto blocked = call.blocked()) return *blocked;
-    auto& strings = UnicodeStrings::of(*call.app());
+AIErr Duplicate(HostCall& call, AIUnicodeStringRef source, AIUnicodeStringRef* out) {
+    auto& strings = UnicodeStrings::of(call.app());
     const HostString* s = strings.find(source);
-    if (!s || !out) return call.done(kBadParameterErr);
+    if (!s || !out) return kBadParameterErr;
     *out = strings.create(s->text);
     call.outHandle(*out);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr Destroy(AIUnicodeStringRef string) {
-    HostCall call(kSuite, "Destroy");
-    call.handle(string);
-    if (auto blocked = call.blocked()) return *blocked;
-    if (!UnicodeStrings::of(*call.app()).destroy(string)) return call.done(kBadParameterErr);
-    return call.done(kNoErr);
+AIErr Destroy(HostCall& call, AIUnicodeStringRef string) {
+    if (!UnicodeStrings::of(call.app()).destroy(string)) return kBadParameterErr;
+    return kNoErr;
 }
 
-AIErr Append(AIUnicodeStringRef string, AIUnicodeStringRef tail) {
-    HostCall call(kSuite, "Append");
-    call.handle(string).handle(tail);
-    if (auto blocked = call.blocked()) return *blocked;
-    auto& strings = UnicodeStrings::of(*call.app());
+AIErr Append(HostCall& call, AIUnicodeStringRef string, AIUnicodeStringRef tail) {
+    auto& strings = UnicodeStrings::of(call.app());
     HostString* s = strings.find(string);
     const HostString* t = strings.find(tail);
-    if (!s || !t) return call.done(kBadParameterErr);
+    if (!s || !t) return kBadParameterErr;
     std::u32string text = s->text + t->text;
     call.outStr(utf::encodeUtf8(text));
     strings.setText(string, std::move(text));
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr Length(AIUnicodeStringRef string, std::int32_t* characters) {
-    HostCall call(kSuite, "Length");
-    call.handle(string);
-    if (auto blocked = call.blocked()) return *blocked;
-    const HostString* s = UnicodeStrings::of(*call.app()).find(string);
-    if (!s || !characters) return call.done(kBadParameterErr);
+AIErr Length(HostCall& call, AIUnicodeStringRef string, std::int32_t* characters) {
+    const HostString* s = UnicodeStrings::of(call.app()).find(string);
+    if (!s || !characters) return kBadParameterErr;
     *characters = static_cast<std::int32_t>(s->text.size());
     call.outNum(*characters);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr CodePointAt(AIUnicodeStringRef string, std::int32_t index, std::uint32_t* codePoint) {
-    HostCall call(kSuite, "CodePointAt");
-    call.handle(string).num(index);
-    if (auto blocked = call.blocked()) return *blocked;
-    const HostString* s = UnicodeStrings::of(*call.app()).find(string);
-    if (!s || !codePoint || index < 0 || static_cast<std::size_t>(index) >= s->text.size())
-        return call.done(kBadParameterErr);
+AIErr CodePointAt(HostCall& call, AIUnicodeStringRef string, std::int32_t index, std::uint32_t* codePoint) {
+    const HostString* s = UnicodeStrings::of(call.app()).find(string);
+    if (!s || !codePoint || index < 0 || static_cast<std::size_t>(index) >= s->text.size()) return kBadParameterErr;
     *codePoint = s->text[static_cast<std::size_t>(index)];
     if (call.tracing()) call.out(codePointLabel(*codePoint));
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr GetAs(AIUnicodeStringRef string, std::int32_t encoding, char* buffer, std::int32_t capacity,
+AIErr GetAs(HostCall& call, AIUnicodeStringRef string, std::int32_t encoding, char* buffer, std::int32_t capacity,
             std::int32_t* needed) {
-    HostCall call(kSuite, "GetAs");
-    call.handle(string).num(encoding).arg(buffer ? "buffer" : "null").num(capacity);
-    if (auto blocked = call.blocked()) return *blocked;
-    const HostString* s = UnicodeStrings::of(*call.app()).find(string);
-    if (!s || !knownEncoding(encoding) || (!buffer && !needed) || (buffer && capacity < 0))
-        return call.done(kBadParameterErr);
+    const HostString* s = UnicodeStrings::of(call.app()).find(string);
+    if (!s || !knownEncoding(encoding) || (!buffer && !needed) || (buffer && capacity < 0)) return kBadParameterErr;
     std::vector<std::size_t> ends;
     const std::string bytes = encodeAs(s->text, encoding, &ends);
     if (needed) *needed = static_cast<std::int32_t>(bytes.size());
@@ -250,35 +217,59 @@ AIErr GetAs(AIUnicodeStringRef string, std::int32_t encoding, char* buffer, std:
         call.out("wrote " + std::to_string(written));
         if (encoding != kAIUTF16CharacterEncoding) call.outStr(std::string_view(buffer, written));
     }
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr Compare(AIUnicodeStringRef a, AIUnicodeStringRef b, std::int32_t* result) {
-    HostCall call(kSuite, "Compare");
-    call.handle(a).handle(b);
-    if (auto blocked = call.blocked()) return *blocked;
-    auto& strings = UnicodeStrings::of(*call.app());
+AIErr Compare(HostCall& call, AIUnicodeStringRef a, AIUnicodeStringRef b, std::int32_t* result) {
+    auto& strings = UnicodeStrings::of(call.app());
     const HostString* sa = strings.find(a);
     const HostString* sb = strings.find(b);
-    if (!sa || !sb || !result) return call.done(kBadParameterErr);
+    if (!sa || !sb || !result) return kBadParameterErr;
     const int c = sa->text.compare(sb->text);
     *result = c < 0 ? -1 : (c > 0 ? 1 : 0);
     call.outNum(*result);
-    return call.done(kNoErr);
+    return kNoErr;
 }
 
-AIErr GetUTF16Buffer(AIUnicodeStringRef string, const ASUnicode** units, std::int32_t* count) {
-    HostCall call(kSuite, "GetUTF16Buffer");
-    call.handle(string);
-    if (auto blocked = call.blocked()) return *blocked;
-    auto& strings = UnicodeStrings::of(*call.app());
+AIErr GetUTF16Buffer(HostCall& call, AIUnicodeStringRef string, const ASUnicode** units, std::int32_t* count) {
+    auto& strings = UnicodeStrings::of(call.app());
     HostString* s = strings.find(string);
-    if (!s || !units) return call.done(kBadParameterErr);
+    if (!s || !units) return kBadParameterErr;
     const std::u16string& u = strings.utf16(*s);
     *units = reinterpret_cast<const ASUnicode*>(u.c_str());
     if (count) *count = static_cast<std::int32_t>(u.size());
     call.outNum(static_cast<std::int64_t>(u.size()));
-    return call.done(kNoErr);
+    return kNoErr;
+}
+
+// The trace shows the text to be (UTF-16 decoded), the count and the encoding.
+void recordInitialize(HostCall& call, AIUnicodeStringRef*, const char* text, std::int32_t byteCount,
+                      std::int32_t encoding) {
+    if (encoding == kAIUTF16CharacterEncoding && text && byteCount >= -1)
+        call.arg(shown(decodeUtf16Bytes(text, byteCount)));
+    else
+        call.text(text, byteCount < -1 ? 0 : byteCount);
+    call.num(byteCount).num(encoding);
+}
+
+// The trace shows the text to be, or the pointer when the units are no text.
+void recordInitializeUTF16(HostCall& call, AIUnicodeStringRef*, const ASUnicode* units, std::int32_t count) {
+    const std::optional<std::u32string> decoded = decodeUnits(units, count);
+    if (units && decoded)
+        call.arg(shown(*decoded));
+    else
+        call.handle(units);
+    call.num(count);
+}
+
+void recordInitializeCodePoint(HostCall& call, AIUnicodeStringRef*, std::uint32_t codePoint) {
+    call.arg(codePointLabel(codePoint));
+}
+
+// The trace shows whether a buffer was given.
+void recordGetAs(HostCall& call, AIUnicodeStringRef string, std::int32_t encoding, char* buffer, std::int32_t capacity,
+                 std::int32_t*) {
+    call.handle(string).num(encoding).arg(buffer ? "buffer" : "null").num(capacity);
 }
 
 }  // namespace
@@ -287,19 +278,20 @@ namespace suites {
 const SuiteDef& unicodeStringSuite() {
     using T = AIUnicodeStringSuite;
     static T table{};
-    static const SuiteDef def = SuiteBuilder(table, kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion)
-                                    .fn(&T::Initialize, "Initialize", &Initialize)
-                                    .fn(&T::InitializeUTF16, "InitializeUTF16", &InitializeUTF16)
-                                    .fn(&T::InitializeCodePoint, "InitializeCodePoint", &InitializeCodePoint)
-                                    .fn(&T::Duplicate, "Duplicate", &Duplicate)
-                                    .fn(&T::Destroy, "Destroy", &Destroy)
-                                    .fn(&T::Append, "Append", &Append)
-                                    .fn(&T::Length, "Length", &Length)
-                                    .fn(&T::CodePointAt, "CodePointAt", &CodePointAt)
-                                    .fn(&T::GetAs, "GetAs", &GetAs)
-                                    .fn(&T::Compare, "Compare", &Compare)
-                                    .fn(&T::GetUTF16Buffer, "GetUTF16Buffer", &GetUTF16Buffer)
-                                    .build();
+    static const SuiteDef def =
+        SuiteBuilder(table, kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion)
+            .fn<&T::Initialize, &Initialize, &recordInitialize>("Initialize")
+            .fn<&T::InitializeUTF16, &InitializeUTF16, &recordInitializeUTF16>("InitializeUTF16")
+            .fn<&T::InitializeCodePoint, &InitializeCodePoint, &recordInitializeCodePoint>("InitializeCodePoint")
+            .fn<&T::Duplicate, &Duplicate>("Duplicate")
+            .fn<&T::Destroy, &Destroy>("Destroy")
+            .fn<&T::Append, &Append>("Append")
+            .fn<&T::Length, &Length>("Length")
+            .fn<&T::CodePointAt, &CodePointAt>("CodePointAt")
+            .fn<&T::GetAs, &GetAs, &recordGetAs>("GetAs")
+            .fn<&T::Compare, &Compare>("Compare")
+            .fn<&T::GetUTF16Buffer, &GetUTF16Buffer>("GetUTF16Buffer")
+            .build();
     return def;
 }
 }  // namespace suites

@@ -9,22 +9,13 @@
 namespace aihost {
 namespace {
 
-constexpr const char* kSuite = kAIURLSuite;
-
-AIBoolean IsBrowserAvailable() {
-    HostCall call(kSuite, "IsBrowserAvailable");
-    if (call.blocked()) return 0;
-    return call.done(call.app()->settings().browserAvailable ? 1 : 0);
-}
+Answer<AIBoolean> IsBrowserAvailable(HostCall& call) { return call.app().settings().browserAvailable ? 1 : 0; }
 
 // Non-zero when the address was opened; without a browser or an address nothing opens.
-AIBoolean OpenURL(const char* url) {
-    HostCall call(kSuite, "OpenURL");
-    call.str(url);
-    if (call.blocked()) return 0;
-    if (!url || !call.app()->settings().browserAvailable) return call.done(0);
-    OpenedUrls::of(*call.app()).urls.emplace_back(url);
-    return call.done(1);
+Answer<AIBoolean> OpenURL(HostCall& call, const char* url) {
+    if (!url || !call.app().settings().browserAvailable) return 0;
+    OpenedUrls::of(call.app()).urls.emplace_back(url);
+    return 1;
 }
 
 }  // namespace
@@ -33,8 +24,8 @@ namespace suites {
 const SuiteDef& urlSuite() {
     static AIURLSuite table{};
     static const SuiteDef def = SuiteBuilder(table, kAIURLSuite, kAIURLSuiteVersion)
-                                    .fn(&AIURLSuite::IsBrowserAvailable, "IsBrowserAvailable", &IsBrowserAvailable)
-                                    .fn(&AIURLSuite::OpenURL, "OpenURL", &OpenURL)
+                                    .fn<&AIURLSuite::IsBrowserAvailable, &IsBrowserAvailable>("IsBrowserAvailable")
+                                    .fn<&AIURLSuite::OpenURL, &OpenURL>("OpenURL")
                                     .build();
     return def;
 }

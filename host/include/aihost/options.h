@@ -1,0 +1,36 @@
+// The aihost tool's command line: a table of options (name, value name, help, what it
+// does) that turns the arguments into the host's settings, the plug-ins to load and what
+// the user does while the application runs. See host/HOST.md, "The aihost tool".
+#pragma once
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <aihost/application.h>
+
+namespace aihost {
+
+// Something the user does while the application runs (open a document, choose a menu
+// item ...). Throws std::invalid_argument when it cannot be done.
+using UserAction = std::function<void(Application&)>;
+
+struct CommandLine {
+    bool trace = false;
+    bool help = false;
+    std::vector<std::string> plugins;  // in load order
+    std::vector<UserAction> actions;   // in the order given
+    Settings settings;
+    // What is wrong with the command line (an unknown option, a missing or malformed
+    // value, no plug-in), without the tool's name; empty when it is good.
+    std::string error;
+};
+
+// Parses the arguments that follow the program's name. The settings start as `settings`;
+// the options change them. Parsing stops at the first error.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments, Settings settings = {});
+
+// The usage text: the synopsis and one line per option.
+void printUsage(std::ostream& out);
+
+}  // namespace aihost
