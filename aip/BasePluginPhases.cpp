@@ -54,7 +54,7 @@ void bind(EventRegistry& registry, BasePlugin* plugin, const MessageBinding& bin
 // dispatcher routes it.
 void subscribe(EventRegistry& registry, const std::string& prefix, const std::string& suffix,
                const char* notifierType) {
-    registry.addNotifier(new Notifier(prefix + suffix, notifierType, nullptr));
+    registry.adoptNotifier(new Notifier(prefix + suffix, notifierType, nullptr));
 }
 
 }  // namespace

@@ -24,12 +24,29 @@ namespace {
 
 constexpr ASInt32 kCustomArtGroupOptions = 4096;
 
+// Start-up's failure code.
+constexpr std::uint32_t kStartupFailed = 1000;
+
 // The lower layers' start-up codes as the plug-in object reports them: 1000 stays, 1001
 // to 1009 become 1010 to 1090, anything else is success.
 std::uint32_t mapStartupCode(std::uint32_t code) {
     if (code == 1000) return 1000;
     if (code >= 1001 && code <= 1009) return 1000 + 10 * (code - 1000);
     return 0;
+}
+
+// Runs one step of start-up. A step that throws (a host string the host could not make, a
+// registration it refused) is logged and fails the phase, and the steps after it still
+// run: start-up is never left half done.
+template <class Step>
+bool startupStep(__IntPluginSubclass& plugin, const char* failedLine, Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (...) {
+        plugin.log(failedLine);
+        return false;
+    }
 }
 
 // The one host version whose fast exit the plug-in must switch off.
@@ -82,7 +99,8 @@ std::uint32_t Plugin::startup() {
     plugin->log("Beginning zel_core plugin startup\n");
     plugin->startingUp = true;
     plugin->log("Passing startup event to intermediate plugin\n");
-    const std::uint32_t result = plugin->startup();
+    std::uint32_t result = 0;
+    bool stepsDone = startupStep(*plugin, "Intermediate plugin startup failed\n", [&] { result = plugin->startup(); });
     zel::aip::ensureSuites({
         {kAIPluginGroupSuite, kAIPluginGroupSuiteVersion, &sAIPluginGroup},
         {kAIPreferenceSuite, kAIPreferenceSuiteVersion, &sAIPreference},
@@ -92,17 +110,17 @@ std::uint32_t Plugin::startup() {
         plugin->log("zel_core plugin globals appear to be missing\n");
         return 0;
     }
-    registerFrameworkNotifiers();
+    stepsDone &= startupStep(*plugin, "Subscribing to framework notifiers failed\n", [&] { registerFrameworkNotifiers(); });
     plugin->log("Building cached platform font list\n");
-    plugin->fontListChanged();
+    stepsDone &= startupStep(*plugin, "Building cached platform font list failed\n", [&] { plugin->fontListChanged(); });
     plugin->log("Registering generic plugin custom art group\n");
-    registerCustomArtGroup();
+    stepsDone &= startupStep(*plugin, "Registering generic plugin custom art group failed\n", [&] { registerCustomArtGroup(); });
     plugin->log("Passing startup event to client of zel_core plugin\n");
     runCallback(plugin->startupCallback);
     plugin->startingUp = false;
     plugin->startedUp = true;
     plugin->log("Ending zel_core plugin startup\n");
-    return mapStartupCode(result);
+    return stepsDone ? mapStartupCode(result) : kStartupFailed;
 }
 
 std::uint32_t Plugin::postStartup() {

@@ -154,8 +154,8 @@ utils::Callback* EventRegistry::removeMessageCallback(const std::string& caller,
     return callback;
 }
 
-void EventRegistry::addNotifier(Notifier* notifier) {
-    if (notifier == nullptr) return;
+bool EventRegistry::addNotifier(Notifier* notifier) {
+    if (notifier == nullptr || notifier->handle() == nullptr) return false;
     const std::string name = notifier->name();
     const std::string type = notifier->notifierType();
     if (Notifier* sameName = notifierNamed(name)) {
@@ -171,6 +171,11 @@ void EventRegistry::addNotifier(Notifier* notifier) {
         addCompanionNotifier(type, replacedName);
     }
     notifiers_.insert(notifier->handle(), notifier);
+    return true;
+}
+
+void EventRegistry::adoptNotifier(Notifier* notifier) {
+    if (!addNotifier(notifier)) delete notifier;
 }
 
 void EventRegistry::retire(Notifier* replaced) {
@@ -185,7 +190,7 @@ void EventRegistry::retire(Notifier* replaced) {
 void EventRegistry::addCompanionNotifier(const std::string& notifierType, const std::string& notifierName) {
     const std::string companion = companionNameFor(notifierType);
     if (companion.empty() || notifierName == companion) return;
-    addNotifier(new Notifier(companion, notifierType, nullptr));
+    adoptNotifier(new Notifier(companion, notifierType, nullptr));
 }
 
 Notifier* EventRegistry::removeNotifierForType(const std::string& notifierType) {

@@ -41,7 +41,11 @@ public:
     // Unbinds and returns the pair's callback (the caller owns it), or null.
     utils::Callback* removeMessageCallback(const std::string& caller, const std::string& selector);
 
-    void addNotifier(Notifier* notifier);
+    // Files the notifier and takes it over; a notifier the host refused (no handle) is not
+    // filed, and stays its owner's to delete. True when filed.
+    bool addNotifier(Notifier* notifier);
+    // For a notifier the registry alone owns: filed, or deleted when the host refused it.
+    void adoptNotifier(Notifier* notifier);
     Notifier* removeNotifierForType(const std::string& notifierType);
     Notifier* notifierNamed(const std::string& name) const;
     Notifier* notifierForType(const std::string& notifierType) const;

@@ -244,7 +244,7 @@ __IntDispatcherData::~__IntDispatcherData() {
     }
     clientNotifiers_.clear();
     for (auto& [type, monolith] : monoliths_) {
-        if (monolith->hostNotifier != nullptr) {
+        if (monolith->hostNotifier != nullptr && monolith->hostNotifierFiled) {
             if (registry != nullptr) {
                 registry->removeNotifierForType(monolith->hostNotifier->notifierType());
             } else {

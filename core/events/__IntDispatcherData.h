@@ -44,6 +44,7 @@ public:
         virtual ~__NotifierMonolith();
         void notify();  // the host notifier's callback: fans the notification out
         zel::aip::Notifier* hostNotifier = nullptr;            // owned
+        bool hostNotifierFiled = false;                        // the event registry holds it too
         utils::Vector<Notifier*>* clientNotifiers = nullptr;  // not owned
     };
 

@@ -1,5 +1,7 @@
 // The dispatcher's notifier registrations: one host notifier per notifier type, fanned
 // out to every client notifier of that type.
+#include <memory>
+
 #include "aip/BasePlugin.h"
 #include "aip/PluginGlobals.h"
 #include "aip/events/EventRegistry.h"
@@ -65,17 +67,19 @@ void __IntDispatcherData::registerNotifier(const Notifier& notifier) {
             if (registered != nullptr && *registered == notifier) return;
         }
     } else {
-        clients = new utils::Vector<Notifier*>;
-        clientNotifiers_.insert(type, clients);
-        globals->fanOutDispatcher = this;
-        auto* monolith = new __NotifierMonolith;
+        // Owned here until the maps take them: the host's strings can fail and throw.
+        auto ownedClients = std::make_unique<utils::Vector<Notifier*>>();
+        auto monolith = std::make_unique<__NotifierMonolith>();
         monolith->hostNotifier = new zel::aip::Notifier(
             pluginName() + " Notifier " + std::to_string(type), hostNotifierNameFor(type),
-            new utils::__Callback<__NotifierMonolith>(monolith, &__NotifierMonolith::notify));
+            new utils::__Callback<__NotifierMonolith>(monolith.get(), &__NotifierMonolith::notify));
         monolith->hostNotifier->activate();
-        monolith->clientNotifiers = clients;
-        registry->addNotifier(monolith->hostNotifier);
-        monoliths_.insert(type, monolith);
+        monolith->clientNotifiers = ownedClients.get();
+        monolith->hostNotifierFiled = registry->addNotifier(monolith->hostNotifier);
+        clients = ownedClients.release();
+        clientNotifiers_.insert(type, clients);
+        monoliths_.insert(type, monolith.release());
+        globals->fanOutDispatcher = this;
     }
     clients->pushBack(new Notifier(notifier));
 
@@ -109,7 +113,7 @@ bool __IntDispatcherData::unregisterNotifier(const Notifier& notifier) {
     if (noneLeft) {
         __NotifierMonolith* monolith = nullptr;
         if (monoliths_.find(type, monolith) && monolith != nullptr && monolith->hostNotifier != nullptr) {
-            registry->removeNotifierForType(monolith->hostNotifier->notifierType());
+            if (monolith->hostNotifierFiled) registry->removeNotifierForType(monolith->hostNotifier->notifierType());
             delete monolith;
             monoliths_.remove(type);
             delete clients;

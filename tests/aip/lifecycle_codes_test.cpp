@@ -1,5 +1,6 @@
 // Result codes of the lifecycle phases and the counted plug-in lock.
 #include <aihost/errors.h>
+#include <sdk/ai_notifier.h>
 #include <sdk/sp_plugins.h>
 
 #include "aip/action_callback.h"
@@ -47,7 +48,22 @@ TEST_P(StartupFaults, ARefusalGivesItsCodeAndTheClientStartupStillRuns) {
 INSTANTIATE_TEST_SUITE_P(Codes, StartupFaults,
                          ::testing::Values(StartupFault{nullptr, nullptr, 0},
                                            StartupFault{"SP Access Suite", "AcquirePlugin", 1000},
-                                           StartupFault{"SP Plug-ins Suite", "SetPluginName", 1010}));
+                                           StartupFault{"SP Plug-ins Suite", "SetPluginName", 1010},
+                                           // Refused notifiers are neither filed nor leaked.
+                                           StartupFault{"AI Notifier Suite", "AddNotifier", 0},
+                                           // The host's strings fail: the steps that need them
+                                           // fail the phase, the others still run.
+                                           StartupFault{"AI Unicode String Suite", "Initialize", 1000},
+                                           StartupFault{"AI Unicode String Suite", "GetAs", 1000}));
+
+TEST_F(LifecycleCodes, ARefusedNotifierSuiteLeavesNothingBehind) {
+    host.refuseSuite(kAINotifierSuite, kAINotifierSuiteVersion);
+    zel::core::Plugin& plugin = makeCounting();
+    EXPECT_EQ(plugin.startup(), 0u);
+    EXPECT_EQ(clientStartups, 1);
+    EXPECT_EQ(plugin.shutdown(), 0u);
+    EXPECT_TRUE(host.ledger().clean()) << host.ledger().report();
+}
 
 TEST_F(LifecycleCodes, ARefusedLockSuiteGives1000WithoutCallingThroughIt) {
     host.refuseSuite(kSPAccessSuite, kSPAccessSuiteVersion);

@@ -85,7 +85,7 @@ std::uint32_t BasePlugin::startup() {
     if (registry == nullptr) return 0;  // none after shutdown
     // A start-up run again replaces its own notifier, which is this layer's to delete.
     if (registry->notifierNamed(notifierName) != nullptr) delete registry->removeNotifierForType(kBrightnessNotifier);
-    registry->addNotifier(new zel::aip::Notifier(notifierName, kBrightnessNotifier,
+    registry->adoptNotifier(new zel::aip::Notifier(notifierName, kBrightnessNotifier,
                                                 new utils::__Callback<BasePlugin>(this, &BasePlugin::uiBrightnessChanged)));
     return 0;
 }
