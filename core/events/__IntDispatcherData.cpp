@@ -13,6 +13,7 @@
 #include "core/events/Message.h"
 #include "core/events/MenuMessage.h"
 #include "core/events/Timer.h"
+#include "core/utils/ScopeExit.h"
 
 namespace zel::core {
 
@@ -192,11 +193,13 @@ std::int32_t __IntDispatcherData::dispatch(MessageType code, void* record) {
         preparedLevels_.emplace_back();
         prepareNotifyMessages(record);
     }
-    const int answer = registry->handleMessage(caller, selector, record);
-    if (notification) {
+    // The notification's messages go with it, even when a client's callback throws.
+    const utils::ScopeExit dropPrepared([this, notification] {
+        if (!notification) return;
         for (Message* message : preparedLevels_.back()) delete message;
         preparedLevels_.pop_back();
-    }
+    });
+    const int answer = registry->handleMessage(caller, selector, record);
     return answer == zel::aip::EventRegistry::kNoReceiver ? kNotHandled : kHandled;
 }
 

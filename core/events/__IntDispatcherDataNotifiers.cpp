@@ -10,6 +10,7 @@
 #include "core/PluginGlobals.h"
 #include "core/events/__IntDispatcherData.h"
 #include "core/events/Notifier.h"
+#include "core/utils/ScopeExit.h"
 
 namespace zel::core {
 
@@ -48,10 +49,12 @@ void __IntDispatcherData::__NotifierMonolith::notify() {
         Notifier* client = clientNotifiers->at(i);
         const std::vector<Message*>& prepared = dispatcher.preparedLevels_[level];
         if (client == nullptr || !client->enabled() || client->callback() == nullptr || i >= prepared.size()) continue;
-        Message* remembered = dispatcher.currentMessage_;
+        // Restored even when the callback throws: the prepared message is deleted with its level.
+        const utils::ScopeExit restore([&dispatcher, remembered = dispatcher.currentMessage_] {
+            dispatcher.currentMessage_ = remembered;
+        });
         dispatcher.currentMessage_ = prepared[i];
         client->callback()->execute();
-        dispatcher.currentMessage_ = remembered;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <sdk/ai_notifier.h>
 #include <sdk/ai_timer.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,28 @@ TEST_F(DispatcherTest, ClientNotifiersOfOneTypeShareOneHostNotifierAndRunInOrder
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_NE(seen[0], seen[1]);
     EXPECT_EQ(types, (std::vector<std::int32_t>{290, 290}));
+}
+
+// A client notifier that throws: the host is answered (the entry point keeps the exception
+// in), and the notification's messages are gone without leaving the dispatcher on one.
+TEST_F(DispatcherTest, AThrowingClientNotifierLeavesTheDispatcherSound) {
+    int runs = 0;
+    Notifier throwing(typeOf(kPreferenceChanged), Action([&] {
+                          ++runs;
+                          throw std::runtime_error("client failure");
+                      }));
+    Notifier after(typeOf(kPreferenceChanged), Action([] {}));  // skipped: the notification ended
+    std::int32_t seenType = 0;
+    Notifier other(typeOf(kFontListChanged), Action([&] { seenType = dispatcher().currentMessage()->type(); }));
+    dispatcher().registerNotifier(throwing);
+    dispatcher().registerNotifier(after);
+    dispatcher().registerNotifier(other);
+
+    EXPECT_EQ(host.fireNotifier(kPreferenceChanged), 0);
+    EXPECT_EQ(host.fireNotifier(kPreferenceChanged), 0);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(host.fireNotifier(kFontListChanged), 0);
+    EXPECT_EQ(seenType, 290);
 }
 
 TEST_F(DispatcherTest, ATypeWithoutHostNameSubscribesTheCustomName) {

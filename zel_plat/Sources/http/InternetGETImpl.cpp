@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "aip/os/OperatingSystem.h"
+#include "core/utils/ScopeExit.h"
 #include "core/utils/Strings.h"
 #include "zel_plat/Sources/http/HttpWorkers.h"
 #include "zel_plat/Sources/http/InternetErrors.h"
@@ -20,17 +21,6 @@ constexpr DWORD kOpenFlags =
 constexpr DWORD kReadPieceBytes = 4096;
 constexpr char kNoConnection[] = "Could not open WinINet internet connection";
 
-// Runs its action on every way out of a scope, an exception included.
-class AtScopeEnd {
-public:
-    explicit AtScopeEnd(std::function<void()> action) : action_(std::move(action)) {}
-    ~AtScopeEnd() { action_(); }
-    AtScopeEnd(const AtScopeEnd&) = delete;
-    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
-
-private:
-    std::function<void()> action_;
-};
 
 }  // namespace
 
@@ -68,7 +58,7 @@ void __InternetGETImpl::run() {
 
 void __InternetGETImpl::work() {
     // Every way out of work leaves the request idle.
-    const AtScopeEnd resetAtEnd([this] { reset(); });
+    const utils::ScopeExit resetAtEnd([this] { reset(); });
     try {
         fetch();
     } catch (...) {
@@ -148,7 +138,7 @@ void __InternetGETImpl::deliverError() { deliver(errorCallback_, errorDelivered_
 // A delivery that comes due after shutdown began, or after the request went, runs nothing.
 // It counts as delivered even when the callback throws, or the waiting worker would never end.
 void __InternetGETImpl::deliver(utils::Callback* callback, std::atomic<bool>& delivered) {
-    const AtScopeEnd markDelivered([&delivered] { delivered = true; });
+    const utils::ScopeExit markDelivered([&delivered] { delivered = true; });
     if (callback != nullptr && !detached_ && !getShutdownBegun()) callback->execute();
 }
 
