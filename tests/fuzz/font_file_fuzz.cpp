@@ -35,10 +35,6 @@ std::vector<std::uint8_t> fontData(HDC dc, DWORD table, DWORD offset, std::size_
 
 }  // namespace
 
-// fontconfig keeps blocks of the configuration it parsed until the process ends; they
-// are no leak of the font list's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input input(data, size);
     const std::uint32_t faceIndex = input.take<std::uint8_t>() % 3;
