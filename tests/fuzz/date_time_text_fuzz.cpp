@@ -48,7 +48,8 @@ std::optional<DateTime> inRange(Make make) {
     }
 }
 
-DateTime make(fuzz::Input& input) {
+// The date-time the input describes; 1970-01-01 00:00 for seconds outside the library's years.
+DateTime dateTimeFrom(fuzz::Input& input) {
     const bool fromSeconds = input.take<std::uint8_t>() % 2 == 0;
     const auto seconds = input.take<double>();
     std::int16_t fields[6];
@@ -71,7 +72,7 @@ DateTime make(fuzz::Input& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input input(data, size);
-    const DateTime dateTime = make(input);
+    const DateTime dateTime = dateTimeFrom(input);
     requireFieldsInRange(dateTime);
 
     const auto shiftSeconds = input.take<std::int64_t>();

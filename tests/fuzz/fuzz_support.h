@@ -42,7 +42,6 @@ public:
     }
 
     std::string rest() { return takeText(size_); }
-    std::size_t remaining() const { return size_; }
 
 private:
     const std::uint8_t* data_;
