@@ -70,7 +70,7 @@ void Preferences::save() const {
     if (file_.empty()) return;
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [name, value] : values_)
-        std::visit([&](auto v) { document[name.first][name.second] = v; }, value);
+        std::visit([&document, &name = name](auto v) { document[name.first][name.second] = v; }, value);
     std::error_code failed;
     std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), failed);
     const std::string temporary = file_ + ".new";

@@ -68,7 +68,7 @@ TEST(DateTimeFromPosix, RangeErrorOutside1400To9999) {
     }
     EXPECT_THROW(DateTime(-17987443201.0), boost::gregorian::bad_year);  // 1399-12-31 23:59:59
     EXPECT_NO_THROW(DateTime(-17987443200.0));                            // 1400-01-01 00:00:00
-    EXPECT_THROW(DateTime(std::numeric_limits<double>::quiet_NaN()), boost::gregorian::bad_year);
+    EXPECT_THROW(DateTime{std::numeric_limits<double>::quiet_NaN()}, boost::gregorian::bad_year);
     EXPECT_THROW(DateTime(1e300), boost::gregorian::bad_year);
     EXPECT_THROW(DateTime(-std::numeric_limits<double>::infinity()), boost::gregorian::bad_year);
 }
