@@ -5,11 +5,14 @@
 
 #include "aip/events/ScheduledCallbacks.h"
 #include "aip/counting_callback.h"
+#include "support/fixtures/fresh_process.h"
 
 using zel::aip::runCallbackAfter;
 using zel::aip::scheduleCallback;
 
-TEST(ScheduledCallbacksAlone, WithoutTheWindowSchedulingAnswersZeroAndDeletesTheCallback) {
+using ScheduledCallbacksAlone = zel_test::FreshProcess;
+
+TEST_F(ScheduledCallbacksAlone, WithoutTheWindowSchedulingAnswersZeroAndDeletesTheCallback) {
     Tally scheduled, runAfter;
     EXPECT_EQ(scheduleCallback(new CountingCallback(scheduled), 0), 0u);
     EXPECT_EQ(scheduled.deletions, 1);
@@ -19,7 +22,7 @@ TEST(ScheduledCallbacksAlone, WithoutTheWindowSchedulingAnswersZeroAndDeletesThe
     EXPECT_EQ(runCallbackAfter(nullptr, 0), 0u);
 }
 
-TEST(ScheduledCallbacksAlone, WithoutTheApplicationObjectARunAfterCallbackIsDeletedUnrun) {
+TEST_F(ScheduledCallbacksAlone, WithoutTheApplicationObjectARunAfterCallbackIsDeletedUnrun) {
     win32::testing::useManualClock(1'700'000'000'000'000);
     zel::aip::createTimerWindow();
     Tally plain, runAfter;
