@@ -29,6 +29,8 @@
 #include <sdk/ai_undo.h>
 #include <sdk/sp_blocks.h>
 
+#include "core/ProcessState.h"
+
 SPBasicSuite* sSPBasic = nullptr;
 SPPluginsSuite* sSPPlugins = nullptr;
 SPAccessSuite* sSPAccess = nullptr;
@@ -65,3 +67,43 @@ AIDocumentViewSuite* sAIDocumentView = nullptr;
 AIPluginSuite* sAIPlugin = nullptr;
 AIUndoSuite* sAIUndo = nullptr;
 AIPluginGroupSuite* sAIPluginGroup = nullptr;
+
+// Every pointer defined above.
+void zel::core::testing::resetSuitePointers() {
+    sSPBasic = nullptr;
+    sSPPlugins = nullptr;
+    sSPAccess = nullptr;
+    sAIUnicodeString = nullptr;
+    sAIMenu = nullptr;
+    sAIContext = nullptr;
+    sAINotifier = nullptr;
+    sAITimer = nullptr;
+    sAIDocument = nullptr;
+    sAIArtboard = nullptr;
+    sSPSuites = nullptr;
+    sAIDocumentList = nullptr;
+    sAIFolders = nullptr;
+    sAIFilePath = nullptr;
+    sAIFont = nullptr;
+    sAIPreference = nullptr;
+    sAIRuntime = nullptr;
+    sAIStringFormatUtils = nullptr;
+    sAIToolbox = nullptr;
+    sAIURL = nullptr;
+    sAIUITheme = nullptr;
+    sAIFileFormat = nullptr;
+    sAILiveEffect = nullptr;
+    sAIUser = nullptr;
+    sAIATETextUtil = nullptr;
+    sAIIsolationMode = nullptr;
+    sAIPathStyle = nullptr;
+    sAIPattern = nullptr;
+    sAISymbol = nullptr;
+    sSPBlocks = nullptr;
+    sAICursorSnap = nullptr;
+    sAIDataFilter = nullptr;
+    sAIDocumentView = nullptr;
+    sAIPlugin = nullptr;
+    sAIUndo = nullptr;
+    sAIPluginGroup = nullptr;
+}

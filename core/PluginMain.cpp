@@ -11,6 +11,7 @@
 #include "aip/SuitePointers.h"
 #include "core/ClientHooks.h"
 #include "core/Plugin.h"
+#include "core/ProcessState.h"
 #include "core/events/__IntDispatcherData.h"
 #include "zel_pui/Sources/PluginApp.h"
 
@@ -116,3 +117,9 @@ extern "C" __attribute__((visibility("default"))) std::int32_t PluginMain(const 
     }
     return 0;
 }
+
+namespace zel::core::testing {
+
+void resetEntryPoint() { shutDown = false; }
+
+}  // namespace zel::core::testing

@@ -7,6 +7,7 @@
 #include "aip/events/EventRegistry.h"
 #include "core/menus/MenuItem.h"
 #include "core/PluginGlobals.h"
+#include "core/ProcessState.h"
 #include "core/ui/ModalDialog.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 
@@ -18,10 +19,12 @@ namespace {
 // is only freed when the module goes, with the font descriptions it owns.
 struct CoreBlockHolder {
     PluginGlobals* block = nullptr;
-    ~CoreBlockHolder() {
+    ~CoreBlockHolder() { release(); }
+    void release() {
         if (block == nullptr) return;
         for (auto& [name, font] : block->platformFonts) delete font;
         delete block;
+        block = nullptr;
     }
 } coreBlock;
 
@@ -191,3 +194,9 @@ void __IntPluginSubclass::toolEditOptions() {
 }
 
 }  // namespace zel::core
+
+namespace zel::core::testing {
+
+void resetCoreBlock() { coreBlock.release(); }
+
+}  // namespace zel::core::testing

@@ -4,9 +4,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "aip/Illustrator.h"
 #include "aip/events/PlatformEntry.h"
+#include "core/ProcessState.h"
 #include "core/utils/Map.h"
 
 namespace zel::aip {
@@ -168,3 +170,24 @@ void ScheduledCallbackHelper::run() {
 HWND timerWindowHandle() { return timerWindow(); }
 
 }  // namespace zel::aip
+
+namespace zel::core::testing {
+
+void resetScheduledCallbacks() {
+    utils::Map<std::uint64_t, utils::Callback*> pending;
+    HWND window = nullptr;
+    {
+        std::lock_guard guard(aip::scheduler.lock);
+        pending = aip::scheduler.pending;
+        aip::scheduler.pending.clear();
+        window = std::exchange(aip::scheduler.window, nullptr);
+        aip::scheduler.windowThread = 0;
+    }
+    for (auto& entry : pending) delete entry.second;
+    if (window == nullptr) return;
+    const HINSTANCE instance = aip::moduleInstance();
+    DestroyWindow(window);
+    UnregisterClassW(aip::timerWindowClassName(instance).c_str(), instance);
+}
+
+}  // namespace zel::core::testing

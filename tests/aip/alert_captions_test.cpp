@@ -2,7 +2,7 @@
 #include <string>
 
 #include "aip/Localizer.h"
-#include "support/direct_plugin.h"
+#include "support/fixtures/direct_plugin.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "aip/Illustrator.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 using zel::aip::Illustrator;
 

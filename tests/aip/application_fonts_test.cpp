@@ -8,7 +8,7 @@
 #include "aip/fonts/Font.h"
 #include "aip/Illustrator.h"
 #include "aip/PluginGlobals.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 using zel::aip::Font;
 using zel::aip::Illustrator;

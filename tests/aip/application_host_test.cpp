@@ -19,7 +19,7 @@
 #include "core/prefs/HostPreferences.h"
 #include "core/Illustrator.h"
 #include "core/menus/MenuGroup.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 using zel::aip::Illustrator;
 

@@ -6,7 +6,7 @@
 #include <sdk/ai_user_interface_theme.h>
 
 #include "aip/Illustrator.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 using zel::aip::Color;
 using zel::aip::Illustrator;

@@ -16,7 +16,7 @@
 #include "core/PluginGlobals.h"
 #include "core/events/Notifier.h"
 #include "core/events/Timer.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 using zel::core::MenuGroup;
 using zel::core::MenuItem;

@@ -6,7 +6,7 @@
 
 #include "aip/PluginGlobals.h"
 #include "core/PluginGlobals.h"
-#include "support/direct_plugin.h"
+#include "support/fixtures/direct_plugin.h"
 
 namespace {
 

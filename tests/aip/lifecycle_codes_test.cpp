@@ -5,7 +5,7 @@
 
 #include "aip/action_callback.h"
 #include "aip/BasePlugin.h"
-#include "support/direct_plugin.h"
+#include "support/fixtures/direct_plugin.h"
 
 namespace {
 
@@ -105,8 +105,10 @@ TEST_F(LifecycleCodes, OnlyTheFirstLockAndTheLastUnlockAskTheHost) {
     BasePlugin& layer = *BasePlugin::instance();
     EXPECT_TRUE(layer.lock());
     EXPECT_TRUE(layer.unlock());
-    EXPECT_EQ(host.ledger().added("access", "access#1"), 1);
-    EXPECT_EQ(host.ledger().count("access"), 1);
+    const auto held = host.ledger().outstanding("access");
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(host.ledger().added("access", held[0].key), 1);
+    EXPECT_EQ(held[0].count, 1);
     EXPECT_TRUE(layer.unlock());
     EXPECT_EQ(host.ledger().count("access"), 0);
     // Nothing is held any more: a further unlock releases nothing and leaves the count alone.

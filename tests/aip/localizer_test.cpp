@@ -5,7 +5,7 @@
 #include <set>
 
 #include "aip/Localizer.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 using zel::aip::localeForHostLanguage;
 using zel::aip::Localizer;

@@ -9,6 +9,7 @@
 #include "aip/SuitePointers.h"
 #include "core/Plugin.h"
 #include "aip/test_client.h"
+#include "support/fixtures/fresh_process.h"
 
 extern "C" std::int32_t PluginMain(const char* caller, const char* selector, void* message);
 
@@ -16,7 +17,7 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-class PluginMainTest : public ::testing::Test {
+class PluginMainTest : public zel_test::FreshEntryPoint {
 protected:
     void SetUp() override {
         self = host.attachPlugin(&PluginMain, "Test Plugin");

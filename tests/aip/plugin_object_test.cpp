@@ -10,7 +10,7 @@
 #include "aip/SuitePointers.h"
 #include "core/menus/MenuItem.h"
 #include "core/ui/ModalDialog.h"
-#include "support/direct_plugin.h"
+#include "support/fixtures/direct_plugin.h"
 
 namespace {
 

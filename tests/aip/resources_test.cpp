@@ -1,10 +1,11 @@
 // Resources of the plug-in file (here the test executable's own, see resources/manifest),
 // read through the host's resource filters.
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "aip/BasePlugin.h"
-#include "support/direct_plugin.h"
+#include "support/fixtures/direct_plugin.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(Resources, AResourceOfOneProbeStepIsReadWholeIntoTwoSteps) {
     // The position 4096 is the end of the data, 8192 lies past it.
     EXPECT_TRUE(contains(trace.str(), ", 4096) -> 0 4096\n"));
     EXPECT_TRUE(contains(trace.str(), ", 8192) -> 'PARM'\n"));
-    EXPECT_TRUE(contains(trace.str(), "ReadDataFilter(data filter#1, 8192) -> 0 4096\n"));
+    EXPECT_TRUE(std::regex_search(trace.str(), std::regex(R"(ReadDataFilter\(data filter#[0-9]+, 8192\) -> 0 4096\n)")));
 }
 
 TEST_F(Resources, AMissingResourceIsLoggedAndLeavesTheBytesAlone) {

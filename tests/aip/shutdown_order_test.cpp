@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "aip/action_callback.h"
-#include "support/direct_plugin.h"
+#include "support/fixtures/direct_plugin.h"
 
 namespace {
 

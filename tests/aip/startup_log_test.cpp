@@ -11,12 +11,13 @@
 
 #include "core/Plugin.h"
 #include "aip/test_client.h"
+#include "support/fixtures/fresh_process.h"
 
 extern "C" std::int32_t PluginMain(const char* caller, const char* selector, void* message);
 
 namespace {
 
-class StartupLog : public ::testing::Test {
+class StartupLog : public zel_test::FreshEntryPoint {
 protected:
     void SetUp() override {
         test_client::script().startupLog = &log;

@@ -44,6 +44,7 @@ protected:
     void SetUp() override {
         FakeHost::calls.clear();
         FakeHost::refused.clear();
+        suiteA = suiteB = suiteC = nullptr;
         sSPBasic = &fakeBasic;
         PluginGlobals::instance()->uiRecord = &uiRecord;
         uiRecord.core = &coreBlock;

@@ -4,6 +4,7 @@
 
 #include "core/ClientHooks.h"
 #include "core/Plugin.h"
+#include "support/fixtures/fresh_process.h"
 
 namespace test_client {
 
@@ -40,6 +41,11 @@ Client* theClient = nullptr;
 
 }  // namespace
 }  // namespace test_client
+
+void zel_test::resetClient() {
+    test_client::script() = {};
+    test_client::events().clear();
+}
 
 namespace tag {
 

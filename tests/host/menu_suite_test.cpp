@@ -13,7 +13,7 @@
 #include <aihost/unicode_strings.h>
 #include <aihost/utf.h>
 
-#include "started_plugins.h"
+#include "support/fixtures/started_plugins.h"
 
 using aihost::kBadParameterErr;
 using aihost::handles::label;

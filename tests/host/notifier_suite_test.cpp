@@ -8,7 +8,7 @@
 
 #include <aihost/notifiers.h>
 
-#include "started_plugins.h"
+#include "support/fixtures/started_plugins.h"
 
 using aihost::kBadParameterErr;
 using aihost::handles::label;

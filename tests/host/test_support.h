@@ -36,8 +36,8 @@ struct Received {
     void* timer = nullptr;       // offset 32, only for "AI Timer"
 };
 
-// State of the test plug-in. Reset by each test (every case runs in a process of its own,
-// but the fixture resets it all the same).
+// State of the test plug-in. Reset by each test (the cases of an executable share one
+// process).
 struct TestPlugin {
     std::vector<Received> received;
     // Run on every message after it was recorded, with the record's basic suite; the

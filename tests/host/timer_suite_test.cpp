@@ -15,7 +15,7 @@
 
 #include <aihost/timers.h>
 
-#include "started_plugins.h"
+#include "support/fixtures/started_plugins.h"
 
 using aihost::kBadParameterErr;
 using aihost::handles::label;

@@ -1,5 +1,6 @@
 // A fresh folder for one test, with HOME and XDG_DATA_HOME pointed into it so that no test
-// touches the real home. The folder and everything in it go when the test ends.
+// touches the real home. The folder and everything in it go when the test ends, and the
+// process's umask, which tests set, is put back.
 #pragma once
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -16,7 +17,7 @@ namespace zel_test {
 
 class TempHome {
 public:
-    TempHome() : oldHome_(variable("HOME")), oldDataHome_(variable("XDG_DATA_HOME")) {
+    TempHome() : oldHome_(variable("HOME")), oldDataHome_(variable("XDG_DATA_HOME")), oldUmask_(currentUmask()) {
         const char* base = std::getenv("ZEL_TEST_TMP");
         const std::filesystem::path parent =
             base != nullptr && base[0] != '\0' ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
@@ -32,6 +33,7 @@ public:
     ~TempHome() {
         restore("HOME", oldHome_);
         restore("XDG_DATA_HOME", oldDataHome_);
+        ::umask(oldUmask_);
         makeRemovable(root_);
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
@@ -49,6 +51,12 @@ private:
         const char* value = std::getenv(name);
         return value == nullptr ? std::nullopt : std::optional<std::string>(value);
     }
+    // The umask can only be read by setting it.
+    static mode_t currentUmask() {
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        return mask;
+    }
     static void restore(const char* name, const std::optional<std::string>& value) {
         if (value) ::setenv(name, value->c_str(), 1);
         else ::unsetenv(name);
@@ -64,6 +72,7 @@ private:
 
     std::optional<std::string> oldHome_;
     std::optional<std::string> oldDataHome_;
+    mode_t oldUmask_;
     std::string root_;
     std::string dataHome_;
 };

@@ -8,7 +8,7 @@
 #include "aip/events/Notifier.h"
 #include "core/events/__IntDispatcherData.h"
 #include "core/__IntPluginSubclass.h"
-#include "support/direct_plugin.h"
+#include "support/fixtures/direct_plugin.h"
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/ui/KeyMonitors.h"
 #include "zel_pui/Sources/ui/ModalDialog.h"

@@ -4,8 +4,8 @@
 //
 // Suite functions are plain C functions without a context argument, so they reach the
 // application through Application::current(): the newest Application alive in the
-// process. One application at a time is the normal case (each test case runs in a
-// process of its own).
+// process. One application at a time is the normal case (each test case makes its own and
+// destroys it before the next).
 #pragma once
 #include <cstdint>
 #include <deque>

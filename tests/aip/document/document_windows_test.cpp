@@ -9,7 +9,7 @@
 
 #include "aip/PluginGlobals.h"
 #include "core/PluginGlobals.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/events/Message.h"
 #include "core/events/Notifier.h"
 #include "core/events/Timer.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 using zel::core::__IntDispatcherData;
 using zel::core::Message;

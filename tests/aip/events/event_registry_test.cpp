@@ -12,7 +12,7 @@
 #include "core/events/CoreCallbackAdapter.h"
 #include "core/events/Notifier.h"
 #include "aip/counting_callback.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 using zel::aip::EventRegistry;
 

@@ -13,7 +13,7 @@
 #include "aip/counting_callback.h"
 #include "aip/events/PlatformEntry.h"
 #include "aip/events/ScheduledCallbacks.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 using zel::aip::enterFromPlatform;
 using zel::aip::runCallbackAfter;

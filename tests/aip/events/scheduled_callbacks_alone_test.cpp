@@ -7,11 +7,14 @@
 
 #include "aip/events/ScheduledCallbacks.h"
 #include "aip/counting_callback.h"
+#include "support/fixtures/fresh_process.h"
 
 using zel::aip::runCallbackAfter;
 using zel::aip::scheduleCallback;
 
-TEST(ScheduledCallbacksAlone, WithoutTheWindowSchedulingAnswersZeroAndDeletesTheCallback) {
+using ScheduledCallbacksAlone = zel_test::FreshProcess;
+
+TEST_F(ScheduledCallbacksAlone, WithoutTheWindowSchedulingAnswersZeroAndDeletesTheCallback) {
     Tally scheduled, runAfter;
     EXPECT_EQ(scheduleCallback(new CountingCallback(scheduled), 0), 0u);
     EXPECT_EQ(scheduled.deletions, 1);
@@ -21,7 +24,7 @@ TEST(ScheduledCallbacksAlone, WithoutTheWindowSchedulingAnswersZeroAndDeletesThe
     EXPECT_EQ(runCallbackAfter(nullptr, 0), 0u);
 }
 
-TEST(ScheduledCallbacksAlone, WithoutTheApplicationObjectARunAfterCallbackIsDeletedUnrun) {
+TEST_F(ScheduledCallbacksAlone, WithoutTheApplicationObjectARunAfterCallbackIsDeletedUnrun) {
     win32::testing::useManualClock(1'700'000'000'000'000);
     zel::aip::createTimerWindow();
     Tally plain, runAfter;
@@ -33,7 +36,7 @@ TEST(ScheduledCallbacksAlone, WithoutTheApplicationObjectARunAfterCallbackIsDele
     EXPECT_EQ(runAfter.deletions, 1);
 }
 
-TEST(ScheduledCallbacksAlone, WithoutTheApplicationObjectAThrowingCallbackIsStillReported) {
+TEST_F(ScheduledCallbacksAlone, WithoutTheApplicationObjectAThrowingCallbackIsStillReported) {
     win32::testing::useManualClock(1'700'000'000'000'000);
     win32::testing::clearDebugOutput();
     zel::aip::createTimerWindow();

@@ -8,7 +8,7 @@
 
 #include "aip/events/ScheduledCallbacks.h"
 #include "aip/counting_callback.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 using zel::aip::cancelScheduledCallback;
 using zel::aip::runCallbackAfter;

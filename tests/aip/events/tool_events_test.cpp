@@ -12,7 +12,7 @@
 #include "aip/events/BaseTool.h"
 #include "aip/PluginGlobals.h"
 #include "aip/events/EventRegistry.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 namespace {
 

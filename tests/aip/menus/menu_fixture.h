@@ -9,6 +9,7 @@
 
 #include "core/Callback.h"
 #include "core/Plugin.h"
+#include "support/fixtures/fresh_process.h"
 
 extern "C" std::int32_t PluginMain(const char* caller, const char* selector, void* message);
 
@@ -21,7 +22,7 @@ struct Counter {
     zel::core::__Callback<Counter> callback() { return zel::core::__Callback<Counter>(this, &Counter::run); }
 };
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public zel_test::FreshEntryPoint {
 protected:
     void SetUp() override {
         self = host.attachPlugin(&PluginMain, "Test Plugin");

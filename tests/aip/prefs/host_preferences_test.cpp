@@ -10,7 +10,7 @@
 
 #include "core/prefs/HostPreferences.h"
 #include "core/Illustrator.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 using zel::core::HostPreferences;
 

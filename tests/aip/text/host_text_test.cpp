@@ -4,7 +4,7 @@
 
 #include "aip/text/HostText.h"
 #include "core/text/TextEncoding.h"
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/events/MessageType.h"
 #include "core/events/__IntDispatcherData.h"
-#include "core/globals_chain.h"
+#include "support/fixtures/globals_chain.h"
 
 using zel::core::MessageType;
 using zel::core::__IntDispatcherData;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/events/NotifierType.h"
-#include "core/globals_chain.h"
+#include "support/fixtures/globals_chain.h"
 
 using zel::core::NotifierType;
 

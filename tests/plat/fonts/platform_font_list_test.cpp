@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/fonts/PlatformFontList.h"
-#include "plat/framework_globals.h"
+#include "support/fixtures/framework_globals.h"
 #include "support/font_bytes.h"
 
 using testfonts::Bytes;

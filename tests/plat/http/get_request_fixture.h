@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "aip/running_plugin.h"
+#include "support/fixtures/running_plugin.h"
 #include "core/http/InternetGET.h"
 #include "support/local_http_server.h"
 #include "zel_plat/Sources/http/HttpWorkers.h"

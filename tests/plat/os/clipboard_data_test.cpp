@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "core/os/ClipboardData.h"
-#include "plat/framework_globals.h"
+#include "support/fixtures/framework_globals.h"
 
 using zel::core::ClipboardData;
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/globals_chain.h"
+#include "support/fixtures/globals_chain.h"
 #include "core/ui/Cursor.h"
 #include "pui/picture_resources.h"
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ProcessState.h"
 #include "core/utils/Strings.h"
 #include "zel_plat/Sources/http/InternetAgent.h"
 
@@ -37,3 +38,9 @@ void beginGETShutdown() { shutdownBegun = true; }
 bool getShutdownBegun() { return shutdownBegun; }
 
 }  // namespace zel::plat
+
+namespace zel::core::testing {
+
+void resetGETShutdown() { plat::shutdownBegun = false; }
+
+}  // namespace zel::core::testing

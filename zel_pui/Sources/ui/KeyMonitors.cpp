@@ -1,5 +1,7 @@
 #include "zel_pui/Sources/ui/KeyMonitors.h"
 
+#include "core/ProcessState.h"
+
 namespace zel::pui {
 
 namespace {
@@ -20,3 +22,12 @@ void releaseKeyMonitors() {
 }
 
 }  // namespace zel::pui
+
+namespace zel::core::testing {
+
+void resetKeyMonitors() {
+    pui::releaseKeyMonitors();
+    pui::theMonitors = new pui::KeyMonitorTable;
+}
+
+}  // namespace zel::core::testing

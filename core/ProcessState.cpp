@@ -1,0 +1,13 @@
+#include "core/ProcessState.h"
+
+namespace zel::core::testing {
+
+void resetProcessState() {
+    resetCoreBlock();
+    resetSuitePointers();
+    resetScheduledCallbacks();
+    resetKeyMonitors();
+    resetGETShutdown();
+}
+
+}  // namespace zel::core::testing
