@@ -7,7 +7,7 @@
 #include <sdk/sp_basic.h>
 
 #include <cstdint>
-#include <ostream>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
