@@ -1,4 +1,4 @@
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 
 namespace zel::core {
 

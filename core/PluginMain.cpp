@@ -11,7 +11,8 @@
 #include "aip/SuitePointers.h"
 #include "core/ClientHooks.h"
 #include "core/Plugin.h"
-#include "core/events/__IntDispatcherData.h"
+#include "core/detail/__IntPluginData.h"
+#include "core/events/detail/__IntDispatcherData.h"
 #include "zel_pui/Sources/PluginApp.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <cstdint>
 
 #include "core/Plugin.h"
-#include "core/events/__IntDispatcherData.h"
+#include "core/detail/__IntPluginData.h"
+#include "core/events/detail/__IntDispatcherData.h"
 
 extern "C" std::int32_t PluginMain(const char* caller, const char* selector, void* message);
 

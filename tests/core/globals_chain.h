@@ -2,7 +2,7 @@
 // by hand, for code that needs the globals but not a host.
 #pragma once
 #include "aip/PluginGlobals.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 
 namespace zel_test {

@@ -6,7 +6,7 @@
 #include "aip/PluginGlobals.h"
 #include "aip/Suite.h"
 #include "aip/SuitePointers.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 
 // With a host's basic suite, suites are acquired from that host and released to it

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "aip/PluginGlobals.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 #include "aip/running_plugin.h"
 
 namespace {
