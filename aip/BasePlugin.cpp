@@ -22,11 +22,17 @@
 #include "aip/SuiteList.h"
 #include "aip/SuitePointers.h"
 #include "aip/events/EventRegistry.h"
+#include "aip/os/OperatingSystem.h"
+#include "zel_plat/Sources/http/InternetAgent.h"
+#include "zel_plat/Sources/http/MainThreadHandOff.h"
 
 namespace zel::aip {
 
 namespace {
 BasePlugin* theInstance = nullptr;
+
+// How the platform layer's HTTP workers reach the main thread: the hidden timer window.
+constexpr plat::MainThreadHooks kMainThreadHooks{&findMainThreadId, &scheduleCallback, &cancelScheduledCallback};
 }  // namespace
 
 BasePlugin::BasePlugin(SPPluginRef pluginRef, const std::string& name) : pluginRef_(pluginRef), name_(name) {
@@ -34,6 +40,8 @@ BasePlugin::BasePlugin(SPPluginRef pluginRef, const std::string& name) : pluginR
     PluginGlobals::instance();
     Localizer::create();
     createTimerWindow();
+    plat::installMainThreadHooks(&kMainThreadHooks);
+    plat::installWindowsVersionCode(&windowsVersionCode);
     addAlertCaptions(*currentLocalizer());
 }
 

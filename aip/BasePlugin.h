@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <ostream>
+#include <iosfwd>
 #include <string>
 
 namespace zel::aip {

@@ -46,6 +46,11 @@ class TextWord;
 struct PluginGlobals {
     using SuiteKey = std::pair<std::string, int>;
 
+    PluginGlobals();
+    ~PluginGlobals();
+    PluginGlobals(const PluginGlobals&) = delete;
+    PluginGlobals& operator=(const PluginGlobals&) = delete;
+
     zel::pui::PluginGlobals* uiRecord = nullptr;
     utils::Map<SuiteKey, int> suiteCounts;
     utils::Map<AIToolHandle, BaseTool*> tools;
@@ -93,3 +98,35 @@ bool globalsExist();
 zel::core::PluginGlobals* coreGlobals();
 
 }  // namespace zel::aip
+
+// The containers the record holds are instantiated once, in PluginGlobals.cpp, so the
+// files that reach the record do not each compile their virtual members again.
+namespace zel::utils {
+extern template class Map<std::pair<std::string, int>, int>;
+extern template class Map<AIToolHandle, aip::BaseTool*>;
+extern template class Map<AIMenuItemHandle, aip::MenuItem*>;
+extern template class Map<AIFontKey, aip::Font*>;
+extern template class Map<AIArrayRef, aip::IllustratorArray*>;
+extern template class Map<AIDictionaryRef, aip::IllustratorDictionary*>;
+extern template class Map<AIEntryRef, aip::IllustratorEntry*>;
+extern template class Map<AIUIDRef, aip::UID*>;
+extern template class Map<ATE::CharFeaturesRef, aip::TextCharFeatures*>;
+extern template class Map<ATE::CharInspectorRef, aip::TextCharInspector*>;
+extern template class Map<ATE::CharStyleRef, aip::TextCharStyle*>;
+extern template class Map<ATE::CharStylesRef, aip::TextCharStyleSet*>;
+extern template class Map<ATE::GlyphRunRef, aip::TextGlyphRun*>;
+extern template class Map<ATE::TextLineRef, aip::TextLine*>;
+extern template class Map<ATE::ParagraphRef, aip::TextPara*>;
+extern template class Map<ATE::ParaFeaturesRef, aip::TextParaFeatures*>;
+extern template class Map<ATE::ParaInspectorRef, aip::TextParaInspector*>;
+extern template class Map<ATE::ParaStyleRef, aip::TextParaStyle*>;
+extern template class Map<ATE::ParaStylesRef, aip::TextParaStyleSet*>;
+extern template class Map<ATE::TextRangeRef, aip::TextRange*>;
+extern template class Map<ATE::TextRangesRef, aip::TextRangeSet*>;
+extern template class Map<ATE::StoryRef, aip::TextStory*>;
+extern template class Map<ATE::StoriesRef, aip::TextStorySet*>;
+extern template class Map<ATE::TabStopRef, aip::TextTabStop*>;
+extern template class Map<ATE::TabStopsRef, aip::TextTabStopSet*>;
+extern template class Map<ATE::WordsIteratorRef, aip::TextWord*>;
+extern template class List<aip::Suite*>;
+}  // namespace zel::utils

@@ -29,7 +29,7 @@
 #include <sdk/ai_undo.h>
 #include <sdk/sp_blocks.h>
 
-#include "core/ProcessState.h"
+#include "core/detail/ProcessState.h"
 
 SPBasicSuite* sSPBasic = nullptr;
 SPPluginsSuite* sSPPlugins = nullptr;

@@ -1,4 +1,4 @@
-#include "core/Bridge.h"
+#include "core/detail/Bridge.h"
 
 #include "aip/geo/ArtboardPoint.h"
 #include "aip/geo/ArtboardRect.h"

@@ -16,6 +16,7 @@
 #include "aip/Suite.h"
 #include "aip/SuiteList.h"
 #include "aip/SuitePointers.h"
+#include "core/detail/__IntIllustratorData.h"
 #include "core/document/CurrentDocument.h"
 #include "core/prefs/HostPreferences.h"
 #include "core/menus/MenuGroup.h"

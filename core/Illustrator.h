@@ -12,13 +12,7 @@ namespace zel::core {
 class CurrentDocument;
 class HostPreferences;
 class MenuGroup;
-
-struct __IntIllustratorData {
-    __IntIllustratorData();
-    virtual ~__IntIllustratorData();
-    std::unique_ptr<CurrentDocument> currentDocument;
-    std::unique_ptr<HostPreferences> hostPreferences;
-};
+struct __IntIllustratorData;
 
 class Illustrator {
 public:

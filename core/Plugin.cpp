@@ -6,8 +6,9 @@
 
 #include "aip/text/HostText.h"
 #include "aip/SuitePointers.h"
-#include "core/events/__IntDispatcherData.h"
-#include "core/__IntPluginSubclass.h"
+#include "core/detail/__IntPluginData.h"
+#include "core/events/detail/__IntDispatcherData.h"
+#include "core/detail/__IntPluginSubclass.h"
 
 namespace zel::core {
 

@@ -4,33 +4,21 @@
 // Without the intermediate layer (a null host handle) getters give their empty result
 // and setters do nothing.
 #pragma once
-#include <sdk/sp_basic.h>
-
 #include <cstdint>
-#include <ostream>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "core/Callback.h"
+#include "core/HostHandles.h"
 
 namespace zel::core {
 
 class __IntPluginSubclass;
-class __IntDispatcherData;
+struct __IntDispatcherHolder;
+struct __IntPluginData;
 class ModalDialog;
 class MenuItem;
-
-// Owns the dispatcher; the shutdown phase deletes it.
-struct __IntDispatcherHolder {
-    __IntDispatcherData* dispatcher = nullptr;
-    ~__IntDispatcherHolder();
-};
-
-struct __IntPluginData {
-    virtual ~__IntPluginData();
-    __IntPluginSubclass* plugin = nullptr;
-    __IntDispatcherHolder* dispatcherHolder = nullptr;
-};
 
 // A getter returning the stored clone (kept by the plug-in) and a setter storing a clone.
 #define ZEL_PLUGIN_CALLBACK(getter, setter) \
@@ -42,7 +30,7 @@ struct __IntPluginData {
 
 class Plugin {
 public:
-    Plugin(SPPluginRef pluginRef, const std::string& name);
+    Plugin(PluginRef pluginRef, const std::string& name);
     virtual ~Plugin();
     Plugin(const Plugin&) = delete;
     Plugin& operator=(const Plugin&) = delete;
@@ -51,7 +39,7 @@ public:
     static Plugin* instance();
     static void setInstance(Plugin* plugin);
 
-    virtual SPPluginRef pluginRef() const;
+    virtual PluginRef pluginRef() const;
     virtual std::string filePath() const;
     virtual std::string fileName() const;
     virtual std::string name() const;

@@ -2,7 +2,7 @@
 // stored as the plug-in's own copies in the intermediate layer.
 #include "core/menus/MenuItem.h"
 #include "core/Plugin.h"
-#include "core/__IntPluginSubclass.h"
+#include "core/detail/__IntPluginSubclass.h"
 #include "core/ui/ModalDialog.h"
 
 namespace zel::core {

@@ -11,8 +11,9 @@
 #include "aip/SuitePointers.h"
 #include "core/ClientHooks.h"
 #include "core/Plugin.h"
-#include "core/ProcessState.h"
-#include "core/events/__IntDispatcherData.h"
+#include "core/detail/ProcessState.h"
+#include "core/detail/__IntPluginData.h"
+#include "core/events/detail/__IntDispatcherData.h"
 #include "zel_pui/Sources/PluginApp.h"
 
 namespace {

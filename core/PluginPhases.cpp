@@ -12,9 +12,10 @@
 #include "core/menus/MenuItem.h"
 #include "core/events/NotifierType.h"
 #include "core/Plugin.h"
-#include "core/PluginGlobals.h"
-#include "core/events/__IntDispatcherData.h"
-#include "core/__IntPluginSubclass.h"
+#include "core/detail/__IntPluginData.h"
+#include "core/detail/PluginGlobals.h"
+#include "core/events/detail/__IntDispatcherData.h"
+#include "core/detail/__IntPluginSubclass.h"
 #include "core/events/Notifier.h"
 #include "core/ui/ModalDialog.h"
 

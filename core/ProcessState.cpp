@@ -1,4 +1,4 @@
-#include "core/ProcessState.h"
+#include "core/detail/ProcessState.h"
 
 namespace zel::core::testing {
 

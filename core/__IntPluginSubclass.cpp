@@ -1,4 +1,4 @@
-#include "core/__IntPluginSubclass.h"
+#include "core/detail/__IntPluginSubclass.h"
 
 #include "aip/Illustrator.h"
 #include "aip/PluginGlobals.h"
@@ -6,8 +6,8 @@
 #include "aip/document/DocumentView.h"
 #include "aip/events/EventRegistry.h"
 #include "core/menus/MenuItem.h"
-#include "core/PluginGlobals.h"
-#include "core/ProcessState.h"
+#include "core/detail/ProcessState.h"
+#include "core/detail/PluginGlobals.h"
 #include "core/ui/ModalDialog.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 

@@ -13,8 +13,8 @@
 #include "aip/Suite.h"
 #include "aip/SuitePointers.h"
 #include "aip/document/CurrentDocument.h"
-#include "core/PluginGlobals.h"
-#include "core/__IntPluginSubclass.h"
+#include "core/detail/PluginGlobals.h"
+#include "core/detail/__IntPluginSubclass.h"
 
 namespace zel::core {
 

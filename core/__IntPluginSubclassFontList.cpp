@@ -2,7 +2,7 @@
 #include "aip/PluginGlobals.h"
 #include "aip/events/ScheduledCallbacks.h"
 #include "core/fonts/PlatformFontList.h"
-#include "core/__IntPluginSubclass.h"
+#include "core/detail/__IntPluginSubclass.h"
 
 namespace zel::core {
 

@@ -8,7 +8,7 @@
 
 #include "aip/Illustrator.h"
 #include "aip/events/PlatformEntry.h"
-#include "core/ProcessState.h"
+#include "core/detail/ProcessState.h"
 #include "core/utils/Map.h"
 
 namespace zel::aip {

@@ -1,9 +1,11 @@
 #include "core/events/MenuMessage.h"
 
+#include <sdk/ai_handles.h>
 #include <sdk/sp_basic.h>
 
 #include <cstring>
 
+#include "core/events/detail/__IntMsgData.h"
 #include "core/menus/MenuItem.h"
 
 namespace zel::core {

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "core/events/detail/__IntMsgData.h"
+
 namespace zel::core {
 
 namespace {
@@ -40,7 +42,11 @@ bool never(std::int32_t) { return false; }
 
 Message::Message(__IntMsgData* data, bool codeFits) : data_(data) { data_->valid = codeFits && data_->record != nullptr; }
 
+Message::Message(MessageType code, void* record, bool codeFits) : Message(new __IntMsgData(code, record), codeFits) {}
+
 Message::~Message() { delete data_; }
+
+bool Message::valid() const { return data_->valid; }
 
 MessageType Message::type() const { return data_->valid ? data_->code : MessageType(0); }
 

@@ -2,12 +2,11 @@
 // and the host's record; a message that does not fit its class is built invalid and
 // then reports code 0 and no record.
 #pragma once
-#include <sdk/ai_handles.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/HostHandles.h"
 #include "core/events/MessageType.h"
 #include "core/events/Notifier.h"
 #include "core/events/Timer.h"
@@ -18,14 +17,7 @@
 namespace zel::core {
 
 class MenuItem;
-
-struct __IntMsgData {
-    __IntMsgData(MessageType code, void* record) : code(code), record(record) {}
-    virtual ~__IntMsgData() = default;
-    bool valid = false;
-    MessageType code;
-    void* record;
-};
+struct __IntMsgData;
 
 class Message {
 public:
@@ -38,13 +30,14 @@ public:
     virtual void* data() const;
 
 protected:
+    // A plain record of the code and the host's record.
+    Message(MessageType code, void* record, bool codeFits);
     // Takes ownership of the record; marks it valid when the code fits and the record exists.
     Message(__IntMsgData* data, bool codeFits);
+    // The record as the class that made it (defined with the record).
     template <class T>
-    T& own() const {
-        return static_cast<T&>(*data_);
-    }
-    bool valid() const { return data_->valid; }
+    T& own() const;
+    bool valid() const;
 
 private:
     __IntMsgData* data_;
@@ -54,7 +47,7 @@ private:
 template <bool (*Accepts)(std::int32_t)>
 class CodedMessage : public Message {
 public:
-    CodedMessage(MessageType code, void* record) : Message(new __IntMsgData(code, record), Accepts(code)) {}
+    CodedMessage(MessageType code, void* record) : Message(code, record, Accepts(code)) {}
 };
 
 namespace message_codes {
@@ -118,7 +111,7 @@ public:
 class CustomArtMessage : public Message {
 public:
     CustomArtMessage(MessageType code, void* record);
-    AIArtHandle art() const;
+    ArtHandle art() const;
 };
 
 class FileFormatMessage : public Message {
@@ -148,8 +141,8 @@ public:
 
 class ToolMessage : public Message {
 public:
-    ToolMessage(AIToolHandle tool, MessageType code, void* record);
-    AIToolHandle tool() const;
+    ToolMessage(ToolHandle tool, MessageType code, void* record);
+    ToolHandle tool() const;
     ArtboardPoint cursor() const;
     double pressure() const;
     double stylusWheel() const;
@@ -162,8 +155,8 @@ public:
 
 class AnnotatorMessage : public Message {
 public:
-    AnnotatorMessage(AIAnnotatorHandle annotator, MessageType code, void* record);
-    AIAnnotatorHandle annotator() const;
+    AnnotatorMessage(AnnotatorHandle annotator, MessageType code, void* record);
+    AnnotatorHandle annotator() const;
     bool firstFlag() const;
     bool secondFlag() const;
     const std::vector<Rect>& updateRects() const;

@@ -3,9 +3,9 @@
 // core globals, filled from the same table on the first lookup.
 #include "aip/PluginGlobals.h"
 #include "core/events/MessageType.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 #include "core/utils/SortedTable.h"
-#include "core/events/__IntDispatcherData.h"
+#include "core/events/detail/__IntDispatcherData.h"
 
 namespace zel::core {
 namespace {

@@ -1,7 +1,8 @@
 #include "core/events/Notifier.h"
 
 #include "aip/PluginGlobals.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
+#include "core/events/detail/__IntNotifierData.h"
 
 namespace zel::core {
 

@@ -3,7 +3,7 @@
 // globals, filled from the same table on the first lookup.
 #include "aip/PluginGlobals.h"
 #include "core/events/NotifierType.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 #include "core/utils/SortedTable.h"
 
 namespace zel::core {

@@ -3,9 +3,10 @@
 #include "aip/PluginGlobals.h"
 #include "aip/events/EventRegistry.h"
 #include "aip/events/Timer.h"
-#include "core/PluginGlobals.h"
-#include "core/events/__IntDispatcherData.h"
-#include "core/events/CoreCallbackAdapter.h"
+#include "core/detail/PluginGlobals.h"
+#include "core/events/detail/__IntDispatcherData.h"
+#include "core/events/detail/CoreCallbackAdapter.h"
+#include "core/events/detail/__IntTimerData.h"
 
 namespace zel::core {
 

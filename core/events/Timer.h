@@ -2,23 +2,16 @@
 // messages run its callback while it is active. Handles share a record kept in the
 // core registry under the host timer handle.
 #pragma once
-#include <sdk/ai_handles.h>
-
-#include <cstdint>
 #include <string>
 
 #include "core/Callback.h"
+#include "core/HostHandles.h"
 
 namespace zel::aip { class Timer; }
 
 namespace zel::core {
 
-struct __IntTimerData {
-    virtual ~__IntTimerData();
-    std::int32_t useCount = 1;
-    AITimerHandle handle = nullptr;
-    zel::aip::Timer* impl = nullptr;  // owned
-};
+struct __IntTimerData;
 
 class Timer {
 public:
@@ -32,7 +25,7 @@ public:
     virtual bool operator!=(const Timer& other) const { return !(*this == other); }
     // Empties every handle sharing the timer; the host timer stops.
     virtual void destroy();
-    virtual AITimerHandle aiTimerHandle() const;
+    virtual TimerHandle aiTimerHandle() const;
     virtual bool isEmpty() const;
     virtual std::string name() const;
     virtual bool active() const;

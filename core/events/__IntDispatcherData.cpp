@@ -1,4 +1,4 @@
-#include "core/events/__IntDispatcherData.h"
+#include "core/events/detail/__IntDispatcherData.h"
 
 #include <sdk/ai_notifier.h>
 
@@ -9,7 +9,7 @@
 #include "aip/events/EventRegistry.h"
 #include "aip/events/Notifier.h"
 #include "aip/events/Timer.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 #include "core/events/Message.h"
 #include "core/events/MenuMessage.h"
 #include "core/events/Timer.h"

@@ -9,8 +9,8 @@
 #include "aip/document/Artboard.h"
 #include "aip/document/CurrentDocument.h"
 #include "aip/events/Timer.h"
-#include "core/PluginGlobals.h"
-#include "core/events/__IntDispatcherData.h"
+#include "core/detail/PluginGlobals.h"
+#include "core/events/detail/__IntDispatcherData.h"
 #include "core/events/Notifier.h"
 
 namespace zel::core {

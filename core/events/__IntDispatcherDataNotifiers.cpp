@@ -7,8 +7,8 @@
 #include "aip/events/EventRegistry.h"
 #include "aip/events/Notifier.h"
 #include "aip/events/Timer.h"
-#include "core/PluginGlobals.h"
-#include "core/events/__IntDispatcherData.h"
+#include "core/detail/PluginGlobals.h"
+#include "core/events/detail/__IntDispatcherData.h"
 #include "core/events/Notifier.h"
 #include "core/utils/ScopeExit.h"
 

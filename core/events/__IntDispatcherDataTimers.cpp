@@ -2,9 +2,9 @@
 #include "aip/events/ScheduledCallbacks.h"
 #include "aip/events/EventRegistry.h"
 #include "core/Plugin.h"
-#include "core/events/__IntDispatcherData.h"
-#include "core/__IntPluginSubclass.h"
-#include "core/events/CoreCallbackAdapter.h"
+#include "core/events/detail/__IntDispatcherData.h"
+#include "core/detail/__IntPluginSubclass.h"
+#include "core/events/detail/CoreCallbackAdapter.h"
 #include "core/events/Timer.h"
 
 namespace zel::core {

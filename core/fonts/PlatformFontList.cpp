@@ -8,7 +8,7 @@
 
 #include "aip/PluginGlobals.h"
 #include "core/fonts/FontNameTable.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 #include "zel_plat/Sources/text/TextConversion.h"
 
 namespace zel::core {

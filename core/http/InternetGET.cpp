@@ -1,8 +1,8 @@
 #include "core/http/InternetGET.h"
 
 #include "aip/PluginGlobals.h"
-#include "core/PluginGlobals.h"
-#include "core/http/InternetGetCallbackHelper.h"
+#include "core/detail/PluginGlobals.h"
+#include "core/http/detail/InternetGetCallbackHelper.h"
 #include "zel_plat/Sources/http/InternetGET.h"
 
 namespace zel::core {

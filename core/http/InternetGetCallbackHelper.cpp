@@ -1,4 +1,4 @@
-#include "core/http/InternetGetCallbackHelper.h"
+#include "core/http/detail/InternetGetCallbackHelper.h"
 
 #include "aip/events/PlatformEntry.h"
 

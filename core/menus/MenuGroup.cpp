@@ -7,7 +7,8 @@
 #include "aip/PluginGlobals.h"
 #include "core/menus/MenuItem.h"
 #include "core/Plugin.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
+#include "core/menus/detail/__IntMenuGroupData.h"
 
 namespace zel::core {
 namespace {

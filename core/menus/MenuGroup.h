@@ -3,31 +3,18 @@
 // cannot be removed; destroying a group removes its header item. Handles of the same host
 // group share one record, registered in the core registry under the host handle.
 #pragma once
-#include <sdk/ai_handles.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/HostHandles.h"
 #include "core/menus/BuiltinMenuGroup.h"
 
 namespace zel::core {
 
 class MenuItem;
-
-struct __IntMenuGroupData {
-    virtual ~__IntMenuGroupData() = default;
-    AIMenuGroup group = nullptr;
-    AIMenuItemHandle headerItem = nullptr;  // the item that opens the group as a submenu
-};
-
-struct __IntMenuGroupContainer {
-    virtual ~__IntMenuGroupContainer();
-    std::int32_t useCount = 1;
-    AIMenuGroup handle = nullptr;        // the registry key; null while there is none
-    __IntMenuGroupData* data = nullptr;  // owned
-};
+struct __IntMenuGroupContainer;
 
 class MenuGroup {
 public:
@@ -46,7 +33,7 @@ public:
               bool flag2);
     // Shares the record of a host group, or registers one; without a header item given, the
     // first host item named like the group is taken as its header.
-    explicit MenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem = nullptr);
+    explicit MenuGroup(MenuGroupHandle group, MenuItemHandle headerItem = nullptr);
     MenuGroup(const MenuGroup& other);
     virtual ~MenuGroup();
 
@@ -56,8 +43,8 @@ public:
     virtual bool operator==(const MenuGroup& other) const;
     virtual bool operator!=(const MenuGroup& other) const { return !(*this == other); }
 
-    virtual AIMenuGroup aiMenuGroupHandle() const;
-    virtual AIMenuItemHandle aiMenuItemHandle() const;  // the header item
+    virtual MenuGroupHandle aiMenuGroupHandle() const;
+    virtual MenuItemHandle aiMenuItemHandle() const;  // the header item
     virtual bool isEmpty() const;
     virtual bool isHeaderless() const;
     // The group holding the header item; null when there is none.
@@ -74,7 +61,7 @@ public:
 private:
     void addSubmenu(const std::string& builtinName, const std::string& text, std::uint8_t options);
     void addNextTo(const std::string& builtinName, const std::string& text, std::int32_t options);
-    void adopt(AIMenuGroup group, AIMenuItemHandle headerItem);
+    void adopt(MenuGroupHandle group, MenuItemHandle headerItem);
     void release();
     __IntMenuGroupContainer* container_;
 };

@@ -4,7 +4,8 @@
 #include "aip/PluginGlobals.h"
 #include "core/menus/MenuGroup.h"
 #include "core/Plugin.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
+#include "core/menus/detail/__IntMenuItemData.h"
 
 namespace zel::core {
 namespace {

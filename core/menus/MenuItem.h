@@ -2,31 +2,18 @@
 // one record, registered in the core registry under the host handle, so the handle the
 // dispatcher builds for a chosen item reaches the callback the client gave.
 #pragma once
-#include <sdk/ai_handles.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "core/menus/BuiltinMenuGroup.h"
 #include "core/Callback.h"
+#include "core/HostHandles.h"
 
 namespace zel::core {
 
 class MenuGroup;
-
-struct __IntMenuItemData {
-    virtual ~__IntMenuItemData();
-    AIMenuItemHandle handle = nullptr;
-    Callback* callback = nullptr;  // owned clone
-};
-
-struct __IntMenuItemContainer {
-    virtual ~__IntMenuItemContainer();
-    std::int32_t useCount = 1;
-    AIMenuItemHandle handle = nullptr;  // the registry key; null while the item has none
-    __IntMenuItemData* data = nullptr;  // owned
-};
+struct __IntMenuItemContainer;
 
 class MenuItem {
 public:
@@ -36,7 +23,7 @@ public:
     MenuItem(const MenuGroup& group, const std::string& text, const Callback& callback);
     MenuItem(BuiltinMenuGroup group, const std::string& text, const Callback& callback);
     // Shares the record of a host item, or registers one without callback.
-    explicit MenuItem(AIMenuItemHandle handle);
+    explicit MenuItem(MenuItemHandle handle);
     MenuItem(const MenuItem& other);
     virtual ~MenuItem();
 
@@ -46,7 +33,7 @@ public:
     virtual bool operator==(const MenuItem& other) const;
     virtual bool operator!=(const MenuItem& other) const { return !(*this == other); }
 
-    virtual AIMenuItemHandle aiMenuItemHandle() const;
+    virtual MenuItemHandle aiMenuItemHandle() const;
     virtual bool isEmpty() const;
     virtual bool isSeparator() const;
     // The group the host has the item in; null when there is none.

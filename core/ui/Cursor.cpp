@@ -1,7 +1,8 @@
 #include "core/ui/Cursor.h"
 
 #include "aip/PluginGlobals.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
+#include "core/ui/detail/__IntCursorData.h"
 #include "core/ui/CursorTable.h"
 #include "zel_pui/Sources/ui/Cursor.h"
 

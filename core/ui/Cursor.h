@@ -6,25 +6,9 @@
 
 #include "core/geo/Point.h"
 
-namespace zel::pui { class Cursor; }
-
 namespace zel::core {
 
-struct __IntCursorData {
-    __IntCursorData(zel::pui::Cursor* platformCursor, const Point& hotSpot)
-        : platformCursor(platformCursor), hotSpot(hotSpot) {}
-    virtual ~__IntCursorData();
-    zel::pui::Cursor* platformCursor;  // owned
-    Point hotSpot;                     // points from the picture's top-left corner
-};
-
-struct __IntCursorContainer {
-    __IntCursorContainer();
-    virtual ~__IntCursorContainer() { delete data; }
-    std::uint32_t id;
-    std::int32_t useCount = 1;
-    __IntCursorData* data = nullptr;  // owned; null for an empty cursor
-};
+struct __IntCursorContainer;
 
 class Cursor {
 public:

@@ -1,7 +1,8 @@
 #include "core/ui/ModalDialog.h"
 
 #include "aip/PluginGlobals.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
+#include "core/ui/detail/__IntWindowData.h"
 #include "zel_pui/Sources/ui/ModalDialog.h"
 
 namespace zel::core {

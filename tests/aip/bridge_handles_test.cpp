@@ -9,13 +9,17 @@
 
 #include "aip/action_callback.h"
 #include "aip/PluginGlobals.h"
-#include "core/Bridge.h"
+#include "core/detail/Bridge.h"
 #include "core/menus/MenuGroup.h"
 #include "core/menus/MenuItem.h"
+#include "core/menus/detail/__IntMenuGroupData.h"
+#include "core/menus/detail/__IntMenuItemData.h"
 #include "core/events/NotifierType.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 #include "core/events/Notifier.h"
 #include "core/events/Timer.h"
+#include "core/events/detail/__IntNotifierData.h"
+#include "core/events/detail/__IntTimerData.h"
 #include "support/fixtures/running_plugin.h"
 
 using zel::core::MenuGroup;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "aip/PluginGlobals.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 #include "support/fixtures/direct_plugin.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "aip/PluginGlobals.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 
 using zel::aip::PluginGlobals;

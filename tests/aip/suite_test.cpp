@@ -6,7 +6,7 @@
 #include "aip/PluginGlobals.h"
 #include "aip/Suite.h"
 #include "aip/SuitePointers.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 
 using zel::aip::PluginGlobals;

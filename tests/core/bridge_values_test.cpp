@@ -14,7 +14,7 @@
 #include "aip/geo/Rect.h"
 #include "aip/geo/Size.h"
 #include "aip/geo/TransformMatrix.h"
-#include "core/Bridge.h"
+#include "core/detail/Bridge.h"
 #include "core/geo/Angle.h"
 #include "core/geo/ArtboardPoint.h"
 #include "core/geo/ArtboardRect.h"

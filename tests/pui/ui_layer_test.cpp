@@ -6,8 +6,8 @@
 
 #include "aip/events/EventRegistry.h"
 #include "aip/events/Notifier.h"
-#include "core/events/__IntDispatcherData.h"
-#include "core/__IntPluginSubclass.h"
+#include "core/events/detail/__IntDispatcherData.h"
+#include "core/detail/__IntPluginSubclass.h"
 #include "support/fixtures/direct_plugin.h"
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/ui/KeyMonitors.h"

@@ -16,6 +16,11 @@ class ControlBar;
 class Panel;
 
 struct PluginGlobals {
+    PluginGlobals();
+    ~PluginGlobals();
+    PluginGlobals(const PluginGlobals&) = delete;
+    PluginGlobals& operator=(const PluginGlobals&) = delete;
+
     zel::core::PluginGlobals* core = nullptr;  // set by the intermediate plug-in layer
     utils::List<FloatingDialog*> floatingDialogs;
     utils::List<ModalDialog*> modalDialogs;
@@ -28,3 +33,13 @@ struct PluginGlobals {
 PluginGlobals* uiGlobals();
 
 }  // namespace zel::pui
+
+// The containers the record holds are instantiated once, in PluginGlobals.cpp, so the
+// files that reach the record do not each compile their virtual members again.
+namespace zel::utils {
+extern template class List<pui::FloatingDialog*>;
+extern template class List<pui::ModalDialog*>;
+extern template class List<pui::BorderlessPanel*>;
+extern template class List<pui::ControlBar*>;
+extern template class List<pui::Panel*>;
+}  // namespace zel::utils

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "aip/PluginGlobals.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 #include "support/fixtures/running_plugin.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "aip/action_callback.h"
 #include "core/Plugin.h"
-#include "core/events/__IntDispatcherData.h"
+#include "core/events/detail/__IntDispatcherData.h"
 #include "core/events/Message.h"
 #include "core/events/Notifier.h"
 #include "core/events/Timer.h"

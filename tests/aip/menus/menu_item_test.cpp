@@ -7,7 +7,7 @@
 #include "aip/SuitePointers.h"
 #include "core/menus/MenuGroup.h"
 #include "core/menus/MenuItem.h"
-#include "core/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
 #include "aip/menus/menu_fixture.h"
 
 using menu_test::MenuTest;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/events/MessageType.h"
-#include "core/events/__IntDispatcherData.h"
+#include "core/events/detail/__IntDispatcherData.h"
 #include "support/fixtures/globals_chain.h"
 
 using zel::core::MessageType;

@@ -7,7 +7,8 @@
 #include "core/menus/MenuItem.h"
 #include "core/events/NotifierType.h"
 #include "core/Plugin.h"
-#include "core/events/__IntDispatcherData.h"
+#include "core/detail/__IntPluginData.h"
+#include "core/events/detail/__IntDispatcherData.h"
 #include "core/events/Notifier.h"
 #include "core/events/Timer.h"
 

@@ -1,8 +1,6 @@
 #include "zel_plat/Sources/http/InternetAgent.h"
 
-#include <cstdint>
-
-#include "aip/os/OperatingSystem.h"
+#include <atomic>
 
 namespace zel::plat {
 
@@ -18,6 +16,8 @@ constexpr VersionPiece kVersionPieces[] = {
     {60100, "/6.1.0"},   {60002, "/6.0.2"}, {60001, "/6.0.1"}, {60000, "/6.0.0"},
 };
 
+std::atomic<std::int32_t (*)()> versionCodeSource{nullptr};
+
 std::string versionPiece(std::int32_t code) {
     for (const VersionPiece& piece : kVersionPieces)
         if (piece.code == code) return piece.text;
@@ -26,6 +26,11 @@ std::string versionPiece(std::int32_t code) {
 
 }  // namespace
 
-std::string winInetAgentSuffix() { return "WinINet Windows" + versionPiece(aip::windowsVersionCode()) + " (x64)"; }
+void installWindowsVersionCode(std::int32_t (*versionCode)()) { versionCodeSource = versionCode; }
+
+std::string winInetAgentSuffix() {
+    std::int32_t (*const versionCode)() = versionCodeSource;
+    return "WinINet Windows" + (versionCode != nullptr ? versionPiece(versionCode()) : std::string()) + " (x64)";
+}
 
 }  // namespace zel::plat

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "aip/os/OperatingSystem.h"
 #include "core/utils/ScopeExit.h"
 #include "core/utils/Strings.h"
 #include "zel_plat/Sources/http/HttpWorkers.h"
@@ -120,7 +119,7 @@ void __InternetGETImpl::report(utils::Callback* callback, std::atomic<bool>& del
                                void (__InternetGETImpl::*deliverOnMainThread)()) {
     if (callback == nullptr) return;
     DWORD mainThread = 0;
-    if (!aip::findMainThreadId(mainThread)) return;
+    if (!findMainThreadId(mainThread)) return;
     if (GetCurrentThreadId() == mainThread) {
         if (!detached_) callback->execute();
         delivered = true;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ProcessState.h"
+#include "core/detail/ProcessState.h"
 #include "core/utils/Strings.h"
 #include "zel_plat/Sources/http/InternetAgent.h"
 

@@ -1,6 +1,6 @@
 #include "zel_pui/Sources/ui/KeyMonitors.h"
 
-#include "core/ProcessState.h"
+#include "core/detail/ProcessState.h"
 
 namespace zel::pui {
 

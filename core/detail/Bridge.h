@@ -6,8 +6,8 @@
 // - handles of a host object share the one record registered for its host handle in
 //   the core registry, one use per handle; without the framework's globals, or for a
 //   null handle, they get an unregistered record of their own and are empty.
-// Client code calls them only with host handles. Include the public class's header to
-// use the result.
+// Implementation code only: the plug-in builds its handles through the public classes.
+// Include the public class's header to use the result.
 #pragma once
 #include <sdk/ai_handles.h>
 

@@ -53,7 +53,8 @@ struct __IntMenuGroupContainer;
 class __IntDispatcherData;
 
 struct PluginGlobals {
-    PluginGlobals() = default;
+    PluginGlobals();
+    ~PluginGlobals();
     PluginGlobals(const PluginGlobals&) = delete;
     PluginGlobals& operator=(const PluginGlobals&) = delete;
 
@@ -101,3 +102,35 @@ struct PluginGlobals {
 };
 
 }  // namespace zel::core
+
+// The containers the record holds are instantiated once, in PluginGlobals.cpp, so the
+// files that reach the record do not each compile their virtual members again.
+namespace zel::utils {
+extern template class Map<json::Node*, core::__IntPrefsData*>;
+extern template class Map<json::Node*, core::__IntPrefData*>;
+extern template class Map<std::uint32_t, core::__IntWidgetGroupContainer*>;
+extern template class Map<std::uint32_t, core::__IntRadioGroupContainer*>;
+extern template class Map<std::uint32_t, core::__IntTabOrderContainer*>;
+extern template class Map<std::uint32_t, core::__IntCursorContainer*>;
+extern template class Map<std::uint32_t, core::__IntWidgetContainer*>;
+extern template class Map<std::uint32_t, core::__IntWindowContainer*>;
+extern template class Map<std::uint32_t, core::__IntListEntryContainer*>;
+extern template class Map<std::uint32_t, core::__IntColumnEntryContainer*>;
+extern template class Map<std::uint32_t, core::__IntTreeEntryContainer*>;
+extern template class Map<std::uint32_t, core::__IntTreeColumnEntryContainer*>;
+extern template class Map<AIMenuItemHandle, core::__IntMenuItemContainer*>;
+extern template class Map<AITimerHandle, core::__IntTimerData*>;
+extern template class Map<AILayerHandle, core::__IntLayerData*>;
+extern template class Map<std::uint32_t, core::__IntNotifierContainer*>;
+extern template class Map<AIAnnotatorHandle, core::__IntAnnotatorData*>;
+extern template class Map<AIArtHandle, core::__IntArtData*>;
+extern template class Map<std::int32_t, core::__IntArtboardData*>;
+extern template class Map<AIArtStyleHandle, core::__IntArtStyleData*>;
+extern template class Map<AIDocumentViewHandle, core::__IntDocViewData*>;
+extern template class Map<AIGradientHandle, core::__IntGradientData*>;
+extern template class Map<AIPatternHandle, core::__IntPatternData*>;
+extern template class Map<AIToolHandle, core::__IntToolData*>;
+extern template class Map<AIMenuGroup, core::__IntMenuGroupContainer*>;
+extern template class Map<std::pair<std::string, std::string>, core::MessageType>;
+extern template class Map<std::string, core::NotifierType>;
+}  // namespace zel::utils
