@@ -25,18 +25,24 @@ T fieldAt(const void* record, std::size_t offset) {
 }  // namespace
 
 namespace message_codes {
-bool action(std::int32_t code) { return code == 10; }
-bool adapter(std::int32_t code) { return inSteps(code, 870, 940); }
-bool clipboard(std::int32_t code) { return inSteps(code, 40, 70); }
-bool filter(std::int32_t code) { return code == 120 || code == 130; }
-bool layerList(std::int32_t code) { return inSteps(code, 140, 160); }
-bool objectSet(std::int32_t code) { return inSteps(code, 300, 380); }
-bool plugin(std::int32_t code) { return inSteps(code, 840, 860); }
-bool preferences(std::int32_t code) { return inSteps(code, 500, 530); }
-bool properties(std::int32_t code) { return code == 950 || code == 960; }
-bool toolbox(std::int32_t code) { return inSteps(code, 680, 790); }
-bool transformAgain(std::int32_t code) { return code == 800; }
-bool workspace(std::int32_t code) { return inSteps(code, 810, 830); }
+bool action(std::int32_t code) { return code == ActionDoActionMessageType; }
+bool adapter(std::int32_t code) { return inSteps(code, AdaptersStartUpMessageType, AdaptersSendMessageType); }
+bool clipboard(std::int32_t code) { return inSteps(code, ClipboardGoMessageType, ClipboardDisposeMessageType); }
+bool filter(std::int32_t code) { return code == FilterGetParametersMessageType || code == FilterGoMessageType; }
+bool layerList(std::int32_t code) { return inSteps(code, LayerListPushMessageType, LayerListDeleteMessageType); }
+bool objectSet(std::int32_t code) {
+    return inSteps(code, ObjectSetDisposeContentsMessageType, ObjectSetInitializationDoneMessageType);
+}
+bool plugin(std::int32_t code) { return inSteps(code, AccessReloadMessageType, AccessUnloadMessageType); }
+bool preferences(std::int32_t code) {
+    return inSteps(code, PreferenceInitPanelMessageType, PreferenceDialogUpdateMessageType);
+}
+bool properties(std::int32_t code) {
+    return code == PropertiesAcquireMessageType || code == PropertiesReleaseMessageType;
+}
+bool toolbox(std::int32_t code) { return inSteps(code, ToolboxStartToolboxMessageType, ToolboxSoftCycleToolMessageType); }
+bool transformAgain(std::int32_t code) { return code == TransformAgainGoMessageType; }
+bool workspace(std::int32_t code) { return inSteps(code, WorkspaceWriteMessageType, WorkspaceDefaultMessageType); }
 bool never(std::int32_t) { return false; }
 }  // namespace message_codes
 
@@ -86,9 +92,9 @@ struct __IntPluginGroupMsgData : __IntMsgData {
 }  // namespace
 
 CustomArtMessage::CustomArtMessage(MessageType code, void* record)
-    : Message(new __IntPluginGroupMsgData(code, record), inSteps(code, 390, 490)) {
+    : Message(new __IntPluginGroupMsgData(code, record), inSteps(code, PluginGroupNotifyEditsMessageType, PluginGroupShowGroupContentsMessageType)) {
     // Two of the plug-in group messages carry no art.
-    if (valid() && code != 440 && code != 490) own<__IntPluginGroupMsgData>().art = fieldAt<AIArtHandle>(record, 40);
+    if (valid() && code != PluginGroupDisallowArtTypeMessageType && code != PluginGroupShowGroupContentsMessageType) own<__IntPluginGroupMsgData>().art = fieldAt<AIArtHandle>(record, 40);
 }
 
 AIArtHandle CustomArtMessage::art() const { return own<__IntPluginGroupMsgData>().art; }
@@ -101,7 +107,10 @@ struct __IntFileFormatMsgData : __IntMsgData {
     void* fileFormat = nullptr;
 };
 
-bool isFileFormatCode(std::int32_t code) { return code == 80 || code == 81 || inSteps(code, 90, 110); }
+bool isFileFormatCode(std::int32_t code) {
+    return code == FileFormatGetParametersMessageType || code == FileFormatSetParametersMessageType ||
+           inSteps(code, FileFormatGoMessageType, FileFormatUpdateAI140MessageType);
+}
 }  // namespace
 
 FileFormatMessage::FileFormatMessage(MessageType code, void* record)
@@ -129,14 +138,14 @@ struct __IntTimerMsgData : __IntMsgData {
 }  // namespace
 
 NotifyMessage::NotifyMessage(const Notifier& notifier, MessageType code, void* record)
-    : Message(new __IntNotifyMsgData(code, record), code == 290) {
+    : Message(new __IntNotifyMsgData(code, record), code == NotifierNotifyMessageType) {
     if (valid()) own<__IntNotifyMsgData>().notifier = new Notifier(notifier);
 }
 
 const Notifier* NotifyMessage::notifier() const { return own<__IntNotifyMsgData>().notifier; }
 
 TimerMessage::TimerMessage(const Timer& timer, MessageType code, void* record)
-    : Message(new __IntTimerMsgData(code, record), code == 540) {
+    : Message(new __IntTimerMsgData(code, record), code == TimerGoMessageType) {
     if (valid()) own<__IntTimerMsgData>().timer = new Timer(timer);
 }
 
@@ -166,7 +175,7 @@ Angle degreesOrZero(std::int16_t degrees) { return degrees != 0 ? Angle(degrees,
 }  // namespace
 
 ToolMessage::ToolMessage(AIToolHandle tool, MessageType code, void* record)
-    : Message(new __IntToolMsgData(code, record), inSteps(code, 550, 670)) {
+    : Message(new __IntToolMsgData(code, record), inSteps(code, ToolEditOptionsMessageType, ToolAlternateSelectionToolDeActivateMessageType)) {
     if (!valid()) return;
     auto& data = own<__IntToolMsgData>();
     const auto& host = *static_cast<const AIToolMessage*>(record);
@@ -207,7 +216,7 @@ struct __IntAnnotatorMsgData : __IntMsgData {
 }  // namespace
 
 AnnotatorMessage::AnnotatorMessage(AIAnnotatorHandle annotator, MessageType code, void* record)
-    : Message(new __IntAnnotatorMsgData(code, record), code == 20 || code == 30) {
+    : Message(new __IntAnnotatorMsgData(code, record), code == AnnotationDrawMessageType || code == AnnotationInvalidateMessageType) {
     if (!valid()) return;
     auto& data = own<__IntAnnotatorMsgData>();
     const auto& host = *static_cast<const AIAnnotatorMessage*>(record);
