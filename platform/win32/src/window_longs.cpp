@@ -3,8 +3,41 @@
 #include "internal_windows.h"
 
 #include <cstring>
+#include <optional>
 
 using namespace win32impl;
+
+namespace {
+
+// The value of type T at `index` of the window's extra bytes, replaced by `replacement` when
+// one is given; nothing (and ERROR_INVALID_INDEX) when the bytes do not hold it.
+template <class T>
+std::optional<T> exchangeExtra(Window& w, int index, const T* replacement) {
+    if (index < 0 || static_cast<std::size_t>(index) + sizeof(T) > w.extra.size()) {
+        SetLastError(ERROR_INVALID_INDEX);
+        return std::nullopt;
+    }
+    T old;
+    std::memcpy(&old, w.extra.data() + index, sizeof old);
+    if (replacement != nullptr) std::memcpy(w.extra.data() + index, replacement, sizeof *replacement);
+    return old;
+}
+
+// A 32-bit value by index: the extra bytes for 0 and up, else the pointer-sized value.
+template <class Fallback>
+LONG exchangeLong(HWND hWnd, int nIndex, const LONG* replacement, Fallback&& fallback) {
+    if (nIndex == GWLP_WNDPROC || nIndex == GWLP_HINSTANCE || nIndex == GWLP_HWNDPARENT) {
+        SetLastError(ERROR_INVALID_INDEX);  // pointer-sized: only the Ptr functions on 64-bit
+        return 0;
+    }
+    if (nIndex < 0) return static_cast<LONG>(fallback());
+    Lock lock(windowState().mutex);
+    Window* w = findWindowOrFail(hWnd);
+    if (!w) return 0;
+    return exchangeExtra<LONG>(*w, nIndex, replacement).value_or(0);
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -20,14 +53,7 @@ LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex) {
     case GWL_STYLE: return static_cast<LONG_PTR>(static_cast<LONG>(w->style));
     case GWL_EXSTYLE: return static_cast<LONG_PTR>(static_cast<LONG>(w->exStyle));
     case GWLP_USERDATA: return w->userData;
-    default:
-        if (nIndex >= 0 && static_cast<std::size_t>(nIndex) + sizeof(LONG_PTR) <= w->extra.size()) {
-            LONG_PTR v;
-            std::memcpy(&v, w->extra.data() + nIndex, sizeof v);
-            return v;
-        }
-        SetLastError(ERROR_INVALID_INDEX);
-        return 0;
+    default: return exchangeExtra<LONG_PTR>(*w, nIndex, nullptr).value_or(0);
     }
 }
 
@@ -68,56 +94,16 @@ LONG_PTR WINAPI SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
         old = w->userData;
         w->userData = dwNewLong;
         return old;
-    default:
-        if (nIndex >= 0 && static_cast<std::size_t>(nIndex) + sizeof(LONG_PTR) <= w->extra.size()) {
-            std::memcpy(&old, w->extra.data() + nIndex, sizeof old);
-            std::memcpy(w->extra.data() + nIndex, &dwNewLong, sizeof dwNewLong);
-            return old;
-        }
-        SetLastError(ERROR_INVALID_INDEX);
-        return 0;
+    default: return exchangeExtra<LONG_PTR>(*w, nIndex, &dwNewLong).value_or(0);
     }
 }
 
 LONG WINAPI GetWindowLongW(HWND hWnd, int nIndex) {
-    if (nIndex == GWLP_WNDPROC || nIndex == GWLP_HINSTANCE || nIndex == GWLP_HWNDPARENT) {
-        SetLastError(ERROR_INVALID_INDEX);  // pointer-sized: GetWindowLongPtrW only on 64-bit
-        return 0;
-    }
-    if (nIndex >= 0) {
-        Lock lock(windowState().mutex);
-        Window* w = findWindowOrFail(hWnd);
-        if (!w) return 0;
-        if (static_cast<std::size_t>(nIndex) + sizeof(LONG) > w->extra.size()) {
-            SetLastError(ERROR_INVALID_INDEX);
-            return 0;
-        }
-        LONG v;
-        std::memcpy(&v, w->extra.data() + nIndex, sizeof v);
-        return v;
-    }
-    return static_cast<LONG>(GetWindowLongPtrW(hWnd, nIndex));
+    return exchangeLong(hWnd, nIndex, nullptr, [&] { return GetWindowLongPtrW(hWnd, nIndex); });
 }
 
 LONG WINAPI SetWindowLongW(HWND hWnd, int nIndex, LONG dwNewLong) {
-    if (nIndex == GWLP_WNDPROC || nIndex == GWLP_HINSTANCE || nIndex == GWLP_HWNDPARENT) {
-        SetLastError(ERROR_INVALID_INDEX);
-        return 0;
-    }
-    if (nIndex >= 0) {
-        Lock lock(windowState().mutex);
-        Window* w = findWindowOrFail(hWnd);
-        if (!w) return 0;
-        if (static_cast<std::size_t>(nIndex) + sizeof(LONG) > w->extra.size()) {
-            SetLastError(ERROR_INVALID_INDEX);
-            return 0;
-        }
-        LONG old;
-        std::memcpy(&old, w->extra.data() + nIndex, sizeof old);
-        std::memcpy(w->extra.data() + nIndex, &dwNewLong, sizeof dwNewLong);
-        return old;
-    }
-    return static_cast<LONG>(SetWindowLongPtrW(hWnd, nIndex, dwNewLong));
+    return exchangeLong(hWnd, nIndex, &dwNewLong, [&] { return SetWindowLongPtrW(hWnd, nIndex, dwNewLong); });
 }
 
 }  // extern "C"
