@@ -184,6 +184,9 @@ SPPluginRef Application::loadPlugin(const std::string& path) {
     std::string error;
     void* module = platform::loadModule(full.string(), &error);
     if (!module) return fail(nullptr, "cannot load the module: " + error);
+    // The same module again (by any path) would be the same instance, its globals shared.
+    for (const auto& [id, loaded] : plugins_.live())
+        if (loaded.module == module) return fail(module, "already loaded as " + handles::label(loaded.ref));
 
     std::string text;
     if (!platform::readResource(module, kPropertyListType, kPropertyListId, &text))
