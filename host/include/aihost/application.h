@@ -206,8 +206,11 @@ public:
     // ---- what a user does (HOST.md, "User actions") ----------------------------
     // Lets `milliseconds` of time pass on the stand-in clock (switching it to manual when it
     // follows real time): Windows timers and host timers fire in the order they fall due,
-    // and the loop runs after each.
+    // and the loop runs after each. Negative, above kMaxAdvanceMilliseconds, or past the
+    // end of the host's timer clock: std::invalid_argument, and no time passes.
     void advanceTime(std::int64_t milliseconds);
+    // Ten years of 365 days: far beyond any session, far below where the clocks overflow.
+    static constexpr std::int64_t kMaxAdvanceMilliseconds = 10LL * 365 * 24 * 60 * 60 * 1000;
     // Sends ("AI Notifier", "AI Notify") to every active subscriber of the host notifier
     // `name` (in the order they subscribed), each with its own notifier handle.
     SPErr fireNotifier(std::string_view name, void* notifyData = nullptr);
