@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "run_command.h"
 
@@ -15,4 +17,11 @@ TEST(PluginModule, ExportsOnlyPluginMain) {
         exported.push_back(name);
     }
     EXPECT_EQ(exported, std::vector<std::string>{"PluginMain"});
+}
+
+TEST(PluginModule, AModuleGivenTwiceIsAUsageError) {
+    const CommandResult run = runCommand(std::string(AIHOST_EXE) + " --plugin " + FAULTY_MODULE + " --plugin " +
+                                         FAULTY_MODULE + " 2>&1");
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_EQ(run.output, std::string("aihost: cannot load ") + FAULTY_MODULE + ": already loaded as plugin#1\n");
 }
