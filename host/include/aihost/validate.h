@@ -43,11 +43,12 @@ struct RunPlan {
     std::size_t candidates = 0;  // fault runs before the budget
 };
 
-// The fault runs after a clean run that used `clean`: refusals in the order acquired, then
-// per function in the order first called: its first call, every call, its 2nd and 3rd
-// calls and one drawn from its 4th on, as far as the clean run made them. When more than
-// budget - 1 runs result, the k-th call runs are drawn to fill what the others leave
-// (and when those alone are too many, they are drawn too), in their planned order.
+// The fault runs after a clean run that used `clean`: the refusals in the order acquired;
+// per function in the order first called, its first call and every call; then per
+// function its 2nd and 3rd calls and one drawn from its 4th on, as far as the clean run
+// made them. When more than budget - 1 runs result, the k-th call runs are drawn to fill
+// what the others leave (and when those alone are too many, they are drawn too), in their
+// planned order.
 RunPlan planFaultRuns(const UsageReport& clean, const ValidationSettings& settings);
 
 // A run that takes longer is taken for hung and killed.
