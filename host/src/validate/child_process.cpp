@@ -1,5 +1,6 @@
 #include "child_process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -95,7 +96,8 @@ RunExit runChild(const ChildRun& run) {
                 result.timedOut = true;
                 break;
             }
-            blocked.wait(left);
+            // A slice at a time: a SIGCHLD taken by another thread must not pass for a hang.
+            blocked.wait(std::min<std::chrono::nanoseconds>(left, std::chrono::seconds(1)));
         }
     }
     if (WIFSIGNALED(status) && !result.timedOut) result.signal = WTERMSIG(status);
