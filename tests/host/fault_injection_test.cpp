@@ -14,7 +14,7 @@
 
 #include <aihost/application.h>
 #include <aihost/errors.h>
-#include <aihost/fault_spec.h>
+#include <aihost/fault_text.h>
 
 #include "test_support.h"
 
@@ -42,7 +42,7 @@ constexpr SPErr kParm = aihost::kBadParameterErr;
 
 TEST(FaultInjection, AWrittenFailureAnswersTheCallsItNames) {
     const struct {
-        const char* spec;
+        const char* text;
         std::vector<SPErr> answers;
     } rows[] = {
         {"AI Document List Suite.Count", {F, 0, 0, 0, 0, 0}},
@@ -60,8 +60,8 @@ TEST(FaultInjection, AWrittenFailureAnswersTheCallsItNames) {
     };
     for (const auto& row : rows) {
         Application app;
-        aihost::inject(app, aihost::parseFailure(row.spec));
-        EXPECT_EQ(sixCounts(), row.answers) << row.spec;
+        aihost::inject(app, aihost::parseFailure(row.text));
+        EXPECT_EQ(sixCounts(), row.answers) << row.text;
     }
 }
 
@@ -89,7 +89,7 @@ TEST(FaultInjection, TheCallsAreCountedFromWhenTheFailureIsInjected) {
 
 TEST(FaultInjection, AMalformedFailureIsToldWhatIsWrong) {
     const struct {
-        const char* spec;
+        const char* text;
         const char* error;
     } rows[] = {
         {"", "not SUITE.Function[=CODE][@N|@N+]: "},
@@ -123,17 +123,17 @@ TEST(FaultInjection, AMalformedFailureIsToldWhatIsWrong) {
     };
     for (const auto& row : rows) {
         try {
-            aihost::parseFailure(row.spec);
-            ADD_FAILURE() << "accepted: " << row.spec;
+            aihost::parseFailure(row.text);
+            ADD_FAILURE() << "accepted: " << row.text;
         } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(std::string(e.what()), row.error) << row.spec;
+            EXPECT_EQ(std::string(e.what()), row.error) << row.text;
         }
     }
 }
 
 TEST(FaultInjection, AFailureIsWrittenBackInItsShortestForm) {
     const struct {
-        const char* spec;
+        const char* text;
         const char* shortest;
     } rows[] = {
         {"AI Document List Suite.Count@1", "AI Document List Suite.Count"},
@@ -142,7 +142,7 @@ TEST(FaultInjection, AFailureIsWrittenBackInItsShortestForm) {
         {"AI Document List Suite.Count=-1", "AI Document List Suite.Count=-1"},
         {"SP Basic Suite.ReleaseSuite@1+", "SP Basic Suite.ReleaseSuite@1+"},
     };
-    for (const auto& row : rows) EXPECT_EQ(aihost::formatFailure(aihost::parseFailure(row.spec)), row.shortest);
+    for (const auto& row : rows) EXPECT_EQ(aihost::formatFailure(aihost::parseFailure(row.text)), row.shortest);
 }
 
 TEST(FaultInjection, AWrittenRefusalRefusesEveryVersionOrTheOneNamed) {
@@ -168,7 +168,7 @@ TEST(FaultInjection, AWrittenRefusalRefusesEveryVersionOrTheOneNamed) {
 
 TEST(FaultInjection, AMalformedRefusalIsToldWhatIsWrong) {
     const struct {
-        const char* spec;
+        const char* text;
         const char* error;
     } rows[] = {
         {"", "the host offers no suite \"\""},
@@ -181,10 +181,10 @@ TEST(FaultInjection, AMalformedRefusalIsToldWhatIsWrong) {
     };
     for (const auto& row : rows) {
         try {
-            aihost::parseRefusal(row.spec);
-            ADD_FAILURE() << "accepted: " << row.spec;
+            aihost::parseRefusal(row.text);
+            ADD_FAILURE() << "accepted: " << row.text;
         } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(std::string(e.what()), row.error) << row.spec;
+            EXPECT_EQ(std::string(e.what()), row.error) << row.text;
         }
     }
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include <aihost/application.h>
-#include <aihost/fault_spec.h>
+#include <aihost/fault_text.h>
 #include <aihost/validate.h>
 
 namespace aihost {

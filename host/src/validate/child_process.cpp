@@ -96,7 +96,7 @@ RunExit runChild(const ChildRun& run) {
                 result.timedOut = true;
                 break;
             }
-            // A slice at a time: a SIGCHLD taken by another thread must not pass for a hang.
+            // A second at a time: a SIGCHLD taken by another thread must not pass for a hang.
             blocked.wait(std::min<std::chrono::nanoseconds>(left, std::chrono::seconds(1)));
         }
     }

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <random>
 
-#include <aihost/fault_spec.h>
+#include <aihost/fault_text.h>
 
 namespace aihost {
 
@@ -37,8 +37,8 @@ private:
 };
 
 PlannedRun refusalRun(const SuiteVersion& suite) {
-    const std::string spec = formatRefusal({suite.name, suite.version});
-    return {{"--refuse", spec}, "--refuse \"" + spec + "\""};
+    const std::string text = formatRefusal({suite.name, suite.version});
+    return {{"--refuse", text}, "--refuse \"" + text + "\""};
 }
 
 PlannedRun failureRun(const FunctionCalls& f, std::int32_t call, bool fromThenOn) {
@@ -47,8 +47,8 @@ PlannedRun failureRun(const FunctionCalls& f, std::int32_t call, bool fromThenOn
     failure.function = f.function;
     failure.call = call;
     failure.fromThenOn = fromThenOn;
-    const std::string spec = formatFailure(failure);
-    return {{"--fail", spec}, "--fail \"" + spec + "\""};
+    const std::string text = formatFailure(failure);
+    return {{"--fail", text}, "--fail \"" + text + "\""};
 }
 
 }  // namespace

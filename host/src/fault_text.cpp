@@ -1,4 +1,4 @@
-#include <aihost/fault_spec.h>
+#include <aihost/fault_text.h>
 
 #include <algorithm>
 #include <limits>
