@@ -179,8 +179,7 @@ void Application::clearFaults() {
 }
 
 std::int64_t Application::pluginOutstanding() const {
-    std::int64_t total = 0;
-    for (const LedgerEntry& entry : ledger_.outstanding()) total += entry.count;
+    std::int64_t total = ledger_.total();
     for (const auto& [kind, refusedCount] : refusedReleases_) total -= std::min(refusedCount, ledger_.count(kind));
     return total;
 }
