@@ -76,7 +76,7 @@ SPBasicSuite* Application::basicSuite() const {
 
 SPErr Application::acquireSuite(const char* name, std::int32_t version, const void** suite) {
     const std::string head = "acquire " + q(name) + " " + std::to_string(version) + " -> ";
-    if (auto code = takeFault(kSPBasicSuite, "AcquireSuite")) {
+    if (auto code = onCall(kSPBasicSuite, "AcquireSuite")) {
         trace(head + formatCode(*code) + " injected");
         return *code;
     }
@@ -95,13 +95,17 @@ SPErr Application::acquireSuite(const char* name, std::int32_t version, const vo
     }
     *suite = def->table;
     ledger_.add(ledger_kind::kSuite, Ledger::suiteKey(name, version));
+    const bool first = std::none_of(acquired_.begin(), acquired_.end(), [&](const SuiteVersion& s) {
+        return s.name == name && s.version == version;
+    });
+    if (first) acquired_.push_back({name, version});
     trace(head + "0");
     return kNoErr;
 }
 
 SPErr Application::releaseSuite(const char* name, std::int32_t version) {
     const std::string head = "release " + q(name) + " " + std::to_string(version) + " -> ";
-    if (auto code = takeFault(kSPBasicSuite, "ReleaseSuite")) {
+    if (auto code = onCall(kSPBasicSuite, "ReleaseSuite")) {
         trace(head + formatCode(*code) + " injected");
         return *code;
     }
@@ -119,42 +123,68 @@ SPErr Application::releaseSuite(const char* name, std::int32_t version) {
 // ---- fault injection ----------------------------------------------------------------
 
 void Application::refuseSuite(std::string_view name, std::int32_t version, bool refuse) {
-    auto it = std::find(refused_.begin(), refused_.end(), std::pair<std::string, std::int32_t>(name, version));
-    if (refuse && it == refused_.end()) refused_.emplace_back(name, version);
+    auto it = std::find_if(refused_.begin(), refused_.end(),
+                           [&](const Refusal& r) { return r.name == name && r.version == version; });
+    if (refuse && it == refused_.end()) refused_.push_back({std::string(name), version});
+    if (!refuse && it != refused_.end()) refused_.erase(it);
+}
+
+void Application::refuseAllVersions(std::string_view name, bool refuse) {
+    auto it = std::find_if(refused_.begin(), refused_.end(),
+                           [&](const Refusal& r) { return r.name == name && !r.version; });
+    if (refuse && it == refused_.end()) refused_.push_back({std::string(name), std::nullopt});
     if (!refuse && it != refused_.end()) refused_.erase(it);
 }
 
 bool Application::refused(std::string_view name, std::int32_t version) const {
-    return std::find(refused_.begin(), refused_.end(), std::pair<std::string, std::int32_t>(name, version)) !=
-           refused_.end();
+    return std::any_of(refused_.begin(), refused_.end(),
+                       [&](const Refusal& r) { return r.name == name && (!r.version || *r.version == version); });
 }
 
-void Application::failFunction(std::string_view suite, std::string_view function, SPErr code, int times) {
-    bool known = false;
-    for (const SuiteDef* def : allSuites())
-        if (suite == def->name && def->hasFunction(function)) known = true;
-    if (!known)
+void Application::failFunction(std::string_view suite, std::string_view function, SPErr code, FailedCalls calls) {
+    if (!findFunction(suite, function))
         throw std::invalid_argument("aihost: no host function " + std::string(function) + " in suite \"" +
                                     std::string(suite) + "\"");
-    if (times == 0) {
-        faults_.erase(std::pair<std::string, std::string>(suite, function));
+    if (calls.first < 1) throw std::invalid_argument("aihost: failFunction from call " + std::to_string(calls.first));
+    const std::pair<std::string, std::string> key(suite, function);
+    if (calls.count == 0) {
+        faults_.erase(key);
         return;
     }
-    faults_[std::pair<std::string, std::string>(suite, function)] = Fault{code, times < 0 ? -1 : times};
+    const std::int64_t last = calls.count < 0 ? -1 : std::int64_t{calls.first} + calls.count - 1;
+    faults_[key] = Fault{code, calls.first, last};
 }
 
-std::optional<SPErr> Application::takeFault(std::string_view suite, std::string_view function) {
+std::optional<SPErr> Application::onCall(std::string_view suite, std::string_view function) {
+    const auto [counted, added] = callIndex_.try_emplace({suite, function}, calls_.size());
+    if (added) calls_.push_back({std::string(suite), std::string(function), 0});
+    ++calls_[counted->second].count;
+
     if (faults_.empty()) return std::nullopt;
     auto it = faults_.find(std::pair<std::string, std::string>(suite, function));
     if (it == faults_.end()) return std::nullopt;
-    const SPErr code = it->second.code;
-    if (it->second.remaining > 0 && --it->second.remaining == 0) faults_.erase(it);
+    Fault& fault = it->second;
+    const std::int64_t call = ++fault.calls;
+    if (call < fault.first) return std::nullopt;
+    const SPErr code = fault.code;
+    if (call == fault.last) faults_.erase(it);
+    if (const SuiteFunction* f = findFunction(suite, function); f && !f->releases.empty())
+        ++refusedReleases_[std::string(f->releases)];
     return code;
 }
 
 void Application::clearFaults() {
     faults_.clear();
     refused_.clear();
+}
+
+std::int64_t Application::pluginOutstanding() const {
+    // A plug-in whose lock the host would not take back stays loaded, and keeps what a
+    // loaded plug-in holds: none of it is the plug-in's to answer for.
+    if (refusedReleases_.count(ledger_kind::kAccess) != 0) return 0;
+    std::int64_t total = ledger_.total();
+    for (const auto& [kind, refusedCount] : refusedReleases_) total -= std::min(refusedCount, ledger_.count(kind));
+    return total;
 }
 
 void Application::noteUnimplemented(std::string_view suite, int entry) {
@@ -184,6 +214,9 @@ SPPluginRef Application::loadPlugin(const std::string& path) {
     std::string error;
     void* module = platform::loadModule(full.string(), &error);
     if (!module) return fail(nullptr, "cannot load the module: " + error);
+    // The same module again (by any path) would be the same instance, its globals shared.
+    for (const auto& [id, loaded] : plugins_.live())
+        if (loaded.module == module) return fail(module, "already loaded as " + handles::label(loaded.ref));
 
     std::string text;
     if (!platform::readResource(module, kPropertyListType, kPropertyListId, &text))

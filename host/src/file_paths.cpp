@@ -5,26 +5,25 @@
 namespace aihost {
 
 namespace {
-constexpr std::string_view kFilePathKind = "file path";
 }
 
 AIFilePathRef FilePaths::create() {
     AIFilePathRef path = table_.add<AIFilePathRef>(std::string());
-    app_.ledger().add(kFilePathKind, handles::label(path), "");
+    app_.ledger().add(ledger_kind::kFilePath, handles::label(path), "");
     return path;
 }
 
 bool FilePaths::setText(AIFilePathRef path, std::string text) {
     std::string* held = table_.find(path);
     if (!held) return false;
-    app_.ledger().setDetail(kFilePathKind, handles::label(path), utf::quote(text));
+    app_.ledger().setDetail(ledger_kind::kFilePath, handles::label(path), utf::quote(text));
     *held = std::move(text);
     return true;
 }
 
 bool FilePaths::destroy(AIFilePathRef path) {
     if (!table_.remove(path)) return false;
-    app_.ledger().remove(kFilePathKind, handles::label(path));
+    app_.ledger().remove(ledger_kind::kFilePath, handles::label(path));
     return true;
 }
 

@@ -1,6 +1,8 @@
 // The notifier store and the delivery of notifications.
 #include <aihost/notifiers.h>
 
+#include <algorithm>
+
 #include <aihost/utf.h>
 
 namespace aihost {
@@ -13,6 +15,13 @@ std::vector<AINotifierHandle> Notifiers::subscribers(std::string_view type) cons
     std::vector<AINotifierHandle> out;
     for (const auto& [id, notifier] : table_.live())
         if (notifier.type == type) out.push_back(table_.handleOf<AINotifierHandle>(id));
+    return out;
+}
+
+std::vector<std::string> Notifiers::types() const {
+    std::vector<std::string> out;
+    for (const auto& [id, notifier] : table_.live())
+        if (std::find(out.begin(), out.end(), notifier.type) == out.end()) out.push_back(notifier.type);
     return out;
 }
 

@@ -2,8 +2,13 @@
 
 #include <climits>
 #include <cstdint>
-#include <sstream>
+#include <cstdlib>
+#include <regex>
 #include <stdexcept>
+
+#include <aihost/exercise.h>
+
+#include "whole_number.h"
 
 namespace aihost {
 
@@ -13,59 +18,58 @@ namespace {
 struct Parsing {
     CommandLine& line;
     bool fontsGiven = false;  // the first --font replaces the default fonts
+    bool validate = false;
+    ValidationSettings validation;  // --seed and --budget, for --validate
+    std::vector<std::string> validationOptions;  // --seed and --budget as given
 };
+
+// Whether --validate passes an option on to each of its runs.
+enum class Scope { Session, Tool };
 
 struct Option {
     const char* name;
     const char* value;  // name of the option's value, or null for a flag
     const char* help;
     std::function<void(Parsing&, const std::string&)> apply;  // throws std::invalid_argument
+    Scope scope = Scope::Session;
 };
 
-// A whole number of milliseconds, 0 or more; std::invalid_argument otherwise.
-std::int64_t milliseconds(const std::string& text) {
-    std::size_t used = 0;
-    long long value = -1;
-    try {
-        value = std::stoll(text, &used);
-    } catch (const std::exception&) {
-    }
-    if (value < 0 || used != text.size()) throw std::invalid_argument("not a whole number of milliseconds: " + text);
-    return value;
+// A whole number from 0 to `max` that fills the text; std::invalid_argument otherwise.
+std::int64_t whole(const std::string& text, std::int64_t max, const std::string& what) {
+    const auto value = wholeNumber(text, max);
+    if (!value) throw std::invalid_argument("not " + what + ": " + text);
+    return *value;
 }
 
-// A whole number, 0 or more, that fills the text; std::invalid_argument otherwise.
 std::int32_t count(const std::string& text, const std::string& what) {
-    std::size_t used = 0;
-    long value = -1;
-    try {
-        value = std::stol(text, &used);
-    } catch (const std::exception&) {
-    }
-    if (value < 0 || value > INT32_MAX || used != text.size() || text.empty() || text[0] == '+')
-        throw std::invalid_argument("not " + what + ": " + text);
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(whole(text, INT32_MAX, what));
 }
 
-// MAJOR.MINOR.REVISION into the settings.
+// MAJOR.MINOR.REVISION into the settings: three whole numbers and two dots, nothing else.
 void setVersion(Settings& settings, const std::string& text) {
-    std::vector<std::string> parts;
-    std::istringstream in(text);
-    for (std::string part; std::getline(in, part, '.');) parts.push_back(part);
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == '.')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
     if (parts.size() != 3) throw std::invalid_argument("not MAJOR.MINOR.REVISION: " + text);
     settings.majorVersion = count(parts[0], "a version number");
     settings.minorVersion = count(parts[1], "a version number");
     settings.revisionVersion = count(parts[2], "a version number");
 }
 
-double positiveFactor(const std::string& text) {
-    std::size_t used = 0;
-    double value = 0;
-    try {
-        value = std::stod(text, &used);
-    } catch (const std::exception&) {
-    }
-    if (!(value > 0) || used != text.size()) throw std::invalid_argument("not a positive number: " + text);
+// The user interface's scale: decimal digits with at most one point (no sign, exponent,
+// hexadecimal or infinity), from kMinUIScale to kMaxUIScale.
+constexpr double kMinUIScale = 0.5;
+constexpr double kMaxUIScale = 8;
+
+double uiScale(const std::string& text) {
+    const std::regex decimal("[0-9]+(\\.[0-9]*)?|\\.[0-9]+");
+    const double value = std::regex_match(text, decimal) ? std::strtod(text.c_str(), nullptr) : 0;
+    if (!(value >= kMinUIScale && value <= kMaxUIScale))
+        throw std::invalid_argument("not a scale factor from 0.5 to 8: " + text);
     return value;
 }
 
@@ -89,7 +93,7 @@ void addAction(Parsing& p, UserAction action) { p.line.actions.push_back(std::mo
 const std::vector<Option>& optionTable() {
     static const std::vector<Option> table = {
         {"--trace", nullptr, "write one line per host call and message to standard output",
-         [](Parsing& p, const std::string&) { p.line.trace = true; }},
+         [](Parsing& p, const std::string&) { p.line.trace = true; }, Scope::Tool},
         {"--plugin", "PATH", "load the plug-in module at PATH (may be given more than once)",
          [](Parsing& p, const std::string& v) { p.line.plugins.push_back(v); }},
         {"--document", nullptr, "open a new empty document (one artboard, 612 x 792 points)",
@@ -105,9 +109,18 @@ const std::vector<Option>& optionTable() {
          [](Parsing& p, const std::string& v) { addAction(p, [v](Application& app) { app.fireNotifier(v); }); }},
         {"--advance", "MS", "let MS milliseconds pass on the clock: timers fire, the loop runs",
          [](Parsing& p, const std::string& v) {
-             const std::int64_t ms = milliseconds(v);
+             const std::int64_t ms = whole(v, Application::kMaxAdvanceMilliseconds,
+                                           "a whole number of milliseconds up to 315360000000 (ten years)");
              addAction(p, [ms](Application& app) { app.advanceTime(ms); });
          }},
+        {"--exercise", nullptr,
+         "open a document, send every notifier subscribed to, choose every menu item, let 10 s pass",
+         [](Parsing& p, const std::string&) { addAction(p, [](Application& app) { exercise(app); }); }},
+        {"--refuse", "SUITE[@VERSION]", "AcquireSuite refuses the suite (every version, or that one)",
+         [](Parsing& p, const std::string& v) { p.line.refusals.push_back(parseRefusal(v)); }},
+        {"--fail", "SUITE.Function[=CODE][@N|@N+]",
+         "the N-th call (default 1), or every call from the N-th on, answers CODE (default 'Fail')",
+         [](Parsing& p, const std::string& v) { p.line.failures.push_back(parseFailure(v)); }},
         {"--version", "M.N.R", "the host's version (major, minor, revision; default 28.0.0)",
          [](Parsing& p, const std::string& v) { setVersion(p.line.settings, v); }},
         {"--user", "NAME", "the registered user's name",
@@ -117,7 +130,7 @@ const std::vector<Option>& optionTable() {
         {"--locale", "LOCALE", "the user interface's locale (default en_US)",
          [](Parsing& p, const std::string& v) { p.line.settings.locale = v; }},
         {"--ui-scale", "FACTOR", "the user interface's scale factor, stored in the host's preferences",
-         [](Parsing& p, const std::string& v) { p.line.settings.uiScale = positiveFactor(v); }},
+         [](Parsing& p, const std::string& v) { p.line.settings.uiScale = uiScale(v); }},
         {"--brightness", "LEVEL", "dark, medium-dark (default), medium-light or light",
          [](Parsing& p, const std::string& v) { p.line.settings.brightness = brightness(v); }},
         {"--font", "NAME", "a font of the host (may be given more than once; replaces the default fonts)",
@@ -132,7 +145,24 @@ const std::vector<Option>& optionTable() {
          [](Parsing& p, const std::string&) { p.line.settings.browserAvailable = false; }},
         {"--settings-folder", "DIR", "where the host keeps its preferences (default ~/.config/aihost)",
          [](Parsing& p, const std::string& v) { p.line.settings.settingsFolder = v; }},
-        {"--help", nullptr, "show this help", [](Parsing& p, const std::string&) { p.line.help = true; }},
+        {"--calls", nullptr, "after the session, list the suites acquired and the functions called",
+         [](Parsing& p, const std::string&) { p.line.calls = true; }, Scope::Tool},
+        {"--validate", nullptr, "run the session with --exercise in fresh processes, clean and under every fault",
+         [](Parsing& p, const std::string&) { p.validate = true; }, Scope::Tool},
+        {"--seed", "S", "with --validate: the seed of the sampled runs (default 1)",
+         [](Parsing& p, const std::string& v) {
+             p.validationOptions.push_back("--seed");
+             p.validation.seed = static_cast<std::uint64_t>(whole(v, INT64_MAX, "a whole number"));
+         },
+         Scope::Tool},
+        {"--budget", "RUNS", "with --validate: the most runs (default 300); fault runs beyond it are sampled",
+         [](Parsing& p, const std::string& v) {
+             p.validationOptions.push_back("--budget");
+             p.validation.budget = static_cast<int>(whole(v, INT32_MAX, "a whole number of runs"));
+             if (p.validation.budget < 1) throw std::invalid_argument("not at least 1 run: " + v);
+         },
+         Scope::Tool},
+        {"--help", nullptr, "show this help", [](Parsing& p, const std::string&) { p.line.help = true; }, Scope::Tool},
     };
     return table;
 }
@@ -141,6 +171,21 @@ const Option* findOption(const std::string& name) {
     for (const Option& o : optionTable())
         if (name == o.name) return &o;
     return nullptr;
+}
+
+// What is wrong with the options taken together, or "".
+std::string checkCombination(Parsing& p) {
+    CommandLine& line = p.line;
+    if (line.help) return "";
+    if (line.plugins.empty()) return "no plug-in given";
+    if (!p.validate) {
+        if (!p.validationOptions.empty()) return p.validationOptions.front() + " needs --validate";
+        return "";
+    }
+    if (line.trace) return "--validate runs no session here: not with --trace";
+    if (line.calls) return "--validate runs no session here: not with --calls";
+    line.validate = p.validation;
+    return "";
 }
 
 // The first error of the arguments, or "".
@@ -159,9 +204,12 @@ std::string parseInto(Parsing& p, const std::vector<std::string>& arguments) {
         } catch (const std::invalid_argument& e) {
             return arg + ": " + e.what();
         }
+        if (option->scope == Scope::Session) {
+            p.line.sessionArguments.push_back(arg);
+            if (option->value) p.line.sessionArguments.push_back(value);
+        }
     }
-    if (!p.line.help && p.line.plugins.empty()) return "no plug-in given";
-    return "";
+    return checkCombination(p);
 }
 
 }  // namespace
@@ -175,8 +223,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, Settings
 }
 
 void printUsage(std::ostream& out) {
-    out << "usage: aihost [--trace] [host settings ...] --plugin PATH [--plugin PATH ...]\n"
-        << "              [--document | --menu NAME | --notify NAME | --advance MS ...]\n"
+    out << "usage: aihost [--trace] [--calls] [host settings ...] [faults ...] --plugin PATH [--plugin PATH ...]\n"
+        << "              [--document | --menu NAME | --notify NAME | --advance MS | --exercise ...]\n"
+        << "       aihost --validate [--seed S] [--budget RUNS] [host settings ...] [faults ...] --plugin PATH ...\n"
         << "the actions run in the order given, after the application has started\n";
     for (const Option& o : optionTable()) {
         std::string head = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");

@@ -3,9 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <limits>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
+
+#include <aihost/utf.h>
 
 namespace aihost {
 
@@ -17,9 +21,17 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+bool fitsInt32(const nlohmann::json& value) {
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high);
+    const std::int64_t number = value.get<std::int64_t>();
+    return number >= low && number <= high;
+}
+
 std::optional<PreferenceValue> fromJson(const nlohmann::json& value) {
     if (value.is_boolean()) return PreferenceValue(value.get<bool>());
-    if (value.is_number_integer()) return PreferenceValue(value.get<std::int32_t>());
+    if (value.is_number_integer() && fitsInt32(value)) return PreferenceValue(value.get<std::int32_t>());
     if (value.is_number_float()) return PreferenceValue(value.get<double>());
     return std::nullopt;
 }
@@ -45,9 +57,11 @@ std::optional<PreferenceValue> Preferences::get(std::string_view prefix, std::st
     return found->second;
 }
 
-void Preferences::put(std::string_view prefix, std::string_view suffix, PreferenceValue value) {
+bool Preferences::put(std::string_view prefix, std::string_view suffix, PreferenceValue value) {
+    if (!utf::isWellFormedUtf8(prefix) || !utf::isWellFormedUtf8(suffix)) return false;
     values_[{std::string(prefix), std::string(suffix)}] = value;
     save();
+    return true;
 }
 
 // A missing or unreadable file is an empty store.
@@ -59,26 +73,34 @@ void Preferences::load() {
     if (!document.is_object()) return;
     for (const auto& [prefix, names] : document.items()) {
         if (!names.is_object()) continue;
-        for (const auto& [suffix, stored] : names.items())
-            if (auto value = fromJson(stored)) values_[{prefix, suffix}] = *value;
+        for (const auto& [suffix, stored] : names.items()) {
+            if (auto value = fromJson(stored))
+                values_[{prefix, suffix}] = *value;
+            else if (stored.is_number_integer())
+                std::cerr << "aihost: " << file_ << ": " << utf::quote(prefix) << " " << utf::quote(suffix) << ": "
+                          << stored.dump() << " is beyond 32 bits; the preference keeps its default\n";
+        }
     }
 }
 
-// Written to a temporary file first, so that a failed write never leaves half a file. The
-// values stay in the host's memory when the folder cannot be written.
+// Written whole to a temporary file first and then put in the file's place, so that a
+// failed write never leaves half a file; a temporary file that could not be written whole
+// or put in place is removed. The values stay in the host's memory when the folder cannot
+// be written.
 void Preferences::save() const {
     if (file_.empty()) return;
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [name, value] : values_)
         std::visit([&document, &name = name](auto v) { document[name.first][name.second] = v; }, value);
+    const std::string text = document.dump(2) + "\n";
     std::error_code failed;
     std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), failed);
     const std::string temporary = file_ + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        if (!(out << document.dump(2) << '\n')) return;
-    }
-    std::filesystem::rename(temporary, file_, failed);
+    std::ofstream out(temporary, std::ios::trunc | std::ios::binary);
+    out << text;
+    out.close();
+    if (out) std::filesystem::rename(temporary, file_, failed);
+    if (!out || failed) std::filesystem::remove(temporary, failed);
 }
 
 }  // namespace aihost

@@ -83,7 +83,11 @@ void Application::runLoopFor(std::int64_t milliseconds) {
 }
 
 void Application::advanceTime(std::int64_t milliseconds) {
-    if (milliseconds < 0) throw std::invalid_argument("aihost: advanceTime by a negative time");
+    if (milliseconds < 0 || milliseconds > kMaxAdvanceMilliseconds)
+        throw std::invalid_argument("aihost: advanceTime by " + std::to_string(milliseconds) + " ms, not 0 to " +
+                                    std::to_string(kMaxAdvanceMilliseconds));
+    if (platform::tickCount() > static_cast<std::uint64_t>(kLatestTick - milliseconds))
+        throw std::invalid_argument("aihost: advanceTime past the end of the host's timer clock");
     trace("advance " + std::to_string(milliseconds) + " ms");
     platform::useManualClock();
     const std::int64_t end = static_cast<std::int64_t>(platform::tickCount()) + milliseconds;

@@ -149,6 +149,8 @@ std::string wideToUtf8(std::wstring_view units) {
     return utf16ToUtf8(u16);
 }
 
+bool isWellFormedUtf8(std::string_view bytes) { return encodeUtf8(decodeUtf8(bytes)) == bytes; }
+
 std::string quote(std::string_view bytes) {
     std::string out = "\"";
     std::size_t i = 0;

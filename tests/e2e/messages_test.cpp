@@ -42,3 +42,10 @@ TEST(HostMessages, ATimerFiresAsTheClockAdvances) {
     EXPECT_GE(fired, 3);
     EXPECT_LE(fired, 4);
 }
+
+TEST(HostMessages, TheExerciseReachesEveryNotifierMenuItemAndTimerOfTheClient) {
+    const std::string output = runClient("--exercise");
+    EXPECT_EQ(countOf(output, "client: before save"), 1) << output;
+    EXPECT_EQ(countOf(output, "client: menu item chosen"), 1) << output;
+    EXPECT_GE(countOf(output, "client: timer fired"), 9) << output;
+}

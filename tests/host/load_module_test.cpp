@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <sdk/sp_plugins.h>
 
@@ -58,6 +63,33 @@ TEST(LoadModule, RefusedPluginsSuiteReachesPluginMain) {
     app.refuseSuite(kSPPluginsSuite, kSPPluginsSuiteVersion);
     EXPECT_EQ(app.startup(plugin), 1);  // the fixture answers 1 when it cannot have the suite
     EXPECT_TRUE(app.ledger().clean());
+}
+TEST(LoadModule, TheSameModuleIsLoadedOnceByAnyPath) {
+    const char* base = std::getenv("ZEL_TEST_TMP");
+    const std::filesystem::path folder =
+        std::filesystem::path(base ? base : "/tmp") / ("load-twice-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path link = folder / "fixture.aip";
+    std::filesystem::create_symlink(HOST_FIXTURE_MODULE, link);
+
+    std::ostringstream trace;
+    aihost::Application app(aihost::Settings{}, &trace);
+    const std::string first = aihost::handles::label(app.loadPlugin(HOST_FIXTURE_MODULE));
+    for (const std::string& again : {std::string(HOST_FIXTURE_MODULE), link.string()}) {
+        try {
+            app.loadPlugin(again);
+            ADD_FAILURE() << "loaded twice: " << again;
+        } catch (const aihost::LoadError& e) {
+            EXPECT_EQ(std::string(e.what()), again + ": already loaded as " + first);
+        }
+        EXPECT_EQ(hosttest::lines(trace).back(), "load \"" + again + "\" -> failed: already loaded as " + first);
+    }
+    EXPECT_EQ(app.plugins().size(), 1u);
+    const auto r = app.runSession();
+    EXPECT_EQ(r.startup, 0);
+    EXPECT_TRUE(app.ledger().clean());
+    std::filesystem::remove_all(folder);
 }
 #else
 TEST(LoadModule, ReadsThePropertyListAndRunsASession) {

@@ -14,6 +14,10 @@ using aihost::parseCommandLine;
 
 namespace {
 
+const std::string kNotMilliseconds =
+    "--advance: not a whole number of milliseconds up to 315360000000 (ten years): ";
+const std::string kNotScale = "--ui-scale: not a scale factor from 0.5 to 8: ";
+
 struct Malformed {
     std::vector<std::string> arguments;
     std::string error;
@@ -28,11 +32,14 @@ TEST(CommandLine, AMalformedCommandLineIsToldWhatIsWrong) {
         {{"--help", "--bogus"}, "unknown option --bogus"},
         {{"--plugin"}, "--plugin needs PATH"},
         {{"--plugin", "a.aip", "--menu"}, "--menu needs NAME"},
-        {{"--plugin", "a.aip", "--advance", "-1"}, "--advance: not a whole number of milliseconds: -1"},
-        {{"--plugin", "a.aip", "--advance", "1.5"}, "--advance: not a whole number of milliseconds: 1.5"},
-        {{"--plugin", "a.aip", "--advance", ""}, "--advance: not a whole number of milliseconds: "},
-        {{"--plugin", "a.aip", "--advance", "99999999999999999999"},
-         "--advance: not a whole number of milliseconds: 99999999999999999999"},
+        {{"--plugin", "a.aip", "--advance", "-1"}, kNotMilliseconds + "-1"},
+        {{"--plugin", "a.aip", "--advance", "1.5"}, kNotMilliseconds + "1.5"},
+        {{"--plugin", "a.aip", "--advance", ""}, kNotMilliseconds},
+        {{"--plugin", "a.aip", "--advance", "+5"}, kNotMilliseconds + "+5"},
+        {{"--plugin", "a.aip", "--advance", " 5"}, kNotMilliseconds + " 5"},
+        {{"--plugin", "a.aip", "--advance", "315360000001"}, kNotMilliseconds + "315360000001"},
+        {{"--plugin", "a.aip", "--advance", "9223372036854775807"}, kNotMilliseconds + "9223372036854775807"},
+        {{"--plugin", "a.aip", "--advance", "99999999999999999999"}, kNotMilliseconds + "99999999999999999999"},
         {{"--plugin", "a.aip", "--version", "1.2"}, "--version: not MAJOR.MINOR.REVISION: 1.2"},
         {{"--plugin", "a.aip", "--version", "1.2.3.4"}, "--version: not MAJOR.MINOR.REVISION: 1.2.3.4"},
         {{"--plugin", "a.aip", "--version", "1..3"}, "--version: not a version number: "},
@@ -40,15 +47,42 @@ TEST(CommandLine, AMalformedCommandLineIsToldWhatIsWrong) {
         {{"--plugin", "a.aip", "--version", "1.-2.3"}, "--version: not a version number: -2"},
         {{"--plugin", "a.aip", "--version", "1.2.3x"}, "--version: not a version number: 3x"},
         {{"--plugin", "a.aip", "--version", "2147483648.0.0"}, "--version: not a version number: 2147483648"},
-        {{"--plugin", "a.aip", "--ui-scale", "0"}, "--ui-scale: not a positive number: 0"},
-        {{"--plugin", "a.aip", "--ui-scale", "nan"}, "--ui-scale: not a positive number: nan"},
-        {{"--plugin", "a.aip", "--ui-scale", "1.5x"}, "--ui-scale: not a positive number: 1.5x"},
+        {{"--plugin", "a.aip", "--version", "1.2.3."}, "--version: not MAJOR.MINOR.REVISION: 1.2.3."},
+        {{"--plugin", "a.aip", "--version", " 1.2.3"}, "--version: not a version number:  1"},
+        {{"--plugin", "a.aip", "--version", "1.2. 3"}, "--version: not a version number:  3"},
+        {{"--plugin", "a.aip", "--version", "1.2.3 "}, "--version: not a version number: 3 "},
+        {{"--plugin", "a.aip", "--version", "-0.0.0"}, "--version: not a version number: -0"},
+        {{"--plugin", "a.aip", "--version", "1.2.0x3"}, "--version: not a version number: 0x3"},
+        {{"--plugin", "a.aip", "--ui-scale", "0"}, kNotScale + "0"},
+        {{"--plugin", "a.aip", "--ui-scale", "nan"}, kNotScale + "nan"},
+        {{"--plugin", "a.aip", "--ui-scale", "1.5x"}, kNotScale + "1.5x"},
+        {{"--plugin", "a.aip", "--ui-scale", "inf"}, kNotScale + "inf"},
+        {{"--plugin", "a.aip", "--ui-scale", "infinity"}, kNotScale + "infinity"},
+        {{"--plugin", "a.aip", "--ui-scale", "1e308"}, kNotScale + "1e308"},
+        {{"--plugin", "a.aip", "--ui-scale", "1e0"}, kNotScale + "1e0"},
+        {{"--plugin", "a.aip", "--ui-scale", "0x1p1"}, kNotScale + "0x1p1"},
+        {{"--plugin", "a.aip", "--ui-scale", "-1"}, kNotScale + "-1"},
+        {{"--plugin", "a.aip", "--ui-scale", "+2"}, kNotScale + "+2"},
+        {{"--plugin", "a.aip", "--ui-scale", " 2"}, kNotScale + " 2"},
+        {{"--plugin", "a.aip", "--ui-scale", "0.49"}, kNotScale + "0.49"},
+        {{"--plugin", "a.aip", "--ui-scale", "8.01"}, kNotScale + "8.01"},
+        {{"--plugin", "a.aip", "--ui-scale", "."}, kNotScale + "."},
         {{"--plugin", "a.aip", "--brightness", "dim"},
          "--brightness: not dark, medium-dark, medium-light or light: dim"},
         {{"--plugin", "a.aip", "--folder", "3"}, "--folder: not KIND=PATH: 3"},
         {{"--plugin", "a.aip", "--folder", "3="}, "--folder: not KIND=PATH: 3="},
         {{"--plugin", "a.aip", "--folder", "=/tmp"}, "--folder: not a folder kind: "},
         {{"--plugin", "a.aip", "--folder", "docs=/tmp"}, "--folder: not a folder kind: docs"},
+        {{"--plugin", "a.aip", "--refuse", "AI Nothing Suite"}, "--refuse: the host offers no suite \"AI Nothing Suite\""},
+        {{"--plugin", "a.aip", "--fail", "AI Document List Suite.Count@0"},
+         "--fail: not a call (@N or @N+, N from 1): AI Document List Suite.Count@0"},
+        {{"--plugin", "a.aip", "--seed", "3"}, "--seed needs --validate"},
+        {{"--plugin", "a.aip", "--budget", "3"}, "--budget needs --validate"},
+        {{"--plugin", "a.aip", "--validate", "--budget", "0"}, "--budget: not at least 1 run: 0"},
+        {{"--plugin", "a.aip", "--validate", "--seed", "-1"}, "--seed: not a whole number: -1"},
+        {{"--validate", "--trace", "--plugin", "a.aip"}, "--validate runs no session here: not with --trace"},
+        {{"--validate", "--calls", "--plugin", "a.aip"}, "--validate runs no session here: not with --calls"},
+        {{"--validate"}, "no plug-in given"},
     };
     for (const Malformed& c : cases) {
         std::string shown;
@@ -83,6 +117,51 @@ TEST(CommandLine, SettingsAndPluginsAreTakenInTheOrderGiven) {
     EXPECT_FALSE(s.browserAvailable);
     EXPECT_EQ(s.settingsFolder, "/tmp/s");
     EXPECT_TRUE(line.actions.empty());
+}
+
+TEST(CommandLine, ScaleFactorsFromHalfToEightInDecimalNotationAreTaken) {
+    const struct {
+        const char* text;
+        double scale;
+    } rows[] = {{"0.5", 0.5}, {".5", 0.5}, {"1", 1}, {"1.", 1}, {"2.25", 2.25}, {"8", 8}, {"8.000", 8}};
+    for (const auto& row : rows) {
+        const CommandLine line = parseCommandLine({"--ui-scale", row.text, "--plugin", "a.aip"});
+        EXPECT_EQ(line.error, "") << row.text;
+        EXPECT_EQ(line.settings.uiScale, row.scale) << row.text;
+    }
+}
+
+TEST(CommandLine, TheLongestAdvanceIsTenYears) {
+    const CommandLine line = parseCommandLine({"--plugin", "a.aip", "--advance", "315360000000"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.actions.size(), 1u);
+}
+
+TEST(CommandLine, FaultsAndTheValidationAreTaken) {
+    const CommandLine line = parseCommandLine(
+        {"--validate", "--refuse", "AI Menu Suite", "--seed", "7", "--plugin", "a.aip", "--fail",
+         "AI Document List Suite.Count=3@2+", "--budget", "50", "--refuse", "SP Access Suite@3", "--document"});
+    ASSERT_EQ(line.error, "");
+    ASSERT_TRUE(line.validate.has_value());
+    EXPECT_EQ(line.validate->seed, 7u);
+    EXPECT_EQ(line.validate->budget, 50);
+    ASSERT_EQ(line.refusals.size(), 2u);
+    EXPECT_EQ(line.refusals[0].suite, "AI Menu Suite");
+    EXPECT_FALSE(line.refusals[0].version.has_value());
+    EXPECT_EQ(line.refusals[1].version, 3);
+    ASSERT_EQ(line.failures.size(), 1u);
+    EXPECT_EQ(aihost::formatFailure(line.failures[0]), "AI Document List Suite.Count=3@2+");
+    // What each run of the validation gets: the session's options, not the tool's own.
+    EXPECT_EQ(line.sessionArguments,
+              (std::vector<std::string>{"--refuse", "AI Menu Suite", "--plugin", "a.aip", "--fail",
+                                        "AI Document List Suite.Count=3@2+", "--refuse", "SP Access Suite@3",
+                                        "--document"}));
+
+    const CommandLine plain = parseCommandLine({"--trace", "--calls", "--plugin", "a.aip"});
+    ASSERT_EQ(plain.error, "");
+    EXPECT_FALSE(plain.validate.has_value());
+    EXPECT_TRUE(plain.calls);
+    EXPECT_EQ(plain.sessionArguments, (std::vector<std::string>{"--plugin", "a.aip"}));
 }
 
 TEST(CommandLine, SettingsNotGivenKeepTheirStartingValues) {
@@ -128,7 +207,9 @@ TEST(CommandLine, TheUsageNamesEveryOption) {
     for (const char* option : {"--trace", "--plugin PATH", "--document", "--menu NAME", "--notify NAME", "--advance MS",
                                "--version M.N.R", "--user NAME", "--organization NAME", "--locale LOCALE",
                                "--ui-scale FACTOR", "--brightness LEVEL", "--font NAME", "--folder KIND=PATH",
-                               "--no-browser", "--settings-folder DIR", "--help"})
+                               "--no-browser", "--settings-folder DIR", "--exercise", "--refuse SUITE[@VERSION]",
+                               "--fail SUITE.Function[=CODE][@N|@N+]", "--calls", "--validate", "--seed S",
+                               "--budget RUNS", "--help"})
         EXPECT_NE(usage.str().find("\n  " + std::string(option) + " "), std::string::npos) << option;
 }
 

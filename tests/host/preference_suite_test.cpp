@@ -103,3 +103,53 @@ TEST(PreferenceSuite, AnUnreadableFileIsAnEmptyStoreAndNoFolderMeansMemoryOnly) 
     EXPECT_TRUE(aihost::Preferences::of(other).file().empty());
     EXPECT_FALSE(aihost::Preferences::of(other).get("", "written"));
 }
+
+TEST(PreferenceSuite, ANameThatIsNotUtf8IsABadParameterAndTheStoreStaysWritable) {
+    aihost::Settings settings;
+    settings.settingsFolder = freshFolder("not-utf8");
+    aihost::Application app(settings);
+    const std::string file = settings.settingsFolder + "/preferences.json";
+    const struct {
+        const char* prefix;
+        const char* suffix;
+    } names[] = {{nullptr, "\xff"}, {"\xc3", "count"}, {"Plaqet", "a\xed\xa0\x80"}, {"\xc0\xaf", "b"}};
+    for (const auto& name : names) {
+        EXPECT_EQ(suite().PutIntegerPreference(name.prefix, name.suffix, 1), aihost::kBadParameterErr);
+        EXPECT_EQ(suite().PutBooleanPreference(name.prefix, name.suffix, 1), aihost::kBadParameterErr);
+        EXPECT_EQ(suite().PutRealPreference(name.prefix, name.suffix, 1.5), aihost::kBadParameterErr);
+        AIBoolean exists = 7;
+        EXPECT_EQ(suite().PreferenceExists(name.prefix, name.suffix, &exists), 0);
+        EXPECT_EQ(exists, 0);
+        EXPECT_FALSE(std::filesystem::exists(file + ".new"));
+    }
+    EXPECT_EQ(suite().PutIntegerPreference("Plaqet", "caf\xc3\xa9", 3), 0);
+    EXPECT_FALSE(std::filesystem::exists(file + ".new"));
+    aihost::Application again(settings);
+    EXPECT_EQ(aihost::Preferences::of(again).get("Plaqet", "caf\xc3\xa9"), aihost::PreferenceValue(std::int32_t{3}));
+}
+
+TEST(PreferenceSuite, AnIntegerOfTheFileBeyond32BitsKeepsTheDefaultAndIsNamed) {
+    aihost::Settings settings;
+    settings.settingsFolder = freshFolder("wide-integers");
+    std::filesystem::create_directories(settings.settingsFolder);
+    std::ofstream(settings.settingsFolder + "/preferences.json")
+        << R"({"": {"above": 2147483648, "below": -2147483649, "huge": 18446744073709551615,)"
+        << R"( "max": 2147483647, "min": -2147483648}, "p": {"wrapsToSeven": 4294967303}})";
+    aihost::Application app(settings);
+    testing::internal::CaptureStderr();
+    auto& store = aihost::Preferences::of(app);
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.get("", "max"), aihost::PreferenceValue(std::int32_t{2147483647}));
+    EXPECT_EQ(store.get("", "min"), aihost::PreferenceValue(std::int32_t{-2147483647 - 1}));
+    for (const auto& [prefix, suffix] : {std::pair<const char*, const char*>{"", "above"},
+                                         {"", "below"},
+                                         {"", "huge"},
+                                         {"p", "wrapsToSeven"}}) {
+        EXPECT_FALSE(store.get(prefix, suffix)) << suffix;
+        EXPECT_NE(complaints.find(std::string("\"") + suffix + "\": "), std::string::npos) << complaints;
+    }
+    EXPECT_NE(complaints.find("\"p\" \"wrapsToSeven\": 4294967303 is beyond 32 bits; the preference keeps its "
+                              "default\n"),
+              std::string::npos)
+        << complaints;
+}

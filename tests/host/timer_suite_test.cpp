@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,22 @@ TEST_F(TimerSuiteTest, BadArgumentsAndHandlesAnswerBadParameter) {
         EXPECT_EQ(suite.SetTimerPeriod(bad, 6), kBadParameterErr);
     }
     EXPECT_EQ(suite.GetTimerPeriod(h, nullptr), kBadParameterErr);
+}
+
+TEST_F(TimerSuiteTest, AnAdvanceOutsideZeroToTenYearsIsRefusedAndNoTimePasses) {
+    add("tick", 6);
+    const std::uint64_t before = GetTickCount64();
+    const std::int64_t refused[] = {-1, aihost::Application::kMaxAdvanceMilliseconds + 1, INT64_MAX};
+    for (const std::int64_t ms : refused) EXPECT_THROW(app.advanceTime(ms), std::invalid_argument) << ms;
+    EXPECT_EQ(GetTickCount64(), before);
+    EXPECT_TRUE(events.empty());
+    for (const std::string& line : traceLines()) EXPECT_EQ(line.rfind("advance", 0), std::string::npos) << line;
+}
+
+TEST_F(TimerSuiteTest, TenYearsPassInOneAdvance) {
+    const std::uint64_t before = GetTickCount64();
+    app.advanceTime(aihost::Application::kMaxAdvanceMilliseconds);
+    EXPECT_EQ(GetTickCount64() - before, static_cast<std::uint64_t>(aihost::Application::kMaxAdvanceMilliseconds));
 }
 
 TEST_F(TimerSuiteTest, AFailedDeactivationLeavesTheTimerRunning) {

@@ -26,6 +26,23 @@ std::wstring name(const WCHAR* w) { return std::wstring(w); }
 
 }  // namespace
 
+// Advances however long stop the clock at the last moment a FILETIME holds, never wrap it.
+TEST(Clock, HugeAdvancesStopAtTheEndOfTimeInsteadOfWrapping) {
+    wt::useManualClock(kMarch2024);
+    const ULONGLONG tick = GetTickCount64();
+    for (int i = 0; i < 3; ++i) wt::advanceClock(INT64_MAX);
+    EXPECT_GT(GetTickCount64(), tick);
+    EXPECT_EQ(GetTickCount64(), static_cast<ULONGLONG>(INT64_MAX / 2 / 1000));
+    FILETIME ft{};
+    GetSystemTimeAsFileTime(&ft);
+    EXPECT_LE(ft.dwHighDateTime, 0x7FFFFFFFu);
+    EXPECT_GT(wt::nowUnixMicroseconds(), kMarch2024);
+    SYSTEMTIME st{};
+    EXPECT_TRUE(FileTimeToSystemTime(&ft, &st));
+    EXPECT_EQ(st.wYear, 30828);
+    wt::useRealClock();
+}
+
 TEST(Clock, ManualClockFeedsSystemTime) {
     wt::useManualClock(kMarch2024);
     EXPECT_TRUE(wt::isManualClock());

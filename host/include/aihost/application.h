@@ -112,6 +112,19 @@ struct SessionResult {
     SPErr shutdown = 0;
 };
 
+// A suite by name and version.
+struct SuiteVersion {
+    std::string name;
+    std::int32_t version = 0;
+};
+
+// How many times the plug-ins called one suite function.
+struct FunctionCalls {
+    std::string suite;
+    std::string function;
+    std::int64_t count = 0;
+};
+
 // A placeholder entry of a suite table that a plug-in called.
 struct UnimplementedCall {
     std::string suite;
@@ -152,16 +165,45 @@ public:
     // ---- fault injection (HOST.md, "Fault injection") -------------------------
     // AcquireSuite of (name, version) answers kSPSuiteNotFoundError while refused.
     void refuseSuite(std::string_view name, std::int32_t version, bool refuse = true);
+    // The same for every version of the suite.
+    void refuseAllVersions(std::string_view name, bool refuse = true);
     bool refused(std::string_view name, std::int32_t version) const;
-    // The next `times` calls (-1: every call from now on) of a suite function answer `code`
-    // without doing anything. The suite name and the function name must be known to the
-    // host (std::invalid_argument otherwise); the basic suite's own functions count too.
-    void failFunction(std::string_view suite, std::string_view function, SPErr code, int times = 1);
-    // Consumes one injected failure of (suite, function), if any.
-    std::optional<SPErr> takeFault(std::string_view suite, std::string_view function);
+    // Calls of a suite function an injected failure answers, counted from the moment it is
+    // injected: `count` calls from the `first`-th on (count -1: every call from the
+    // `first`-th on).
+    struct FailedCalls {
+        int first = 1;
+        int count = 1;
+    };
+    // Those calls of a suite function answer `code` without doing anything. The suite name
+    // and the function name must be known to the host (std::invalid_argument otherwise);
+    // the basic suite's own functions count too. A count of 0 withdraws the failure.
+    void failFunction(std::string_view suite, std::string_view function, SPErr code, FailedCalls calls);
+    // The next `times` calls (-1: every call from now on).
+    void failFunction(std::string_view suite, std::string_view function, SPErr code, int times = 1) {
+        failFunction(suite, function, code, FailedCalls{1, times});
+    }
+    // One call of a suite function by a plug-in: counts it and answers the injected failure
+    // it is to answer, if any. The names must live as long as the application (the suite
+    // tables' own names).
+    std::optional<SPErr> onCall(std::string_view suite, std::string_view function);
     void clearFaults();
     const std::vector<UnimplementedCall>& unimplementedCalls() const { return unimplemented_; }
     void noteUnimplemented(std::string_view suite, int entry);
+
+    // ---- what the plug-ins used ------------------------------------------------
+    // Every implemented suite function called, in the order of its first call, with the
+    // number of calls (injected failures included).
+    const std::vector<FunctionCalls>& calls() const { return calls_; }
+    // Every suite granted by AcquireSuite, in the order first granted.
+    const std::vector<SuiteVersion>& acquiredSuites() const { return acquired_; }
+    // References the host kept because it refused to take them back (an injected failure
+    // of a function that releases, such as ReleaseSuite or Destroy), by ledger kind.
+    const std::map<std::string, std::int64_t, std::less<>>& refusedReleases() const { return refusedReleases_; }
+    // The outstanding references the plug-ins answer for: of each ledger kind, those
+    // beyond the releases the host refused; none once the host refused to release a
+    // plug-in's lock, which keeps that plug-in loaded with all it holds.
+    std::int64_t pluginOutstanding() const;
 
     // ---- plug-ins -------------------------------------------------------------
     // Loads a plug-in module (LoadLibraryW), reads its property list (resource "PiPL" 16000)
@@ -206,8 +248,11 @@ public:
     // ---- what a user does (HOST.md, "User actions") ----------------------------
     // Lets `milliseconds` of time pass on the stand-in clock (switching it to manual when it
     // follows real time): Windows timers and host timers fire in the order they fall due,
-    // and the loop runs after each.
+    // and the loop runs after each. Negative, above kMaxAdvanceMilliseconds, or past the
+    // end of the host's timer clock: std::invalid_argument, and no time passes.
     void advanceTime(std::int64_t milliseconds);
+    // Ten years of 365 days: far beyond any session, far below where the clocks overflow.
+    static constexpr std::int64_t kMaxAdvanceMilliseconds = 10LL * 365 * 24 * 60 * 60 * 1000;
     // Sends ("AI Notifier", "AI Notify") to every active subscriber of the host notifier
     // `name` (in the order they subscribed), each with its own notifier handle.
     SPErr fireNotifier(std::string_view name, void* notifyData = nullptr);
@@ -278,12 +323,22 @@ private:
     int depth_ = 0;
     Ledger ledger_;
     HandleTable<PluginInfo> plugins_{"plugin"};
-    std::vector<std::pair<std::string, std::int32_t>> refused_;
+    struct Refusal {
+        std::string name;
+        std::optional<std::int32_t> version;  // none: every version
+    };
+    std::vector<Refusal> refused_;
     struct Fault {
         SPErr code;
-        int remaining;  // -1: forever
+        std::int64_t first;
+        std::int64_t last;  // -1: no last call
+        std::int64_t calls = 0;  // since the fault was injected
     };
     std::map<std::pair<std::string, std::string>, Fault, std::less<>> faults_;
+    std::vector<FunctionCalls> calls_;
+    std::map<std::pair<std::string_view, std::string_view>, std::size_t> callIndex_;
+    std::vector<SuiteVersion> acquired_;
+    std::map<std::string, std::int64_t, std::less<>> refusedReleases_;
     std::vector<UnimplementedCall> unimplemented_;
     int pluginExceptions_ = 0;
     // Destroyed newest first, before the ledger and the plug-ins.

@@ -26,6 +26,10 @@ constexpr SPErr kResourceNotFoundErr = spErrCode('R', 's', 'r', 'c');
 // Application::send reports), or a suite function's implementation threw (what the plug-in
 // gets from the suite function).
 constexpr SPErr kThrewErr = spErrCode('T', 'h', 'r', 'w');
+// What an injected failure answers when no code is given (aihost --fail, HOST.md "Fault
+// injection"): a code no suite function answers otherwise, so a plug-in that passes it on
+// shows where it came from.
+constexpr SPErr kInjectedFailureErr = spErrCode('F', 'a', 'i', 'l');
 // The header check value the host puts at offset 0 of every message record.
 using ::kSPValidSPMessageData;
 

@@ -20,6 +20,9 @@ constexpr std::string_view kUnicodeString = "unicode string";  // key: string#<i
 constexpr std::string_view kBlock = "block";               // key: block#<n>
 constexpr std::string_view kArtboardList = "artboard list";              // key: artboard-list#<id>
 constexpr std::string_view kArtboardProperties = "artboard properties";  // key: artboard-properties#<id>
+constexpr std::string_view kAppContext = "app context";    // key: context#<id>
+constexpr std::string_view kFilePath = "file path";        // key: path#<id>
+constexpr std::string_view kDataFilter = "data filter";    // key: data filter#<id>
 }  // namespace ledger_kind
 
 struct LedgerEntry {

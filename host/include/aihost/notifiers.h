@@ -30,6 +30,8 @@ public:
     HostNotifier* find(AINotifierHandle notifier) { return table_.find(notifier); }
     // Every notifier of a host notifier name, active or not, in the order they were added.
     std::vector<AINotifierHandle> subscribers(std::string_view type) const;
+    // The host notifier names subscribed to, each once, in the order first subscribed.
+    std::vector<std::string> types() const;
 
 private:
     HandleTable<HostNotifier> table_{"notifier"};

@@ -1,13 +1,17 @@
 // The aihost tool's command line: a table of options (name, value name, help, what it
-// does) that turns the arguments into the host's settings, the plug-ins to load and what
-// the user does while the application runs. See host/HOST.md, "The aihost tool".
+// does) that turns the arguments into the host's settings, the faults, the plug-ins to
+// load and what the user does while the application runs. See host/HOST.md, "The aihost
+// tool".
 #pragma once
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <aihost/application.h>
+#include <aihost/fault_text.h>
+#include <aihost/validate.h>
 
 namespace aihost {
 
@@ -18,9 +22,17 @@ using UserAction = std::function<void(Application&)>;
 struct CommandLine {
     bool trace = false;
     bool help = false;
+    bool calls = false;                // list what the plug-ins used after the session
     std::vector<std::string> plugins;  // in load order
     std::vector<UserAction> actions;   // in the order given
+    std::vector<SuiteRefusal> refusals;
+    std::vector<FunctionFailure> failures;
     Settings settings;
+    // Set by --validate: run the session in fresh processes, clean and under faults.
+    std::optional<ValidationSettings> validate;
+    // The arguments that describe the session, as given: every option but the tool's own
+    // (--trace, --calls, --help, --validate, --seed, --budget). Each run of --validate gets them.
+    std::vector<std::string> sessionArguments;
     // What is wrong with the command line (an unknown option, a missing or malformed
     // value, no plug-in), without the tool's name; empty when it is good.
     std::string error;

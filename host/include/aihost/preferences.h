@@ -1,7 +1,7 @@
 // The host's own preferences ("AI Preference Suite"): typed values by prefix and suffix,
 // kept in the file preferences.json of the host's settings folder (Settings::settingsFolder;
 // without one, in memory only). The file is read when the store is first used and written
-// after every change.
+// after every change. Names are UTF-8, as the file holds them; integers are 32 bits.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -25,11 +25,14 @@ public:
 
     // An empty prefix is no prefix.
     std::optional<PreferenceValue> get(std::string_view prefix, std::string_view suffix) const;
-    void put(std::string_view prefix, std::string_view suffix, PreferenceValue value);
+    // False, and nothing stored, when a name is not well-formed UTF-8.
+    bool put(std::string_view prefix, std::string_view suffix, PreferenceValue value);
     // The preferences file, or empty when the host has no settings folder.
     const std::string& file() const { return file_; }
 
 private:
+    // A value the file holds that the store cannot (an integer beyond 32 bits, of another
+    // type) is left out; an integer beyond 32 bits is named on standard error.
     void load();
     void save() const;
 

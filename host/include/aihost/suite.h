@@ -30,7 +30,9 @@
 //   `void record(HostCall&, <the entry's arguments>)`: .fn<&T::F, &F, &record>("F");
 // - a function that takes Application& instead of HostCall& traces itself and checks its
 //   own faults (AcquireSuite and ReleaseSuite, whose lines are "acquire" and "release");
-//   the trampoline only finds the application and catches.
+//   the trampoline only finds the application and catches;
+// - a function that takes back a counted reference says so after its .fn:
+//   .fn<&T::Destroy, &Destroy>("Destroy").releases(ledger_kind::kUnicodeString).
 //
 // Every table entry no .fn names is filled with a placeholder that answers
 // kSPUnimplementedError, traces "call <suite>.#<entry>() -> '!IMP' unimplemented" and is
@@ -54,6 +56,9 @@ namespace aihost {
 struct SuiteFunction {
     std::size_t entry;  // position in the table, counted from 1
     const char* name;
+    // The ledger kind of the reference the function takes back (ReleaseSuite, Destroy ...),
+    // empty for other functions: a release the host refuses leaves its reference counted.
+    std::string_view releases;
 };
 
 struct SuiteDef {
@@ -63,7 +68,8 @@ struct SuiteDef {
     std::size_t entries = 0;
     std::vector<SuiteFunction> functions;  // the implemented entries
 
-    bool hasFunction(std::string_view function) const;
+    const SuiteFunction* function(std::string_view name) const;
+    bool hasFunction(std::string_view name) const { return function(name) != nullptr; }
 };
 
 // Every suite the host offers, in the order of host/src/suites/suite_list.h.
@@ -71,6 +77,8 @@ const std::vector<const SuiteDef*>& allSuites();
 const SuiteDef* findSuite(std::string_view name, std::int32_t version);
 // Whether some version of a suite of this name exists.
 bool suiteNameKnown(std::string_view name);
+// The implemented function of that name in some version of the suite, or null.
+const SuiteFunction* findFunction(std::string_view suite, std::string_view function);
 
 // The answer of a placeholder entry; see the top of this file.
 SPErr unimplementedEntry(const char* suite, std::size_t entry) noexcept;
@@ -112,7 +120,13 @@ public:
         detail::functionName<Table, Member> = name;
         table_.*Member = detail::trampolineFor<Table, Member, Impl, Recorder>(Entry{});
         const auto offset = reinterpret_cast<const char*>(&(table_.*Member)) - reinterpret_cast<const char*>(&table_);
-        def_.functions.push_back({static_cast<std::size_t>(offset) / sizeof(void*) + 1, name});
+        def_.functions.push_back({static_cast<std::size_t>(offset) / sizeof(void*) + 1, name, {}});
+        return *this;
+    }
+
+    // Marks the function named last as one that takes back a reference of a ledger kind.
+    SuiteBuilder& releases(std::string_view ledgerKind) {
+        def_.functions.back().releases = ledgerKind;
         return *this;
     }
 

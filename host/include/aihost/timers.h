@@ -7,6 +7,7 @@
 // counted in the ledger.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ namespace aihost {
 // ticks of 1/60 s (1000 units) are whole numbers.
 constexpr std::int64_t kTimeUnitsPerMillisecond = 60;
 constexpr std::int64_t kTimeUnitsPerTick = 1000;
+// The latest tick count (milliseconds) the schedule can reach: a due time one longest
+// period after it still fits in the time units' 64 bits. Application::advanceTime stops
+// short of it.
+constexpr std::int64_t kLatestTick =
+    (std::numeric_limits<std::int64_t>::max() - std::numeric_limits<std::int32_t>::max() * kTimeUnitsPerTick) /
+    kTimeUnitsPerMillisecond;
 
 struct HostTimer {
     SPPluginRef plugin = nullptr;

@@ -3,8 +3,8 @@
 // C function table into the plug-in. It
 //   1. finds the application (none: answers kNoApplicationErr, traces nothing);
 //   2. records the arguments (only while tracing; see traceArgument below);
-//   3. answers an injected fault (Application::failFunction) without running the
-//      implementation: the trace line ends in " injected";
+//   3. counts the call and answers an injected fault (Application::failFunction)
+//      without running the implementation: the trace line ends in " injected";
 //   4. runs the implementation and writes the trace line with its code and outputs;
 //   5. catches anything the implementation (or the tracing) throws: answers kThrewErr
 //      ('Thrw'), and the trace line ends in " threw \"<what>\"".
@@ -118,7 +118,7 @@ R trampoline(A... args) noexcept {
         if constexpr (tracesItself<Impl, A...>) {
             return Impl(*app, args...);
         } else {
-            if (auto code = app->takeFault(suite, function)) return Answered::blocked(call.stopped(*code, "injected"));
+            if (auto code = app->onCall(suite, function)) return Answered::blocked(call.stopped(*code, "injected"));
             return Answered::finish(call, Impl(call, args...));
         }
     } catch (...) {

@@ -16,6 +16,8 @@ constexpr char32_t kReplacement = U'\uFFFD';
 constexpr bool isScalar(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
 
 std::u32string decodeUtf8(std::string_view bytes);
+// Whether the bytes are well-formed UTF-8 (decoding them replaces nothing).
+bool isWellFormedUtf8(std::string_view bytes);
 std::u32string decodeUtf16(const std::uint16_t* units, std::size_t count);
 std::u32string decodeUtf16(std::u16string_view units);
 std::string encodeUtf8(std::u32string_view text);

@@ -36,6 +36,7 @@ const SuiteDef& accessSuite() {
     static const SuiteDef def = SuiteBuilder(table, kSPAccessSuite, kSPAccessSuiteVersion)
                                     .fn<&SPAccessSuite::AcquirePlugin, &AcquirePlugin>("AcquirePlugin")
                                     .fn<&SPAccessSuite::ReleasePlugin, &ReleasePlugin>("ReleasePlugin")
+                                    .releases(ledger_kind::kAccess)
                                     .build();
     return def;
 }

@@ -98,9 +98,11 @@ const SuiteDef& basicSuite() {
         SuiteBuilder(table, kSPBasicSuite, kSPBasicSuiteVersion)
             .fn<&SPBasicSuite::AcquireSuite, &AcquireSuite>("AcquireSuite")
             .fn<&SPBasicSuite::ReleaseSuite, &ReleaseSuite>("ReleaseSuite")
+            .releases(ledger_kind::kSuite)
             .fn<&SPBasicSuite::IsEqual, &IsEqual>("IsEqual")
             .fn<&SPBasicSuite::AllocateBlock, &AllocateBlock>("AllocateBlock")
             .fn<&SPBasicSuite::FreeBlock, &FreeBlock, &recordBlock>("FreeBlock")
+            .releases(ledger_kind::kBlock)
             .fn<&SPBasicSuite::ReallocateBlock, &ReallocateBlock, &recordReallocateBlock>("ReallocateBlock")
             .fn<&SPBasicSuite::Undefined, &Undefined>("Undefined")
             .build();

@@ -10,7 +10,6 @@
 namespace aihost {
 namespace {
 
-constexpr std::string_view kAppContextKind = "app context";
 constexpr const wchar_t* kMainWindowClass = L"aihost main window";
 
 // The main window is made on the first request, by the thread that asks (the one running
@@ -51,7 +50,7 @@ AIErr PushAppContext(HostCall& call, SPPluginRef plugin, AIAppContextHandle* con
     Application& app = call.app();
     if (!app.plugin(plugin) || !context) return kBadParameterErr;
     AIAppContextHandle made = app.component<AppContexts>().contexts.add<AIAppContextHandle>(plugin);
-    app.ledger().add(kAppContextKind, handles::label(made), handles::label(plugin));
+    app.ledger().add(ledger_kind::kAppContext, handles::label(made), handles::label(plugin));
     *context = made;
     call.outHandle(made);
     return kNoErr;
@@ -60,7 +59,7 @@ AIErr PushAppContext(HostCall& call, SPPluginRef plugin, AIAppContextHandle* con
 AIErr PopAppContext(HostCall& call, AIAppContextHandle context) {
     Application& app = call.app();
     if (!app.component<AppContexts>().contexts.remove(context)) return kBadParameterErr;
-    app.ledger().remove(kAppContextKind, handles::label(context));
+    app.ledger().remove(ledger_kind::kAppContext, handles::label(context));
     return kNoErr;
 }
 
@@ -73,6 +72,7 @@ const SuiteDef& contextSuite() {
                                     .fn<&AIContextSuite::GetAppWindow, &GetAppWindow>("GetAppWindow")
                                     .fn<&AIContextSuite::PushAppContext, &PushAppContext>("PushAppContext")
                                     .fn<&AIContextSuite::PopAppContext, &PopAppContext>("PopAppContext")
+                                    .releases(ledger_kind::kAppContext)
                                     .build();
     return def;
 }

@@ -15,7 +15,6 @@
 namespace aihost {
 namespace {
 
-constexpr std::string_view kLedgerKind = "data filter";
 
 struct ResourceFilter {
     std::string data;
@@ -48,14 +47,14 @@ AIErr NewResourceDataFilter(HostCall& call, SPPluginRef plugin, ASInt32 type, AS
     if (!readModuleResource(*info, typeText(type), id, name, &made.data)) return kResourceNotFoundErr;
     const std::size_t size = made.data.size();
     *filter = call.app().component<DataFilters>().filters.add<AIDataFilterRef>(std::move(made));
-    call.app().ledger().add(kLedgerKind, handles::label(*filter), std::to_string(size) + " bytes");
+    call.app().ledger().add(ledger_kind::kDataFilter, handles::label(*filter), std::to_string(size) + " bytes");
     call.outHandle(*filter);
     return kNoErr;
 }
 
 AIErr UnlinkDataFilter(HostCall& call, AIDataFilterRef filter, AIDataFilterRef* next) {
     if (!next || !call.app().component<DataFilters>().filters.remove(filter)) return kBadParameterErr;
-    call.app().ledger().remove(kLedgerKind, handles::label(filter));
+    call.app().ledger().remove(ledger_kind::kDataFilter, handles::label(filter));
     *next = nullptr;  // a resource filter is the only one of its chain
     call.outHandle(*next);
     return kNoErr;
@@ -107,6 +106,7 @@ const SuiteDef& dataFilterSuite() {
     static const SuiteDef def =
         SuiteBuilder(table, kAIDataFilterSuite, kAIDataFilterSuiteVersion)
             .fn<&T::UnlinkDataFilter, &UnlinkDataFilter>("UnlinkDataFilter")
+            .releases(ledger_kind::kDataFilter)
             .fn<&T::ReadDataFilter, &ReadDataFilter, &recordReadDataFilter>("ReadDataFilter")
             .fn<&T::SeekDataFilter, &SeekDataFilter, &recordSeekDataFilter>("SeekDataFilter")
             .fn<&T::NewResourceDataFilter, &NewResourceDataFilter, &recordNewResourceDataFilter>(

@@ -90,6 +90,7 @@ const SuiteDef& filePathSuite() {
         SuiteBuilder(table, kAIFilePathSuite, kAIFilePathSuiteVersion)
             .fn<&T::NewFilePath, &NewFilePath>("NewFilePath")
             .fn<&T::DeleteFilePath, &DeleteFilePath>("DeleteFilePath")
+            .releases(ledger_kind::kFilePath)
             .fn<&T::IsEmpty, &IsEmpty>("IsEmpty")
             .fn<&T::SetFromText, &SetFromText>("SetFromText")
             .fn<&T::SetFromPlatformFileSpec, &SetFromPlatformFileSpec, &recordSetFromPlatformFileSpec>(

@@ -43,10 +43,10 @@ AIErr getPreference(HostCall& call, const char* prefix, const char* suffix, T* o
     return kNoErr;
 }
 
+// A name the preferences file cannot hold (not UTF-8) is a bad parameter.
 AIErr putPreference(HostCall& call, const char* prefix, const char* suffix, PreferenceValue value) {
     if (!suffix) return kBadParameterErr;
-    Preferences::of(call.app()).put(prefix ? prefix : "", suffix, value);
-    return kNoErr;
+    return Preferences::of(call.app()).put(prefix ? prefix : "", suffix, value) ? kNoErr : kBadParameterErr;
 }
 
 AIErr PutBooleanPreference(HostCall& call, const char* prefix, const char* suffix, AIBoolean value) {

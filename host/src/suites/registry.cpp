@@ -8,10 +8,10 @@ namespace suites {
 #undef AIHOST_SUITE
 }  // namespace suites
 
-bool SuiteDef::hasFunction(std::string_view function) const {
+const SuiteFunction* SuiteDef::function(std::string_view name) const {
     for (const auto& f : functions)
-        if (function == f.name) return true;
-    return false;
+        if (name == f.name) return &f;
+    return nullptr;
 }
 
 const std::vector<const SuiteDef*>& allSuites() {
@@ -33,6 +33,13 @@ bool suiteNameKnown(std::string_view name) {
     for (const SuiteDef* def : allSuites())
         if (name == def->name) return true;
     return false;
+}
+
+const SuiteFunction* findFunction(std::string_view suite, std::string_view function) {
+    for (const SuiteDef* def : allSuites())
+        if (suite == def->name)
+            if (const SuiteFunction* f = def->function(function)) return f;
+    return nullptr;
 }
 
 }  // namespace aihost

@@ -285,6 +285,7 @@ const SuiteDef& unicodeStringSuite() {
             .fn<&T::InitializeCodePoint, &InitializeCodePoint, &recordInitializeCodePoint>("InitializeCodePoint")
             .fn<&T::Duplicate, &Duplicate>("Duplicate")
             .fn<&T::Destroy, &Destroy>("Destroy")
+            .releases(ledger_kind::kUnicodeString)
             .fn<&T::Append, &Append>("Append")
             .fn<&T::Length, &Length>("Length")
             .fn<&T::CodePointAt, &CodePointAt>("CodePointAt")

@@ -117,8 +117,15 @@ void advanceClock(std::int64_t milliseconds) {
     {
         std::lock_guard<std::mutex> lock(c.mutex);
         if (!c.manual) return;
-        c.manualTickUs += static_cast<std::uint64_t>(milliseconds) * 1000ULL;
-        c.manualUnixUs += milliseconds * 1000LL;
+        // The manual clock stops rather than wrap: the wall time at the last moment a FILETIME
+        // can hold, the tick count at half its range, so that the real clock, which carries
+        // on from the manual tick without going back, has room too.
+        constexpr std::int64_t kLastUnixUs = (INT64_MAX - win32impl::kUnixEpochAsFileTime) / 10;
+        constexpr std::uint64_t kLastTickUs = INT64_MAX / 2;
+        const std::int64_t us = milliseconds > INT64_MAX / 1000 ? INT64_MAX : milliseconds * 1000;
+        const auto step = static_cast<std::uint64_t>(us);
+        c.manualTickUs = kLastTickUs - c.manualTickUs < step ? kLastTickUs : c.manualTickUs + step;
+        c.manualUnixUs = c.manualUnixUs > kLastUnixUs - us ? kLastUnixUs : c.manualUnixUs + us;
     }
     c.changed.notify_all();
     win32impl::onClockChanged();

@@ -10,6 +10,13 @@ KeyMonitorTable* theMonitors = new KeyMonitorTable;
 
 KeyMonitorTable* keyMonitors() { return theMonitors; }
 
+namespace {
+// A module loaded and unloaded without ever being shut down frees its table too.
+struct ReleasedAtUnload {
+    ~ReleasedAtUnload() { releaseKeyMonitors(); }
+} releasedAtUnload;
+}  // namespace
+
 void releaseKeyMonitors() {
     if (theMonitors == nullptr) return;
     for (auto& [key, monitor] : *theMonitors) {

@@ -1,0 +1,68 @@
+#include <aihost/tool_session.h>
+
+#include <aihost/errors.h>
+#include <aihost/urls.h>
+#include <aihost/utf.h>
+#include <aihost/validate.h>
+
+namespace aihost {
+
+namespace {
+
+std::string results(const SessionResult& r) {
+    return "session: startup " + formatCode(r.startup) + ", application started " + formatCode(r.applicationStarted) +
+           ", application shutdown " + formatCode(r.applicationShutdown) + ", shutdown " + formatCode(r.shutdown) +
+           "\n";
+}
+
+// After an unclean ledger: the references the host kept by refusing their release, and
+// what the plug-ins answer for.
+std::string refusedReleases(const Application& app) {
+    std::string kinds;
+    for (const auto& [kind, count] : app.refusedReleases())
+        kinds += (kinds.empty() ? "" : ", ") + kind + " x" + std::to_string(count);
+    return "refused releases: " + kinds + " (the host's); outstanding for the plug-ins: " +
+           std::to_string(app.pluginOutstanding()) + "\n";
+}
+
+}  // namespace
+
+int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    Application app(options.settings, options.trace ? &out : nullptr);
+    for (const SuiteRefusal& refusal : options.refusals) inject(app, refusal);
+    for (const FunctionFailure& failure : options.failures) inject(app, failure);
+    for (const std::string& path : options.plugins) {
+        try {
+            app.loadPlugin(path);
+        } catch (const LoadError& e) {
+            err << "aihost: cannot load " << e.what() << "\n";
+            return kExitUsage;
+        }
+    }
+    bool actionFailed = false;
+    const SessionResult r = app.runSession([&] {
+        for (const UserAction& action : options.actions) {
+            try {
+                action(app);
+            } catch (const std::invalid_argument& e) {
+                err << e.what() << "\n";
+                actionFailed = true;
+                return;
+            }
+        }
+    });
+    out << results(r);
+    for (const std::string& url : OpenedUrls::of(app).urls) out << "opened url " << utf::quote(url) << "\n";
+    out << app.ledger().report();
+    if (!app.ledger().clean() && !app.refusedReleases().empty()) out << refusedReleases(app);
+    if (options.calls) printUsageReport(out, usageOf(app));
+    if (actionFailed) return kExitUsage;
+    if (app.pluginExceptions() > 0) {
+        out << "plug-in exceptions: " << app.pluginExceptions() << "\n";
+        return kExitPluginThrew;
+    }
+    if (app.ledger().clean()) return kExitClean;
+    return app.pluginOutstanding() > 0 ? kExitUnreleased : kExitHostRefused;
+}
+
+}  // namespace aihost

@@ -1,0 +1,166 @@
+// The validation's driver: the clean run, the plan, the fault runs, the summary.
+#include <aihost/validate.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+#include "child_process.h"
+
+extern char** environ;
+
+namespace aihost {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeaksDetected = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kLeaksDetected = true;
+#else
+constexpr bool kLeaksDetected = false;
+#endif
+#else
+constexpr bool kLeaksDetected = false;
+#endif
+
+// LeakSanitizer reports at the child's exit; its exit status stays apart from the tool's own.
+constexpr const char* kSanitizerOptions = "detect_leaks=1:exitcode=23";
+
+// A folder of the validation's own for the runs' files, removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "aihost-validate-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder: " + pattern);
+        path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// This process's environment with the sanitizer options a run needs added last (later
+// options win).
+std::vector<std::string> runEnvironment() {
+    std::vector<std::string> environment;
+    std::string sanitizer = kSanitizerOptions;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view variable = *entry;
+        if (variable.starts_with("ASAN_OPTIONS="))
+            sanitizer = std::string(variable.substr(13)) + ":" + kSanitizerOptions;
+        else
+            environment.emplace_back(variable);
+    }
+    environment.push_back("ASAN_OPTIONS=" + sanitizer);
+    return environment;
+}
+
+// An argument as a shell would need it written.
+std::string shellWord(const std::string& word) {
+    const bool plain = !word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                             "0123456789-_./=@+,:") == std::string::npos;
+    if (plain) return word;
+    std::string quoted = "'";
+    for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+struct Tally {
+    int runs = 0, crashes = 0, leaks = 0, unclean = 0, hostCaused = 0, errors = 0;
+
+    void add(const RunVerdict& v) {
+        ++runs;
+        crashes += v.crash;
+        leaks += v.leak;
+        unclean += v.unclean;
+        hostCaused += v.hostCaused;
+        errors += v.error;
+    }
+    bool failed() const { return crashes + leaks + unclean + errors > 0; }
+    std::string summary() const {
+        std::string text = std::to_string(runs) + " runs, " + std::to_string(crashes) + " crashes, " +
+                           std::to_string(leaks) + " leaks, " + std::to_string(unclean) + " unclean ledgers, " +
+                           std::to_string(hostCaused) + " host-caused";
+        if (errors > 0) text += ", " + std::to_string(errors) + " failed to run";
+        return text;
+    }
+};
+
+class Runner {
+public:
+    Runner(const std::string& executable, const std::vector<std::string>& sessionArguments)
+        : executable_(executable), sessionArguments_(sessionArguments), environment_(runEnvironment()) {}
+
+    // One run of the exercised session with the extra arguments, in a fresh process whose
+    // preferences live in a fresh folder.
+    RunExit run(const std::vector<std::string>& extra) {
+        const std::string base = folder_.path() + "/run-" + std::to_string(++runs_);
+        validation::ChildRun child;
+        child.argv.push_back(executable_);
+        child.argv.insert(child.argv.end(), sessionArguments_.begin(), sessionArguments_.end());
+        child.argv.insert(child.argv.end(), {"--exercise", "--settings-folder", base + "-settings"});
+        child.argv.insert(child.argv.end(), extra.begin(), extra.end());
+        child.environment = environment_;
+        child.outFile = base + ".out";
+        child.errFile = base + ".err";
+        RunExit exit = validation::runChild(child);
+        std::error_code ignored;
+        for (const std::string& path : {child.outFile, child.errFile, base + "-settings"})
+            std::filesystem::remove_all(path, ignored);
+        return exit;
+    }
+
+    // How to repeat a run by hand.
+    std::string command() const {
+        std::string text = "aihost";
+        for (const std::string& argument : sessionArguments_) text += " " + shellWord(argument);
+        return text + " --exercise";
+    }
+
+private:
+    std::string executable_;
+    std::vector<std::string> sessionArguments_;
+    std::vector<std::string> environment_;
+    TemporaryFolder folder_;
+    int runs_ = 0;
+};
+
+}  // namespace
+
+int validate(const std::string& executable, const std::vector<std::string>& sessionArguments,
+             const ValidationSettings& settings, std::ostream& out) {
+    Runner runner(executable, sessionArguments);
+    out << "validate: seed " << settings.seed << ", budget " << settings.budget << " runs, "
+        << (kLeaksDetected ? "leaks detected by LeakSanitizer" : "leaks not detected (not an AddressSanitizer build)")
+        << "\n"
+        << "validate: each run is " << runner.command() << " [FAULT]" << std::endl;
+    Tally tally;
+    auto report = [&](const std::string& fault, const RunVerdict& verdict) {
+        tally.add(verdict);
+        out << "run " << tally.runs << ": " << fault << " -> " << verdict.text << std::endl;
+    };
+
+    const RunExit clean = runner.run({"--calls"});
+    const RunVerdict cleanVerdict = judgeRun(clean);
+    report("clean", cleanVerdict);
+    if (!cleanVerdict.crash && !cleanVerdict.error) {
+        const RunPlan plan = planFaultRuns(parseUsageReport(clean.out), settings);
+        out << "validate: " << plan.runs.size() << " fault runs of " << plan.candidates << " planned" << std::endl;
+        for (const PlannedRun& planned : plan.runs) report(planned.fault, judgeRun(runner.run(planned.arguments)));
+    }
+    out << tally.summary() << std::endl;
+    return tally.failed() ? 1 : 0;
+}
+
+}  // namespace aihost
