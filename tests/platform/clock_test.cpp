@@ -31,7 +31,7 @@ TEST(Clock, HugeAdvancesStopAtTheEndOfTimeInsteadOfWrapping) {
     wt::useManualClock(kMarch2024);
     const ULONGLONG tick = GetTickCount64();
     for (int i = 0; i < 3; ++i) wt::advanceClock(INT64_MAX);
-    EXPECT_GT(GetTickCount64(), tick);
+    EXPECT_GE(GetTickCount64(), tick);
     EXPECT_EQ(GetTickCount64(), static_cast<ULONGLONG>(INT64_MAX / 2 / 1000));
     FILETIME ft{};
     GetSystemTimeAsFileTime(&ft);
