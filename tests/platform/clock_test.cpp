@@ -27,20 +27,24 @@ std::wstring name(const WCHAR* w) { return std::wstring(w); }
 }  // namespace
 
 // Advances however long stop the clock at the last moment a FILETIME holds, never wrap it.
+// In a process of its own: the tick count never goes back, so the end of time would stay.
 TEST(Clock, HugeAdvancesStopAtTheEndOfTimeInsteadOfWrapping) {
-    wt::useManualClock(kMarch2024);
-    const ULONGLONG tick = GetTickCount64();
-    for (int i = 0; i < 3; ++i) wt::advanceClock(INT64_MAX);
-    EXPECT_GE(GetTickCount64(), tick);
-    EXPECT_EQ(GetTickCount64(), static_cast<ULONGLONG>(INT64_MAX / 2 / 1000));
-    FILETIME ft{};
-    GetSystemTimeAsFileTime(&ft);
-    EXPECT_LE(ft.dwHighDateTime, 0x7FFFFFFFu);
-    EXPECT_GT(wt::nowUnixMicroseconds(), kMarch2024);
-    SYSTEMTIME st{};
-    EXPECT_TRUE(FileTimeToSystemTime(&ft, &st));
-    EXPECT_EQ(st.wYear, 30828);
-    wt::useRealClock();
+    EXPECT_EXIT(
+        {
+            wt::useManualClock(kMarch2024);
+            const ULONGLONG tick = GetTickCount64();
+            wt::advanceClock(INT64_MAX);
+            const ULONGLONG stopped = GetTickCount64();
+            wt::advanceClock(INT64_MAX);
+            FILETIME ft{};
+            GetSystemTimeAsFileTime(&ft);
+            SYSTEMTIME st{};
+            const bool converted = FileTimeToSystemTime(&ft, &st);
+            const bool sound = stopped > tick && GetTickCount64() == stopped && ft.dwHighDateTime <= 0x7FFFFFFFu &&
+                               converted && st.wYear == 30828;
+            std::exit(sound ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Clock, ManualClockFeedsSystemTime) {

@@ -124,7 +124,7 @@ void advanceClock(std::int64_t milliseconds) {
         constexpr std::uint64_t kLastTickUs = INT64_MAX / 2;
         const std::int64_t us = milliseconds > INT64_MAX / 1000 ? INT64_MAX : milliseconds * 1000;
         const auto step = static_cast<std::uint64_t>(us);
-        c.manualTickUs = kLastTickUs - c.manualTickUs < step ? kLastTickUs : c.manualTickUs + step;
+        c.manualTickUs += std::min(step, c.manualTickUs < kLastTickUs ? kLastTickUs - c.manualTickUs : 0);
         c.manualUnixUs = c.manualUnixUs > kLastUnixUs - us ? kLastUnixUs : c.manualUnixUs + us;
     }
     c.changed.notify_all();
