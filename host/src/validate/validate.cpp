@@ -27,8 +27,10 @@ constexpr bool kLeaksDetected = false;
 constexpr bool kLeaksDetected = false;
 #endif
 
-// LeakSanitizer reports at the child's exit; its exit status stays apart from the tool's own.
-constexpr const char* kSanitizerOptions = "detect_leaks=1:exitcode=23";
+// LeakSanitizer reports at the child's exit; its exit status stays apart from the tool's own,
+// and a report ends the run with that status rather than a signal (whatever the caller's
+// options say), so that a leak is not taken for a crash. Errors are told by their report.
+constexpr const char* kSanitizerOptions = "detect_leaks=1:abort_on_error=0:exitcode=23";
 
 // A folder of the validation's own for the runs' files, removed with everything in it.
 class TemporaryFolder {
