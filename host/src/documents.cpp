@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <aihost/document_file.h>
 #include <aihost/utf.h>
 
 namespace aihost {
@@ -30,12 +31,15 @@ HostArtboard Documents::artboard(const ArtboardSpec& spec) {
 AIDocumentHandle Documents::open(const DocumentSpec& spec) {
     HostDocument document;
     document.name = spec.name;
+    document.path = spec.path;
+    document.modified = spec.modified;
     document.scale = spec.scale;
     for (const ArtboardSpec& a : spec.artboards) document.artboards.push_back(artboard(a));
     document.active = spec.activeArtboard;
     document.zoom = spec.zoom;
     AIDocumentHandle handle = table_.add<AIDocumentHandle>(std::move(document));
     table_.find(handle)->view = views_.add<AIDocumentViewHandle>(handle);
+    table_.find(handle)->layers = artwork_.build(handle, spec.layers);
     order_.push_back(handle);
     return handle;
 }
@@ -44,6 +48,7 @@ bool Documents::close(AIDocumentHandle document) {
     HostDocument* closing = table_.find(document);
     if (!closing) return false;
     views_.remove(closing->view);
+    artwork_.dispose(closing->layers);
     table_.remove(document);
     order_.erase(std::remove(order_.begin(), order_.end(), document), order_.end());
     return true;
@@ -54,6 +59,21 @@ bool Documents::activate(AIDocumentHandle document) {
     order_.erase(std::remove(order_.begin(), order_.end(), document), order_.end());
     order_.push_back(document);
     return true;
+}
+
+DocumentSpec Documents::spec(AIDocumentHandle handle) {
+    const HostDocument& d = *table_.find(handle);
+    DocumentSpec spec;
+    spec.name = d.name;
+    spec.path = d.path;
+    spec.modified = d.modified;
+    spec.artboards.clear();
+    for (const HostArtboard& a : d.artboards) spec.artboards.push_back({a.bounds, a.name, a.rulerOrigin});
+    spec.activeArtboard = d.active;
+    spec.scale = d.scale;
+    spec.zoom = d.zoom;
+    spec.layers = artwork_.read(d.layers);
+    return spec;
 }
 
 HostDocument* Documents::findByView(AIDocumentViewHandle view) {
@@ -101,10 +121,33 @@ std::string where(AIDocumentHandle document, std::size_t index) {
 
 AIDocumentHandle Application::newDocument(const DocumentSpec& spec) {
     if (!spec.artboards.empty()) checkedIndex(spec.name, spec.activeArtboard, spec.artboards.size());
+    if (spec.layers.empty()) throw std::invalid_argument("aihost: a document has at least one layer");
     AIDocumentHandle document = Documents::of(*this).open(spec);
     trace("document new " + handles::label(document) + " " + utf::quote(spec.name) + ", " +
           std::to_string(spec.artboards.size()) + " artboards");
     return document;
+}
+
+AIDocumentHandle Application::openDocument(const std::string& path) {
+    DocumentSpec spec;
+    try {
+        spec = readDocumentFile(path);
+    } catch (const DocumentFileError& e) {
+        throw DocumentFileError(std::string("aihost: ") + e.what());
+    }
+    AIDocumentHandle document = Documents::of(*this).open(spec);
+    trace("document open " + handles::label(document) + " " + utf::quote(spec.name) + " from " + utf::quote(path));
+    return document;
+}
+
+void Application::saveDocument(AIDocumentHandle document, const std::string& path) {
+    existing(Documents::of(*this), document);
+    try {
+        writeDocumentFile(Documents::of(*this).spec(document), path);
+    } catch (const DocumentFileError& e) {
+        throw DocumentFileError(std::string("aihost: ") + e.what());
+    }
+    trace("document save " + handles::label(document) + " to " + utf::quote(path));
 }
 
 void Application::closeDocument(AIDocumentHandle document) {

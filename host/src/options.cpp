@@ -98,6 +98,15 @@ const std::vector<Option>& optionTable() {
          [](Parsing& p, const std::string& v) { p.line.plugins.push_back(v); }},
         {"--document", nullptr, "open a new empty document (one artboard, 612 x 792 points)",
          [](Parsing& p, const std::string&) { addAction(p, [](Application& app) { app.newDocument(); }); }},
+        {"--open", "FILE", "open the document file FILE (the host's JSON document format)",
+         [](Parsing& p, const std::string& v) { addAction(p, [v](Application& app) { app.openDocument(v); }); }},
+        {"--save", "FILE", "write the current document to FILE (the host's JSON document format)",
+         [](Parsing& p, const std::string& v) {
+             addAction(p, [v](Application& app) {
+                 if (!app.currentDocument()) throw std::invalid_argument("aihost: no document to save to \"" + v + "\"");
+                 app.saveDocument(app.currentDocument(), v);
+             });
+         }},
         {"--menu", "NAME", "open the menus (update pass) and choose the item whose host name is NAME",
          [](Parsing& p, const std::string& v) {
              addAction(p, [v](Application& app) {
@@ -224,7 +233,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, Settings
 
 void printUsage(std::ostream& out) {
     out << "usage: aihost [--trace] [--calls] [host settings ...] [faults ...] --plugin PATH [--plugin PATH ...]\n"
-        << "              [--document | --menu NAME | --notify NAME | --advance MS | --exercise ...]\n"
+        << "              [--document | --open FILE | --save FILE | --menu NAME | --notify NAME | --advance MS | --exercise ...]\n"
         << "       aihost --validate [--seed S] [--budget RUNS] [host settings ...] [faults ...] --plugin PATH ...\n"
         << "the actions run in the order given, after the application has started\n";
     for (const Option& o : optionTable()) {

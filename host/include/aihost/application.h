@@ -32,6 +32,7 @@
 #include <sdk/sp_interface.h>
 
 #include <aihost/errors.h>
+#include <aihost/art.h>
 #include <aihost/handles.h>
 #include <aihost/ledger.h>
 #include <aihost/profile.h>
@@ -48,10 +49,13 @@ struct ArtboardSpec {
 
 struct DocumentSpec {
     std::string name = "Untitled-1";
+    std::string path;  // the full path of its file; "" unsaved
+    bool modified = false;
     std::vector<ArtboardSpec> artboards{ArtboardSpec{}};
     std::int32_t activeArtboard = 0;
     AIReal scale = 1.0;  // document units per host unit
     AIReal zoom = 1.0;   // of the document's one view
+    std::vector<LayerSpec> layers{LayerSpec{}};  // frontmost first; by default one "Layer 1"
 };
 
 // What tests and the command line configure.
@@ -267,6 +271,13 @@ public:
     // Documents. The new document becomes the current one. Unknown documents or artboard
     // indices: std::invalid_argument.
     AIDocumentHandle newDocument(const DocumentSpec& spec = {});
+    // A document from the host's document file at `path` (see host/HOST.md, "Document
+    // files"); it becomes current. A file that cannot be read or is not a document:
+    // DocumentFileError (an std::invalid_argument), and nothing is opened.
+    AIDocumentHandle openDocument(const std::string& path);
+    // Writes the document's file at `path`; the document itself does not change. An unknown
+    // document: std::invalid_argument; a file that cannot be written: DocumentFileError.
+    void saveDocument(AIDocumentHandle document, const std::string& path);
     // The current document becomes the one activated most recently among those left (or none).
     void closeDocument(AIDocumentHandle document);
     void activateDocument(AIDocumentHandle document);

@@ -1,4 +1,4 @@
-// The host's open documents, as far as the current document and its artboards go. Every
+// The host's open documents: the current one, their artboards, layers and art. Every
 // artboard keeps an id of its own, so a properties object bound to it follows it when
 // other artboards come and go.
 #pragma once
@@ -10,6 +10,7 @@
 #include <sdk/ai_types.h>
 
 #include <aihost/application.h>
+#include <aihost/artwork.h>
 #include <aihost/handles.h>
 
 namespace aihost {
@@ -25,6 +26,9 @@ struct HostArtboard {
 
 struct HostDocument {
     std::string name;
+    std::string path;  // "" unsaved
+    bool modified = false;
+    std::vector<AILayerHandle> layers;  // top-level layers, frontmost first
     std::vector<HostArtboard> artboards;
     std::int32_t active = 0;  // index of the active artboard
     AIReal scale = 1.0;
@@ -46,6 +50,10 @@ public:
     // The live document a view handle belongs to, or null.
     HostDocument* findByView(AIDocumentViewHandle view);
 
+    // The values of a live document, layers and art included.
+    DocumentSpec spec(AIDocumentHandle document);
+    Artwork& artwork() { return artwork_; }
+
     // An artboard made from a spec, with a fresh id.
     static HostArtboard artboard(const ArtboardSpec& spec);
     // The artboard of that id in a live document, or null.
@@ -57,7 +65,8 @@ public:
 private:
     HandleTable<HostDocument> table_{"document"};
     HandleTable<AIDocumentHandle> views_{"view"};  // view -> its document
-    std::vector<AIDocumentHandle> order_;  // open documents, the most recently activated last
+    std::vector<AIDocumentHandle> order_;
+    Artwork artwork_;  // the layers and art of every open document  // open documents, the most recently activated last
 };
 
 }  // namespace aihost

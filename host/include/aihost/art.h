@@ -1,0 +1,114 @@
+// The values of a document's art and layers, without handles: what a document file holds,
+// what Application::newDocument and openDocument build the live tree from, and what a
+// document's tree reads back as. Stacking: the first in a list is the frontmost.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sdk/ai_types.h>
+
+namespace aihost {
+
+// The host's art type codes.
+enum class ArtType : std::int16_t {
+    Group = 1,
+    Path = 2,
+    CompoundPath = 3,
+    Placed = 7,
+    Raster = 9,
+    PluginGroup = 10,
+    Mesh = 11,
+    TextFrame = 12,
+    SymbolInstance = 13,
+    Foreign = 14,
+    LegacyText = 15,
+};
+
+// The name a document file gives a type ("group", "compound path" ...), and back.
+std::string_view artTypeName(ArtType type);
+std::optional<ArtType> artTypeNamed(std::string_view name);
+// Whether art of the type holds other art: groups, compound paths (their paths) and
+// plug-in groups (their result art).
+bool holdsArt(ArtType type);
+
+enum class Knockout : std::int8_t { Off = 0, On = 1, Inherited = 2 };
+
+struct Color {
+    AIReal red = 0, green = 0, blue = 0;  // 0 to 1
+    bool operator==(const Color&) const = default;
+};
+
+struct PathStyle {
+    std::optional<Color> fill;    // none: not filled
+    std::optional<Color> stroke;  // none: not stroked
+    AIReal strokeWidth = 1;
+    std::vector<AIReal> dashes;  // dash and gap lengths; empty: a solid stroke
+    bool operator==(const PathStyle&) const = default;
+};
+
+struct Anchor {
+    AIRealPoint point{0, 0};
+    AIRealPoint in{0, 0};   // the control point toward the previous anchor
+    AIRealPoint out{0, 0};  // the control point toward the next anchor
+    bool corner = false;
+    bool operator==(const Anchor& o) const;
+};
+
+// A text frame's place; its story is empty (the frame has no text yet).
+struct TextFrame {
+    AIRealPoint anchor{0, 0};
+    AIRealMatrix matrix{1, 0, 0, 1, 0, 0};
+    bool operator==(const TextFrame& o) const;
+};
+
+// What one art object is, apart from the art it holds. Fields that do not belong to the
+// type keep their defaults.
+struct ArtProperties {
+    ArtType type = ArtType::Group;
+    std::uint32_t userAttributes = 0;
+    std::array<std::uint8_t, 16> uuid{};
+    std::int32_t blendMode = 0;  // 0: normal
+    AIReal opacity = 1;
+    Knockout knockout = Knockout::Off;
+    bool centerPointVisible = false;
+    // The name as stored on the art's UID, in escaped form (see art_names.h); "" unnamed.
+    std::string storedName;
+    bool clipped = false;  // group
+    std::vector<Anchor> anchors;  // path
+    bool closed = false;          // path
+    bool guide = false;           // path
+    PathStyle style;              // path
+    AIRealRect bounds{0, 0, 0, 0};  // placed and raster
+    TextFrame frame;                // text frame
+    bool operator==(const ArtProperties& o) const;
+};
+
+struct ArtSpec {
+    ArtProperties properties;
+    std::vector<ArtSpec> art;  // the art it holds, frontmost first
+    bool operator==(const ArtSpec&) const = default;
+};
+
+struct LayerProperties {
+    std::string title = "Layer 1";  // UTF-8
+    Color color{0.31, 0.5, 1};      // the layer's selection colour
+    bool visible = true;
+    bool editable = true;  // false: locked
+    bool preview = true;
+    bool printed = true;
+    bool dimsPlacedImages = false;
+    bool operator==(const LayerProperties&) const = default;
+};
+
+struct LayerSpec {
+    LayerProperties properties;
+    std::vector<LayerSpec> sublayers;  // frontmost first, in front of the layer's own art
+    std::vector<ArtSpec> art;          // the layer group's art, frontmost first
+    bool operator==(const LayerSpec&) const = default;
+};
+
+}  // namespace aihost

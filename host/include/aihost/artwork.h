@@ -1,0 +1,53 @@
+// The live art and layers of the open documents. Every layer and art object is a handle
+// (kinds `layer` and `art`), never reused; a document's handles die when it closes.
+#pragma once
+#include <vector>
+
+#include <sdk/ai_handles.h>
+
+#include <aihost/art.h>
+#include <aihost/handles.h>
+
+namespace aihost {
+
+struct HostArt {
+    ArtProperties properties;
+    AIDocumentHandle document = nullptr;
+    AILayerHandle layer = nullptr;     // the layer it belongs to
+    AIArtHandle parent = nullptr;      // null for a layer group
+    std::vector<AIArtHandle> children; // frontmost first
+};
+
+struct HostLayer {
+    LayerProperties properties;
+    AIDocumentHandle document = nullptr;
+    AILayerHandle parent = nullptr;       // null for a top-level layer
+    std::vector<AILayerHandle> sublayers; // frontmost first
+    // Its layer group: the sublayers' groups first, then the layer's own art.
+    AIArtHandle group = nullptr;
+};
+
+class Artwork {
+public:
+    // Makes the live layers (and their art) of a document; answers the top-level ones.
+    std::vector<AILayerHandle> build(AIDocumentHandle document, const std::vector<LayerSpec>& layers);
+    // The values of live layers and everything in them.
+    std::vector<LayerSpec> read(const std::vector<AILayerHandle>& layers) const;
+    // Destroys the layers and everything in them: their handles are dead.
+    void dispose(const std::vector<AILayerHandle>& layers);
+
+    HostLayer* findLayer(AILayerHandle layer) { return layers_.find(layer); }
+    HostArt* findArt(AIArtHandle art) { return art_.find(art); }
+
+private:
+    AILayerHandle buildLayer(AIDocumentHandle document, AILayerHandle parent, const LayerSpec& spec);
+    AIArtHandle buildArt(AIArtHandle parent, const ArtSpec& spec);
+    LayerSpec readLayer(AILayerHandle layer) const;
+    ArtSpec readArt(AIArtHandle art) const;
+    void disposeArt(AIArtHandle art);
+
+    HandleTable<HostLayer> layers_{"layer"};
+    HandleTable<HostArt> art_{"art"};
+};
+
+}  // namespace aihost

@@ -1,0 +1,67 @@
+// Art types by name, and comparisons of the plain art values.
+#include <aihost/art.h>
+
+#include <tuple>
+
+namespace aihost {
+
+namespace {
+
+struct TypeName {
+    ArtType type;
+    std::string_view name;
+};
+
+constexpr TypeName kTypeNames[] = {
+    {ArtType::Group, "group"},
+    {ArtType::Path, "path"},
+    {ArtType::CompoundPath, "compound path"},
+    {ArtType::Placed, "placed"},
+    {ArtType::Raster, "raster"},
+    {ArtType::PluginGroup, "plugin group"},
+    {ArtType::Mesh, "mesh"},
+    {ArtType::TextFrame, "text frame"},
+    {ArtType::SymbolInstance, "symbol instance"},
+    {ArtType::Foreign, "foreign"},
+    {ArtType::LegacyText, "legacy text"},
+};
+
+bool same(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
+
+}  // namespace
+
+std::string_view artTypeName(ArtType type) {
+    for (const TypeName& t : kTypeNames)
+        if (t.type == type) return t.name;
+    return "unknown";
+}
+
+std::optional<ArtType> artTypeNamed(std::string_view name) {
+    for (const TypeName& t : kTypeNames)
+        if (t.name == name) return t.type;
+    return std::nullopt;
+}
+
+bool holdsArt(ArtType type) {
+    return type == ArtType::Group || type == ArtType::CompoundPath || type == ArtType::PluginGroup;
+}
+
+bool Anchor::operator==(const Anchor& o) const {
+    return same(point, o.point) && same(in, o.in) && same(out, o.out) && corner == o.corner;
+}
+
+bool TextFrame::operator==(const TextFrame& o) const {
+    const auto m = [](const AIRealMatrix& x) { return std::tie(x.a, x.b, x.c, x.d, x.tx, x.ty); };
+    return same(anchor, o.anchor) && m(matrix) == m(o.matrix);
+}
+
+bool ArtProperties::operator==(const ArtProperties& o) const {
+    const auto fields = [](const ArtProperties& p) {
+        return std::tie(p.type, p.userAttributes, p.uuid, p.blendMode, p.opacity, p.knockout, p.centerPointVisible,
+                        p.storedName, p.clipped, p.anchors, p.closed, p.guide, p.style, p.frame);
+    };
+    const auto rect = [](const AIRealRect& r) { return std::tie(r.left, r.top, r.right, r.bottom); };
+    return fields(*this) == fields(o) && rect(bounds) == rect(o.bounds);
+}
+
+}  // namespace aihost

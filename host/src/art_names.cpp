@@ -1,0 +1,113 @@
+// The escaped XML-id form of art names, both ways.
+#include <aihost/art_names.h>
+
+#include <cstdio>
+
+#include <aihost/utf.h>
+
+namespace aihost {
+
+namespace {
+
+bool inRange(char32_t c, char32_t low, char32_t high) { return c >= low && c <= high; }
+
+// XML's NameStartChar, without ':' (an id holds none) and without the characters outside
+// the BMP, which the host stores escaped.
+bool isIdStart(char32_t c) {
+    return inRange(c, 'A', 'Z') || inRange(c, 'a', 'z') || inRange(c, 0xC0, 0xD6) || inRange(c, 0xD8, 0xF6) ||
+           inRange(c, 0xF8, 0x2FF) || inRange(c, 0x370, 0x37D) || inRange(c, 0x37F, 0x1FFF) ||
+           inRange(c, 0x200C, 0x200D) || inRange(c, 0x2070, 0x218F) || inRange(c, 0x2C00, 0x2FEF) ||
+           inRange(c, 0x3001, 0xD7FF) || inRange(c, 0xF900, 0xFDCF) || inRange(c, 0xFDF0, 0xFFFD);
+}
+
+bool isIdChar(char32_t c) {
+    return isIdStart(c) || inRange(c, '0', '9') || c == '-' || c == '.' || c == 0xB7 || inRange(c, 0x300, 0x36F) ||
+           inRange(c, 0x203F, 0x2040);
+}
+
+bool isXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || inRange(c, 0x20, 0xD7FF) || inRange(c, 0xE000, 0xFFFD) ||
+           inRange(c, 0x10000, 0x10FFFF);
+}
+
+void appendEscape(std::string& out, char16_t unit) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "_x%04X_", static_cast<unsigned>(unit));
+    out += buffer;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The unit of an escape `_xHHHH_` at `at`, or none.
+std::optional<char16_t> escapeAt(std::string_view s, std::size_t at) {
+    if (at + 7 > s.size() || s[at] != '_' || s[at + 1] != 'x' || s[at + 6] != '_') return std::nullopt;
+    unsigned unit = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        const int digit = hexValue(s[i]);
+        if (digit < 0) return std::nullopt;
+        unit = unit * 16 + static_cast<unsigned>(digit);
+    }
+    return static_cast<char16_t>(unit);
+}
+
+bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+}  // namespace
+
+std::optional<std::string> encodeArtName(std::string_view readable) {
+    if (readable.empty() || !utf::isWellFormedUtf8(readable)) return std::nullopt;
+    std::string out;
+    bool first = true;
+    for (const char32_t c : utf::decodeUtf8(readable)) {
+        if (!isXmlChar(c)) return std::nullopt;
+        if (c == ' ') {
+            out += '_';
+        } else if (first ? isIdStart(c) : isIdChar(c)) {
+            out += utf::encodeUtf8(std::u32string_view(&c, 1));
+        } else {
+            for (const char16_t unit : utf::encodeUtf16(std::u32string_view(&c, 1))) appendEscape(out, unit);
+        }
+        first = false;
+    }
+    return out;
+}
+
+std::string decodeArtName(std::string_view stored) {
+    std::u32string out;
+    // Escapes are ASCII, so they are found in the bytes; other characters pass through whole.
+    std::size_t i = 0;
+    while (i < stored.size()) {
+        if (stored[i] != '_') {
+            std::size_t end = i + 1;
+            while (end < stored.size() && stored[end] != '_') ++end;
+            out += utf::decodeUtf8(stored.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        const std::optional<char16_t> unit = escapeAt(stored, i);
+        if (!unit) {
+            out += U' ';
+            ++i;
+            continue;
+        }
+        i += 7;
+        if (isHighSurrogate(*unit)) {
+            const std::optional<char16_t> low = escapeAt(stored, i);
+            if (low && isLowSurrogate(*low)) {
+                out += static_cast<char32_t>(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00));
+                i += 7;
+                continue;
+            }
+        }
+        out += isHighSurrogate(*unit) || isLowSurrogate(*unit) ? U'\uFFFD' : static_cast<char32_t>(*unit);
+    }
+    return utf::encodeUtf8(out);
+}
+
+}  // namespace aihost

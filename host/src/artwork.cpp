@@ -1,0 +1,80 @@
+// The live layer and art tree: built from values, read back as values, destroyed with
+// its document. (The tables are maps, so a found object stays put while others are added.)
+#include <aihost/artwork.h>
+
+namespace aihost {
+
+std::vector<AILayerHandle> Artwork::build(AIDocumentHandle document, const std::vector<LayerSpec>& layers) {
+    std::vector<AILayerHandle> made;
+    for (const LayerSpec& spec : layers) made.push_back(buildLayer(document, nullptr, spec));
+    return made;
+}
+
+AILayerHandle Artwork::buildLayer(AIDocumentHandle document, AILayerHandle parent, const LayerSpec& spec) {
+    const AILayerHandle handle = layers_.add<AILayerHandle>(HostLayer{spec.properties, document, parent, {}, nullptr});
+    HostLayer& layer = *layers_.find(handle);
+    HostArt group;
+    group.document = document;
+    group.layer = handle;
+    group.parent = parent ? layers_.find(parent)->group : nullptr;
+    layer.group = art_.add<AIArtHandle>(std::move(group));
+
+    for (const LayerSpec& sublayer : spec.sublayers) {
+        const AILayerHandle made = buildLayer(document, handle, sublayer);
+        layer.sublayers.push_back(made);
+        art_.find(layer.group)->children.push_back(layers_.find(made)->group);
+    }
+    for (const ArtSpec& art : spec.art) {
+        const AIArtHandle made = buildArt(layer.group, art);
+        art_.find(layer.group)->children.push_back(made);
+    }
+    return handle;
+}
+
+AIArtHandle Artwork::buildArt(AIArtHandle parent, const ArtSpec& spec) {
+    const HostArt& place = *art_.find(parent);
+    const AIArtHandle handle = art_.add<AIArtHandle>(HostArt{spec.properties, place.document, place.layer, parent, {}});
+    HostArt& art = *art_.find(handle);
+    for (const ArtSpec& child : spec.art) art.children.push_back(buildArt(handle, child));
+    return handle;
+}
+
+std::vector<LayerSpec> Artwork::read(const std::vector<AILayerHandle>& layers) const {
+    std::vector<LayerSpec> specs;
+    for (const AILayerHandle layer : layers) specs.push_back(readLayer(layer));
+    return specs;
+}
+
+LayerSpec Artwork::readLayer(AILayerHandle handle) const {
+    const HostLayer& layer = *layers_.find(handle);
+    LayerSpec spec{layer.properties, read(layer.sublayers), {}};
+    const std::vector<AIArtHandle>& children = art_.find(layer.group)->children;
+    for (std::size_t i = layer.sublayers.size(); i < children.size(); ++i) spec.art.push_back(readArt(children[i]));
+    return spec;
+}
+
+ArtSpec Artwork::readArt(AIArtHandle handle) const {
+    const HostArt& art = *art_.find(handle);
+    ArtSpec spec{art.properties, {}};
+    for (const AIArtHandle child : art.children) spec.art.push_back(readArt(child));
+    return spec;
+}
+
+void Artwork::dispose(const std::vector<AILayerHandle>& layers) {
+    for (const AILayerHandle handle : layers) {
+        const HostLayer* layer = layers_.find(handle);
+        if (!layer) continue;
+        dispose(layer->sublayers);
+        disposeArt(layer->group);
+        layers_.remove(handle);
+    }
+}
+
+void Artwork::disposeArt(AIArtHandle handle) {
+    const HostArt* art = art_.find(handle);
+    if (!art) return;  // a sublayer's group, gone with its layer
+    for (const AIArtHandle child : art->children) disposeArt(child);
+    art_.remove(handle);
+}
+
+}  // namespace aihost

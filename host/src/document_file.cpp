@@ -1,0 +1,427 @@
+// Reading and writing the host's document files. The reader goes through the JSON with
+// the path of each value, so an error says where it is and what was expected there.
+#include <aihost/document_file.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <vector>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include <aihost/art_names.h>
+
+namespace aihost {
+
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+    throw DocumentFileError(where + ": " + what);
+}
+
+std::string at(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+std::string at(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
+
+const char* kindOf(const json& v) {
+    switch (v.type()) {
+    case json::value_t::object: return "an object";
+    case json::value_t::array: return "an array";
+    case json::value_t::string: return "a text";
+    case json::value_t::boolean: return "true or false";
+    case json::value_t::null: return "null";
+    default: return "a number";
+    }
+}
+
+[[noreturn]] void expected(const std::string& where, const std::string& what, const json& found) {
+    fail(where.empty() ? "document" : where, "expected " + what + ", found " + kindOf(found));
+}
+
+// An object, with only the keys given.
+const json& object(const json& v, const std::string& path, const std::vector<std::string_view>& keys) {
+    if (!v.is_object()) expected(path, "an object", v);
+    for (const auto& [key, value] : v.items())
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) fail(at(path, key), "not a known key here");
+    return v;
+}
+
+const json* optional(const json& object, std::string_view key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+const json& required(const json& object, const std::string& path, std::string_view key) {
+    const json* v = optional(object, key);
+    if (!v) fail(at(path, key), "missing");
+    return *v;
+}
+
+const json& array(const json& v, const std::string& where) {
+    if (!v.is_array()) expected(where, "an array", v);
+    return v;
+}
+
+std::string text(const json& v, const std::string& where) {
+    if (!v.is_string()) expected(where, "a text", v);
+    return v.get<std::string>();
+}
+
+bool flag(const json& v, const std::string& where) {
+    if (!v.is_boolean()) expected(where, "true or false", v);
+    return v.get<bool>();
+}
+
+AIReal number(const json& v, const std::string& where) {
+    if (!v.is_number()) expected(where, "a number", v);
+    return v.get<AIReal>();
+}
+
+AIReal numberFrom(const json& v, const std::string& where, AIReal low, AIReal high, const std::string& range) {
+    const AIReal n = number(v, where);
+    if (!(n >= low && n <= high)) fail(where, "expected a number " + range);
+    return n;
+}
+
+std::int64_t whole(const json& v, const std::string& where, std::int64_t low, std::int64_t high) {
+    if (!v.is_number_integer() || v.get<std::int64_t>() < low || v.get<std::int64_t>() > high ||
+        (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(high)))
+        fail(where, "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+    return v.get<std::int64_t>();
+}
+
+// A fixed number of numbers.
+template <std::size_t N>
+std::array<AIReal, N> numbers(const json& v, const std::string& where) {
+    if (!v.is_array() || v.size() != N) fail(where, "expected an array of " + std::to_string(N) + " numbers");
+    std::array<AIReal, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = number(v[i], at(where, i));
+    return out;
+}
+
+AIRealPoint point(const json& v, const std::string& where) {
+    const auto n = numbers<2>(v, where);
+    return {n[0], n[1]};
+}
+
+Color color(const json& v, const std::string& where) {
+    if (!v.is_array() || v.size() != 3) fail(where, "expected an array of 3 numbers (red, green, blue)");
+    Color c;
+    c.red = numberFrom(v[0], at(where, 0), 0, 1, "from 0 to 1");
+    c.green = numberFrom(v[1], at(where, 1), 0, 1, "from 0 to 1");
+    c.blue = numberFrom(v[2], at(where, 2), 0, 1, "from 0 to 1");
+    return c;
+}
+
+std::optional<Color> optionalColor(const json& v, const std::string& where) {
+    if (v.is_null()) return std::nullopt;
+    return color(v, where);
+}
+
+std::array<std::uint8_t, 16> uuid(const json& v, const std::string& where) {
+    const std::string hex = text(v, where);
+    std::array<std::uint8_t, 16> out{};
+    const auto digit = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    if (hex.size() != 32) fail(where, "expected 32 hexadecimal digits");
+    for (std::size_t i = 0; i < 16; ++i) {
+        const int high = digit(hex[2 * i]), low = digit(hex[2 * i + 1]);
+        if (high < 0 || low < 0) fail(where, "expected 32 hexadecimal digits");
+        out[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return out;
+}
+
+Knockout knockout(const json& v, const std::string& where) {
+    const std::string k = text(v, where);
+    if (k == "off") return Knockout::Off;
+    if (k == "on") return Knockout::On;
+    if (k == "inherited") return Knockout::Inherited;
+    fail(where, "expected \"off\", \"on\" or \"inherited\"");
+}
+
+// ---- reading --------------------------------------------------------------------------
+
+Anchor readAnchor(const json& v, const std::string& path) {
+    object(v, path, {"point", "in", "out", "corner"});
+    Anchor a;
+    a.point = point(required(v, path, "point"), at(path, "point"));
+    a.in = a.out = a.point;
+    if (const json* in = optional(v, "in")) a.in = point(*in, at(path, "in"));
+    if (const json* out = optional(v, "out")) a.out = point(*out, at(path, "out"));
+    if (const json* corner = optional(v, "corner")) a.corner = flag(*corner, at(path, "corner"));
+    return a;
+}
+
+PathStyle readStyle(const json& v, const std::string& path) {
+    object(v, path, {"fill", "stroke", "strokeWidth", "dashes"});
+    PathStyle s;
+    if (const json* fill = optional(v, "fill")) s.fill = optionalColor(*fill, at(path, "fill"));
+    if (const json* stroke = optional(v, "stroke")) s.stroke = optionalColor(*stroke, at(path, "stroke"));
+    if (const json* width = optional(v, "strokeWidth"))
+        s.strokeWidth = numberFrom(*width, at(path, "strokeWidth"), 0, 1e6, "from 0 to 1000000");
+    if (const json* dashes = optional(v, "dashes")) {
+        const std::string where = at(path, "dashes");
+        for (std::size_t i = 0; i < array(*dashes, where).size(); ++i)
+            s.dashes.push_back(numberFrom((*dashes)[i], at(where, i), 0, 1e6, "from 0 to 1000000"));
+    }
+    return s;
+}
+
+using Keys = std::vector<std::string_view>;
+
+// The keys art of a type may have.
+Keys keysOf(ArtType type) {
+    Keys keys = {"type", "name", "uuid", "userAttributes", "blendMode", "opacity", "knockout", "centerPointVisible"};
+    const auto add = [&keys](std::initializer_list<std::string_view> more) { keys.insert(keys.end(), more); };
+    switch (type) {
+    case ArtType::Group: add({"clipped", "art"}); break;
+    case ArtType::CompoundPath:
+    case ArtType::PluginGroup: add({"art"}); break;
+    case ArtType::Path: add({"anchors", "closed", "guide", "style"}); break;
+    case ArtType::Placed:
+    case ArtType::Raster: add({"bounds"}); break;
+    case ArtType::TextFrame: add({"anchor", "matrix"}); break;
+    default: break;
+    }
+    return keys;
+}
+
+std::vector<ArtSpec> readArtList(const json& v, const std::string& where);
+
+void readCommon(const json& v, const std::string& path, ArtProperties& p) {
+    if (const json* name = optional(v, "name")) {
+        const std::string where = at(path, "name");
+        const std::optional<std::string> stored = encodeArtName(text(*name, where));
+        if (!stored) fail(where, "expected a name an art's UID can hold (not empty, no control characters)");
+        p.storedName = *stored;
+    }
+    if (const json* id = optional(v, "uuid")) p.uuid = uuid(*id, at(path, "uuid"));
+    if (const json* bits = optional(v, "userAttributes"))
+        p.userAttributes = static_cast<std::uint32_t>(whole(*bits, at(path, "userAttributes"), 0, UINT32_MAX));
+    if (const json* mode = optional(v, "blendMode"))
+        p.blendMode = static_cast<std::int32_t>(whole(*mode, at(path, "blendMode"), 0, 15));
+    if (const json* opacity = optional(v, "opacity"))
+        p.opacity = numberFrom(*opacity, at(path, "opacity"), 0, 1, "from 0 to 1");
+    if (const json* k = optional(v, "knockout")) p.knockout = knockout(*k, at(path, "knockout"));
+    if (const json* c = optional(v, "centerPointVisible")) p.centerPointVisible = flag(*c, at(path, "centerPointVisible"));
+}
+
+ArtSpec readArt(const json& v, const std::string& path) {
+    if (!v.is_object()) expected(path, "an object", v);
+    const std::string typeName = text(required(v, path, "type"), at(path, "type"));
+    const std::optional<ArtType> type = artTypeNamed(typeName);
+    if (!type)
+        fail(at(path, "type"), "expected an art type (group, path, compound path, placed, raster, plugin group, mesh, "
+                               "text frame, symbol instance, foreign, legacy text), found \"" + typeName + "\"");
+    object(v, path, keysOf(*type));
+    ArtSpec spec;
+    ArtProperties& p = spec.properties;
+    p.type = *type;
+    readCommon(v, path, p);
+    if (const json* clipped = optional(v, "clipped")) p.clipped = flag(*clipped, at(path, "clipped"));
+    if (*type == ArtType::Path) {
+        const std::string where = at(path, "anchors");
+        const json& anchors = array(required(v, path, "anchors"), where);
+        for (std::size_t i = 0; i < anchors.size(); ++i) p.anchors.push_back(readAnchor(anchors[i], at(where, i)));
+        if (const json* closed = optional(v, "closed")) p.closed = flag(*closed, at(path, "closed"));
+        if (const json* guide = optional(v, "guide")) p.guide = flag(*guide, at(path, "guide"));
+        if (const json* style = optional(v, "style")) p.style = readStyle(*style, at(path, "style"));
+    }
+    if (*type == ArtType::Placed || *type == ArtType::Raster) {
+        const auto b = numbers<4>(required(v, path, "bounds"), at(path, "bounds"));
+        p.bounds = {b[0], b[1], b[2], b[3]};
+    }
+    if (*type == ArtType::TextFrame) {
+        if (const json* anchor = optional(v, "anchor")) p.frame.anchor = point(*anchor, at(path, "anchor"));
+        if (const json* matrix = optional(v, "matrix")) {
+            const auto m = numbers<6>(*matrix, at(path, "matrix"));
+            p.frame.matrix = {m[0], m[1], m[2], m[3], m[4], m[5]};
+        }
+    }
+    if (const json* art = optional(v, "art")) spec.art = readArtList(*art, at(path, "art"));
+    if (*type == ArtType::CompoundPath)
+        for (std::size_t i = 0; i < spec.art.size(); ++i)
+            if (spec.art[i].properties.type != ArtType::Path)
+                fail(at(at(path, "art"), i), "expected a path (a compound path holds only paths)");
+    return spec;
+}
+
+std::vector<ArtSpec> readArtList(const json& v, const std::string& where) {
+    std::vector<ArtSpec> list;
+    for (std::size_t i = 0; i < array(v, where).size(); ++i) list.push_back(readArt(v[i], at(where, i)));
+    return list;
+}
+
+std::vector<LayerSpec> readLayers(const json& v, const std::string& where);
+
+LayerSpec readLayer(const json& v, const std::string& path) {
+    object(v, path, {"title", "color", "visible", "editable", "preview", "printed", "dimsPlacedImages", "sublayers", "art"});
+    LayerSpec spec;
+    LayerProperties& p = spec.properties;
+    p.title = text(required(v, path, "title"), at(path, "title"));
+    if (const json* c = optional(v, "color")) p.color = color(*c, at(path, "color"));
+    const std::pair<std::string_view, bool*> flags[] = {{"visible", &p.visible},       {"editable", &p.editable},
+                                                        {"preview", &p.preview},       {"printed", &p.printed},
+                                                        {"dimsPlacedImages", &p.dimsPlacedImages}};
+    for (const auto& [key, field] : flags)
+        if (const json* f = optional(v, key)) *field = flag(*f, at(path, key));
+    if (const json* sublayers = optional(v, "sublayers")) spec.sublayers = readLayers(*sublayers, at(path, "sublayers"));
+    if (const json* art = optional(v, "art")) spec.art = readArtList(*art, at(path, "art"));
+    return spec;
+}
+
+std::vector<LayerSpec> readLayers(const json& v, const std::string& where) {
+    std::vector<LayerSpec> layers;
+    for (std::size_t i = 0; i < array(v, where).size(); ++i) layers.push_back(readLayer(v[i], at(where, i)));
+    return layers;
+}
+
+// The line of a byte position (1-based, as the JSON parser counts).
+std::size_t lineOf(std::string_view text, std::size_t byte) {
+    const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+}
+
+// The parser's reason, without its own prefix and position.
+std::string reason(const json::parse_error& e) {
+    const std::string what = e.what();
+    const std::size_t column = what.find("column ");
+    const std::size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+// ---- writing --------------------------------------------------------------------------
+
+json pointJson(const AIRealPoint& p) { return json::array({p.h, p.v}); }
+
+json colorJson(const std::optional<Color>& c) {
+    return c ? json::array({c->red, c->green, c->blue}) : json(nullptr);
+}
+
+std::string uuidText(const std::array<std::uint8_t, 16>& id) {
+    std::string out;
+    char buffer[3];
+    for (const std::uint8_t byte : id) {
+        std::snprintf(buffer, sizeof buffer, "%02x", static_cast<unsigned>(byte));
+        out += buffer;
+    }
+    return out;
+}
+
+const char* knockoutName(Knockout k) {
+    return k == Knockout::On ? "on" : k == Knockout::Inherited ? "inherited" : "off";
+}
+
+json artJson(const ArtSpec& spec) {
+    const ArtProperties& p = spec.properties;
+    json v = json::object();
+    v["type"] = artTypeName(p.type);
+    if (!p.storedName.empty()) v["name"] = decodeArtName(p.storedName);
+    v["uuid"] = uuidText(p.uuid);
+    v["userAttributes"] = p.userAttributes;
+    v["blendMode"] = p.blendMode;
+    v["opacity"] = p.opacity;
+    v["knockout"] = knockoutName(p.knockout);
+    v["centerPointVisible"] = p.centerPointVisible;
+    switch (p.type) {
+    case ArtType::Group: v["clipped"] = p.clipped; break;
+    case ArtType::Path: {
+        json anchors = json::array();
+        for (const Anchor& a : p.anchors)
+            anchors.push_back({{"point", pointJson(a.point)}, {"in", pointJson(a.in)}, {"out", pointJson(a.out)},
+                               {"corner", a.corner}});
+        v["anchors"] = anchors;
+        v["closed"] = p.closed;
+        v["guide"] = p.guide;
+        v["style"] = {{"fill", colorJson(p.style.fill)}, {"stroke", colorJson(p.style.stroke)},
+                      {"strokeWidth", p.style.strokeWidth}, {"dashes", p.style.dashes}};
+        break;
+    }
+    case ArtType::Placed:
+    case ArtType::Raster: v["bounds"] = {p.bounds.left, p.bounds.top, p.bounds.right, p.bounds.bottom}; break;
+    case ArtType::TextFrame: {
+        const AIRealMatrix& m = p.frame.matrix;
+        v["anchor"] = pointJson(p.frame.anchor);
+        v["matrix"] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+        break;
+    }
+    default: break;
+    }
+    if (holdsArt(p.type)) {
+        json art = json::array();
+        for (const ArtSpec& child : spec.art) art.push_back(artJson(child));
+        v["art"] = art;
+    }
+    return v;
+}
+
+json layerJson(const LayerSpec& spec) {
+    const LayerProperties& p = spec.properties;
+    json sublayers = json::array();
+    for (const LayerSpec& s : spec.sublayers) sublayers.push_back(layerJson(s));
+    json art = json::array();
+    for (const ArtSpec& a : spec.art) art.push_back(artJson(a));
+    return {{"title", p.title},     {"color", colorJson(p.color)}, {"visible", p.visible},
+            {"editable", p.editable}, {"preview", p.preview},      {"printed", p.printed},
+            {"dimsPlacedImages", p.dimsPlacedImages}, {"sublayers", sublayers}, {"art", art}};
+}
+
+}  // namespace
+
+DocumentSpec parseDocumentText(std::string_view text) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw DocumentFileError("line " + std::to_string(lineOf(text, e.byte)) + ": not JSON: " + reason(e));
+    }
+    object(root, "", {"name", "path", "modified", "scale", "layers"});
+    DocumentSpec spec;
+    spec.name = aihost::text(required(root, "", "name"), "name");
+    if (const json* path = optional(root, "path")) spec.path = aihost::text(*path, "path");
+    if (const json* modified = optional(root, "modified")) spec.modified = flag(*modified, "modified");
+    if (const json* scale = optional(root, "scale")) spec.scale = numberFrom(*scale, "scale", 1e-6, 1e6, "from 0.000001 to 1000000");
+    spec.layers = readLayers(required(root, "", "layers"), "layers");
+    if (spec.layers.empty()) fail("layers", "expected at least one layer");
+    return spec;
+}
+
+std::string documentText(const DocumentSpec& document) {
+    json layers = json::array();
+    for (const LayerSpec& layer : document.layers) layers.push_back(layerJson(layer));
+    const json root = {{"name", document.name},
+                       {"path", document.path},
+                       {"modified", document.modified},
+                       {"scale", document.scale},
+                       {"layers", layers}};
+    return root.dump(2) + "\n";
+}
+
+DocumentSpec readDocumentFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DocumentFileError("cannot open \"" + path + "\": no such readable file");
+    std::ostringstream content;
+    content << in.rdbuf();
+    try {
+        return parseDocumentText(content.str());
+    } catch (const DocumentFileError& e) {
+        throw DocumentFileError("cannot open \"" + path + "\": " + e.what());
+    }
+}
+
+void writeDocumentFile(const DocumentSpec& document, const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << documentText(document);
+    out.close();
+    if (!out) throw DocumentFileError("cannot save \"" + path + "\": the file cannot be written");
+}
+
+}  // namespace aihost

@@ -1,0 +1,210 @@
+// Documents from the host's document files: the sample opens as written, open -> save ->
+// open keeps the model, bad files are refused with where and what, and a closed document's
+// layers and art are dead handles.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <aihost/application.h>
+#include <aihost/art_names.h>
+#include <aihost/document_file.h>
+#include <aihost/documents.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using aihost::ArtType;
+using aihost::DocumentSpec;
+
+const fs::path kSample = fs::path(__FILE__).parent_path() / "../../host/samples/tagged.json";
+
+class DocumentFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* tmp = std::getenv("ZEL_TEST_TMP");
+        folder = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "document_file_test";
+        fs::create_directories(folder);
+    }
+    void TearDown() override { EXPECT_TRUE(app.ledger().clean()) << app.ledger().report(); }
+
+    std::string file(const std::string& name, const std::string& content) {
+        const fs::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+    DocumentSpec specOf(AIDocumentHandle document) { return aihost::Documents::of(app).spec(document); }
+
+    fs::path folder;
+    aihost::Application app;
+};
+
+TEST_F(DocumentFileTest, TheSampleOpensAsWritten) {
+    const AIDocumentHandle document = app.openDocument(kSample.string());
+    EXPECT_EQ(app.currentDocument(), document);
+    const DocumentSpec spec = specOf(document);
+    EXPECT_EQ(spec.name, "tagged.ai");
+    EXPECT_EQ(spec.path, "/home/designer/Documents/tagged.ai");
+    ASSERT_EQ(spec.layers.size(), 3u);
+    EXPECT_FALSE(spec.layers[0].properties.editable);
+    EXPECT_FALSE(spec.layers[1].properties.visible);
+    EXPECT_FALSE(spec.layers[1].properties.printed);
+    ASSERT_EQ(spec.layers[0].art.size(), 2u);
+    const aihost::ArtProperties& tag = spec.layers[0].art[0].properties;
+    EXPECT_EQ(tag.type, ArtType::TextFrame);
+    EXPECT_EQ(tag.storedName, "Plaqet_Save_Date");
+    EXPECT_EQ(tag.uuid[0], 0x6f);
+    EXPECT_EQ(tag.frame.matrix.tx, 36);
+    EXPECT_EQ(spec.layers[1].art[0].properties.style.dashes, (std::vector<AIReal>{4, 2}));
+    EXPECT_FALSE(spec.layers[1].art[0].properties.style.fill);
+    const aihost::ArtSpec& inner = spec.layers[2].art[0].art[0];
+    EXPECT_TRUE(inner.properties.clipped);
+    EXPECT_EQ(inner.properties.opacity, 0.8);
+    ASSERT_EQ(inner.art.size(), 2u);
+    EXPECT_TRUE(inner.art[0].properties.closed);
+    EXPECT_EQ(inner.art[0].properties.anchors[0].in.h, 80);
+    EXPECT_EQ(inner.art[0].properties.anchors[1].out.v, 460);
+    EXPECT_EQ(inner.art[1].properties.anchors[0].in.h, 90);  // without "in", the control point is the anchor
+    EXPECT_TRUE(inner.art[1].properties.guide);
+    ASSERT_EQ(spec.layers[2].sublayers.size(), 1u);
+    EXPECT_TRUE(spec.layers[2].sublayers[0].properties.dimsPlacedImages);
+    EXPECT_EQ(spec.layers[2].sublayers[0].art[0].properties.bounds.right, 612);
+}
+
+TEST_F(DocumentFileTest, OpenSaveOpenKeepsTheModel) {
+    const AIDocumentHandle first = app.openDocument(kSample.string());
+    const std::string saved = (folder / "saved.json").string();
+    app.saveDocument(first, saved);
+    const AIDocumentHandle second = app.openDocument(saved);
+    const DocumentSpec a = specOf(first), b = specOf(second);
+    EXPECT_EQ(b.name, a.name);
+    EXPECT_EQ(b.path, a.path);
+    EXPECT_EQ(b.modified, a.modified);
+    EXPECT_EQ(b.scale, a.scale);
+    EXPECT_TRUE(b.layers == a.layers);
+    // Saving writes every value: the second save is the first byte for byte.
+    const std::string again = (folder / "again.json").string();
+    app.saveDocument(second, again);
+    EXPECT_EQ(aihost::documentText(specOf(second)), aihost::documentText(a));
+    std::ifstream one(saved), two(again);
+    std::stringstream x, y;
+    x << one.rdbuf();
+    y << two.rdbuf();
+    EXPECT_EQ(x.str(), y.str());
+}
+
+TEST_F(DocumentFileTest, ANewDocumentHasOneLayer) {
+    const AIDocumentHandle document = app.newDocument();
+    const DocumentSpec spec = specOf(document);
+    ASSERT_EQ(spec.layers.size(), 1u);
+    EXPECT_EQ(spec.layers[0].properties.title, "Layer 1");
+    EXPECT_TRUE(spec.layers[0].art.empty());
+    EXPECT_EQ(spec.path, "");
+}
+
+TEST_F(DocumentFileTest, AClosedDocumentsLayersAndArtAreDead) {
+    const AIDocumentHandle document = app.openDocument(kSample.string());
+    aihost::Documents& documents = aihost::Documents::of(app);
+    aihost::Artwork& artwork = documents.artwork();
+    const AILayerHandle layer = documents.find(document)->layers[2];
+    const AILayerHandle sublayer = artwork.findLayer(layer)->sublayers[0];
+    const AIArtHandle group = artwork.findLayer(layer)->group;
+    const AIArtHandle logo = artwork.findArt(group)->children[1];
+    const AIArtHandle path = artwork.findArt(artwork.findArt(logo)->children[0])->children[0];
+    EXPECT_EQ(artwork.findArt(path)->layer, layer);
+    EXPECT_EQ(artwork.findArt(artwork.findLayer(sublayer)->group)->parent, group);
+    app.closeDocument(document);
+    EXPECT_EQ(artwork.findLayer(layer), nullptr);
+    EXPECT_EQ(artwork.findLayer(sublayer), nullptr);
+    EXPECT_EQ(artwork.findArt(group), nullptr);
+    EXPECT_EQ(artwork.findArt(logo), nullptr);
+    EXPECT_EQ(artwork.findArt(path), nullptr);
+    // Handles are never reused: a document opened afterwards gets new ones.
+    const AIDocumentHandle next = app.openDocument(kSample.string());
+    EXPECT_NE(documents.find(next)->layers[2], layer);
+    EXPECT_EQ(artwork.findLayer(layer), nullptr);
+}
+
+struct BadFile {
+    const char* text;
+    const char* message;
+};
+
+TEST_F(DocumentFileTest, BadFilesAreRefusedWithWhereAndWhat) {
+    const BadFile cases[] = {
+        {"", "line 1: not JSON: "},
+        {"{\n  \"name\": \"a\",\n  \"layers\": [}\n", "line 3: not JSON: "},
+        {"[]", "document: expected an object, found an array"},
+        {R"({"layers": [{"title": "L"}]})", "name: missing"},
+        {R"({"name": 3, "layers": [{"title": "L"}]})", "name: expected a text, found a number"},
+        {R"({"name": "a"})", "layers: missing"},
+        {R"({"name": "a", "layers": []})", "layers: expected at least one layer"},
+        {R"({"name": "a", "layers": [{}]})", "layers[0].title: missing"},
+        {R"({"name": "a", "layers": [{"title": "L", "visible": 1}]})", "layers[0].visible: expected true or false, found a number"},
+        {R"({"name": "a", "layers": [{"title": "L", "colour": [0, 0, 0]}]})", "layers[0].colour: not a known key here"},
+        {R"({"name": "a", "layers": [{"title": "L"}, {"title": "M", "art": [{"type": "path", "anchors": {}}]}]})",
+         "layers[1].art[0].anchors: expected an array, found an object"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "path"}]}]})", "layers[0].art[0].anchors: missing"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "path", "anchors": [{"point": [1]}]}]}]})",
+         "layers[0].art[0].anchors[0].point: expected an array of 2 numbers"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "circle"}]}]})",
+         "layers[0].art[0].type: expected an art type (group, path, compound path, placed, raster, plugin group, mesh, "
+         "text frame, symbol instance, foreign, legacy text), found \"circle\""},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"name": "x"}]}]})", "layers[0].art[0].type: missing"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "mesh", "art": []}]}]})",
+         "layers[0].art[0].art: not a known key here"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "compound path", "art": [{"type": "group"}]}]}]})",
+         "layers[0].art[0].art[0]: expected a path (a compound path holds only paths)"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "text frame", "name": "a\u0001b"}]}]})",
+         "layers[0].art[0].name: expected a name an art's UID can hold (not empty, no control characters)"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "group", "name": ""}]}]})",
+         "layers[0].art[0].name: expected a name an art's UID can hold (not empty, no control characters)"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "group", "uuid": "12"}]}]})",
+         "layers[0].art[0].uuid: expected 32 hexadecimal digits"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "group", "opacity": 2}]}]})",
+         "layers[0].art[0].opacity: expected a number from 0 to 1"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "group", "userAttributes": -1}]}]})",
+         "layers[0].art[0].userAttributes: expected a whole number from 0 to 4294967295"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "group", "knockout": "maybe"}]}]})",
+         "layers[0].art[0].knockout: expected \"off\", \"on\" or \"inherited\""},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "placed"}]}]})", "layers[0].art[0].bounds: missing"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "path", "anchors": [], "style": {"dashes": [1, -1]}}]}]})",
+         "layers[0].art[0].style.dashes[1]: expected a number from 0 to 1000000"},
+        {R"({"name": "a", "layers": [{"title": "L", "sublayers": [{"title": "S", "art": [{"type": "group", "art": 5}]}]}]})",
+         "layers[0].sublayers[0].art[0].art: expected an array, found a number"},
+    };
+    for (const BadFile& c : cases) {
+        const std::string path = file("bad.json", c.text);
+        try {
+            app.openDocument(path);
+            ADD_FAILURE() << "opened: " << c.text;
+        } catch (const aihost::DocumentFileError& e) {
+            const std::string expected = "aihost: cannot open \"" + path + "\": " + c.message;
+            EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected) << c.text;
+            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(app.documentCount(), 0u) << c.text;
+    }
+}
+
+TEST_F(DocumentFileTest, AMissingFileIsRefused) {
+    const std::string path = (folder / "none.json").string();
+    EXPECT_THROW(app.openDocument(path), aihost::DocumentFileError);
+    EXPECT_EQ(app.documentCount(), 0u);
+}
+
+TEST_F(DocumentFileTest, NamesAreStoredReadable) {
+    const AIDocumentHandle document = app.openDocument(kSample.string());
+    const std::string text = aihost::documentText(specOf(document));
+    EXPECT_NE(text.find("\"name\": \"Plaqet Save Date\""), std::string::npos);
+    EXPECT_NE(text.find("\"name\": \"Plaqet_Note: 100%\""), std::string::npos);
+    const DocumentSpec spec = specOf(document);
+    const aihost::ArtProperties& note = spec.layers[0].art[1].properties;
+    EXPECT_EQ(note.storedName, "Plaqet_x005F_Note_x003A__100_x0025_");
+    EXPECT_EQ(aihost::decodeArtName(note.storedName), "Plaqet_Note: 100%");
+}
+
+}  // namespace
