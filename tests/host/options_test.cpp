@@ -204,7 +204,7 @@ TEST(CommandLine, TheActionsRunInTheOrderGivenWhenTheApplicationRuns) {
 TEST(CommandLine, TheUsageNamesEveryOption) {
     std::ostringstream usage;
     aihost::printUsage(usage);
-    for (const char* option : {"--trace", "--plugin PATH", "--document", "--menu NAME", "--notify NAME", "--advance MS",
+    for (const char* option : {"--trace", "--plugin PATH", "--document", "--open FILE", "--save FILE", "--menu NAME", "--notify NAME", "--advance MS",
                                "--version M.N.R", "--user NAME", "--organization NAME", "--locale LOCALE",
                                "--ui-scale FACTOR", "--brightness LEVEL", "--font NAME", "--folder KIND=PATH",
                                "--no-browser", "--settings-folder DIR", "--exercise", "--refuse SUITE[@VERSION]",

@@ -1,0 +1,79 @@
+// Document files on the aihost command line: --open makes the session's document, --save
+// writes the current document where the option stands, and a file that cannot be opened
+// is a usage error with a one-line message.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <aihost/document_file.h>
+
+#include "run_command.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSample = (fs::path(__FILE__).parent_path() / "../../host/samples/tagged.json").string();
+
+class DocumentFileTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* base = std::getenv("ZEL_TEST_TMP");
+        folder = fs::path(base ? base : "/tmp") / "document-file-tool";
+        fs::create_directories(folder);
+    }
+    CommandResult aihost(const std::string& options, const char* streams = " 2>&1") {
+        return runCommand(std::string(AIHOST_EXE) + " --settings-folder " + (folder / "settings").string() +
+                          " --plugin " + CLIENT_MODULE + " " + options + streams);
+    }
+    static std::string read(const fs::path& path) {
+        std::ifstream in(path);
+        std::stringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+    fs::path folder;
+};
+
+TEST_F(DocumentFileTool, SaveWritesTheCurrentDocumentWhereTheOptionStands) {
+    const fs::path untitled = folder / "untitled.json", tagged = folder / "tagged.json";
+    fs::remove(untitled);
+    fs::remove(tagged);
+    const CommandResult run = aihost("--trace --document --save " + untitled.string() + " --open " + kSample +
+                                     " --save " + tagged.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("document open document#"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("document save document#"), std::string::npos) << run.output;
+    EXPECT_EQ(aihost::parseDocumentText(read(untitled)).name, "Untitled-1");
+    const aihost::DocumentSpec saved = aihost::parseDocumentText(read(tagged));
+    const aihost::DocumentSpec sample = aihost::parseDocumentText(read(kSample));
+    EXPECT_EQ(saved.name, sample.name);
+    EXPECT_TRUE(saved.layers == sample.layers);
+}
+
+TEST_F(DocumentFileTool, AFileThatCannotBeOpenedIsAUsageError) {
+    std::ofstream(folder / "bad.json") << "{\n  \"name\": \"a\",\n  \"layers\": [{\"title\": 1}]\n}\n";
+    std::ofstream(folder / "broken.json") << "{\n  \"name\": \"a\",\n  \"layers\": [}\n";
+    const struct {
+        std::string options;
+        std::string complaint;
+    } rows[] = {
+        {"--open " + (folder / "none.json").string(), "cannot open \"" + (folder / "none.json").string() + "\": no such readable file"},
+        {"--open " + (folder / "bad.json").string(), "layers[0].title: expected a text, found a number"},
+        {"--open " + (folder / "broken.json").string(), "line 3: not JSON: "},
+        {"--save " + (folder / "out.json").string(), "no document to save"},
+    };
+    for (const auto& row : rows) {
+        // Standard error alone: the message is one line.
+        const CommandResult run = aihost(row.options, " 2>&1 >/dev/null");
+        EXPECT_EQ(run.status, 2) << row.options;
+        EXPECT_NE(run.output.find(row.complaint), std::string::npos) << row.options << "\n" << run.output;
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+    }
+}
+
+}  // namespace
