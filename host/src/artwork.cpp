@@ -2,7 +2,29 @@
 // its document. (The tables are maps, so a found object stays put while others are added.)
 #include <aihost/artwork.h>
 
+#include <array>
+#include <cstdint>
+
 namespace aihost {
+
+namespace {
+
+// A UUID of the host's own for art that has none: a fixed prefix and a process-wide
+// counter, with the version (4) and variant bits of a random UUID, so none repeats.
+std::array<std::uint8_t, 16> freshUuid() {
+    static std::uint64_t last = 0;
+    const std::uint64_t n = ++last;
+    std::array<std::uint8_t, 16> id = {0xA1, 0x5E, 0xA2, 0x7D, 0x00, 0x00, 0x40, 0x00, 0x80};
+    for (int i = 0; i < 7; ++i) id[15 - i] = static_cast<std::uint8_t>(n >> (8 * i));
+    return id;
+}
+
+ArtProperties withUuid(ArtProperties properties) {
+    if (properties.uuid == std::array<std::uint8_t, 16>{}) properties.uuid = freshUuid();
+    return properties;
+}
+
+}  // namespace
 
 std::vector<AILayerHandle> Artwork::build(AIDocumentHandle document, const std::vector<LayerSpec>& layers) {
     std::vector<AILayerHandle> made;
@@ -14,6 +36,7 @@ AILayerHandle Artwork::buildLayer(AIDocumentHandle document, AILayerHandle paren
     const AILayerHandle handle = layers_.add<AILayerHandle>(HostLayer{spec.properties, document, parent, {}, nullptr});
     HostLayer& layer = *layers_.find(handle);
     HostArt group;
+    group.properties = withUuid({});
     group.document = document;
     group.layer = handle;
     group.parent = parent ? layers_.find(parent)->group : nullptr;
@@ -33,7 +56,7 @@ AILayerHandle Artwork::buildLayer(AIDocumentHandle document, AILayerHandle paren
 
 AIArtHandle Artwork::buildArt(AIArtHandle parent, const ArtSpec& spec) {
     const HostArt& place = *art_.find(parent);
-    const AIArtHandle handle = art_.add<AIArtHandle>(HostArt{spec.properties, place.document, place.layer, parent, {}});
+    const AIArtHandle handle = art_.add<AIArtHandle>(HostArt{withUuid(spec.properties), place.document, place.layer, parent, {}});
     HostArt& art = *art_.find(handle);
     for (const ArtSpec& child : spec.art) art.children.push_back(buildArt(handle, child));
     return handle;

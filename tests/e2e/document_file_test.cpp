@@ -49,10 +49,13 @@ TEST_F(DocumentFileTool, SaveWritesTheCurrentDocumentWhereTheOptionStands) {
     EXPECT_NE(run.output.find("document open document#"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("document save document#"), std::string::npos) << run.output;
     EXPECT_EQ(aihost::parseDocumentText(read(untitled)).name, "Untitled-1");
-    const aihost::DocumentSpec saved = aihost::parseDocumentText(read(tagged));
-    const aihost::DocumentSpec sample = aihost::parseDocumentText(read(kSample));
-    EXPECT_EQ(saved.name, sample.name);
-    EXPECT_TRUE(saved.layers == sample.layers);
+    const std::string saved = read(tagged);
+    EXPECT_EQ(aihost::parseDocumentText(saved).name, "tagged.ai");
+    EXPECT_NE(saved.find("\"name\": \"Plaqet Save Date\""), std::string::npos) << saved;
+    // What the tool saved opens and saves again as the same file.
+    const fs::path again = folder / "again.json";
+    ASSERT_EQ(aihost("--open " + tagged.string() + " --save " + again.string()).status, 0);
+    EXPECT_EQ(read(again), saved);
 }
 
 TEST_F(DocumentFileTool, AFileThatCannotBeOpenedIsAUsageError) {

@@ -57,6 +57,10 @@ TEST_F(DocumentFileTest, TheSampleOpensAsWritten) {
     EXPECT_EQ(tag.type, ArtType::TextFrame);
     EXPECT_EQ(tag.storedName, "Plaqet_Save_Date");
     EXPECT_EQ(tag.uuid[0], 0x6f);
+    // Art the file gives no UUID gets one of the host's own, each its own.
+    const auto& made = spec.layers[0].art[1].properties.uuid;
+    EXPECT_NE(made, (std::array<std::uint8_t, 16>{}));
+    EXPECT_NE(made, spec.layers[1].art[0].properties.uuid);
     EXPECT_EQ(tag.frame.matrix.tx, 36);
     EXPECT_EQ(spec.layers[1].art[0].properties.style.dashes, (std::vector<AIReal>{4, 2}));
     EXPECT_FALSE(spec.layers[1].art[0].properties.style.fill);
