@@ -194,10 +194,14 @@ TEST_F(DocumentFileTest, BadFilesAreRefusedWithWhereAndWhat) {
     }
 }
 
-TEST_F(DocumentFileTest, AMissingFileIsRefused) {
+TEST_F(DocumentFileTest, FilesThatCannotBeReadOrWrittenAreRefused) {
     const std::string path = (folder / "none.json").string();
     EXPECT_THROW(app.openDocument(path), aihost::DocumentFileError);
     EXPECT_EQ(app.documentCount(), 0u);
+    const AIDocumentHandle document = app.newDocument();
+    EXPECT_THROW(app.saveDocument(document, (folder / "no-such-folder" / "a.json").string()), aihost::DocumentFileError);
+    app.closeDocument(document);
+    EXPECT_THROW(app.saveDocument(document, (folder / "closed.json").string()), std::invalid_argument);
 }
 
 TEST_F(DocumentFileTest, NamesAreStoredReadable) {
