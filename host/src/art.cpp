@@ -1,4 +1,4 @@
-// Art types by name, and comparisons of the plain art values.
+// Art types and knockouts by name, and comparisons of the plain art values.
 #include <aihost/art.h>
 
 #include <tuple>
@@ -44,6 +44,17 @@ std::optional<ArtType> artTypeNamed(std::string_view name) {
 
 bool holdsArt(ArtType type) {
     return type == ArtType::Group || type == ArtType::CompoundPath || type == ArtType::PluginGroup;
+}
+
+std::string_view knockoutName(Knockout knockout) {
+    return knockout == Knockout::On ? "on" : knockout == Knockout::Inherited ? "inherited" : "off";
+}
+
+std::optional<Knockout> knockoutNamed(std::string_view name) {
+    if (name == "off") return Knockout::Off;
+    if (name == "on") return Knockout::On;
+    if (name == "inherited") return Knockout::Inherited;
+    return std::nullopt;
 }
 
 bool Anchor::operator==(const Anchor& o) const {

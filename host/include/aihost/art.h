@@ -36,6 +36,9 @@ std::optional<ArtType> artTypeNamed(std::string_view name);
 bool holdsArt(ArtType type);
 
 enum class Knockout : std::int8_t { Off = 0, On = 1, Inherited = 2 };
+// "off", "on", "inherited", and back.
+std::string_view knockoutName(Knockout knockout);
+std::optional<Knockout> knockoutNamed(std::string_view name);
 
 struct Color {
     AIReal red = 0, green = 0, blue = 0;  // 0 to 1

@@ -1,13 +1,13 @@
-// Reading and writing the host's document files. The reader goes through the JSON with
-// the path of each value, so an error says where it is and what was expected there.
+// Reading the host's document files. The reader goes through the JSON with the path of
+// each value, so an error says where it is and what was expected there.
 #include <aihost/document_file.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
 #include <fstream>
 #include <initializer_list>
-#include <vector>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -140,14 +140,10 @@ std::array<std::uint8_t, 16> uuid(const json& v, const std::string& where) {
 }
 
 Knockout knockout(const json& v, const std::string& where) {
-    const std::string k = text(v, where);
-    if (k == "off") return Knockout::Off;
-    if (k == "on") return Knockout::On;
-    if (k == "inherited") return Knockout::Inherited;
-    fail(where, "expected \"off\", \"on\" or \"inherited\"");
+    const std::optional<Knockout> k = knockoutNamed(text(v, where));
+    if (!k) fail(where, "expected \"off\", \"on\" or \"inherited\"");
+    return *k;
 }
-
-// ---- reading --------------------------------------------------------------------------
 
 Anchor readAnchor(const json& v, const std::string& path) {
     object(v, path, {"point", "in", "out", "corner"});
@@ -298,82 +294,6 @@ std::string reason(const json::parse_error& e) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
-// ---- writing --------------------------------------------------------------------------
-
-json pointJson(const AIRealPoint& p) { return json::array({p.h, p.v}); }
-
-json colorJson(const std::optional<Color>& c) {
-    return c ? json::array({c->red, c->green, c->blue}) : json(nullptr);
-}
-
-std::string uuidText(const std::array<std::uint8_t, 16>& id) {
-    std::string out;
-    char buffer[3];
-    for (const std::uint8_t byte : id) {
-        std::snprintf(buffer, sizeof buffer, "%02x", static_cast<unsigned>(byte));
-        out += buffer;
-    }
-    return out;
-}
-
-const char* knockoutName(Knockout k) {
-    return k == Knockout::On ? "on" : k == Knockout::Inherited ? "inherited" : "off";
-}
-
-json artJson(const ArtSpec& spec) {
-    const ArtProperties& p = spec.properties;
-    json v = json::object();
-    v["type"] = artTypeName(p.type);
-    if (!p.storedName.empty()) v["name"] = decodeArtName(p.storedName);
-    v["uuid"] = uuidText(p.uuid);
-    v["userAttributes"] = p.userAttributes;
-    v["blendMode"] = p.blendMode;
-    v["opacity"] = p.opacity;
-    v["knockout"] = knockoutName(p.knockout);
-    v["centerPointVisible"] = p.centerPointVisible;
-    switch (p.type) {
-    case ArtType::Group: v["clipped"] = p.clipped; break;
-    case ArtType::Path: {
-        json anchors = json::array();
-        for (const Anchor& a : p.anchors)
-            anchors.push_back({{"point", pointJson(a.point)}, {"in", pointJson(a.in)}, {"out", pointJson(a.out)},
-                               {"corner", a.corner}});
-        v["anchors"] = anchors;
-        v["closed"] = p.closed;
-        v["guide"] = p.guide;
-        v["style"] = {{"fill", colorJson(p.style.fill)}, {"stroke", colorJson(p.style.stroke)},
-                      {"strokeWidth", p.style.strokeWidth}, {"dashes", p.style.dashes}};
-        break;
-    }
-    case ArtType::Placed:
-    case ArtType::Raster: v["bounds"] = {p.bounds.left, p.bounds.top, p.bounds.right, p.bounds.bottom}; break;
-    case ArtType::TextFrame: {
-        const AIRealMatrix& m = p.frame.matrix;
-        v["anchor"] = pointJson(p.frame.anchor);
-        v["matrix"] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
-        break;
-    }
-    default: break;
-    }
-    if (holdsArt(p.type)) {
-        json art = json::array();
-        for (const ArtSpec& child : spec.art) art.push_back(artJson(child));
-        v["art"] = art;
-    }
-    return v;
-}
-
-json layerJson(const LayerSpec& spec) {
-    const LayerProperties& p = spec.properties;
-    json sublayers = json::array();
-    for (const LayerSpec& s : spec.sublayers) sublayers.push_back(layerJson(s));
-    json art = json::array();
-    for (const ArtSpec& a : spec.art) art.push_back(artJson(a));
-    return {{"title", p.title},     {"color", colorJson(p.color)}, {"visible", p.visible},
-            {"editable", p.editable}, {"preview", p.preview},      {"printed", p.printed},
-            {"dimsPlacedImages", p.dimsPlacedImages}, {"sublayers", sublayers}, {"art", art}};
-}
-
 }  // namespace
 
 DocumentSpec parseDocumentText(std::string_view text) {
@@ -394,17 +314,6 @@ DocumentSpec parseDocumentText(std::string_view text) {
     return spec;
 }
 
-std::string documentText(const DocumentSpec& document) {
-    json layers = json::array();
-    for (const LayerSpec& layer : document.layers) layers.push_back(layerJson(layer));
-    const json root = {{"name", document.name},
-                       {"path", document.path},
-                       {"modified", document.modified},
-                       {"scale", document.scale},
-                       {"layers", layers}};
-    return root.dump(2) + "\n";
-}
-
 DocumentSpec readDocumentFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DocumentFileError("cannot open \"" + path + "\": no such readable file");
@@ -415,13 +324,6 @@ DocumentSpec readDocumentFile(const std::string& path) {
     } catch (const DocumentFileError& e) {
         throw DocumentFileError("cannot open \"" + path + "\": " + e.what());
     }
-}
-
-void writeDocumentFile(const DocumentSpec& document, const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << documentText(document);
-    out.close();
-    if (!out) throw DocumentFileError("cannot save \"" + path + "\": the file cannot be written");
 }
 
 }  // namespace aihost

@@ -1,0 +1,108 @@
+// Writing the host's document files: every value, defaults included, so a file saved
+// twice is the same.
+#include <aihost/document_file.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include <aihost/art_names.h>
+
+namespace aihost {
+
+namespace {
+
+using nlohmann::json;
+
+json pointJson(const AIRealPoint& p) { return json::array({p.h, p.v}); }
+
+json colorJson(const std::optional<Color>& c) {
+    return c ? json::array({c->red, c->green, c->blue}) : json(nullptr);
+}
+
+std::string uuidText(const std::array<std::uint8_t, 16>& id) {
+    std::string out;
+    char buffer[3];
+    for (const std::uint8_t byte : id) {
+        std::snprintf(buffer, sizeof buffer, "%02x", static_cast<unsigned>(byte));
+        out += buffer;
+    }
+    return out;
+}
+
+json artJson(const ArtSpec& spec) {
+    const ArtProperties& p = spec.properties;
+    json v = json::object();
+    v["type"] = artTypeName(p.type);
+    if (!p.storedName.empty()) v["name"] = decodeArtName(p.storedName);
+    v["uuid"] = uuidText(p.uuid);
+    v["userAttributes"] = p.userAttributes;
+    v["blendMode"] = p.blendMode;
+    v["opacity"] = p.opacity;
+    v["knockout"] = knockoutName(p.knockout);
+    v["centerPointVisible"] = p.centerPointVisible;
+    switch (p.type) {
+    case ArtType::Group: v["clipped"] = p.clipped; break;
+    case ArtType::Path: {
+        json anchors = json::array();
+        for (const Anchor& a : p.anchors)
+            anchors.push_back({{"point", pointJson(a.point)}, {"in", pointJson(a.in)}, {"out", pointJson(a.out)},
+                               {"corner", a.corner}});
+        v["anchors"] = anchors;
+        v["closed"] = p.closed;
+        v["guide"] = p.guide;
+        v["style"] = {{"fill", colorJson(p.style.fill)}, {"stroke", colorJson(p.style.stroke)},
+                      {"strokeWidth", p.style.strokeWidth}, {"dashes", p.style.dashes}};
+        break;
+    }
+    case ArtType::Placed:
+    case ArtType::Raster: v["bounds"] = {p.bounds.left, p.bounds.top, p.bounds.right, p.bounds.bottom}; break;
+    case ArtType::TextFrame: {
+        const AIRealMatrix& m = p.frame.matrix;
+        v["anchor"] = pointJson(p.frame.anchor);
+        v["matrix"] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+        break;
+    }
+    default: break;
+    }
+    if (holdsArt(p.type)) {
+        json art = json::array();
+        for (const ArtSpec& child : spec.art) art.push_back(artJson(child));
+        v["art"] = art;
+    }
+    return v;
+}
+
+json layerJson(const LayerSpec& spec) {
+    const LayerProperties& p = spec.properties;
+    json sublayers = json::array();
+    for (const LayerSpec& s : spec.sublayers) sublayers.push_back(layerJson(s));
+    json art = json::array();
+    for (const ArtSpec& a : spec.art) art.push_back(artJson(a));
+    return {{"title", p.title},     {"color", colorJson(p.color)}, {"visible", p.visible},
+            {"editable", p.editable}, {"preview", p.preview},      {"printed", p.printed},
+            {"dimsPlacedImages", p.dimsPlacedImages}, {"sublayers", sublayers}, {"art", art}};
+}
+
+}  // namespace
+
+std::string documentText(const DocumentSpec& document) {
+    json layers = json::array();
+    for (const LayerSpec& layer : document.layers) layers.push_back(layerJson(layer));
+    const json root = {{"name", document.name},
+                       {"path", document.path},
+                       {"modified", document.modified},
+                       {"scale", document.scale},
+                       {"layers", layers}};
+    return root.dump(2) + "\n";
+}
+
+void writeDocumentFile(const DocumentSpec& document, const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << documentText(document);
+    out.close();
+    if (!out) throw DocumentFileError("cannot save \"" + path + "\": the file cannot be written");
+}
+
+}  // namespace aihost
