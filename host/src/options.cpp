@@ -16,6 +16,7 @@ namespace {
 
 // The command line being parsed, and what the options remember between them.
 struct Parsing {
+    explicit Parsing(CommandLine& parsed) : line(parsed) {}
     CommandLine& line;
     bool fontsGiven = false;  // the first --font replaces the default fonts
     bool validate = false;
@@ -226,7 +227,7 @@ std::string parseInto(Parsing& p, const std::vector<std::string>& arguments) {
 CommandLine parseCommandLine(const std::vector<std::string>& arguments, Settings settings) {
     CommandLine line;
     line.settings = std::move(settings);
-    Parsing parsing{line};
+    Parsing parsing(line);
     line.error = parseInto(parsing, arguments);
     return line;
 }

@@ -42,7 +42,9 @@ TEST_F(GetCompletion, AnExceptionFromTheResponseCallbackNeverEscapesAndLeavesNoC
         ASSERT_EQ(reports.size(), row.reportCount);
         EXPECT_TRUE(reports[0].isResponse);
         EXPECT_EQ(reports[0].openContexts, 1u);
-        if (row.reportCount == 2) EXPECT_FALSE(reports[1].isResponse);
+        if (row.reportCount == 2) {
+            EXPECT_FALSE(reports[1].isResponse);
+        }
         EXPECT_EQ(win32::testing::debugOutput(), row.debugOutput);
         EXPECT_EQ(host.ledger().count("app context"), 0);
         finishWorkers();
