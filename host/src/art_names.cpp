@@ -2,6 +2,7 @@
 #include <aihost/art_names.h>
 
 #include <cstdio>
+#include <vector>
 
 #include <aihost/utf.h>
 
@@ -62,18 +63,34 @@ bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 std::optional<std::string> encodeArtName(std::string_view readable) {
     if (readable.empty() || !utf::isWellFormedUtf8(readable)) return std::nullopt;
-    std::string out;
+    // Each character's stored form first: a space is `_` unless what follows would then
+    // read as an escape (a space before "x0041_" would come back as "A").
+    std::vector<std::string> pieces;
     bool first = true;
     for (const char32_t c : utf::decodeUtf8(readable)) {
         if (!isXmlChar(c)) return std::nullopt;
+        std::string piece;
         if (c == ' ') {
-            out += '_';
+            piece = "_";
         } else if (first ? isIdStart(c) : isIdChar(c)) {
-            out += utf::encodeUtf8(std::u32string_view(&c, 1));
+            piece = utf::encodeUtf8(std::u32string_view(&c, 1));
         } else {
-            for (const char16_t unit : utf::encodeUtf16(std::u32string_view(&c, 1))) appendEscape(out, unit);
+            for (const char16_t unit : utf::encodeUtf16(std::u32string_view(&c, 1))) appendEscape(piece, unit);
         }
+        pieces.push_back(std::move(piece));
         first = false;
+    }
+    std::string out;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i] == "_") {
+            std::string ahead = "_";
+            for (std::size_t j = i + 1; j < pieces.size() && ahead.size() < 7; ++j) ahead += pieces[j];
+            if (escapeAt(ahead, 0)) {
+                appendEscape(out, u' ');
+                continue;
+            }
+        }
+        out += pieces[i];
     }
     return out;
 }

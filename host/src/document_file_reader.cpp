@@ -302,6 +302,9 @@ DocumentSpec parseDocumentText(std::string_view text) {
         root = json::parse(text);
     } catch (const json::parse_error& e) {
         throw DocumentFileError("line " + std::to_string(lineOf(text, e.byte)) + ": not JSON: " + reason(e));
+    } catch (const json::exception& e) {
+        // A number too large for any type the parser keeps, and the like.
+        throw DocumentFileError(std::string("not a document: ") + e.what());
     }
     object(root, "", {"name", "path", "modified", "scale", "layers"});
     DocumentSpec spec;

@@ -30,6 +30,9 @@ TEST(ArtNames, EncodeEscapesWhatAnIdCannotHold) {
         {"Café", "Café"},                  // letters of the BMP stay as they are
         {"a\tb", "a_x0009_b"},
         {"\xF0\x9F\x98\x80", "_xD83D__xDE00_"},  // U+1F600 as its surrogate pair
+        {"a x0041_", "a_x0020_x0041_x005F_"},     // a space before what would read as an escape
+        {"a x0041:", "a_x0020_x0041_x003A_"},
+        {"a x0041b", "a_x0041b"},                 // no '_' to close it: the space stays '_'
     };
     for (const NameCase& c : cases) {
         EXPECT_EQ(encodeArtName(c.readable), std::optional<std::string>(c.stored)) << c.readable;
@@ -61,7 +64,8 @@ TEST(ArtNames, DecodeTakesAnyText) {
 TEST(ArtNames, DecodeUndoesEncode) {
     for (const std::string name : {"Plaqet Save Date", "_x0041_", "__", " _ ", "a__b", "日本語の名前", "Ωmega 2",
                                    "\xF0\x9F\x98\x80 smile", "x\xF0\x90\x80\x80y", "tab\there", "line\nfeed",
-                                   "#1 (final)", "_xD83D_", "·middle"}) {
+                                   "#1 (final)", "_xD83D_", "·middle", "Plaqet_Save_Date x005F_",
+                                   " x0041_", "a  x00e9:"}) {
         const std::optional<std::string> stored = encodeArtName(name);
         ASSERT_TRUE(stored) << name;
         EXPECT_EQ(decodeArtName(*stored), name) << *stored;
