@@ -6,7 +6,9 @@
 #include <regex>
 #include <stdexcept>
 
+#include <aihost/documents.h>
 #include <aihost/exercise.h>
+#include <aihost/render.h>
 
 #include "whole_number.h"
 
@@ -106,6 +108,14 @@ const std::vector<Option>& optionTable() {
              addAction(p, [v](Application& app) {
                  if (!app.currentDocument()) throw std::invalid_argument("aihost: no document to save to \"" + v + "\"");
                  app.saveDocument(app.currentDocument(), v);
+             });
+         }},
+        {"--render", "FILE.svg|FILE.png", "draw the current document into FILE, an SVG or PNG picture",
+         [](Parsing& p, const std::string& v) {
+             if (!pictureFormat(v)) throw std::invalid_argument("not a .svg or .png file: " + v);
+             addAction(p, [v](Application& app) {
+                 if (!app.currentDocument()) throw std::invalid_argument("aihost: no document to render to \"" + v + "\"");
+                 renderDocument(Documents::of(app).spec(app.currentDocument()), v);
              });
          }},
         {"--menu", "NAME", "open the menus (update pass) and choose the item whose host name is NAME",
@@ -234,7 +244,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, Settings
 
 void printUsage(std::ostream& out) {
     out << "usage: aihost [--trace] [--calls] [host settings ...] [faults ...] --plugin PATH [--plugin PATH ...]\n"
-        << "              [--document | --open FILE | --save FILE | --menu NAME | --notify NAME | --advance MS | --exercise ...]\n"
+        << "              [--document | --open FILE | --save FILE | --render FILE | --menu NAME | --notify NAME | --advance MS | --exercise ...]\n"
         << "       aihost --validate [--seed S] [--budget RUNS] [host settings ...] [faults ...] --plugin PATH ...\n"
         << "the actions run in the order given, after the application has started\n";
     for (const Option& o : optionTable()) {

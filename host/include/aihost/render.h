@@ -1,0 +1,28 @@
+// A picture of a document drawn with cairo: its page white, the visible layers back to
+// front, paths as they are styled, placed and raster art and text frames as boxes (see
+// host/HOST.md, "Rendering").
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <aihost/application.h>
+
+namespace aihost {
+
+enum class PictureFormat { Png, Svg };
+
+// The format a file's extension names (".png", ".svg"), or none.
+std::optional<PictureFormat> pictureFormat(const std::string& path);
+
+// A picture that cannot be drawn: a file name of no picture format, or a file that
+// cannot be written.
+class RenderError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Draws the document into the file at `path`, in the format its extension names.
+void renderDocument(const DocumentSpec& document, const std::string& path);
+
+}  // namespace aihost

@@ -1,0 +1,156 @@
+// Pictures of documents: the sample drawn to PNG is read back pixel by pixel (page, styled
+// path, placed box, hidden layers), to SVG as a picture of paths, and a file name of no
+// picture format or a file that cannot be written is refused.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <aihost/document_file.h>
+#include <aihost/render.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using aihost::DocumentSpec;
+
+const fs::path kSample = fs::path(__FILE__).parent_path() / "../../host/samples/tagged.json";
+
+struct Rgb {
+    int red, green, blue;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
+}
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kPlacedGrey{217, 217, 217};
+constexpr Rgb kLogoBlue{51, 102, 204};  // the sample's filled path: 0.2, 0.4, 0.8
+
+// A PNG read back.
+class Picture {
+public:
+    explicit Picture(const fs::path& path)
+        : surface_(cairo_image_surface_create_from_png(path.c_str()), &cairo_surface_destroy) {}
+    bool ok() const { return cairo_surface_status(surface_.get()) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(surface_.get()); }
+    int height() const { return cairo_image_surface_get_height(surface_.get()); }
+    // The colour at a point of the document whose page's upper left is (left, top).
+    Rgb at(double h, double v, double left = 0, double top = 792) const {
+        cairo_surface_flush(surface_.get());
+        const int x = static_cast<int>(h - left), y = static_cast<int>(top - v);
+        const unsigned char* row = cairo_image_surface_get_data(surface_.get()) +
+                                   static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_.get());
+        const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return {static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff),
+                static_cast<int>(pixel & 0xff)};
+    }
+
+private:
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
+};
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* tmp = std::getenv("ZEL_TEST_TMP");
+        folder = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "render_test";
+        fs::create_directories(folder);
+        sample = aihost::readDocumentFile(kSample.string());
+    }
+    // The sample's layers by title.
+    aihost::LayerSpec& layer(const std::string& title) {
+        for (aihost::LayerSpec& l : sample.layers)
+            if (l.properties.title == title) return l;
+        throw std::out_of_range(title);
+    }
+    Picture render(const DocumentSpec& document, const std::string& name) {
+        const fs::path path = folder / name;
+        fs::remove(path);
+        aihost::renderDocument(document, path.string());
+        return Picture(path);
+    }
+    fs::path folder;
+    DocumentSpec sample;
+};
+
+TEST_F(RenderTest, ThePngIsTheArtboardWithTheVisibleLayersBackToFront) {
+    const Picture picture = render(sample, "tagged.png");
+    ASSERT_TRUE(picture.ok());
+    EXPECT_EQ(picture.width(), 612);
+    EXPECT_EQ(picture.height(), 792);
+    // The placed box of the sublayer fills the page, in front of its parent layer's own
+    // art: the logo is behind it.
+    EXPECT_EQ(picture.at(2, 790), kPlacedGrey);
+    EXPECT_EQ(picture.at(150, 505), kPlacedGrey);
+    // The hidden layer's dashed rule (from 36 to 576 at 700, dashes 4 and 2) is not there.
+    EXPECT_EQ(picture.at(37, 700), kPlacedGrey);
+}
+
+TEST_F(RenderTest, WhatHiddenLayersHoldIsDrawnOnceTheyAreShownAndNothingCoversIt) {
+    layer("Notes").properties.visible = true;
+    layer("Artwork").sublayers.at(0).properties.visible = false;  // the placed box
+    const Picture picture = render(sample, "shown.png");
+    ASSERT_TRUE(picture.ok());
+    EXPECT_EQ(picture.at(2, 790), kWhite);
+    EXPECT_NE(picture.at(37, 700), kWhite);
+    EXPECT_EQ(picture.at(150, 505), kLogoBlue);
+}
+
+TEST_F(RenderTest, WithoutAnArtboardThePageIsTheVisibleArtAndAMargin) {
+    sample.artboards.clear();
+    layer("Artwork").sublayers.at(0).properties.visible = false;
+    // Left: the text frames at 36; right and top: the path's control points (220, 540);
+    // bottom: the text frame at 36. A margin of 36 around.
+    const Picture picture = render(sample, "no-artboard.png");
+    ASSERT_TRUE(picture.ok());
+    EXPECT_EQ(picture.width(), 220 - 36 + 72);
+    EXPECT_EQ(picture.height(), 540 - 36 + 72);
+    EXPECT_EQ(picture.at(1, 575, 0, 576), kWhite);
+    EXPECT_EQ(picture.at(150, 505, 0, 576), kLogoBlue);
+}
+
+TEST_F(RenderTest, TheSvgIsAPictureOfPaths) {
+    const fs::path path = folder / "tagged.svg";
+    aihost::renderDocument(sample, path.string());
+    std::ifstream in(path);
+    std::stringstream content;
+    content << in.rdbuf();
+    const std::string svg = content.str();
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u) << svg.substr(0, 80);
+    EXPECT_NE(svg.find("<path"), std::string::npos);
+}
+
+TEST_F(RenderTest, AFileOfNoPictureFormatOrThatCannotBeWrittenIsRefused) {
+    const struct {
+        fs::path path;
+        std::string complaint;
+    } rows[] = {
+        {folder / "tagged.gif", "not a .png or .svg file"},
+        {folder / "png", "not a .png or .svg file"},
+        {folder / ".png", "not a .png or .svg file"},
+        {folder / "missing" / "tagged.png", "cannot render"},
+        {folder / "missing" / "tagged.svg", "cannot render"},
+    };
+    for (const auto& row : rows) {
+        fs::remove(row.path);
+        try {
+            aihost::renderDocument(sample, row.path.string());
+            ADD_FAILURE() << row.path << " was rendered";
+        } catch (const aihost::RenderError& e) {
+            EXPECT_NE(std::string(e.what()).find(row.complaint), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fs::exists(row.path)) << row.path;
+    }
+}
+
+}  // namespace
