@@ -1,6 +1,6 @@
 // Document files on the aihost command line: --open makes the session's document, --save
-// writes the current document where the option stands, and a file that cannot be opened
-// is a usage error with a one-line message.
+// and --render write the current document where the option stands, and a file that cannot
+// be opened, or no document to write, is a usage error with a one-line message.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -58,6 +58,17 @@ TEST_F(DocumentFileTool, SaveWritesTheCurrentDocumentWhereTheOptionStands) {
     EXPECT_EQ(read(again), saved);
 }
 
+TEST_F(DocumentFileTool, RenderDrawsTheCurrentDocumentIntoAPicture) {
+    const fs::path picture = folder / "tagged.png";
+    fs::remove(picture);
+    const CommandResult run = aihost("--open " + kSample + " --render " + picture.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(picture, std::ios::binary);
+    std::string signature(8, '\0');
+    in.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+}
+
 TEST_F(DocumentFileTool, AFileThatCannotBeOpenedIsAUsageError) {
     std::ofstream(folder / "bad.json") << "{\n  \"name\": \"a\",\n  \"layers\": [{\"title\": 1}]\n}\n";
     std::ofstream(folder / "broken.json") << "{\n  \"name\": \"a\",\n  \"layers\": [}\n";
@@ -69,6 +80,7 @@ TEST_F(DocumentFileTool, AFileThatCannotBeOpenedIsAUsageError) {
         {"--open " + (folder / "bad.json").string(), "layers[0].title: expected a text, found a number"},
         {"--open " + (folder / "broken.json").string(), "line 3: not JSON: "},
         {"--save " + (folder / "out.json").string(), "no document to save"},
+        {"--render " + (folder / "out.png").string(), "no document to render"},
     };
     for (const auto& row : rows) {
         // Standard error alone: the message is one line.

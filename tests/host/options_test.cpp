@@ -32,6 +32,8 @@ TEST(CommandLine, AMalformedCommandLineIsToldWhatIsWrong) {
         {{"--help", "--bogus"}, "unknown option --bogus"},
         {{"--plugin"}, "--plugin needs PATH"},
         {{"--plugin", "a.aip", "--menu"}, "--menu needs NAME"},
+        {{"--plugin", "a.aip", "--render", "a.gif"}, "--render: not a .svg or .png file: a.gif"},
+        {{"--plugin", "a.aip", "--render", "png"}, "--render: not a .svg or .png file: png"},
         {{"--plugin", "a.aip", "--advance", "-1"}, kNotMilliseconds + "-1"},
         {{"--plugin", "a.aip", "--advance", "1.5"}, kNotMilliseconds + "1.5"},
         {{"--plugin", "a.aip", "--advance", ""}, kNotMilliseconds},
