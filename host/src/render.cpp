@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include <cairo-svg.h>
@@ -120,17 +121,25 @@ void drawPath(cairo_t* cr, const ArtProperties& path) {
     cairo_new_path(cr);
 }
 
-// A box with a thin grey outline, filled light grey unless dashed (a text frame).
-void drawBox(cairo_t* cr, const AIRealRect& box, bool filled, const double* dashes, int dashCount) {
-    rectangle(cr, box);
-    if (filled) {
-        cairo_set_source_rgb(cr, kPlacedGrey, kPlacedGrey, kPlacedGrey);
-        cairo_fill_preserve(cr);
-    }
+// A thin grey line along the current path, solid or dashed; the path is used up.
+void outline(cairo_t* cr, const double* dashes, int dashCount) {
     cairo_set_source_rgb(cr, kOutlineGrey, kOutlineGrey, kOutlineGrey);
     cairo_set_line_width(cr, kOutlineWidth);
     cairo_set_dash(cr, dashes, dashCount, 0);
     cairo_stroke(cr);
+}
+
+// Placed and raster art: a light grey box, outlined.
+void drawPlacedBox(cairo_t* cr, const AIRealRect& bounds) {
+    rectangle(cr, bounds);
+    cairo_set_source_rgb(cr, kPlacedGrey, kPlacedGrey, kPlacedGrey);
+    cairo_fill_preserve(cr);
+    outline(cr, nullptr, 0);
+}
+
+void drawTextBox(cairo_t* cr, const TextFrame& frame) {
+    rectangle(cr, textBox(frame));
+    outline(cr, kTextDashes, static_cast<int>(std::size(kTextDashes)));
 }
 
 void drawArt(cairo_t* cr, const ArtSpec& art);
@@ -156,10 +165,10 @@ void drawArt(cairo_t* cr, const ArtSpec& art) {
             break;
         case ArtType::Placed:
         case ArtType::Raster:
-            drawBox(cr, p.bounds, true, nullptr, 0);
+            drawPlacedBox(cr, p.bounds);
             break;
         case ArtType::TextFrame:
-            drawBox(cr, textBox(p.frame), false, kTextDashes, 2);
+            drawTextBox(cr, p.frame);
             break;
         default:
             if (holdsArt(p.type)) drawHeldArt(cr, art);
