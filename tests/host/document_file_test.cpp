@@ -75,7 +75,7 @@ TEST_F(DocumentFileTest, TheSampleOpensAsWritten) {
     EXPECT_TRUE(inner.art[1].properties.guide);
     ASSERT_EQ(spec.layers[2].sublayers.size(), 1u);
     EXPECT_TRUE(spec.layers[2].sublayers[0].properties.dimsPlacedImages);
-    EXPECT_EQ(spec.layers[2].sublayers[0].art[0].properties.bounds.right, 612);
+    EXPECT_EQ(spec.layers[2].sublayers[0].art[0].properties.bounds.right, 576);
 }
 
 TEST_F(DocumentFileTest, OpenSaveOpenKeepsTheModel) {

@@ -88,12 +88,12 @@ TEST_F(RenderTest, ThePngIsTheArtboardWithTheVisibleLayersBackToFront) {
     ASSERT_TRUE(picture.ok());
     EXPECT_EQ(picture.width(), 612);
     EXPECT_EQ(picture.height(), 792);
-    // The placed box of the sublayer fills the page, in front of its parent layer's own
-    // art: the logo is behind it.
-    EXPECT_EQ(picture.at(2, 790), kPlacedGrey);
-    EXPECT_EQ(picture.at(150, 505), kPlacedGrey);
+    EXPECT_EQ(picture.at(2, 790), kWhite);
+    EXPECT_EQ(picture.at(150, 505), kLogoBlue);
+    // The sublayer's placed box (396..576 by 120..300), in front of its parent layer's art.
+    EXPECT_EQ(picture.at(480, 210), kPlacedGrey);
     // The hidden layer's dashed rule (from 36 to 576 at 700, dashes 4 and 2) is not there.
-    EXPECT_EQ(picture.at(37, 700), kPlacedGrey);
+    EXPECT_EQ(picture.at(37, 700), kWhite);
 }
 
 TEST_F(RenderTest, WhatHiddenLayersHoldIsDrawnOnceTheyAreShownAndNothingCoversIt) {
