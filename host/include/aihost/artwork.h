@@ -36,6 +36,14 @@ public:
     // Destroys the layers and everything in them: their handles are dead.
     void dispose(const std::vector<AILayerHandle>& layers);
 
+    // A new layer with its layer group (parent null: a top-level layer); the caller puts it
+    // in its document's or parent's list and the group among the parent group's art.
+    AILayerHandle addLayer(AIDocumentHandle document, AILayerHandle parent, const LayerSpec& spec) {
+        return buildLayer(document, parent, spec);
+    }
+    // Forgets a layer but not its layer group, which lives on as art (a layer made a group).
+    void forgetLayer(AILayerHandle layer) { layers_.remove(layer); }
+
     HostLayer* findLayer(AILayerHandle layer) { return layers_.find(layer); }
     HostArt* findArt(AIArtHandle art) { return art_.find(art); }
 
