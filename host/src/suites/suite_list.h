@@ -26,3 +26,13 @@ AIHOST_SUITE(dataFilterSuite)         // "AI Data Filter Suite" 11
 AIHOST_SUITE(pluginGroupSuite)        // "AI Plugin Group Suite" 6
 AIHOST_SUITE(documentViewSuite)       // "AI Document View Suite" 16
 AIHOST_SUITE(cursorSnapSuite)         // "AI Cursor Snap Suite" 16
+AIHOST_SUITE(layerSuite)              // "AI Layer Suite" 13
+AIHOST_SUITE(uidPoolSuite)            // "AI UID Pool Suite" 7
+AIHOST_SUITE(uidSuite)                // "AI UID Suite" 8
+AIHOST_SUITE(uidrefSuite)             // "AI UIDREF Suite" 8
+AIHOST_SUITE(uidUtilsSuite)           // "AI UID Utils Suite" 9
+AIHOST_SUITE(mdMemorySuite)           // "AI MdMemory Suite" 3
+AIHOST_SUITE(uuidSuite)               // "AI UUID Suite" 3
+AIHOST_SUITE(pathSuite)               // "AI Path Suite" 13
+AIHOST_SUITE(pathStyleSuite)          // "AI Path Style Suite" 14
+AIHOST_SUITE(realBezierSuite)         // "AI Real Bezier Suite" 4
