@@ -4,77 +4,20 @@
 // and the RFC's verdict beside it, which nlohmann::json confirms.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "plat/json/json_cases.h"
 #include "plat/json/json_test_support.h"
 
+using json_test::Case;
 using json_test::compact;
 using json_test::parsed;
 using json_test::pretty;
+using json_test::tableCases;
 
 namespace {
-
-struct Case {
-    std::string name;
-    std::string input;
-    bool accepted = false;
-    std::string output;
-    std::string rfc;  // "accept", "reject" or "either"
-};
-
-std::string unescaped(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out.push_back(text[i]);
-            continue;
-        }
-        const char c = text[++i];
-        switch (c) {
-        case 't': out.push_back('\t'); break;
-        case 'n': out.push_back('\n'); break;
-        case 'r': out.push_back('\r'); break;
-        case 'v': out.push_back('\v'); break;
-        case 'f': out.push_back('\f'); break;
-        case 'x':
-            out.push_back(static_cast<char>(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16)));
-            i += 2;
-            break;
-        default: out.push_back(c); break;
-        }
-    }
-    return out;
-}
-
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> result;
-    std::stringstream stream(line);
-    std::string field;
-    while (std::getline(stream, field, '\t')) result.push_back(field);
-    if (!line.empty() && line.back() == '\t') result.emplace_back();
-    return result;
-}
-
-std::vector<Case> tableCases() {
-    std::vector<Case> cases;
-    std::ifstream file(JSON_CASES_FILE);
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::vector<std::string> row = fields(line);
-        if (row.size() != 5) {
-            ADD_FAILURE() << "malformed row: " << line;
-            continue;
-        }
-        cases.push_back({row[0], unescaped(row[1]), row[2] == "accept", unescaped(row[3]), row[4]});
-    }
-    return cases;
-}
 
 // `depth` containers, one in the other: `open` and `close` frame every level but the
 // innermost, which is `innermost`.
