@@ -60,7 +60,12 @@ Node* readLoneNumber(std::string_view text, std::size_t at) {
 // it ends.
 class ContainerReader {
 public:
-    explicit ContainerReader(std::string_view text) : text_(text) { states_.push_back(Root); }
+    explicit ContainerReader(std::string_view text) : text_(text) {
+        states_.reserve(64);
+        open_.reserve(32);
+        keys_.reserve(32);
+        states_.push_back(Root);
+    }
 
     ContainerReader(const ContainerReader&) = delete;
     ContainerReader& operator=(const ContainerReader&) = delete;
@@ -116,6 +121,10 @@ private:
     bool step(std::size_t& at) {
         const char c = text_[at];
         switch (c) {
+        case ' ':
+        case '\t':
+        case '\r':
+        case '\n': ++at; return true;
         case '"': return readString(at);
         case ':':
             if (top() != KeyRead) return false;

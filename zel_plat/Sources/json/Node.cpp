@@ -1,6 +1,7 @@
 #include "zel_plat/Sources/json/Node.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "core/utils/Strings.h"
@@ -22,23 +23,30 @@ std::int64_t roundedToInteger(double x) {
 
 }  // namespace
 
-Node::Node(std::uint32_t type, const std::string& key) : key_(key), type_(type) {}
+Node::Node(std::uint32_t type, const std::string& key) : type_(type), key_(key), elements_(nullptr) {
+    if (type == Array) elements_ = new Elements();
+    else if (type == Object) members_ = new Members();
+}
 
 Node::~Node() {
-    for (auto& [key, child] : members_) {
-        if (child == nullptr || child == this) continue;
-        if (child->parent_ == this) child->parent_ = nullptr;
-        child->release();
-    }
-    members_.clear();
-    while (!elements_.empty()) {
-        Node* child = elements_.back();
-        elements_.pop_back();
-        if (child == nullptr || child == this) continue;
-        if (child->parent_ == this) child->parent_ = nullptr;
-        child->release();
+    if (type_ == Object) {
+        for (auto& [key, child] : *members_) letGo(child);
+        delete members_;
+    } else if (type_ == Array) {
+        while (!elements_->empty()) {
+            Node* child = elements_->back();
+            elements_->pop_back();
+            letGo(child);
+        }
+        delete elements_;
     }
     parent_ = nullptr;
+}
+
+void Node::letGo(Node* child) {
+    if (child == nullptr || child == this) return;
+    if (child->parent_ == this) child->parent_ = nullptr;
+    child->release();
 }
 
 Node* Node::create(std::uint32_t type, const std::string& key) { return new Node(type, key); }
@@ -80,7 +88,7 @@ void Node::release() {
 bool Node::setKey(const std::string& key) {
     if (key == key_) return true;
     if (parent_ != nullptr && parent_->type_ == Object) {
-        Members& siblings = parent_->members_;
+        Members& siblings = *parent_->members_;
         if (siblings.count(key) != 0) return false;
         const auto filed = siblings.find(key_);
         if (filed != siblings.end() && filed->second == this) {
@@ -152,15 +160,15 @@ std::string Node::valueAsString() const {
     }
 }
 
-const Node::Elements* Node::elements() const { return type_ == Array ? &elements_ : nullptr; }
+const Node::Elements* Node::elements() const { return type_ == Array ? elements_ : nullptr; }
 
 std::uint32_t Node::elementCount() const {
-    return type_ == Array ? static_cast<std::uint32_t>(elements_.size()) : 0;
+    return type_ == Array ? static_cast<std::uint32_t>(elements_->size()) : 0;
 }
 
 Node* Node::element(std::uint32_t index) const {
-    if (type_ != Array || index >= elements_.size()) return nullptr;
-    return retainIfAny(elements_[index]);
+    if (type_ != Array || index >= elements_->size()) return nullptr;
+    return retainIfAny((*elements_)[index]);
 }
 
 bool Node::acceptsChild(const Node* child, std::uint32_t containerType) const {
@@ -175,14 +183,14 @@ bool Node::appendElement(Node* child) {
     if (!acceptsChild(child, Array)) return false;
     child->retain();
     child->parent_ = this;
-    elements_.push_back(child);
+    elements_->push_back(child);
     return true;
 }
 
 bool Node::removeElement(std::uint32_t index) {
-    if (type_ != Array || index >= elements_.size()) return false;
-    Node* child = elements_[index];
-    elements_.erase(elements_.begin() + index);
+    if (type_ != Array || index >= elements_->size()) return false;
+    Node* child = (*elements_)[index];
+    elements_->erase(elements_->begin() + index);
     if (child != nullptr) {
         child->parent_ = nullptr;
         child->release();
@@ -190,17 +198,24 @@ bool Node::removeElement(std::uint32_t index) {
     return true;
 }
 
-const Node::Members* Node::members() const { return type_ == Object ? &members_ : nullptr; }
+const Node::Members* Node::members() const { return type_ == Object ? members_ : nullptr; }
 
 Node* Node::member(const std::string& key) const {
     if (type_ != Object) return nullptr;
-    const auto found = members_.find(key);
-    return found == members_.end() ? nullptr : retainIfAny(found->second);
+    const auto found = members_->find(key);
+    return found == members_->end() ? nullptr : retainIfAny(found->second);
 }
 
 bool Node::addMember(Node* child) {
     if (!acceptsChild(child, Object)) return false;
-    if (!members_.emplace(child->key_, child).second) return false;
+    // Text written by the writer lists members in key order: a key after the last one
+    // goes to the end without a search.
+    auto position = members_->end();
+    if (!members_->empty() && !(std::prev(position)->first < child->key_)) {
+        position = members_->lower_bound(child->key_);
+        if (position != members_->end() && position->first == child->key_) return false;
+    }
+    members_->emplace_hint(position, child->key_, child);
     child->parent_ = this;
     child->retain();
     return true;
@@ -208,9 +223,9 @@ bool Node::addMember(Node* child) {
 
 bool Node::removeMember(Node* child) {
     if (child == nullptr || type_ != Object) return false;
-    const auto filed = members_.find(child->key_);
-    if (filed == members_.end() || filed->second != child) return false;
-    members_.erase(filed);
+    const auto filed = members_->find(child->key_);
+    if (filed == members_->end() || filed->second != child) return false;
+    members_->erase(filed);
     child->parent_ = nullptr;
     child->release();
     return true;

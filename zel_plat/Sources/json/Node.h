@@ -105,18 +105,24 @@ protected:
 
 private:
     bool acceptsChild(const Node* child, std::uint32_t containerType) const;
+    // Releases a child this node held; a surviving child becomes a root.
+    void letGo(Node* child);
 
+    // Packed so that a node fits a small allocation: trees are large and walked often.
     std::int32_t count_ = 1;
-    std::string key_;
     std::uint32_t type_;
-    std::uint8_t boolValue_ = 0;
+    std::string key_;
+    std::string text_;
     std::int64_t integer_ = 0;
     double real_ = 0.0;
+    std::uint8_t boolValue_ = 0;
     std::uint8_t isReal_ = 0;
-    std::string text_;
-    Elements elements_;
-    Members members_;
     Node* parent_ = nullptr;
+    // Only an array has elements and only an object members; the type never changes.
+    union {
+        Elements* elements_;
+        Members* members_;
+    };
 };
 
 }  // namespace zel::json

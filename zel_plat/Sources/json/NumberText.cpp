@@ -82,15 +82,17 @@ void appendReal(std::string& out, double value) {
     if (negative) out.push_back('-');
     appendUnsigned(out, integral);
     if (decimals == 0) return;
-    char digits[kDecimals];
-    int last = -1;
-    for (int i = kDecimals - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + decimals % 10);
+    int width = kDecimals;
+    while (decimals % 10 == 0) {
         decimals /= 10;
-        if (last < 0 && digits[i] != '0') last = i;
+        --width;
     }
+    char digits[kDecimals];
+    const auto result = std::to_chars(digits, digits + sizeof digits, decimals);
+    const std::size_t length = static_cast<std::size_t>(result.ptr - digits);
     out.push_back('.');
-    out.append(digits, static_cast<std::size_t>(last + 1));
+    out.append(static_cast<std::size_t>(width) - length, '0');
+    out.append(digits, length);
 }
 
 void appendInteger(std::string& out, std::int64_t value) {
