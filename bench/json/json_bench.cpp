@@ -15,8 +15,8 @@
 #include <string>
 
 #include "support/json_inputs.h"
-#include "zel_plat/Sources/json/HeldNode.h"
-#include "zel_plat/Sources/json/JsonText.h"
+#include "core/json/HeldNode.h"
+#include "core/json/JsonText.h"
 
 namespace {
 

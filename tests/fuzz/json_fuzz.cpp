@@ -8,8 +8,8 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "zel_plat/Sources/json/HeldNode.h"
-#include "zel_plat/Sources/json/JsonText.h"
+#include "core/json/HeldNode.h"
+#include "core/json/JsonText.h"
 
 using zel::json::HeldNode;
 

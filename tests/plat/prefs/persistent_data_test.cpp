@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "plat/json/json_test_support.h"
+#include "core/json/json_test_support.h"
 #include "zel_plat/Sources/prefs/PersistentArray.h"
 #include "zel_plat/Sources/prefs/PersistentDictionary.h"
 #include "zel_plat/Sources/prefs/PersistentValues.h"

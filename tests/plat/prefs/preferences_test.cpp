@@ -15,7 +15,7 @@
 
 #include "core/files/Files.h"
 #include "platform/temp_home.h"
-#include "plat/json/json_test_support.h"
+#include "core/json/json_test_support.h"
 #include "zel_plat/Sources/prefs/PersistentValues.h"
 #include "zel_plat/Sources/prefs/PreferenceFile.h"
 #include "zel_plat/Sources/prefs/Preferences.h"

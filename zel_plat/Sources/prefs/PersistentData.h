@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/utils/Vector.h"
-#include "zel_plat/Sources/json/Node.h"
+#include "core/json/Node.h"
 
 namespace zel::plat {
 

@@ -1,6 +1,6 @@
 #include "zel_plat/Sources/prefs/PersistentVersionedData.h"
 
-#include "zel_plat/Sources/json/HeldNode.h"
+#include "core/json/HeldNode.h"
 
 namespace zel::plat {
 

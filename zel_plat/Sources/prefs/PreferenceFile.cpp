@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "core/utils/Strings.h"
-#include "zel_plat/Sources/json/HeldNode.h"
-#include "zel_plat/Sources/json/JsonText.h"
+#include "core/json/HeldNode.h"
+#include "core/json/JsonText.h"
 
 namespace zel::plat {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "zel_plat/Sources/json/Node.h"
+#include "core/json/Node.h"
 
 namespace zel::plat {
 

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "zel_plat/Sources/files/Files.h"
-#include "zel_plat/Sources/json/HeldNode.h"
-#include "zel_plat/Sources/json/JsonText.h"
+#include "core/json/HeldNode.h"
+#include "core/json/JsonText.h"
 #include "zel_plat/Sources/prefs/PersistentArray.h"
 #include "zel_plat/Sources/prefs/PersistentValues.h"
 #include "zel_plat/Sources/prefs/PersistentWrapping.h"

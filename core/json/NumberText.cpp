@@ -1,4 +1,4 @@
-#include "zel_plat/Sources/json/NumberText.h"
+#include "core/json/NumberText.h"
 
 #include <bit>
 #include <charconv>

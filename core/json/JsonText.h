@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "zel_plat/Sources/json/Node.h"
+#include "core/json/Node.h"
 
 namespace zel::json {
 

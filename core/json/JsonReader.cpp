@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/utils/Strings.h"
-#include "zel_plat/Sources/json/JsonText.h"
-#include "zel_plat/Sources/json/NumberText.h"
-#include "zel_plat/Sources/json/QuotedText.h"
+#include "core/json/JsonText.h"
+#include "core/json/NumberText.h"
+#include "core/json/QuotedText.h"
 
 namespace zel::json {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <utility>
 
-#include "zel_plat/Sources/json/Node.h"
+#include "core/json/Node.h"
 
 namespace zel::json {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "plat/json/json_cases.h"
-#include "plat/json/json_test_support.h"
+#include "core/json/json_cases.h"
+#include "core/json/json_test_support.h"
 
 using json_test::Case;
 using json_test::compact;

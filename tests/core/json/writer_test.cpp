@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "plat/json/json_test_support.h"
+#include "core/json/json_test_support.h"
 
 using json_test::compact;
 using json_test::HeldNode;

@@ -1,7 +1,7 @@
 // The writer of the JSON dialect, compact or in the pretty layout of the preference file.
-#include "zel_plat/Sources/json/JsonText.h"
-#include "zel_plat/Sources/json/NumberText.h"
-#include "zel_plat/Sources/json/QuotedText.h"
+#include "core/json/JsonText.h"
+#include "core/json/NumberText.h"
+#include "core/json/QuotedText.h"
 
 namespace zel::json {
 

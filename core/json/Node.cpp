@@ -1,4 +1,4 @@
-#include "zel_plat/Sources/json/Node.h"
+#include "core/json/Node.h"
 
 #include <cmath>
 #include <iterator>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "plat/json/json_test_support.h"
+#include "core/json/json_test_support.h"
 
 using json_test::compact;
 using json_test::countHeld;

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "plat/json/json_cases.h"
-#include "plat/json/json_test_support.h"
+#include "core/json/json_cases.h"
+#include "core/json/json_test_support.h"
 #include "support/json_inputs.h"
 
 using json_test::parsed;

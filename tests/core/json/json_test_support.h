@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "zel_plat/Sources/json/HeldNode.h"
-#include "zel_plat/Sources/json/JsonText.h"
+#include "core/json/HeldNode.h"
+#include "core/json/JsonText.h"
 
 namespace json_test {
 

@@ -1,4 +1,4 @@
-#include "zel_plat/Sources/json/QuotedText.h"
+#include "core/json/QuotedText.h"
 
 namespace zel::json::detail {
 
