@@ -28,6 +28,12 @@
 #include <sdk/ai_plugin_group.h>
 #include <sdk/ai_undo.h>
 #include <sdk/sp_blocks.h>
+#include <sdk/ai_path.h>
+#include <sdk/ai_real_bezier.h>
+#include <sdk/ai_uid_pool.h>
+#include <sdk/ai_uid_utils.h>
+#include <sdk/ai_uidref.h>
+#include <sdk/ai_uuid.h>
 
 #include "core/detail/ProcessState.h"
 
@@ -67,6 +73,14 @@ AIDocumentViewSuite* sAIDocumentView = nullptr;
 AIPluginSuite* sAIPlugin = nullptr;
 AIUndoSuite* sAIUndo = nullptr;
 AIPluginGroupSuite* sAIPluginGroup = nullptr;
+// Béziers, paths, UIDs and the art-change notifications.
+AIRealBezierSuite* sAIRealBezier = nullptr;
+AIPathSuite* sAIPath = nullptr;
+AIUUIDSuite* sAIUUID = nullptr;
+AIUIDPoolSuite* sAIUIDPool = nullptr;
+AIUIDSuite* sAIUID = nullptr;
+AIUIDREFSuite* sAIUIDREF = nullptr;
+AIUIDUtilsSuite* sAIUIDUtils = nullptr;
 
 // Every pointer defined above.
 void zel::core::testing::resetSuitePointers() {
@@ -106,4 +120,11 @@ void zel::core::testing::resetSuitePointers() {
     sAIPlugin = nullptr;
     sAIUndo = nullptr;
     sAIPluginGroup = nullptr;
+    sAIRealBezier = nullptr;
+    sAIPath = nullptr;
+    sAIUUID = nullptr;
+    sAIUIDPool = nullptr;
+    sAIUID = nullptr;
+    sAIUIDREF = nullptr;
+    sAIUIDUtils = nullptr;
 }

@@ -17,6 +17,7 @@ class Angle;
 namespace zel::aip {
 class ArtboardPoint;
 class ArtboardRect;
+class Bezier;
 class Color;
 class Point;
 class Rect;
@@ -29,6 +30,7 @@ namespace zel::core {
 class Angle;
 class ArtboardPoint;
 class ArtboardRect;
+class Bezier;
 class Color;
 class MenuGroup;
 class MenuItem;
@@ -45,6 +47,9 @@ Point wrapPoint(const zel::aip::Point& impl);
 Rect wrapRect(const zel::aip::Rect& impl);
 Size wrapSize(const zel::aip::Size& impl);
 TransformMatrix wrapTransformMatrix(const zel::aip::TransformMatrix& impl);
+
+// The document model's values and identity wrappers.
+Bezier wrapBezier(const zel::aip::Bezier& impl);
 
 // Without a header item given, a group wrapped for the first time takes the first host
 // item named like it; a group already registered keeps the header it has.
