@@ -1,7 +1,9 @@
 #include "core/events/Notification.h"
 
-#include <cstring>
+#include <sdk/ai_art_notifiers.h>
+#include <sdk/ai_uuid.h>
 
+#include "aip/Suite.h"
 #include "core/events/detail/__IntNotifData.h"
 #include "zel_plat/Sources/text/TextConversion.h"
 
@@ -9,21 +11,14 @@ namespace zel::core {
 
 namespace {
 
-template <class T>
-T fieldAt(const void* record, std::size_t offset) {
-    T value;
-    std::memcpy(&value, static_cast<const unsigned char*>(record) + offset, sizeof value);
-    return value;
+std::vector<std::string> uuidTexts(std::uint64_t count, const AIChangedArtUUID* uuids) {
+    std::vector<std::string> texts;
+    if (uuids == nullptr) return texts;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        texts.push_back(zel::plat::uuidToString(std::vector<std::uint8_t>(uuids[i], uuids[i] + sizeof uuids[i])));
+    }
+    return texts;
 }
-
-// The host's art-objects record: three (64-bit count, pointer to 16-byte UUIDs) pairs.
-constexpr std::size_t kUUIDListStride = 16;
-constexpr std::size_t kUUIDSize = 16;
-
-// The host's symbol-set record: count at +8, symbol handles at +16, change codes at +24.
-constexpr std::size_t kSymbolCountOffset = 8;
-constexpr std::size_t kSymbolHandlesOffset = 16;
-constexpr std::size_t kSymbolCodesOffset = 24;
 
 }  // namespace
 
@@ -35,17 +30,13 @@ NotifierType Notification::type() const { return data_->valid ? data_->type : No
 
 ArtObjectsChangedNotification::ArtObjectsChangedNotification(NotifierType type, const void* notifyData)
     : Notification(new __IntArtChgNotifData(type)) {
+    zel::aip::Suite::ensure(kAIUUIDSuite, kAIUUIDSuiteVersion, &sAIUUID);
     if (type != ArtObjectsChangedNotifierType || notifyData == nullptr) return;
+    const auto& record = *static_cast<const AIArtObjectsChangedNotifyData*>(notifyData);
     auto& data = own<__IntArtChgNotifData>();
-    for (std::size_t list = 0; list < 3; ++list) {
-        const auto count = fieldAt<std::uint64_t>(notifyData, list * kUUIDListStride);
-        const auto* uuids = fieldAt<const std::uint8_t*>(notifyData, list * kUUIDListStride + 8);
-        if (uuids == nullptr) continue;
-        for (std::uint64_t i = 0; i < count; ++i) {
-            const std::uint8_t* bytes = uuids + i * kUUIDSize;
-            data.lists[list].push_back(zel::plat::uuidToString(std::vector<std::uint8_t>(bytes, bytes + kUUIDSize)));
-        }
-    }
+    data.lists[0] = uuidTexts(record.insertedCount, record.inserted);
+    data.lists[1] = uuidTexts(record.removedCount, record.removed);
+    data.lists[2] = uuidTexts(record.modifiedCount, record.modified);
     data.valid = true;
 }
 
@@ -62,14 +53,13 @@ const std::vector<std::string>& ArtObjectsChangedNotification::modifiedUUIDs() c
 ArtSymbolSetChangedNotification::ArtSymbolSetChangedNotification(NotifierType type, const void* notifyData)
     : Notification(new __IntSymChgNotifData(type)) {
     if (type != ArtSymbolSetDetailedChangeNotifierType || notifyData == nullptr) return;
+    const auto& record = *static_cast<const AIArtSymbolSetChangeNotifyData*>(notifyData);
     auto& data = own<__IntSymChgNotifData>();
-    const auto count = fieldAt<std::int64_t>(notifyData, kSymbolCountOffset);
-    auto* const* symbols = fieldAt<void* const*>(notifyData, kSymbolHandlesOffset);
-    const auto* codes = fieldAt<const std::int32_t*>(notifyData, kSymbolCodesOffset);
-    if (symbols != nullptr && codes != nullptr) {
-        for (std::int64_t i = 0; i < count; ++i) {
-            data.codes.push_back(codes[i]);
-            data.symbols.push_back(symbols[i]);
+    // Arrays the host left out count as empty.
+    if (record.symbols != nullptr && record.changes != nullptr) {
+        for (std::int64_t i = 0; i < record.count; ++i) {
+            data.codes.push_back(record.changes[i]);
+            data.symbols.push_back(record.symbols[i]);
         }
     }
     data.valid = true;

@@ -1,3 +1,5 @@
+#include <sdk/ai_art_notifiers.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,24 +18,13 @@ using zel::core::NotifierType;
 
 namespace {
 
-// The host's notify data of "AI Art Objects Changed Notifier".
-struct UUIDList {
-    std::uint64_t count;
-    const std::uint8_t* uuids;
-};
-struct ArtObjectsRecord {
-    UUIDList lists[3];
-};
-static_assert(sizeof(ArtObjectsRecord) == 48);
+using ArtObjectsRecord = AIArtObjectsChangedNotifyData;
+using SymbolSetRecord = AIArtSymbolSetChangeNotifyData;
 
-// The host's notify data of "AI Art Symbol Set Detailed Change Notifier".
-struct SymbolSetRecord {
-    std::int64_t reserved;
-    std::int64_t count;
-    void* const* symbols;
-    const std::int32_t* codes;
-};
-static_assert(sizeof(SymbolSetRecord) == 32);
+// Views of a byte buffer as the host's arrays of UUIDs.
+const AIChangedArtUUID* asUUIDs(const std::vector<std::uint8_t>& bytes, std::size_t first = 0) {
+    return reinterpret_cast<const AIChangedArtUUID*>(bytes.data() + 16 * first);
+}
 
 std::vector<std::uint8_t> uuidBytes(std::uint8_t first, std::size_t count) {
     std::vector<std::uint8_t> bytes(16 * count);
@@ -54,7 +45,7 @@ protected:
 TEST_F(ArtChangeNotifications, ArtObjectListsKeepTheHostsCountsOrderAndUUIDText) {
     const auto inserted = uuidBytes(0x00, 2);
     const std::vector<std::uint8_t> zero(16, 0);
-    const ArtObjectsRecord record{{{2, inserted.data()}, {0, nullptr}, {1, zero.data()}}};
+    const ArtObjectsRecord record{2, asUUIDs(inserted), 0, nullptr, 1, asUUIDs(zero)};
 
     ArtObjectsChangedNotification notification(zel::core::ArtObjectsChangedNotifierType, &record);
     EXPECT_EQ(notification.type(), 11);
@@ -67,7 +58,7 @@ TEST_F(ArtChangeNotifications, ArtObjectListsKeepTheHostsCountsOrderAndUUIDText)
 TEST_F(ArtChangeNotifications, SymbolChangesPairEachCodeWithItsSymbol) {
     void* const symbols[] = {reinterpret_cast<void*>(0x10), reinterpret_cast<void*>(0x20)};
     const std::int32_t codes[] = {3, 1};
-    const SymbolSetRecord record{0, 2, symbols, codes};
+    const SymbolSetRecord record{nullptr, 2, symbols, codes};
 
     ArtSymbolSetChangedNotification notification(zel::core::ArtSymbolSetDetailedChangeNotifierType, &record);
     EXPECT_EQ(notification.type(), 90);
@@ -77,8 +68,8 @@ TEST_F(ArtChangeNotifications, SymbolChangesPairEachCodeWithItsSymbol) {
 
 TEST_F(ArtChangeNotifications, WrongTypeOrNoDataGivesAnEmptyNotificationOfTypeZeroAndAnEmptySymbolRecordIsValid) {
     const auto uuids = uuidBytes(0x40, 1);
-    const ArtObjectsRecord artRecord{{{1, uuids.data()}, {1, uuids.data()}, {1, uuids.data()}}};
-    const SymbolSetRecord emptySymbols{0, 0, nullptr, nullptr};
+    const ArtObjectsRecord artRecord{1, asUUIDs(uuids), 1, asUUIDs(uuids), 1, asUUIDs(uuids)};
+    const SymbolSetRecord emptySymbols{nullptr, 0, nullptr, nullptr};
     struct Case {
         const char* name;
         std::unique_ptr<zel::core::Notification> notification;
@@ -132,14 +123,14 @@ TEST_F(ArtChangeNotifications, ClientNotifiersReadTheirNotificationFromTheMessag
     dispatcher().registerNotifier(selection);
 
     const auto uuids = uuidBytes(0x80, 3);
-    const ArtObjectsRecord artRecord{{{2, uuids.data()}, {0, nullptr}, {1, uuids.data() + 32}}};
-    EXPECT_EQ(host.fireNotifier("AI Art Objects Changed Notifier", const_cast<ArtObjectsRecord*>(&artRecord)), 0);
+    const ArtObjectsRecord artRecord{2, asUUIDs(uuids), 0, nullptr, 1, asUUIDs(uuids, 2)};
+    EXPECT_EQ(host.fireNotifier(kAIArtObjectsChangedNotifier, const_cast<ArtObjectsRecord*>(&artRecord)), 0);
     EXPECT_EQ(artCounts, (std::vector<std::size_t>{2, 0, 1}));
 
     void* const handles[] = {reinterpret_cast<void*>(0x30)};
     const std::int32_t codes[] = {7};
-    const SymbolSetRecord symbolRecord{0, 1, handles, codes};
-    EXPECT_EQ(host.fireNotifier("AI Art Symbol Set Detailed Change Notifier", const_cast<SymbolSetRecord*>(&symbolRecord)), 0);
+    const SymbolSetRecord symbolRecord{nullptr, 1, handles, codes};
+    EXPECT_EQ(host.fireNotifier(kAIArtSymbolSetDetailedChangeNotifier, const_cast<SymbolSetRecord*>(&symbolRecord)), 0);
     EXPECT_EQ(symbolCodes, (std::vector<std::int32_t>{7}));
 
     EXPECT_EQ(host.fireNotifier("AI Art Selection Changed Notifier"), 0);
