@@ -15,9 +15,11 @@ namespace zel::geo {
 class Angle;
 }
 namespace zel::aip {
+class Art;
 class ArtboardPoint;
 class ArtboardRect;
 class Color;
+class Layer;
 class Point;
 class Rect;
 class Size;
@@ -27,6 +29,8 @@ class TransformMatrix;
 namespace zel::core {
 
 class Angle;
+class Art;
+class Layer;
 class ArtboardPoint;
 class ArtboardRect;
 class Color;
@@ -50,5 +54,12 @@ TransformMatrix wrapTransformMatrix(const zel::aip::TransformMatrix& impl);
 // item named like it; a group already registered keeps the header it has.
 MenuGroup wrapMenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem = nullptr);
 MenuItem wrapMenuItem(AIMenuItemHandle item);
+
+// Art and layers: the handle joins the record registered for the object's host handle.
+// The caller owns nothing afterwards: its pointer is null (the object was deleted, being
+// a second object of a host object already registered, or of no use to an empty handle)
+// or points to the object the handle's record now holds.
+Art wrapArt(zel::aip::Art** impl);
+Layer wrapLayer(zel::aip::Layer** impl);
 
 }  // namespace zel::core
