@@ -15,10 +15,12 @@ namespace zel::geo {
 class Angle;
 }
 namespace zel::aip {
+class Art;
 class ArtboardPoint;
 class ArtboardRect;
 class Bezier;
 class Color;
+class Layer;
 class Point;
 class Rect;
 class Size;
@@ -28,6 +30,8 @@ class TransformMatrix;
 namespace zel::core {
 
 class Angle;
+class Art;
+class Layer;
 class ArtboardPoint;
 class ArtboardRect;
 class Bezier;
@@ -55,5 +59,12 @@ Bezier wrapBezier(const zel::aip::Bezier& impl);
 // item named like it; a group already registered keeps the header it has.
 MenuGroup wrapMenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem = nullptr);
 MenuItem wrapMenuItem(AIMenuItemHandle item);
+
+// Art and layers: the handle joins the record registered for the object's host handle.
+// The caller owns nothing afterwards: its pointer is null (the object was deleted, being
+// a second object of a host object already registered, or of no use to an empty handle)
+// or points to the object the handle's record now holds.
+Art wrapArt(zel::aip::Art** impl);
+Layer wrapLayer(zel::aip::Layer** impl);
 
 }  // namespace zel::core
