@@ -36,6 +36,14 @@ public:
     // Destroys the layers and everything in them: their handles are dead.
     void dispose(const std::vector<AILayerHandle>& layers);
 
+    // Art made from values that nothing holds yet (no parent, no layer): the caller places
+    // it. Art of the spec without a UUID gets one of the host's own.
+    AIArtHandle makeArt(AIDocumentHandle document, const ArtSpec& spec);
+    // The values of live art and everything it holds.
+    ArtSpec readArt(AIArtHandle art) const;
+    // Destroys the art and everything it holds (the caller takes it out of its parent).
+    void disposeArt(AIArtHandle art);
+
     HostLayer* findLayer(AILayerHandle layer) { return layers_.find(layer); }
     HostArt* findArt(AIArtHandle art) { return art_.find(art); }
 
@@ -43,8 +51,6 @@ private:
     AILayerHandle buildLayer(AIDocumentHandle document, AILayerHandle parent, const LayerSpec& spec);
     AIArtHandle buildArt(AIArtHandle parent, const ArtSpec& spec);
     LayerSpec readLayer(AILayerHandle layer) const;
-    ArtSpec readArt(AIArtHandle art) const;
-    void disposeArt(AIArtHandle art);
 
     HandleTable<HostLayer> layers_{"layer"};
     HandleTable<HostArt> art_{"art"};

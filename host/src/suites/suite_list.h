@@ -26,3 +26,11 @@ AIHOST_SUITE(dataFilterSuite)         // "AI Data Filter Suite" 11
 AIHOST_SUITE(pluginGroupSuite)        // "AI Plugin Group Suite" 6
 AIHOST_SUITE(documentViewSuite)       // "AI Document View Suite" 16
 AIHOST_SUITE(cursorSnapSuite)         // "AI Cursor Snap Suite" 16
+AIHOST_SUITE(artSuite)                // "AI Art Suite" 21
+AIHOST_SUITE(blendStyleSuite)         // "AI Blend Style Suite" 5
+AIHOST_SUITE(groupSuite)              // "AI Group Suite" 5
+AIHOST_SUITE(dimensionObjectSuite)    // "AI Dimension Object Suite" 1
+AIHOST_SUITE(transformArtSuite)       // "AI Transform Art Suite" 3
+AIHOST_SUITE(expandSuite)             // "AI Expand Suite" 4
+AIHOST_SUITE(isolationModeSuite)      // "AI Isolation Mode" 6
+AIHOST_SUITE(matchingArtSuite)        // "AI Matching Art Suite" 7
