@@ -8,11 +8,9 @@
 
 #include <aihost/application.h>
 #include <aihost/documents.h>
+#include <aihost/errors.h>
 
 namespace aihost {
-
-// Locked art, or placement into a locked or hidden layer or a locked group.
-constexpr SPErr kLockedErr = spErrCode('L', 'O', 'C', 'K');
 
 namespace art_edit {
 

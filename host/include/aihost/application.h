@@ -129,6 +129,15 @@ struct FunctionCalls {
     std::int64_t count = 0;
 };
 
+// References into a document's objects that were still outstanding when it closed: the
+// host dropped them (HOST.md, "The ledger").
+struct DroppedReference {
+    std::string kind;
+    std::string key;
+    std::int64_t count = 0;
+    std::string document;  // the document's label, document#<id>
+};
+
 // A placeholder entry of a suite table that a plug-in called.
 struct UnimplementedCall {
     std::string suite;
@@ -289,6 +298,12 @@ public:
     void setArtboard(AIDocumentHandle document, std::int32_t index, const ArtboardSpec& spec);
     void setActiveArtboard(AIDocumentHandle document, std::int32_t index);
 
+    // References the host dropped because their document closed, in the order dropped.
+    const std::vector<DroppedReference>& referencesDroppedAtClose() const { return droppedAtClose_; }
+    // Takes every outstanding reference of (kind, key) off the ledger as dropped with the
+    // document, and traces it.
+    void dropAtClose(std::string_view kind, std::string_view key, AIDocumentHandle document);
+
     // How many times PluginMain let an exception out.
     int pluginExceptions() const { return pluginExceptions_; }
 
@@ -298,6 +313,8 @@ public:
     // destroyed with the application.
     struct Component {
         virtual ~Component() = default;
+        // The document is about to close: the component lets go of what refers into it.
+        virtual void documentClosing(AIDocumentHandle) {}
     };
     template <class T>
     T& component() {
@@ -351,6 +368,7 @@ private:
     std::vector<SuiteVersion> acquired_;
     std::map<std::string, std::int64_t, std::less<>> refusedReleases_;
     std::vector<UnimplementedCall> unimplemented_;
+    std::vector<DroppedReference> droppedAtClose_;
     int pluginExceptions_ = 0;
     // Destroyed newest first, before the ledger and the plug-ins.
     std::vector<std::unique_ptr<Component>> components_;

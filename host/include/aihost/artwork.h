@@ -43,6 +43,13 @@ public:
     ArtSpec readArt(AIArtHandle art) const;
     // Destroys the art and everything it holds (the caller takes it out of its parent).
     void disposeArt(AIArtHandle art);
+    // A new layer with its layer group (parent null: a top-level layer); the caller puts it
+    // in its document's or parent's list and the group among the parent group's art.
+    AILayerHandle addLayer(AIDocumentHandle document, AILayerHandle parent, const LayerSpec& spec) {
+        return buildLayer(document, parent, spec);
+    }
+    // Forgets a layer but not its layer group, which lives on as art (a layer made a group).
+    void forgetLayer(AILayerHandle layer) { layers_.remove(layer); }
 
     HostLayer* findLayer(AILayerHandle layer) { return layers_.find(layer); }
     HostArt* findArt(AIArtHandle art) { return art_.find(art); }

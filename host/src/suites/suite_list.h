@@ -34,3 +34,13 @@ AIHOST_SUITE(transformArtSuite)       // "AI Transform Art Suite" 3
 AIHOST_SUITE(expandSuite)             // "AI Expand Suite" 4
 AIHOST_SUITE(isolationModeSuite)      // "AI Isolation Mode" 6
 AIHOST_SUITE(matchingArtSuite)        // "AI Matching Art Suite" 7
+AIHOST_SUITE(layerSuite)              // "AI Layer Suite" 13
+AIHOST_SUITE(uidPoolSuite)            // "AI UID Pool Suite" 7
+AIHOST_SUITE(uidSuite)                // "AI UID Suite" 8
+AIHOST_SUITE(uidrefSuite)             // "AI UIDREF Suite" 8
+AIHOST_SUITE(uidUtilsSuite)           // "AI UID Utils Suite" 9
+AIHOST_SUITE(mdMemorySuite)           // "AI MdMemory Suite" 3
+AIHOST_SUITE(uuidSuite)               // "AI UUID Suite" 3
+AIHOST_SUITE(pathSuite)               // "AI Path Suite" 13
+AIHOST_SUITE(pathStyleSuite)          // "AI Path Style Suite" 14
+AIHOST_SUITE(realBezierSuite)         // "AI Real Bezier Suite" 4
