@@ -1,4 +1,7 @@
+#include <sdk/ai_real_bezier.h>
+
 #include <cmath>
+#include <memory>
 
 #include "aip/geo/Bezier.h"
 #include "core/geo/Bezier.h"
@@ -85,4 +88,81 @@ TEST_F(BezierTest, PublicValuesShareNothing) {
     EXPECT_EQ(first.endAnchor().x, 4);
     first = first;
     EXPECT_EQ(first.endAnchor().x, 4);
+}
+
+// Through the host's real-Bézier suite.
+TEST_F(BezierTest, HostGeometryClampsItsParametersAndMeasuresInDocumentUnits) {
+    const Bezier arc = quarterCircle();
+    const ArtboardPoint end = arc.pointAt(1.5);
+    EXPECT_NEAR(end.x, 0, 1e-9);
+    EXPECT_NEAR(end.y, 100, 1e-9);
+    const double length = arc.length();
+    EXPECT_NEAR(length, 157.08, 0.1);
+    EXPECT_EQ(arc.tAtLength(-1), 0);
+    EXPECT_EQ(arc.tAtLength(2 * length), 1);
+    EXPECT_NEAR(arc.tAtLength(length / 2), 0.5, 1e-3);
+    EXPECT_NEAR(arc.lengthBetween(0.8, 0.2), arc.lengthBetween(0.2, 0.8), 1e-9);
+
+    Bezier* first = nullptr;
+    Bezier* second = nullptr;
+    arc.split(0.5, &first, &second);
+    EXPECT_TRUE(first->endAnchor().equalWithin(arc.pointAt(0.5), 1e-9));
+    EXPECT_TRUE(second->endAnchor().equalWithin(arc.endAnchor(), 1e-9));
+    delete first;
+    delete second;
+
+    std::unique_ptr<Bezier> middle(arc.subBezier(0.75, 0.25));
+    EXPECT_TRUE(middle->startAnchor().equalWithin(arc.pointAt(0.25), 1e-9));
+    EXPECT_TRUE(middle->endAnchor().equalWithin(arc.pointAt(0.75), 1e-9));
+
+    // The same artboard points measure the same in a document ten times the host's scale.
+    zel::aip::ArtboardPoint scaledEnd;
+    {
+        aihost::DocumentSpec spec;
+        spec.scale = 10;
+        host.newDocument(spec);
+        // Within what flattening the host's smaller curve to 0.01 of its units changes.
+        EXPECT_NEAR(arc.length(), length, 0.05);
+        scaledEnd = arc.pointAt(1);
+    }
+    EXPECT_NEAR(scaledEnd.y, 100, 1e-9);
+}
+
+TEST_F(BezierTest, CurvatureAlongTheCurve) {
+    const Bezier arc = quarterCircle();
+    double radius = 0;
+    zel::aip::ArtboardPoint center;
+    ASSERT_TRUE(arc.curvatureAt(0.4, radius, center));
+    EXPECT_DOUBLE_EQ(radius, 100);  // an arc: the distance to the ends' normals' crossing
+    EXPECT_TRUE(arc.hasConstantCurvature());
+
+    // A curve that is no arc has a radius of its own at each point.
+    const Bezier swoop({0, 0}, {50, 0}, {100, 20}, {100, 100});
+    EXPECT_TRUE(swoop.curvatureAt(0.5, radius, center));
+    EXPECT_TRUE(std::isfinite(radius) && radius > 0);
+    EXPECT_FALSE(swoop.hasConstantCurvature());
+
+    // A start handle shorter than a third of a point whose second coefficient is zero: the
+    // walk starts at 0, and no NaN is answered as a circle.
+    const Bezier shortHandle({0, 0}, {0.2, 0}, {0.4, 0}, {50, 50});
+    ASSERT_TRUE(shortHandle.isCurved());
+    for (double t : {0.3, 0.5, 0.9}) {
+        SCOPED_TRACE(t);
+        const bool found = shortHandle.curvatureAt(t, radius, center);
+        EXPECT_TRUE(std::isfinite(radius) && std::isfinite(center.x) && std::isfinite(center.y));
+        if (!found) {
+            EXPECT_EQ(radius, 0);
+        }
+    }
+}
+
+TEST_F(BezierTest, WithoutTheHostsSuiteMeasuresAreEmpty) {
+    host.refuseSuite(kAIRealBezierSuite, kAIRealBezierSuiteVersion);
+    const Bezier arc = quarterCircle();
+    EXPECT_EQ(arc.length(), 0);
+    EXPECT_EQ(arc.pointAt(0.5), ArtboardPoint(0, 0));
+    EXPECT_EQ(arc.tAtLength(10), 1);
+    Bezier copy(arc);
+    EXPECT_EQ(copy.adjustThroughPoint({50, 50}, 0.5), 0);
+    EXPECT_TRUE(copy == &arc);
 }
