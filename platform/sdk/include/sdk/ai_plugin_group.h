@@ -33,8 +33,14 @@ struct AIPluginGroupSuite {
     // handle goes to *entry.
     AIErr (*AddAIPluginGroup)(SPPluginRef plugin, const char* name, AIAddPluginGroupData* data, ASInt32 options,
                               AIPluginGroupHandle* entry);
-    void* reserved1[9];
+    void* reserved1[13];
+    // 15th: the first of the art the plug-in group holds (null when it holds none).
+    AIErr (*GetPluginArtEditArt)(AIArtHandle pluginArt, AIArtHandle* editArt);
+    // 16th: the plug-in group's result art (null when it holds none).
+    AIErr (*GetPluginArtResultArt)(AIArtHandle pluginArt, AIArtHandle* resultArt);
 };
 static_assert(offsetof(AIPluginGroupSuite, AddAIPluginGroup) == 0);
+static_assert(offsetof(AIPluginGroupSuite, GetPluginArtEditArt) == 14 * sizeof(void*));
+static_assert(offsetof(AIPluginGroupSuite, GetPluginArtResultArt) == 15 * sizeof(void*));
 
 extern AIPluginGroupSuite* sAIPluginGroup;
