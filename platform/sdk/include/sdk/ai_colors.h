@@ -1,5 +1,6 @@
 // The host's colour records: the RGB colour of 16-bit channels (its scale given by a
-// depth code beside it) and the four-double colour the UI theme reports, alpha first.
+// depth code beside it), the four-double colour the UI theme reports, alpha first, and
+// the paint colour of art (a kind and its values).
 #pragma once
 #include <sdk/ai_types.h>
 
@@ -14,4 +15,36 @@ struct AIAlphaFirstColor {
     AIReal red;
     AIReal green;
     AIReal blue;
+};
+
+// The paint colour of art: a kind and the values of that kind. Kinds 2 (pattern),
+// 3 (custom colour) and 4 (gradient) carry host references; their values are not declared
+// here yet.
+enum AIColorKind : std::int32_t {
+    kGrayColor = 0,
+    kFourColor = 1,
+    kPatternColor = 2,
+    kCustomColor = 3,
+    kGradientColor = 4,
+    kThreeColor = 5,
+    kNoneColor = 6,
+};
+
+struct AIGrayColorStyle {
+    AIReal gray;  // amount of black: 0 white, 1 black
+};
+struct AIFourColorStyle {
+    AIReal cyan, magenta, yellow, black;  // 0 to 1
+};
+struct AIThreeColorStyle {
+    AIReal red, green, blue;  // 0 to 1
+};
+
+struct AIColor {
+    std::int32_t kind;  // an AIColorKind
+    union {
+        AIGrayColorStyle g;
+        AIFourColorStyle f;
+        AIThreeColorStyle rgb;
+    } c;
 };
