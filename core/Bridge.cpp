@@ -8,6 +8,8 @@
 #include "aip/geo/Rect.h"
 #include "aip/geo/Size.h"
 #include "aip/geo/TransformMatrix.h"
+#include "core/art/Art.h"
+#include "core/document/Layer.h"
 #include "core/menus/MenuGroup.h"
 #include "core/menus/MenuItem.h"
 #include "core/geo/Angle.h"
@@ -36,5 +38,8 @@ Bezier wrapBezier(const zel::aip::Bezier& impl) { return Bezier(impl); }
 
 MenuGroup wrapMenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem) { return MenuGroup(group, headerItem); }
 MenuItem wrapMenuItem(AIMenuItemHandle item) { return MenuItem(item); }
+
+Art wrapArt(zel::aip::Art** impl) { return Art(impl); }
+Layer wrapLayer(zel::aip::Layer** impl) { return Layer(impl); }
 
 }  // namespace zel::core

@@ -65,7 +65,8 @@ public:
     virtual bool operator==(const Art& other) const;
     virtual bool operator!=(const Art& other) const;
     virtual std::int32_t artType() const;
-    virtual std::unique_ptr<UID> uid() const;
+    // Results of the classes declared only here come as plain pointers the caller owns.
+    virtual UID* uid() const;
     virtual PluginGroupArt* pluginGroupArt() const;
     virtual MaskArt* maskArt() const;
     virtual MeshArt* meshArt() const;
@@ -93,7 +94,7 @@ public:
     virtual void setAttributes(std::int32_t flags);
     virtual bool hasAttributes(std::int32_t flags) const;
     virtual void setAttribute(std::int32_t flags, bool on);
-    virtual std::unique_ptr<ai::Dictionary> dictionary() const;
+    virtual ai::Dictionary* dictionary() const;
     virtual ArtboardRect extendedBounds() const;
     virtual ArtboardRect bounds() const;
     virtual ArtboardRect boundsWithOptions(std::int32_t flags) const;
@@ -108,7 +109,7 @@ public:
     virtual double area() const;
     virtual bool isCenterPointVisible() const;
     virtual void setCenterPointVisible(bool visible);
-    virtual std::unique_ptr<Artboard> artboard() const;
+    virtual Artboard* artboard() const;
     virtual std::vector<std::shared_ptr<Artboard>> artboards() const;
     virtual std::unique_ptr<Layer> layer() const;
     virtual std::uint32_t childCount() const;
@@ -117,7 +118,7 @@ public:
     virtual std::unique_ptr<Art> lastChild() const;
     virtual std::unique_ptr<Art> nextSibling() const;
     virtual std::unique_ptr<Art> priorSibling() const;
-    virtual std::unique_ptr<Symbol> symbol() const;
+    virtual Symbol* symbol() const;
     virtual bool setSymbol(const Symbol& symbol);
     virtual std::vector<std::shared_ptr<Art>> matchingArt(const std::vector<ArtSearchSpec>& specs) const;
     virtual bool hasFill() const;
@@ -126,7 +127,7 @@ public:
     virtual bool isClipGroup() const;
     virtual void setClipGroup(bool clipped);
     virtual bool isDimensionObject() const;
-    virtual std::unique_ptr<ArtStyle> artStyle() const;
+    virtual ArtStyle* artStyle() const;
     virtual void setArtStyle(const ArtStyle& style);
     virtual bool isStyledArt() const;
     virtual std::unique_ptr<Art> styleSourceArt() const;

@@ -59,7 +59,7 @@ public:
     explicit TextArt(__IntArtData* record, bool ownsRecord = false);
     ~TextArt() override;
     // A new range over the frame's whole text, or null.
-    virtual std::unique_ptr<TextRange> textRange() const;
+    virtual TextRange* textRange() const;  // the caller owns it
 
 private:
     bool ownsRecord_;
