@@ -16,6 +16,7 @@
 #include "core/geo/ArtboardPoint.h"
 #include "core/geo/ArtboardRect.h"
 #include "core/geo/Bezier.h"
+#include "core/art/UID.h"
 #include "core/geo/Point.h"
 #include "core/geo/Rect.h"
 #include "core/geo/Size.h"
@@ -35,6 +36,7 @@ Size wrapSize(const zel::aip::Size& impl) { return Size(impl); }
 TransformMatrix wrapTransformMatrix(const zel::aip::TransformMatrix& impl) { return TransformMatrix(impl); }
 
 Bezier wrapBezier(const zel::aip::Bezier& impl) { return Bezier(impl); }
+UID wrapUID(zel::aip::UID* impl) { return UID::UIDFromHandle(impl); }
 
 MenuGroup wrapMenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem) { return MenuGroup(group, headerItem); }
 MenuItem wrapMenuItem(AIMenuItemHandle item) { return MenuItem(item); }

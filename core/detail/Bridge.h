@@ -22,6 +22,7 @@ class Bezier;
 class Color;
 class Layer;
 class Point;
+class UID;
 class Rect;
 class Size;
 class TransformMatrix;
@@ -32,6 +33,7 @@ namespace zel::core {
 class Angle;
 class Art;
 class Layer;
+class UID;
 class ArtboardPoint;
 class ArtboardRect;
 class Bezier;
@@ -54,6 +56,8 @@ TransformMatrix wrapTransformMatrix(const zel::aip::TransformMatrix& impl);
 
 // The document model's values and identity wrappers.
 Bezier wrapBezier(const zel::aip::Bezier& impl);
+// One more use of the wrapper; the caller keeps its own.
+UID wrapUID(zel::aip::UID* impl);
 
 // Without a header item given, a group wrapped for the first time takes the first host
 // item named like it; a group already registered keeps the header it has.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "aip/PluginGlobals.h"
-#include "aip/document/ArtNames.h"
+#include "aip/art/ArtNames.h"
 #include "support/fixtures/globals_chain.h"
 
 using zel::aip::decodeArtName;

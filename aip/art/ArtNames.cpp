@@ -1,4 +1,4 @@
-#include "aip/document/ArtNames.h"
+#include "aip/art/ArtNames.h"
 
 #include <cstdint>
 #include <cstdio>
