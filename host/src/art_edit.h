@@ -11,7 +11,6 @@
 #include <aihost/errors.h>
 
 namespace aihost {
-
 namespace art_edit {
 
 // The live art of a handle, or null (dead, foreign, no handle at all).
@@ -44,6 +43,20 @@ struct ArtSuiteState : Application::Component {
     std::map<AIDocumentHandle, AIArtHandle> insertionPoint;
     HandleTable<AIArtHandle> safeHandles{"safe art"};
     std::map<AIArtHandle, void*> safeHandleOf;
+
+    // What a closing document's art had here goes with it.
+    void documentClosing(AIDocumentHandle document) override {
+        isolated.erase(document);
+        insertionPoint.erase(document);
+        std::erase_if(safeHandleOf, [&](const auto& entry) {
+            const HostArt* art = Documents::of(app).artwork().findArt(entry.first);
+            if (art && art->document != document) return false;
+            safeHandles.remove(entry.second);
+            return true;
+        });
+    }
+    explicit ArtSuiteState(Application& owner) : app(owner) {}
+    Application& app;
 };
 
 }  // namespace aihost

@@ -14,7 +14,8 @@
 #include <sdk/ai_plugin_group.h>
 
 #include <aihost/file_paths.h>
-#include <aihost/memory_handles.h>
+#include <aihost/md_memory.h>
+#include <aihost/uids.h>
 
 #include "art_fixture.h"
 
@@ -36,7 +37,7 @@ protected:
         std::vector<std::string> names;
         for (ASInt32 i = 0; i < count; ++i)
             names.push_back(aihost::decodeArtName(host((**block)[i]).properties.storedName));
-        EXPECT_TRUE(aihost::MemoryHandles::of(app).dispose(reinterpret_cast<void**>(*block)));
+        EXPECT_TRUE(aihost::MdMemory::of(app).dispose(reinterpret_cast<AIMdMemoryHandle>(*block)));
         return names;
     }
     const AIMatchingArtSuite& matching = table<AIMatchingArtSuite>(kAIMatchingArtSuite, kAIMatchingArtSuiteVersion);
@@ -185,9 +186,12 @@ TEST_F(ArtModelSuitesTest, PluginGroupArtAndItsExpansion) {
 
     const auto& expand = table<AIExpandSuite>(kAIExpandSuite, kAIExpandSuiteVersion);
     const AIArtHandle plugin = named("tag");
+    aihost::Uids& uids = aihost::Uids::of(app);
+    const AIUIDRef uid = uids.uidOf(plugin, true);
     EXPECT_EQ(expand.Expand(plugin, 0, 0), kNoErr);
     EXPECT_EQ(art.ValidArt(plugin, 1), 0);
     const AIArtHandle expanded = named("tag");
+    EXPECT_EQ(uids.artOf(uid), expanded);  // the UID went with the name
     ASInt16 type = 0;
     EXPECT_EQ(art.GetArtType(expanded, &type), kNoErr);
     EXPECT_EQ(type, kGroupArt);

@@ -255,6 +255,12 @@ TEST_F(ArtSuiteTest, DeadAndForeignHandlesAreBadParameters) {
         EXPECT_EQ(art.ArtHasFill(bad), 0);
     }
     destroy(name);
+    // Types the host does not have.
+    for (const ASInt16 type : {ASInt16{0}, ASInt16{4}, ASInt16{kAnyArt}, ASInt16{16}}) {
+        AIArtHandle made = nullptr;
+        EXPECT_EQ(art.NewArt(type, kPlaceAboveAll, nullptr, &made), aihost::kBadParameterErr) << type;
+        EXPECT_EQ(made, nullptr);
+    }
     // Art of a closed document dies with it.
     const AIArtHandle p1 = named("p1");
     EXPECT_EQ(art.ValidArt(p1, 1), 1);

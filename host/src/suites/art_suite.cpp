@@ -21,10 +21,8 @@ namespace {
 Artwork& artwork(HostCall& call) { return Documents::of(call.app()).artwork(); }
 HostArt* find(HostCall& call, AIArtHandle art) { return art_edit::find(call.app(), art); }
 
-bool knownType(ASInt16 type) {
-    return type >= static_cast<ASInt16>(ArtType::Group) && type <= static_cast<ASInt16>(ArtType::LegacyText) &&
-           artTypeName(static_cast<ArtType>(type)) != std::string_view();
-}
+// One of the host's art types (their names are the ones document files use).
+bool knownType(ASInt16 type) { return artTypeNamed(artTypeName(static_cast<ArtType>(type))).has_value(); }
 
 // Art and everything it holds as values, with no UUIDs: a copy gets fresh ones.
 ArtSpec withoutUuids(ArtSpec spec) {

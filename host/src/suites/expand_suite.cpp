@@ -6,6 +6,7 @@
 #include <aihost/application.h>
 #include <aihost/errors.h>
 #include <aihost/suite.h>
+#include <aihost/uids.h>
 
 #include "../art_edit.h"
 
@@ -15,7 +16,7 @@ namespace {
 bool expands(ArtType type) { return type == ArtType::PluginGroup || type == ArtType::CompoundPath; }
 
 // A plug-in group or compound path is replaced, at its place, by a group of the art it
-// held, which takes over its name; other art is already as expanded as it gets.
+// held, which takes over its name and UID; other art is already as expanded as it gets.
 AIErr Expand(HostCall& call, AIArtHandle art, ASInt32, ASInt32) {
     Application& app = call.app();
     HostArt* found = art_edit::find(app, art);
@@ -34,6 +35,7 @@ AIErr Expand(HostCall& call, AIArtHandle art, ASInt32, ASInt32) {
     HostArt& held = *art_edit::find(app, art);
     const std::vector<AIArtHandle> children = held.children;
     for (const AIArtHandle child : children) art_edit::place(app, held.document, child, kPlaceInsideOnBottom, result);
+    Uids::of(app).moveUid(art, result);
     std::erase(art_edit::find(app, held.parent)->children, art);
     artwork.disposeArt(art);
     call.outHandle(result);

@@ -2,12 +2,14 @@
 #include <sdk/ai_art.h>
 #include <sdk/ai_matching_art.h>
 
+#include <algorithm>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <aihost/application.h>
 #include <aihost/errors.h>
-#include <aihost/memory_handles.h>
+#include <aihost/md_memory.h>
 #include <aihost/suite.h>
 
 #include "../art_edit.h"
@@ -24,7 +26,7 @@ bool matches(const ArtProperties& art, const AIMatchingArtSpec& spec) {
 // The art and everything inside it, depth first in stacking order (frontmost first); layer
 // groups are walked but never match. Hidden and locked art is found like any other.
 void collect(Application& app, AIArtHandle handle, std::span<const AIMatchingArtSpec> specs,
-             std::vector<void*>& found) {
+             std::vector<AIArtHandle>& found) {
     const HostArt& art = *art_edit::find(app, handle);
     if (!art_edit::isLayerGroup(app, handle)) {
         for (const AIMatchingArtSpec& spec : specs) {
@@ -37,9 +39,14 @@ void collect(Application& app, AIArtHandle handle, std::span<const AIMatchingArt
     for (const AIArtHandle child : art.children) collect(app, child, specs, found);
 }
 
-AIErr answer(HostCall& call, std::vector<void*> found, AIArtHandle*** matches, ASInt32* numMatches) {
+// The found art in a memory block of the host's, which the plug-in frees with "AI MdMemory
+// Suite"; a block is made also when nothing was found.
+AIErr answer(HostCall& call, const std::vector<AIArtHandle>& found, AIArtHandle*** matches, ASInt32* numMatches) {
+    const AIMdMemoryHandle block = MdMemory::of(call.app()).allocate(
+        found.size() * sizeof(AIArtHandle), std::to_string(found.size()) + " art handles");
+    std::copy(found.begin(), found.end(), static_cast<AIArtHandle*>(*block));
+    *matches = reinterpret_cast<AIArtHandle**>(block);
     *numMatches = static_cast<ASInt32>(found.size());
-    *matches = reinterpret_cast<AIArtHandle**>(MemoryHandles::of(call.app()).add(std::move(found)));
     call.outNum(*numMatches);
     return kNoErr;
 }
@@ -54,19 +61,19 @@ AIErr GetMatchingArt(HostCall& call, const AIMatchingArtSpec* specs, ASInt16 num
     Documents& documents = Documents::of(call.app());
     const HostDocument* document = documents.find(documents.current());
     if (!document) return kNoDocumentErr;
-    std::vector<void*> found;
+    std::vector<AIArtHandle> found;
     for (const AILayerHandle layer : document->layers)
         collect(call.app(), documents.artwork().findLayer(layer)->group, {specs, std::size_t(numSpecs)}, found);
-    return answer(call, std::move(found), matches, numMatches);
+    return answer(call, found, matches, numMatches);
 }
 
 AIErr GetMatchingArtFromArt(HostCall& call, AIArtHandle art, const AIMatchingArtSpec* specs, ASInt16 numSpecs,
                             AIArtHandle*** matches, ASInt32* numMatches) {
     if (!art_edit::find(call.app(), art) || !validQuery(specs, numSpecs, matches, numMatches))
         return kBadParameterErr;
-    std::vector<void*> found;
+    std::vector<AIArtHandle> found;
     collect(call.app(), art, {specs, std::size_t(numSpecs)}, found);
-    return answer(call, std::move(found), matches, numMatches);
+    return answer(call, found, matches, numMatches);
 }
 
 }  // namespace

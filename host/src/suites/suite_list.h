@@ -44,3 +44,10 @@ AIHOST_SUITE(uuidSuite)               // "AI UUID Suite" 3
 AIHOST_SUITE(pathSuite)               // "AI Path Suite" 13
 AIHOST_SUITE(pathStyleSuite)          // "AI Path Style Suite" 14
 AIHOST_SUITE(realBezierSuite)         // "AI Real Bezier Suite" 4
+AIHOST_SUITE(paintStyleSuite)         // "AI Paint Style Suite" 10 (acquired only)
+AIHOST_SUITE(pathConstructionSuite)   // "AI PathConstruction Suite" 5 (acquired only)
+AIHOST_SUITE(maskSuite)               // "AI Mask Suite" 5 (acquired only)
+AIHOST_SUITE(meshSuite)               // "AI Mesh Suite" 6 (acquired only)
+AIHOST_SUITE(placedSuite)             // "AI Placed Suite" 11 (acquired only)
+AIHOST_SUITE(rasterSuite)             // "AI Raster Suite" 10 (acquired only)
+AIHOST_SUITE(textFrameSuite)          // "AI Text Frame Suite" 4 (acquired only)
