@@ -28,6 +28,29 @@
 #include <sdk/ai_plugin_group.h>
 #include <sdk/ai_undo.h>
 #include <sdk/sp_blocks.h>
+// The art and layer suites.
+#include <sdk/ai_art.h>
+#include <sdk/ai_blend_style.h>
+#include <sdk/ai_group.h>
+#include <sdk/ai_dimension_object.h>
+#include <sdk/ai_transform_art.h>
+#include <sdk/ai_expand.h>
+#include <sdk/ai_matching_art.h>
+#include <sdk/ai_md_memory.h>
+#include <sdk/ai_uuid.h>
+#include <sdk/ai_layer.h>
+#include <sdk/ai_paint_style.h>
+#include <sdk/ai_path_construction.h>
+#include <sdk/ai_mask.h>
+#include <sdk/ai_mesh.h>
+#include <sdk/ai_placed.h>
+#include <sdk/ai_raster.h>
+#include <sdk/ai_text_frame.h>
+#include <sdk/ai_path.h>
+#include <sdk/ai_real_bezier.h>
+#include <sdk/ai_uid_pool.h>
+#include <sdk/ai_uid_utils.h>
+#include <sdk/ai_uidref.h>
 
 #include "core/detail/ProcessState.h"
 
@@ -67,6 +90,31 @@ AIDocumentViewSuite* sAIDocumentView = nullptr;
 AIPluginSuite* sAIPlugin = nullptr;
 AIUndoSuite* sAIUndo = nullptr;
 AIPluginGroupSuite* sAIPluginGroup = nullptr;
+// The art and layer suites.
+AIArtSuite* sAIArt = nullptr;
+AIBlendStyleSuite* sAIBlendStyle = nullptr;
+AIGroupSuite* sAIGroup = nullptr;
+AIDimensionObjectSuite* sAIDimensionObject = nullptr;
+AITransformArtSuite* sAITransformArt = nullptr;
+AIExpandSuite* sAIExpand = nullptr;
+AIMatchingArtSuite* sAIMatchingArt = nullptr;
+AIMdMemorySuite* sAIMdMemory = nullptr;
+AIUUIDSuite* sAIUUID = nullptr;
+AILayerSuite* sAILayer = nullptr;
+AIPaintStyleSuite* sAIPaintStyle = nullptr;
+AIPathConstructionSuite* sAIPathConstruction = nullptr;
+AIMaskSuite* sAIMask = nullptr;
+AIMeshSuite* sAIMesh = nullptr;
+AIPlacedSuite* sAIPlaced = nullptr;
+AIRasterSuite* sAIRaster = nullptr;
+AITextFrameSuite* sAITextFrame = nullptr;
+// Béziers, paths, UIDs and the art-change notifications.
+AIRealBezierSuite* sAIRealBezier = nullptr;
+AIPathSuite* sAIPath = nullptr;
+AIUIDPoolSuite* sAIUIDPool = nullptr;
+AIUIDSuite* sAIUID = nullptr;
+AIUIDREFSuite* sAIUIDREF = nullptr;
+AIUIDUtilsSuite* sAIUIDUtils = nullptr;
 
 // Every pointer defined above.
 void zel::core::testing::resetSuitePointers() {
@@ -106,4 +154,28 @@ void zel::core::testing::resetSuitePointers() {
     sAIPlugin = nullptr;
     sAIUndo = nullptr;
     sAIPluginGroup = nullptr;
+    // The art and layer suites.
+    sAIArt = nullptr;
+    sAIBlendStyle = nullptr;
+    sAIGroup = nullptr;
+    sAIDimensionObject = nullptr;
+    sAITransformArt = nullptr;
+    sAIExpand = nullptr;
+    sAIMatchingArt = nullptr;
+    sAIMdMemory = nullptr;
+    sAIUUID = nullptr;
+    sAILayer = nullptr;
+    sAIPaintStyle = nullptr;
+    sAIPathConstruction = nullptr;
+    sAIMask = nullptr;
+    sAIMesh = nullptr;
+    sAIPlaced = nullptr;
+    sAIRaster = nullptr;
+    sAITextFrame = nullptr;
+    sAIRealBezier = nullptr;
+    sAIPath = nullptr;
+    sAIUIDPool = nullptr;
+    sAIUID = nullptr;
+    sAIUIDREF = nullptr;
+    sAIUIDUtils = nullptr;
 }

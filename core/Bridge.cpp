@@ -2,16 +2,21 @@
 
 #include "aip/geo/ArtboardPoint.h"
 #include "aip/geo/ArtboardRect.h"
+#include "aip/geo/Bezier.h"
 #include "aip/ui/Color.h"
 #include "aip/geo/Point.h"
 #include "aip/geo/Rect.h"
 #include "aip/geo/Size.h"
 #include "aip/geo/TransformMatrix.h"
+#include "core/art/Art.h"
+#include "core/document/Layer.h"
 #include "core/menus/MenuGroup.h"
 #include "core/menus/MenuItem.h"
 #include "core/geo/Angle.h"
 #include "core/geo/ArtboardPoint.h"
 #include "core/geo/ArtboardRect.h"
+#include "core/geo/Bezier.h"
+#include "core/art/UID.h"
 #include "core/geo/Point.h"
 #include "core/geo/Rect.h"
 #include "core/geo/Size.h"
@@ -30,7 +35,13 @@ Rect wrapRect(const zel::aip::Rect& impl) { return Rect(impl); }
 Size wrapSize(const zel::aip::Size& impl) { return Size(impl); }
 TransformMatrix wrapTransformMatrix(const zel::aip::TransformMatrix& impl) { return TransformMatrix(impl); }
 
+Bezier wrapBezier(const zel::aip::Bezier& impl) { return Bezier(impl); }
+UID wrapUID(zel::aip::UID* impl) { return UID::UIDFromHandle(impl); }
+
 MenuGroup wrapMenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem) { return MenuGroup(group, headerItem); }
 MenuItem wrapMenuItem(AIMenuItemHandle item) { return MenuItem(item); }
+
+Art wrapArt(zel::aip::Art** impl) { return Art(impl); }
+Layer wrapLayer(zel::aip::Layer** impl) { return Layer(impl); }
 
 }  // namespace zel::core

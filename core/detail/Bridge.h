@@ -15,10 +15,14 @@ namespace zel::geo {
 class Angle;
 }
 namespace zel::aip {
+class Art;
 class ArtboardPoint;
 class ArtboardRect;
+class Bezier;
 class Color;
+class Layer;
 class Point;
+class UID;
 class Rect;
 class Size;
 class TransformMatrix;
@@ -27,8 +31,12 @@ class TransformMatrix;
 namespace zel::core {
 
 class Angle;
+class Art;
+class Layer;
+class UID;
 class ArtboardPoint;
 class ArtboardRect;
+class Bezier;
 class Color;
 class MenuGroup;
 class MenuItem;
@@ -46,9 +54,21 @@ Rect wrapRect(const zel::aip::Rect& impl);
 Size wrapSize(const zel::aip::Size& impl);
 TransformMatrix wrapTransformMatrix(const zel::aip::TransformMatrix& impl);
 
+// The document model's values and identity wrappers.
+Bezier wrapBezier(const zel::aip::Bezier& impl);
+// One more use of the wrapper; the caller keeps its own.
+UID wrapUID(zel::aip::UID* impl);
+
 // Without a header item given, a group wrapped for the first time takes the first host
 // item named like it; a group already registered keeps the header it has.
 MenuGroup wrapMenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem = nullptr);
 MenuItem wrapMenuItem(AIMenuItemHandle item);
+
+// Art and layers: the handle joins the record registered for the object's host handle.
+// The caller owns nothing afterwards: its pointer is null (the object was deleted, being
+// a second object of a host object already registered, or of no use to an empty handle)
+// or points to the object the handle's record now holds.
+Art wrapArt(zel::aip::Art** impl);
+Layer wrapLayer(zel::aip::Layer** impl);
 
 }  // namespace zel::core

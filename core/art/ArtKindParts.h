@@ -1,0 +1,68 @@
+// The typed views of an art's kind. The shared record of an art makes one of each and
+// deletes them with itself; a part reaches the implementation art through the record at
+// call time and never owns it (a text part built by the text model may own its record).
+#pragma once
+#include <memory>
+
+namespace zel::core {
+
+class PathStyle;
+class TextRange;
+struct __IntArtData;
+
+class ArtKindPart {
+public:
+    explicit ArtKindPart(__IntArtData* record) : record_(record) {}
+    ArtKindPart(const ArtKindPart&) = delete;
+    ArtKindPart& operator=(const ArtKindPart&) = delete;
+    virtual ~ArtKindPart() = default;
+
+protected:
+    __IntArtData* record_;
+};
+
+class PluginGroupArt : public ArtKindPart {
+public:
+    explicit PluginGroupArt(__IntArtData* record);
+};
+
+class MaskArt : public ArtKindPart {
+public:
+    explicit MaskArt(__IntArtData* record);
+};
+
+class MeshArt : public ArtKindPart {
+public:
+    explicit MeshArt(__IntArtData* record);
+};
+
+class PathArt : public ArtKindPart {
+public:
+    explicit PathArt(__IntArtData* record);
+    // Paints the path with the style; nothing for an art without implementation.
+    virtual void setStyle(const PathStyle& style);
+};
+
+class PlacedArt : public ArtKindPart {
+public:
+    explicit PlacedArt(__IntArtData* record);
+};
+
+class RasterArt : public ArtKindPart {
+public:
+    explicit RasterArt(__IntArtData* record);
+};
+
+class TextArt : public ArtKindPart {
+public:
+    // ownsRecord: the text model's own records outside the registry, deleted with the part.
+    explicit TextArt(__IntArtData* record, bool ownsRecord = false);
+    ~TextArt() override;
+    // A new range over the frame's whole text, or null.
+    virtual TextRange* textRange() const;  // the caller owns it
+
+private:
+    bool ownsRecord_;
+};
+
+}  // namespace zel::core
