@@ -99,9 +99,11 @@ TEST_F(ArtModelSuitesTest, FileSpecificationOfSavedAndUnsavedDocuments) {
     const AIFilePathRef file = paths.create();
     EXPECT_EQ(documents.GetDocumentFileSpecification(file), kNoErr);
     EXPECT_EQ(*paths.find(file), "Untitled-1");
+    EXPECT_TRUE(paths.isNameOnly(file));  // its full path reads as empty
     document().path = "/home/designer/tagged.ai";
     EXPECT_EQ(documents.GetDocumentFileSpecification(file), kNoErr);
     EXPECT_EQ(*paths.find(file), "/home/designer/tagged.ai");
+    EXPECT_FALSE(paths.isNameOnly(file));
     EXPECT_EQ(documents.GetDocumentFileSpecification(reinterpret_cast<AIFilePathRef>(doc)), aihost::kBadParameterErr);
     app.closeDocument(doc);
     EXPECT_EQ(documents.GetDocumentFileSpecification(file), aihost::kNoDocumentErr);

@@ -22,9 +22,12 @@ AIErr GetDocumentFileSpecification(HostCall& call, AIFilePathRef file) {
     if (!paths.find(file)) return kBadParameterErr;
     const HostDocument* document = current(call);
     if (!document) return kNoDocumentErr;
-    const std::string& text = document->path.empty() ? document->name : document->path;
-    paths.setText(file, text);
-    call.outStr(text);
+    if (document->path.empty()) {
+        paths.setNameOnly(file, document->name);
+    } else {
+        paths.setText(file, document->path);
+    }
+    call.outStr(document->path.empty() ? document->name : document->path);
     return kNoErr;
 }
 

@@ -32,12 +32,15 @@ Answer<AIBoolean, 1> IsEmpty(HostCall& call, AIFilePathRef path) {
     return !text || text->empty() ? 1 : 0;
 }
 
+// A bare file name (an unsaved document's) has no full path: the answer is empty.
 AIErr GetFullPath(HostCall& call, AIFilePathRef path, AIBoolean displayName, AIUnicodeStringRef fullPath) {
-    const std::string* text = FilePaths::of(call.app()).find(path);
+    FilePaths& paths = FilePaths::of(call.app());
+    const std::string* text = paths.find(path);
     UnicodeStrings& strings = UnicodeStrings::of(call.app());
     if (!text || !strings.find(fullPath)) return kBadParameterErr;
-    strings.setText(fullPath, utf::decodeUtf8(*text));
-    call.outStr(*text);
+    const std::string answer = paths.isNameOnly(path) ? std::string() : *text;
+    strings.setText(fullPath, utf::decodeUtf8(answer));
+    call.outStr(answer);
     return kNoErr;
 }
 

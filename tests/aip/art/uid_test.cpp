@@ -77,6 +77,7 @@ TEST_F(UIDTest, NamesAreStoredEscapedAndTheHostReadsThemBack) {
     EXPECT_EQ(uid->name(), "Plaqet_Save_Date");  // spaces are not restored
     uid->setName("Save Date 2");
     EXPECT_EQ(uid->name(), "Save_Date_2");
+    EXPECT_EQ(hostArtName(art[0]), "Save Date 2");  // the host undoes the short escapes too
     EXPECT_EQ(uid->hostArt(), art[0]);
     uid->release();
 

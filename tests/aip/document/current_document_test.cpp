@@ -134,8 +134,9 @@ TEST_F(CurrentDocumentTest, FileNamePathAndModifiedFlagOfTheDocument) {
     EXPECT_EQ(current().filePath(), "/home/designer/Documents/tagged.ai");
     EXPECT_EQ(current().setModified(true), 0);
     EXPECT_TRUE(aihost::Documents::of(host).find(saved)->modified);
-    host.newDocument();  // never saved: whatever the host's file specification gives
+    host.newDocument();  // never saved: a name but no path
     EXPECT_EQ(current().fileName(), "Untitled-1");
+    EXPECT_EQ(current().filePath(), "");
 }
 
 // The implementation object stands for one host document: switching documents between two
