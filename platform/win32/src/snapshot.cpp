@@ -60,14 +60,16 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 
 namespace win32::testing {
 
-std::vector<std::uint8_t> snapshotPng(HWND hwnd) {
+namespace {
+
+// The composed picture as a new surface (the caller destroys it), or null for a dead window.
+cairo_surface_t* compose(HWND hwnd) {
     auto before = plan(hwnd);
-    if (!before) return {};
+    if (!before) return nullptr;
     for (const Layer& layer : before->layers) RedrawWindow(layer.top, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     const auto picture = plan(hwnd);  // painting may have moved things
-    if (!picture) return {};
+    if (!picture) return nullptr;
     const RECT& crop = picture->crop;
-    std::vector<std::uint8_t> png;
     GdiLock lock(gdi().mutex);
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max<LONG>(1, crop.right - crop.left),
                                                       std::max<LONG>(1, crop.bottom - crop.top));
@@ -79,9 +81,33 @@ std::vector<std::uint8_t> snapshotPng(HWND hwnd) {
         cairo_paint(cr);
     }
     cairo_destroy(cr);
+    cairo_surface_flush(out);
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> snapshotPng(HWND hwnd) {
+    cairo_surface_t* out = compose(hwnd);
+    if (!out) return {};
+    std::vector<std::uint8_t> png;
     cairo_surface_write_to_png_stream(out, appendBytes, &png);
     cairo_surface_destroy(out);
     return png;
+}
+
+Pixels snapshotPixels(HWND hwnd) {
+    cairo_surface_t* out = compose(hwnd);
+    if (!out) return {};
+    Pixels pixels{cairo_image_surface_get_width(out), cairo_image_surface_get_height(out), {}};
+    const int stride = cairo_image_surface_get_stride(out);
+    const unsigned char* data = cairo_image_surface_get_data(out);
+    for (int y = 0; y < pixels.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        pixels.argb.insert(pixels.argb.end(), row, row + pixels.width);
+    }
+    cairo_surface_destroy(out);
+    return pixels;
 }
 
 bool snapshot(HWND hwnd, const std::string& path) {

@@ -33,4 +33,13 @@ bool snapshot(HWND hwnd, const std::string& path);
 // The same picture as PNG bytes (empty for a dead window).
 std::vector<std::uint8_t> snapshotPng(HWND hwnd);
 
+// The same picture as pixels: 0xAARRGGBB (premultiplied), rows top-down; empty for a dead window.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;
+    std::uint32_t at(int x, int y) const { return argb[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
+Pixels snapshotPixels(HWND hwnd);
+
 }  // namespace win32::testing
