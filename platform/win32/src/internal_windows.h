@@ -1,6 +1,8 @@
 // The window manager's records, shared by its sources: window classes and the atom table
 // (window_classes.cpp), windows (window_records.cpp, window_longs.cpp, window_props.cpp),
-// per-thread message queues (message_queue.cpp, message_dispatch.cpp) and timers (timers.cpp).
+// geometry and z-order (window_geometry.cpp, window_show.cpp), per-thread message queues
+// (message_queue.cpp, message_dispatch.cpp), input (input_queue.cpp, keyboard.cpp, focus.cpp,
+// activation.cpp), painting (paint.cpp, nonclient.cpp) and timers (timers.cpp).
 //
 // One process-wide mutex guards all of it and one condition variable wakes every waiter
 // (GetMessageW, cross-thread SendMessageW) on any change; window procedures and timer
@@ -158,7 +160,7 @@ RECT clientRectOnScreen(const Window& w);
 Window* topLevelOf(Window* w);
 // Visible: the window and each ancestor have WS_VISIBLE.
 bool isVisible(const Window& w);
-// Screen metrics: the screen size and the non-client insets of a style.
+// The default frame of a style: its thickness at each side (the caption in `top`).
 RECT defaultInsets(DWORD style, DWORD exStyle);
 
 // ---- paint.cpp (locked) ----
