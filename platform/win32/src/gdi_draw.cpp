@@ -165,6 +165,10 @@ bool drawTextRuns(HDC dc, const std::vector<TextRun>& runs, const RECT* clip, co
     });
 }
 
+bool drawWithCairo(HDC dc, const std::function<std::string(cairo_t*)>& paint) {
+    return drawOn(dc, [&](cairo_t* cr, Context&) { return paint(cr); });
+}
+
 }  // namespace win32impl
 
 extern "C" {

@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,7 @@ namespace win32impl {
 enum class ObjectKind { Font, Brush, Pen, Bitmap };
 
 struct GdiObject {
+    explicit GdiObject(ObjectKind k) : kind(k) {}
     ObjectKind kind;
     bool stock = false;
     int selections = 0;  // live contexts that have it selected
@@ -41,6 +43,7 @@ struct GdiObject {
 enum class ContextKind { Window, Memory, Screen };
 
 struct Context {
+    explicit Context(ContextKind k) : kind(k) {}
     ContextKind kind;
     HWND window = nullptr;   // the window it was taken for (window contexts)
     HWND surface = nullptr;  // the top-level window whose surface it draws on
@@ -135,6 +138,10 @@ struct TextRun {
 // Draws the runs in the context's font and text colour (in OPAQUE mode over their cells in
 // the background colour), clipped to `clip` when given, and records `entry`.
 bool drawTextRuns(HDC dc, const std::vector<TextRun>& runs, const RECT* clip, const std::string& entry);
+// Runs `paint` with a cairo context on the context's target (null when it has none),
+// translated to the context's origin and clipped, and records the line it returns (none
+// when empty). False (ERROR_INVALID_HANDLE) for a dead context. GDI+ draws through it.
+bool drawWithCairo(HDC dc, const std::function<std::string(cairo_t*)>& paint);
 
 // ---- draw_record.cpp ----
 void record(const Context& context, const std::string& entry);
