@@ -826,4 +826,5 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 #include <win32/geometry.h>
 #include <win32/input.h>
 #include <win32/gdi_draw.h>
+#include <win32/hooks.h>
 #include <win32/format_message.h>

@@ -184,6 +184,10 @@ void raiseTopLevel(HWND h);
 // WM_NCCREATE and WM_CREATE.
 void setInitialClient(HWND h);
 
+// ---- hooks.cpp ----
+// Calls the calling thread's CBT hooks with HCBT_CREATEWND; true when they refuse the window.
+bool creationHooksRefuse(HWND h, CREATESTRUCTW* cs);
+
 // ---- default window procedure helpers (not locked): true when the message is theirs ----
 bool defaultGeometry(HWND h, UINT m, WPARAM wp, LPARAM lp, LRESULT* result);  // window_geometry.cpp
 bool defaultPaint(HWND h, UINT m, WPARAM wp, LPARAM lp, LRESULT* result);     // paint.cpp

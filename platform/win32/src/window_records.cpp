@@ -286,6 +286,12 @@ HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWind
     cs.dwExStyle = dwExStyle;
     lock.unlock();
 
+    if (creationHooksRefuse(h, &cs)) {  // no message has reached the window yet
+        Lock relock(s.mutex);
+        eraseWindowRecord(h);
+        return nullptr;
+    }
+    if (!IsWindow(h)) return nullptr;
     if (!sendMessage(h, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
         if (IsWindow(h)) freeWindow(h);
         return nullptr;
