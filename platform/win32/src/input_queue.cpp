@@ -127,12 +127,13 @@ private:
     std::vector<int> pressed_;
 };
 
-void activateUnder(POINT p) {
+// Activates the top-level window under the pointer, as a press does.
+void activateUnderPointer() {
     HWND top = nullptr;
     {
         Lock lock(windowState().mutex);
         if (windowState().capture) return;
-        const Hit hit = hitTest(p);
+        const Hit hit = hitTest(pointer().position);
         Window* w = hit.window && !hit.disabled ? topLevelOf(findWindow(hit.window)) : nullptr;
         if (w && !(w->exStyle & WS_EX_NOACTIVATE)) top = w->handle;
     }
@@ -164,7 +165,7 @@ void postInput(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     windowState().changed.notify_all();
 }
 
-POINT pointerPosition() { return pointer().position; }
+POINT pointerPosition() { return pointer().position; }  // locked
 
 }  // namespace win32impl
 
@@ -187,7 +188,7 @@ void movePointer(POINT screenPoint) {
 
 void pressButton(Button button, unsigned keys) {
     HeldKeys modifiers(keys);
-    activateUnder(pointerPosition());
+    activateUnderPointer();
     {
         Lock lock(windowState().mutex);
         const HWND target = mouseTarget();

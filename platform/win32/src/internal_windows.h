@@ -202,6 +202,8 @@ std::shared_ptr<Queue> queueOf(DWORD thread);
 // Whether a message of window `h` passes the hwnd filter of GetMessageW/PeekMessageW.
 bool hwndMatches(HWND filter, HWND h);
 BOOL postTo(Queue& queue, HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+
+// ---- input_queue.cpp (locked) ----
 // Puts a mouse or key message in the input queue of the window's thread.
 void postInput(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 // The pointer position (screen pixels), for MSG.pt.
