@@ -232,3 +232,48 @@ TEST_F(DrawRecord, ASnapshotIsWrittenAsPng) {
 
 }  // namespace
 }  // namespace winmgr_test
+
+namespace winmgr_test {
+namespace {
+
+class Clipping : public WindowTest {
+protected:
+    static void fill(HWND h, COLORREF color) {
+        HDC dc = GetDC(h);
+        HBRUSH brush = CreateSolidBrush(color);
+        const RECT all{-1000, -1000, 1000, 1000};
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+        ReleaseDC(h, dc);
+    }
+};
+
+TEST_F(Clipping, AContextDrawsOnlyWhereItsWindowShows) {
+    struct Case {
+        const char* name;
+        DWORD parentStyle;
+        std::uint32_t underChild;  // after the child and then the parent filled everything
+    };
+    const Case cases[] = {
+        {"parent draws over its children", WS_CHILD | WS_VISIBLE, 0xFFFF0000u},
+        {"WS_CLIPCHILDREN keeps them", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0xFF0000FFu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND top = topLevel({0, 0, 100, 100});
+        HWND parent = child(top, {10, 10, 60, 60}, 1, c.parentStyle);
+        HWND kid = child(parent, {20, 20, 80, 80}, 2);  // reaches beyond its parent
+        win32::testing::pumpMessages();
+        fill(kid, RGB(0, 0, 255));
+        fill(parent, RGB(255, 0, 0));
+        const auto p = win32::testing::snapshotPixels(top);
+        EXPECT_EQ(p.at(5, 5), 0xFFFFFFFFu);            // the top-level window's own area
+        EXPECT_EQ(p.at(15, 15), 0xFFFF0000u);          // the parent
+        EXPECT_EQ(p.at(40, 40), c.underChild);         // the child inside the parent
+        EXPECT_EQ(p.at(75, 75), 0xFFFFFFFFu);          // the child beyond the parent is cut off
+        DestroyWindow(top);
+    }
+}
+
+}  // namespace
+}  // namespace winmgr_test
