@@ -29,6 +29,34 @@ Context* findContext(Gdi& g, HDC dc) {
     return it == g.contexts.end() ? nullptr : &it->second;
 }
 
+// The surface a context draws on: its window's surface, or a view of the bitmap selected
+// into a memory context (made in `view`); null for the screen and a bare memory context.
+cairo_surface_t* targetSurface(Gdi& g, const Context& c, std::optional<BitmapSurface>& view) {
+    if (c.kind == ContextKind::Window) {
+        const auto it = g.surfaces.find(c.surface);
+        return it == g.surfaces.end() ? nullptr : it->second;
+    }
+    if (c.kind != ContextKind::Memory) return nullptr;
+    GdiObject* bitmap = findObject(g, reinterpret_cast<void*>(c.bitmap), ObjectKind::Bitmap);
+    if (!bitmap || bitmap->stock) return nullptr;
+    view.emplace(*bitmap);
+    return view->surface();
+}
+
+// Clips to the context's area and moves the origin to its logical (0, 0).
+void clipTo(cairo_t* cr, const Context& c) {
+    if (c.clip) {
+        const int n = cairo_region_num_rectangles(c.clip);
+        for (int i = 0; i < n; ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(c.clip, i, &r);
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        }
+        cairo_clip(cr);
+    }
+    cairo_translate(cr, c.origin.x, c.origin.y);
+}
+
 // Runs `paint` with a cairo context on the context's target (null when it has none, as the
 // screen context), translated to its origin and clipped; records what `paint` returns.
 // False (ERROR_INVALID_HANDLE) for a dead context. Call without the GDI lock.
@@ -41,55 +69,18 @@ bool drawOn(HDC dc, Paint&& paint) {
         SetLastError(ERROR_INVALID_HANDLE);
         return false;
     }
-    cairo_surface_t* surface = nullptr;
-    bool ownSurface = false;
-    GdiObject* bitmap = nullptr;
-    std::vector<std::uint32_t> flipped;  // a bottom-up bitmap's rows, top-down while drawing
-    if (c->kind == ContextKind::Window) {
-        const auto it = g.surfaces.find(c->surface);
-        if (it != g.surfaces.end()) surface = it->second;
-    } else if (c->kind == ContextKind::Memory) {
-        bitmap = findObject(g, reinterpret_cast<void*>(c->bitmap), ObjectKind::Bitmap);
-        if (bitmap && !bitmap->stock) {
-            std::uint32_t* data = bitmap->bits.data();
-            if (!bitmap->topDown) {
-                flipped.resize(bitmap->bits.size());
-                for (int row = 0; row < bitmap->height; ++row)
-                    std::copy_n(bitmap->bits.begin() + std::ptrdiff_t(bitmap->height - 1 - row) * bitmap->width,
-                                bitmap->width, flipped.begin() + std::ptrdiff_t(row) * bitmap->width);
-                data = flipped.data();
-            }
-            surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(data), CAIRO_FORMAT_RGB24,
-                                                          bitmap->width, bitmap->height, bitmap->width * 4);
-            ownSurface = true;
-        }
-    }
+    std::optional<BitmapSurface> bitmapView;
+    cairo_surface_t* surface = targetSurface(g, *c, bitmapView);
     std::string entry;
     if (surface) {
         cairo_t* cr = cairo_create(surface);
-        if (c->clip) {
-            const int n = cairo_region_num_rectangles(c->clip);
-            for (int i = 0; i < n; ++i) {
-                cairo_rectangle_int_t r;
-                cairo_region_get_rectangle(c->clip, i, &r);
-                cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-            }
-            cairo_clip(cr);
-        }
-        cairo_translate(cr, c->origin.x, c->origin.y);
+        clipTo(cr, *c);
         entry = paint(cr, *c);
         cairo_destroy(cr);
     } else {
         entry = paint(nullptr, *c);
     }
-    if (ownSurface) {
-        cairo_surface_flush(surface);
-        cairo_surface_destroy(surface);
-        if (!flipped.empty())
-            for (int row = 0; row < bitmap->height; ++row)
-                std::copy_n(flipped.begin() + std::ptrdiff_t(row) * bitmap->width, bitmap->width,
-                            bitmap->bits.begin() + std::ptrdiff_t(bitmap->height - 1 - row) * bitmap->width);
-    }
+    if (bitmapView) bitmapView->finish();
     if (!entry.empty()) record(*c, entry);
     return true;
 }
@@ -223,6 +214,35 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
         if (!brush.null) fillBox(cr, r.left, r.top, r.right, r.bottom, brush.color);
         return "PatBlt " + rectText(r) + " " + (brush.null ? std::string("null") : colorText(brush.color));
     }) ? TRUE : FALSE;
+}
+
+BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
+    if (rop != SRCCOPY) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    bool sourceLive = true;
+    const bool live = drawOn(hdc, [&](cairo_t* cr, Context&) -> std::string {
+        Gdi& g = gdi();  // locked by drawOn
+        Context* source = findContext(g, hdcSrc);
+        if (!source) {
+            sourceLive = false;
+            return {};
+        }
+        std::optional<BitmapSurface> sourceView;
+        cairo_surface_t* from = targetSurface(g, *source, sourceView);
+        if (cr && from) {
+            // The source's logical (x1, y1) lands on the destination's (x, y).
+            cairo_set_source_surface(cr, from, x - x1 - source->origin.x, y - y1 - source->origin.y);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_rectangle(cr, x, y, cx, cy);
+            cairo_fill(cr);
+        }
+        return "BitBlt " + rectText(RECT{x, y, x + cx, y + cy}) + " from " + source->label + " " +
+               pointText(POINT{x1, y1}) + " SRCCOPY";
+    });
+    if (live && !sourceLive) SetLastError(ERROR_INVALID_HANDLE);
+    return live && sourceLive ? TRUE : FALSE;
 }
 
 int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {

@@ -48,7 +48,7 @@ GdiObject makeStock(int index) {
         o = GdiObject{ObjectKind::Bitmap};  // the 1 x 1 bitmap a memory context starts with
         o.width = 1;
         o.height = 1;
-        o.bits.assign(1, 0);
+        o.bits.assign(4, 0);
         break;
     }
     o.stock = true;
@@ -105,30 +105,67 @@ HFONT addFontObject(const LOGFONTW& logFont) {
     return reinterpret_cast<HFONT>(addObject(gdi(), font));
 }
 
-HBITMAP addBitmapObject(int width, int height, bool topDown, void** bits) {
+HBITMAP addBitmapObject(int width, int height, int bitCount, bool topDown, void** bits) {
     GdiLock lock(gdi().mutex);
     GdiObject bitmap{ObjectKind::Bitmap};
     bitmap.width = width;
     bitmap.height = height;
+    bitmap.bitCount = bitCount;
     bitmap.topDown = topDown;
-    bitmap.bits.assign(std::size_t(width) * height, 0);
+    bitmap.bits.assign(std::size_t(bitmap.stride()) * height, 0);
     const std::uintptr_t handle = addObject(gdi(), std::move(bitmap));
     *bits = gdi().objects.at(handle).bits.data();
     return reinterpret_cast<HBITMAP>(handle);
 }
 
-std::optional<BitmapImage> bitmapImage(HBITMAP handle) {
-    GdiLock lock(gdi().mutex);
-    const GdiObject* bitmap = findObject(gdi(), handle, ObjectKind::Bitmap);
-    if (!bitmap || bitmap->stock) return std::nullopt;
-    BitmapImage image{bitmap->width, bitmap->height, bitmap->bits};
-    if (!bitmap->topDown) {
-        for (int row = 0; row < bitmap->height; ++row) {
-            std::copy_n(bitmap->bits.begin() + std::ptrdiff_t(bitmap->height - 1 - row) * bitmap->width, bitmap->width,
-                        image.pixels.begin() + std::ptrdiff_t(row) * bitmap->width);
+BitmapSurface::BitmapSurface(GdiObject& bitmap) : bitmap_(bitmap) {
+    const int w = bitmap.width;
+    const int h = bitmap.height;
+    scratch_.resize(std::size_t(w) * h);
+    for (int row = 0; row < h; ++row) {
+        const std::uint8_t* from = bitmap.bits.data() + std::size_t(bitmap.topDown ? row : h - 1 - row) * bitmap.stride();
+        std::uint32_t* to = scratch_.data() + std::size_t(row) * w;
+        if (bitmap.bitCount == 32) {
+            std::memcpy(to, from, std::size_t(w) * 4);
+        } else {
+            for (int x = 0; x < w; ++x)
+                to[x] = 0xFF000000u | (std::uint32_t(from[3 * x + 2]) << 16) | (std::uint32_t(from[3 * x + 1]) << 8) |
+                        from[3 * x];
         }
     }
-    return image;
+    surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch_.data()),
+                                                   CAIRO_FORMAT_ARGB32, w, h, w * 4);
+}
+
+BitmapSurface::~BitmapSurface() { cairo_surface_destroy(surface_); }
+
+void BitmapSurface::finish() {
+    cairo_surface_flush(surface_);
+    const int w = bitmap_.width;
+    const int h = bitmap_.height;
+    for (int row = 0; row < h; ++row) {
+        std::uint8_t* to = bitmap_.bits.data() + std::size_t(bitmap_.topDown ? row : h - 1 - row) * bitmap_.stride();
+        const std::uint32_t* from = scratch_.data() + std::size_t(row) * w;
+        if (bitmap_.bitCount == 32) {
+            std::memcpy(to, from, std::size_t(w) * 4);
+        } else {
+            for (int x = 0; x < w; ++x) {
+                to[3 * x] = static_cast<std::uint8_t>(from[x]);
+                to[3 * x + 1] = static_cast<std::uint8_t>(from[x] >> 8);
+                to[3 * x + 2] = static_cast<std::uint8_t>(from[x] >> 16);
+            }
+        }
+    }
+}
+
+std::optional<BitmapImage> bitmapImage(HBITMAP handle) {
+    GdiLock lock(gdi().mutex);
+    GdiObject* bitmap = findObject(gdi(), handle, ObjectKind::Bitmap);
+    if (!bitmap || bitmap->stock) return std::nullopt;
+    BitmapSurface view(*bitmap);
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(view.surface()));
+    return BitmapImage{bitmap->width, bitmap->height,
+                       std::vector<std::uint32_t>(data, data + std::size_t(bitmap->width) * bitmap->height)};
 }
 
 std::optional<SelectedFont> selectedFont(HDC dc) {

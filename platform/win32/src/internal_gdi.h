@@ -33,11 +33,14 @@ struct GdiObject {
     bool null = false;   // NULL_BRUSH, NULL_PEN, PS_NULL
     int penWidth = 1;
     int penStyle = PS_SOLID;
-    // Bitmaps: 32-bit pixels, never resized (callers hold a pointer into them).
+    // Bitmaps: rows of 24- or 32-bit pixels, each row padded to 4 bytes; never resized
+    // (callers hold a pointer into them).
     int width = 0;
     int height = 0;
+    int bitCount = 32;
     bool topDown = true;
-    std::vector<std::uint32_t> bits;
+    std::vector<std::uint8_t> bits;
+    int stride() const { return ((width * bitCount / 8) + 3) & ~3; }
 };
 
 enum class ContextKind { Window, Memory, Screen };
@@ -92,11 +95,29 @@ struct SelectedFont {
 };
 std::optional<SelectedFont> selectedFont(HDC dc);
 
-// A new 32-bit device-independent bitmap, all pixels 0; `bits` receives its pixel
+// A new 24- or 32-bit device-independent bitmap, all pixels 0; `bits` receives its pixel
 // memory, rows top-down or bottom-up as `topDown` says.
-HBITMAP addBitmapObject(int width, int height, bool topDown, void** bits);
+HBITMAP addBitmapObject(int width, int height, int bitCount, bool topDown, void** bits);
 
-// A copy of a live bitmap's pixels, rows top-down, one 32-bit value per pixel.
+// A bitmap's pixels as a cairo image (top-down, 32 bits) while something draws on it or
+// reads it; `finish` writes what was drawn back into the bitmap's own layout.
+class BitmapSurface {
+public:
+    explicit BitmapSurface(GdiObject& bitmap);
+    ~BitmapSurface();
+    BitmapSurface(const BitmapSurface&) = delete;
+    BitmapSurface& operator=(const BitmapSurface&) = delete;
+    cairo_surface_t* surface() const { return surface_; }
+    void finish();
+
+private:
+    GdiObject& bitmap_;
+    std::vector<std::uint32_t> scratch_;
+    cairo_surface_t* surface_ = nullptr;
+};
+
+// A copy of a live bitmap's pixels, rows top-down, one 32-bit value per pixel (24-bit
+// pixels opaque).
 struct BitmapImage {
     int width;
     int height;

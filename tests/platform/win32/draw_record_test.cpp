@@ -277,3 +277,87 @@ TEST_F(Clipping, AContextDrawsOnlyWhereItsWindowShows) {
 
 }  // namespace
 }  // namespace winmgr_test
+
+namespace winmgr_test {
+namespace {
+
+class Bitmaps : public WindowTest {
+protected:
+    static HBITMAP dib(int width, int height, WORD bitCount, bool topDown, void** bits) {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, topDown ? -height : height, 1, bitCount, BI_RGB, 0, 0, 0, 0, 0};
+        return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+    }
+};
+
+TEST_F(Bitmaps, MemoryContextsDrawIntoTheirBitmapInItsOwnLayout) {
+    struct Case {
+        const char* name;
+        WORD bitCount;
+        bool topDown;
+        int redOffset;  // byte offset of pixel (1, 0)'s red channel
+    };
+    // 3 x 2 pixels; the red pixel is (1, 0), the top row.
+    const Case cases[] = {
+        {"32 bits top-down", 32, true, 4 + 2},
+        {"32 bits bottom-up", 32, false, 12 + 4 + 2},
+        {"24 bits top-down", 24, true, 3 + 2},
+        {"24 bits bottom-up (rows padded to 12 bytes)", 24, false, 12 + 3 + 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        void* bits = nullptr;
+        HBITMAP bitmap = dib(3, 2, c.bitCount, c.topDown, &bits);
+        ASSERT_NE(bitmap, nullptr);
+        HDC memory = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        SetPixel(memory, 1, 0, RGB(255, 0, 0));
+        const auto* bytes = static_cast<const std::uint8_t*>(bits);
+        EXPECT_EQ(bytes[c.redOffset], 255);
+        EXPECT_EQ(bytes[c.redOffset - 2], 0);  // blue
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        DeleteObject(bitmap);
+    }
+}
+
+TEST_F(Bitmaps, BitBltCopiesAWindowsPixelsIntoABitmapAndBack) {
+    HWND top = topLevel({0, 0, 60, 40});
+    HWND h = child(top, {10, 10, 50, 30}, 6);
+    win32::testing::pumpMessages();
+    HDC window = GetDC(h);
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    const RECT spot{2, 3, 4, 5};
+    FillRect(window, &spot, blue);
+    DeleteObject(blue);
+
+    void* bits = nullptr;
+    HBITMAP bitmap = dib(8, 8, 32, true, &bits);
+    HDC memory = CreateCompatibleDC(window);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    win32::testing::clearDrawLog();
+    EXPECT_TRUE(BitBlt(memory, 0, 0, 8, 8, window, 0, 0, SRCCOPY));
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    EXPECT_EQ(pixels[3 * 8 + 2] & 0xFFFFFF, 0x0000FFu);  // (2, 3) is blue
+    EXPECT_EQ(pixels[0] & 0xFFFFFF, 0xFFFFFFu);          // (0, 0) is the window's white
+
+    // And back, moved: the bitmap's (2, 3) lands on the window's (20, 10).
+    EXPECT_TRUE(BitBlt(window, 18, 7, 8, 8, memory, 0, 0, SRCCOPY));
+    EXPECT_EQ(win32::testing::snapshotPixels(h).at(20, 10), 0xFF0000FFu);
+    const auto lines = win32::testing::drawLog();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(lines[0].find(' ')), " BitBlt (0,0,8,8) from WinmgrTest#6 (0,0) SRCCOPY");
+    EXPECT_EQ(lines[1], "WinmgrTest#6 BitBlt (18,7,26,15) from " + lines[0].substr(0, lines[0].find(' ')) +
+                            " (0,0) SRCCOPY");
+
+    EXPECT_FALSE(BitBlt(window, 0, 0, 1, 1, memory, 0, 0, PATCOPY));
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    EXPECT_FALSE(BitBlt(window, 0, 0, 1, 1, memory, 0, 0, SRCCOPY));  // a dead source
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+    ReleaseDC(h, window);
+}
+
+}  // namespace
+}  // namespace winmgr_test

@@ -79,6 +79,7 @@ HBRUSH WINAPI GetSysColorBrush(int nIndex);
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
+BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
 int WINAPI GetClipBox(HDC hdc, LPRECT lprect);
 BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc);
 BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt);
