@@ -361,3 +361,30 @@ TEST_F(Bitmaps, BitBltCopiesAWindowsPixelsIntoABitmapAndBack) {
 
 }  // namespace
 }  // namespace winmgr_test
+
+namespace winmgr_test {
+namespace {
+
+class Snapshots : public WindowTest {};
+
+TEST_F(Snapshots, OwnedPopUpsAboveTheWindowAreComposedIntoItsPicture) {
+    HWND owner = topLevel({100, 100, 200, 200});
+    HWND popup = CreateWindowExW(0, kClass, L"", WS_POPUP, 150, 150, 20, 20, owner, nullptr, nullptr, nullptr);
+    HWND stranger = topLevel({120, 120, 140, 140});  // not owned: not in the picture
+    handler() = [popup, stranger](HWND h, UINT m, WPARAM wp, LPARAM, LRESULT* r) {
+        if (m != WM_ERASEBKGND || (h != popup && h != stranger)) return false;
+        const RECT all{0, 0, 20, 20};
+        FillRect(reinterpret_cast<HDC>(wp), &all, reinterpret_cast<HBRUSH>(COLOR_HIGHLIGHT + 1));
+        *r = 1;
+        return true;
+    };
+    ShowWindow(popup, SW_SHOWNOACTIVATE);
+    const auto p = win32::testing::snapshotPixels(owner);
+    EXPECT_EQ(p.at(55, 55), 0xFF0078D7u);  // the pop-up
+    EXPECT_EQ(p.at(25, 25), 0xFFFFFFFFu);  // where the stranger lies above: the owner's own pixels
+    ShowWindow(popup, SW_HIDE);
+    EXPECT_EQ(win32::testing::snapshotPixels(owner).at(55, 55), 0xFFFFFFFFu);
+}
+
+}  // namespace
+}  // namespace winmgr_test
