@@ -109,13 +109,27 @@ RECT defaultInsets(DWORD style, DWORD exStyle) {
 
 void raiseTopLevel(HWND h) {
     auto& order = windowState().zOrder;
-    removeFromZOrder(order, h);
-    order.insert(order.begin(), h);
-    // Owned windows stay above their owner, in their own order.
-    std::vector<HWND> owned;
-    for (HWND o : order)
-        if (Window* w = findWindow(o); w && w->owner == h) owned.push_back(o);
-    for (auto it = owned.rbegin(); it != owned.rend(); ++it) raiseTopLevel(*it);
+    // The window, above it the windows it owns, above those the windows they own, each
+    // level in its own z-order; an ownership cycle (GWLP_HWNDPARENT can make one) is
+    // followed once.
+    std::vector<std::vector<HWND>> levels{{h}};
+    std::vector<HWND> seen{h};
+    while (!levels.back().empty()) {
+        std::vector<HWND> next;
+        for (HWND o : order) {
+            Window* w = findWindow(o);
+            if (!w || std::find(seen.begin(), seen.end(), o) != seen.end()) continue;
+            const auto& owners = levels.back();
+            if (std::find(owners.begin(), owners.end(), w->owner) == owners.end()) continue;
+            next.push_back(o);
+            seen.push_back(o);
+        }
+        levels.push_back(std::move(next));
+    }
+    for (HWND r : seen) removeFromZOrder(order, r);
+    std::vector<HWND> front;
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) front.insert(front.end(), level->begin(), level->end());
+    order.insert(order.begin(), front.begin(), front.end());
 }
 
 // Sizes a new window's client area; called by CreateWindowExW between WM_NCCREATE and WM_CREATE.

@@ -34,6 +34,22 @@ TEST_F(FocusActivation, ActivationAndHwndTopRaiseAWindowWithTheWindowsItOwns) {
     EXPECT_EQ(enumerated().front(), b);  // SWP_NOZORDER neither raises nor activates
 }
 
+TEST_F(FocusActivation, RaisingKeepsTheOwnedWindowsOrderAndSurvivesAnOwnershipCycle) {
+    HWND owner = topLevel({0, 0, 50, 50});
+    HWND first = CreateWindowExW(0, kClass, L"", WS_POPUP | WS_VISIBLE, 0, 0, 5, 5, owner, nullptr, nullptr, nullptr);
+    HWND second = CreateWindowExW(0, kClass, L"", WS_POPUP | WS_VISIBLE, 0, 0, 5, 5, owner, nullptr, nullptr, nullptr);
+    HWND nested = CreateWindowExW(0, kClass, L"", WS_POPUP | WS_VISIBLE, 0, 0, 5, 5, first, nullptr, nullptr, nullptr);
+    HWND other = topLevel({0, 0, 50, 50});
+    EXPECT_EQ(enumerated(), (std::vector<HWND>{other, nested, second, first, owner}));
+    SetActiveWindow(owner);
+    EXPECT_EQ(enumerated(), (std::vector<HWND>{nested, second, first, owner, other}));
+
+    SetWindowLongPtrW(owner, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(nested));  // a cycle
+    SetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(enumerated().size(), 5u);
+    SetWindowLongPtrW(owner, GWLP_HWNDPARENT, 0);
+}
+
 TEST_F(FocusActivation, FocusInAnInactiveWindowActivatesItFirst) {
     HWND first = topLevel({0, 0, 100, 100});
     HWND second = topLevel({0, 0, 100, 100});
