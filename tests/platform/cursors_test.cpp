@@ -107,7 +107,7 @@ TEST(Cursors, CreateIconIndirectRefusesMissingOrDeadBitmaps) {
     DeleteObject(live);
 }
 
-TEST(Cursors, CreateDIBSectionTakesOnly32BitUncompressedBitmaps) {
+TEST(Cursors, CreateDIBSectionTakesOnly24And32BitUncompressedBitmaps) {
     const struct {
         const char* what;
         WORD bits;
@@ -115,7 +115,7 @@ TEST(Cursors, CreateDIBSectionTakesOnly32BitUncompressedBitmaps) {
         LONG width;
         UINT usage;
     } cases[] = {
-        {"24 bits", 24, BI_RGB, 4, DIB_RGB_COLORS},
+        {"16 bits", 16, BI_RGB, 4, DIB_RGB_COLORS},
         {"compressed", 32, 3, 4, DIB_RGB_COLORS},
         {"no width", 32, BI_RGB, 0, DIB_RGB_COLORS},
         {"palette colours", 32, BI_RGB, 4, DIB_PAL_COLORS},

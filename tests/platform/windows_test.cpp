@@ -73,12 +73,12 @@ protected:
 
 }  // namespace
 
-TEST_F(Windows, CreateSendsNcCreateThenCreateWithCreateParams) {
+TEST_F(Windows, CreateSendsNcCreateCalcSizeCreateThenSizeAndMoveWithCreateParams) {
     int marker = 7;
     HWND h = create(nullptr, WS_OVERLAPPEDWINDOW, &marker);
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(IsWindow(h));
-    EXPECT_EQ(messagesFor(h), (std::vector<UINT>{WM_NCCREATE, WM_CREATE}));
+    EXPECT_EQ(messagesFor(h), (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}));
     EXPECT_EQ(g_createParams, &marker);
     EXPECT_EQ(GetWindowLongPtrW(h, GWLP_USERDATA), reinterpret_cast<LONG_PTR>(&marker));
     EXPECT_EQ(GetWindowLongPtrW(h, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&LoggingProc));
@@ -223,9 +223,10 @@ TEST_F(Windows, CreateFailingInWmCreateReturnsNullAndCleansUp) {
     g_log.clear();
     HWND h = CreateWindowExW(0, L"ZelFailing", L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(h, nullptr);
-    ASSERT_EQ(g_log.size(), 4u);
-    EXPECT_EQ(g_log[2].message, static_cast<UINT>(WM_DESTROY));
-    EXPECT_EQ(g_log[3].message, static_cast<UINT>(WM_NCDESTROY));
+    ASSERT_EQ(g_log.size(), 5u);
+    EXPECT_EQ(g_log[2].message, static_cast<UINT>(WM_CREATE));
+    EXPECT_EQ(g_log[3].message, static_cast<UINT>(WM_DESTROY));
+    EXPECT_EQ(g_log[4].message, static_cast<UINT>(WM_NCDESTROY));
     EXPECT_FALSE(IsWindow(g_log[0].hwnd));
     EXPECT_EQ(win32::testing::liveWindowCount(), 0);
 }

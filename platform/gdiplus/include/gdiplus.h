@@ -1,6 +1,8 @@
 // GDI+ as far as the framework uses it: bitmaps decoded from PNG streams and handed
-// to GDI as device-independent bitmaps. Include <windows.h> and <objidl.h> first, as on
-// Windows. No GdiplusStartup is needed here.
+// to GDI as device-independent bitmaps, and drawing on device contexts with paths, pens
+// and solid brushes (the flat Gdip* functions, and the classes as inline wrappers over
+// them, as GDI+ has them). Include <windows.h> and <objidl.h> first, as on Windows. No
+// GdiplusStartup is needed here.
 #pragma once
 #include <windows.h>
 #include <objidl.h>
@@ -12,22 +14,56 @@ namespace Gdiplus {
 
 enum Status {
     Ok = 0,
+    GenericError = 1,
     InvalidParameter = 2,
+    OutOfMemory = 3,
+    NotImplemented = 6,
     Win32Error = 7,
 };
 
+enum FillMode { FillModeAlternate = 0, FillModeWinding = 1 };
+
+enum SmoothingMode {
+    SmoothingModeInvalid = -1,
+    SmoothingModeDefault = 0,
+    SmoothingModeHighSpeed = 1,
+    SmoothingModeHighQuality = 2,
+    SmoothingModeNone = 3,
+    SmoothingModeAntiAlias = 4,
+};
+
+enum CompositingMode { CompositingModeSourceOver = 0, CompositingModeSourceCopy = 1 };
+
+enum Unit { UnitWorld = 0, UnitDisplay = 1, UnitPixel = 2 };
+
 typedef DWORD ARGB;
+typedef float REAL;
+typedef Status GpStatus;
+typedef FillMode GpFillMode;
 
 // A colour as alpha, red, green and blue bytes, alpha in the high byte; not premultiplied.
 class Color {
 public:
     Color() = default;
     Color(ARGB argb) : argb_(argb) {}
+    Color(BYTE r, BYTE g, BYTE b) : argb_(MakeARGB(255, r, g, b)) {}
+    Color(BYTE a, BYTE r, BYTE g, BYTE b) : argb_(MakeARGB(a, r, g, b)) {}
     ARGB GetValue() const { return argb_; }
+    static ARGB MakeARGB(BYTE a, BYTE r, BYTE g, BYTE b) {
+        return (ARGB(a) << 24) | (ARGB(r) << 16) | (ARGB(g) << 8) | ARGB(b);
+    }
 
 private:
     ARGB argb_ = 0xFF000000;
 };
+
+// The flat API's objects. Each is made by its Gdip*Create function and freed by its
+// Gdip*Delete function. A solid fill is a brush, as in GDI+.
+struct GpGraphics;
+struct GpPath;
+struct GpPen;
+struct GpBrush {};
+struct GpSolidFill : GpBrush {};
 
 class Image {
 public:
@@ -63,6 +99,149 @@ public:
 
 private:
     explicit Bitmap(IStream* stream);
+};
+
+extern "C" {
+
+// Graphics on a device context: drawn onto what the context draws on, recorded as
+// "gdip.<call>" lines of the draw record.
+GpStatus WINAPI GdipCreateFromHDC(HDC hdc, GpGraphics** graphics);
+GpStatus WINAPI GdipDeleteGraphics(GpGraphics* graphics);
+GpStatus WINAPI GdipSetSmoothingMode(GpGraphics* graphics, SmoothingMode smoothingMode);
+GpStatus WINAPI GdipGetSmoothingMode(GpGraphics* graphics, SmoothingMode* smoothingMode);
+GpStatus WINAPI GdipSetCompositingMode(GpGraphics* graphics, CompositingMode compositingMode);
+GpStatus WINAPI GdipGraphicsClear(GpGraphics* graphics, ARGB color);
+
+// Paths: figures of lines, Bezier curves and ellipses.
+GpStatus WINAPI GdipCreatePath(GpFillMode brushMode, GpPath** path);
+GpStatus WINAPI GdipDeletePath(GpPath* path);
+GpStatus WINAPI GdipSetPathFillMode(GpPath* path, GpFillMode fillmode);
+GpStatus WINAPI GdipAddPathLine(GpPath* path, REAL x1, REAL y1, REAL x2, REAL y2);
+GpStatus WINAPI GdipAddPathBezier(GpPath* path, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4,
+                                  REAL y4);
+GpStatus WINAPI GdipAddPathBezierI(GpPath* path, INT x1, INT y1, INT x2, INT y2, INT x3, INT y3, INT x4, INT y4);
+GpStatus WINAPI GdipAddPathEllipse(GpPath* path, REAL x, REAL y, REAL width, REAL height);
+GpStatus WINAPI GdipClosePathFigure(GpPath* path);
+
+// Pens and solid brushes.
+GpStatus WINAPI GdipCreatePen1(ARGB color, REAL width, Unit unit, GpPen** pen);
+GpStatus WINAPI GdipDeletePen(GpPen* pen);
+GpStatus WINAPI GdipCreateSolidFill(ARGB color, GpSolidFill** brush);
+GpStatus WINAPI GdipDeleteBrush(GpBrush* brush);
+
+// Drawing.
+GpStatus WINAPI GdipFillPath(GpGraphics* graphics, GpBrush* brush, GpPath* path);
+GpStatus WINAPI GdipDrawPath(GpGraphics* graphics, GpPen* pen, GpPath* path);
+GpStatus WINAPI GdipDrawLine(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x2, REAL y2);
+GpStatus WINAPI GdipFillEllipse(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height);
+GpStatus WINAPI GdipDrawEllipse(GpGraphics* graphics, GpPen* pen, REAL x, REAL y, REAL width, REAL height);
+GpStatus WINAPI GdipFillRectangle(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height);
+
+}  // extern "C"
+
+// The classes, as GDI+ has them: wrappers over the flat functions that keep the last
+// failing status.
+class GdiplusBase {
+public:
+    Status GetLastStatus() {
+        const Status s = lastStatus_;
+        lastStatus_ = Ok;
+        return s;
+    }
+
+protected:
+    Status keep(Status s) {
+        if (s != Ok) lastStatus_ = s;
+        return s;
+    }
+    Status lastStatus_ = Ok;
+};
+
+class Pen : public GdiplusBase {
+public:
+    Pen(const Color& color, REAL width = 1.0f) { keep(GdipCreatePen1(color.GetValue(), width, UnitWorld, &pen_)); }
+    ~Pen() { GdipDeletePen(pen_); }
+    Pen(const Pen&) = delete;
+    Pen& operator=(const Pen&) = delete;
+    GpPen* native() const { return pen_; }
+
+private:
+    GpPen* pen_ = nullptr;
+};
+
+class Brush : public GdiplusBase {
+public:
+    virtual ~Brush() { GdipDeleteBrush(brush_); }
+    Brush(const Brush&) = delete;
+    Brush& operator=(const Brush&) = delete;
+    GpBrush* native() const { return brush_; }
+
+protected:
+    Brush() = default;
+    GpBrush* brush_ = nullptr;
+};
+
+class SolidBrush : public Brush {
+public:
+    explicit SolidBrush(const Color& color) {
+        GpSolidFill* fill = nullptr;
+        keep(GdipCreateSolidFill(color.GetValue(), &fill));
+        brush_ = fill;
+    }
+};
+
+class GraphicsPath : public GdiplusBase {
+public:
+    explicit GraphicsPath(FillMode fillMode = FillModeAlternate) { keep(GdipCreatePath(fillMode, &path_)); }
+    ~GraphicsPath() { GdipDeletePath(path_); }
+    GraphicsPath(const GraphicsPath&) = delete;
+    GraphicsPath& operator=(const GraphicsPath&) = delete;
+    Status SetFillMode(FillMode fillMode) { return keep(GdipSetPathFillMode(path_, fillMode)); }
+    Status AddLine(REAL x1, REAL y1, REAL x2, REAL y2) { return keep(GdipAddPathLine(path_, x1, y1, x2, y2)); }
+    Status AddBezier(REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4) {
+        return keep(GdipAddPathBezier(path_, x1, y1, x2, y2, x3, y3, x4, y4));
+    }
+    Status AddEllipse(REAL x, REAL y, REAL width, REAL height) {
+        return keep(GdipAddPathEllipse(path_, x, y, width, height));
+    }
+    Status CloseFigure() { return keep(GdipClosePathFigure(path_)); }
+    GpPath* native() const { return path_; }
+
+private:
+    GpPath* path_ = nullptr;
+};
+
+class Graphics : public GdiplusBase {
+public:
+    explicit Graphics(HDC hdc) { keep(GdipCreateFromHDC(hdc, &graphics_)); }
+    ~Graphics() { GdipDeleteGraphics(graphics_); }
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+    Status SetSmoothingMode(SmoothingMode mode) { return keep(GdipSetSmoothingMode(graphics_, mode)); }
+    Status SetCompositingMode(CompositingMode mode) { return keep(GdipSetCompositingMode(graphics_, mode)); }
+    Status Clear(const Color& color) { return keep(GdipGraphicsClear(graphics_, color.GetValue())); }
+    Status FillPath(const Brush* brush, const GraphicsPath* path) {
+        return keep(GdipFillPath(graphics_, brush ? brush->native() : nullptr, path ? path->native() : nullptr));
+    }
+    Status DrawPath(const Pen* pen, const GraphicsPath* path) {
+        return keep(GdipDrawPath(graphics_, pen ? pen->native() : nullptr, path ? path->native() : nullptr));
+    }
+    Status DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
+        return keep(GdipDrawLine(graphics_, pen ? pen->native() : nullptr, x1, y1, x2, y2));
+    }
+    Status FillEllipse(const Brush* brush, REAL x, REAL y, REAL width, REAL height) {
+        return keep(GdipFillEllipse(graphics_, brush ? brush->native() : nullptr, x, y, width, height));
+    }
+    Status DrawEllipse(const Pen* pen, REAL x, REAL y, REAL width, REAL height) {
+        return keep(GdipDrawEllipse(graphics_, pen ? pen->native() : nullptr, x, y, width, height));
+    }
+    Status FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, REAL height) {
+        return keep(GdipFillRectangle(graphics_, brush ? brush->native() : nullptr, x, y, width, height));
+    }
+    GpGraphics* native() const { return graphics_; }
+
+private:
+    GpGraphics* graphics_ = nullptr;
 };
 
 }  // namespace Gdiplus

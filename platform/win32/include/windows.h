@@ -641,7 +641,7 @@ typedef LPCREATESTRUCTW LPCREATESTRUCT;
 #define WM_USER 0x0400
 #define WM_APP 0x8000
 
-// Virtual keys used by TranslateMessage
+// Virtual keys
 #define VK_BACK 0x08
 #define VK_TAB 0x09
 #define VK_RETURN 0x0D
@@ -650,6 +650,19 @@ typedef LPCREATESTRUCTW LPCREATESTRUCT;
 #define VK_MENU 0x12
 #define VK_ESCAPE 0x1B
 #define VK_SPACE 0x20
+#define VK_LBUTTON 0x01
+#define VK_RBUTTON 0x02
+#define VK_MBUTTON 0x04
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_INSERT 0x2D
+#define VK_DELETE 0x2E
 
 // ---------------------------------------------------------------------------
 // Functions
@@ -810,4 +823,8 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 #include <win32/cursors.h>
 #include <win32/window_tree.h>
 #include <win32/painting.h>
+#include <win32/geometry.h>
+#include <win32/input.h>
+#include <win32/gdi_draw.h>
+#include <win32/hooks.h>
 #include <win32/format_message.h>

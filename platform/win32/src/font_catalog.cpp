@@ -59,10 +59,28 @@ struct ConfigRelease {
     }
 } configRelease;
 
+// Faces the system's code names that Linux machines lack, given fixed stand-ins so that
+// what is drawn does not depend on the machine's own defaults.
+constexpr char kAliases[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <match target="pattern">
+    <test name="family"><string>Tahoma Bold</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>DejaVu Sans</string></edit>
+    <edit name="weight" mode="assign" binding="strong"><const>bold</const></edit>
+  </match>
+  <alias binding="strong"><family>Tahoma</family><prefer><family>DejaVu Sans</family></prefer></alias>
+</fontconfig>
+)";
+
 // Call with the catalog locked. Null once the library is unloading or when fontconfig
 // cannot load its configuration.
 FcConfig* config(Catalog& c) {
-    if (c.config == nullptr && !c.unloaded) c.config = FcInitLoadConfigAndFonts();
+    if (c.config == nullptr && !c.unloaded) {
+        c.config = FcInitLoadConfigAndFonts();
+        if (c.config != nullptr)
+            FcConfigParseAndLoadFromMemory(c.config, reinterpret_cast<const FcChar8*>(kAliases), FcFalse);
+    }
     return c.config;
 }
 
@@ -203,12 +221,14 @@ void refreshInstalledFonts() {
     ensureInstalledListed(c);
 }
 
-std::optional<FontSource> substituteFont(const std::string& family) {
+std::optional<FontSource> substituteFont(const std::string& family, LONG weight, bool italic) {
     std::lock_guard<std::mutex> lock(catalog().mutex);
     FcConfig* fc = config(catalog());
     if (fc == nullptr) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcConfigSubstitute(fc, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;

@@ -27,13 +27,14 @@ const FontFace* nearest(const std::vector<FontFace>& faces, std::wstring_view na
     return best;
 }
 
-// The face name of the installed face fontconfig offers in place of an unknown name.
-std::optional<std::wstring> substituteName(const std::vector<FontFace>& faces, const std::wstring& name) {
-    const auto source = substituteFont(utf16ToUtf8(name));
-    if (!source) return std::nullopt;
+// The installed face fontconfig offers in place of an unknown name.
+const FontFace* substitute(const std::vector<FontFace>& faces, const std::wstring& name, const LOGFONTW& logFont) {
+    const LONG weight = logFont.lfWeight == FW_DONTCARE ? FW_NORMAL : logFont.lfWeight;
+    const auto source = substituteFont(utf16ToUtf8(name), weight, logFont.lfItalic != 0);
+    if (!source) return nullptr;
     for (const FontFace& face : faces)
-        if (face.source.path == source->path && face.source.faceIndex == source->faceIndex) return face.faceName;
-    return std::nullopt;
+        if (face.source.path == source->path && face.source.faceIndex == source->faceIndex) return &face;
+    return nullptr;
 }
 
 }  // namespace
@@ -47,9 +48,9 @@ std::optional<FontFace> matchFont(const LOGFONTW& logFont) {
     if (faces->empty()) return std::nullopt;
     const std::wstring name = faceNameOf(logFont);
     if (const FontFace* face = nearest(*faces, name, logFont)) return *face;
+    if (const FontFace* face = substitute(*faces, name, logFont)) return *face;
     // Without a substitute any face will do; the last one is installed when any is.
-    const std::wstring substitute = substituteName(*faces, name).value_or(faces->back().faceName);
-    return *nearest(*faces, substitute, logFont);
+    return *nearest(*faces, faces->back().faceName, logFont);
 }
 
 }  // namespace win32impl

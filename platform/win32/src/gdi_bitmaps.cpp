@@ -1,4 +1,4 @@
-// Device-independent bitmaps: 32 bits per pixel, uncompressed, in memory the caller
+// Device-independent bitmaps: 24 or 32 bits per pixel, uncompressed, in memory the caller
 // writes through the pointer it gets back.
 #include "internal_gdi.h"
 
@@ -24,12 +24,12 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, voi
     const BITMAPINFOHEADER& header = pbmi->bmiHeader;
     const std::int64_t width = header.biWidth;
     const std::int64_t height = header.biHeight < 0 ? -std::int64_t(header.biHeight) : header.biHeight;
-    if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biPlanes != 1 || header.biBitCount != 32 ||
+    if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biPlanes != 1 || (header.biBitCount != 32 && header.biBitCount != 24) ||
         header.biCompression != BI_RGB || width <= 0 || height <= 0 || width * height > kMaxPixels) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    return win32impl::addBitmapObject(int(width), int(height), header.biHeight < 0, ppvBits);
+    return win32impl::addBitmapObject(int(width), int(height), header.biBitCount, header.biHeight < 0, ppvBits);
 }
 
 }  // extern "C"

@@ -35,7 +35,7 @@ void onClockChanged();
 
 // ---- window_records.cpp ----
 void resetWindows();
-// Live top-level windows (not message-only) in creation order; a window's children in z-order.
+// Live top-level windows (not message-only) in z-order, topmost first; a window's children in z-order.
 std::vector<HWND> topLevelWindows();
 std::vector<HWND> childWindows(HWND parent);
 // False (ERROR_INVALID_WINDOW_HANDLE) for a window that does not exist.

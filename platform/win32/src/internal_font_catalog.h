@@ -29,7 +29,9 @@ std::shared_ptr<const std::vector<FontFace>> fontFaces();
 // Lists the installed fonts again when fontconfig reports that they changed.
 void refreshInstalledFonts();
 
-// The installed font fontconfig offers for a family name (UTF-8) it may not have.
-std::optional<FontSource> substituteFont(const std::string& family);
+// The installed font fontconfig offers for a family name (UTF-8) it may not have, at a
+// weight (100-900) and slant; its own aliases come first ("Tahoma" is DejaVu Sans,
+// "Tahoma Bold" DejaVu Sans Bold).
+std::optional<FontSource> substituteFont(const std::string& family, LONG weight, bool italic);
 
 }  // namespace win32impl

@@ -1,6 +1,8 @@
 // The window manager's records, shared by its sources: window classes and the atom table
 // (window_classes.cpp), windows (window_records.cpp, window_longs.cpp, window_props.cpp),
-// per-thread message queues (message_queue.cpp, message_dispatch.cpp) and timers (timers.cpp).
+// geometry and z-order (window_geometry.cpp, window_show.cpp), per-thread message queues
+// (message_queue.cpp, message_dispatch.cpp), input (input_queue.cpp, keyboard.cpp, focus.cpp,
+// activation.cpp), painting (paint.cpp, nonclient.cpp) and timers (timers.cpp).
 //
 // One process-wide mutex guards all of it and one condition variable wakes every waiter
 // (GetMessageW, cross-thread SendMessageW) on any change; window procedures and timer
@@ -10,6 +12,8 @@
 #pragma once
 
 #include <windows.h>
+
+#include <cairo.h>
 
 #include <condition_variable>
 #include <cstdint>
@@ -45,6 +49,13 @@ struct WindowClass {
 
 // The window record. Visibility and the enabled state are the WS_VISIBLE and WS_DISABLED
 // bits of `style`, as on Windows.
+// A cairo region that frees itself.
+struct RegionDeleter {
+    void operator()(cairo_region_t* r) const { cairo_region_destroy(r); }
+};
+using Region = std::unique_ptr<cairo_region_t, RegionDeleter>;
+inline Region emptyRegion() { return Region(cairo_region_create()); }
+
 struct Window {
     HWND handle = nullptr;
     std::shared_ptr<WindowClass> cls;
@@ -55,6 +66,12 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     RECT rect{};  // in the parent's client coordinates for a child, else screen coordinates
+    RECT client{};  // the client area in window coordinates (from WM_NCCALCSIZE)
+    Region update = emptyRegion();  // in client coordinates
+    bool erasePending = false;
+    bool framePending = false;   // WM_NCPAINT is due
+    bool redrawOff = false;      // WM_SETREDRAW(FALSE)
+    bool paintSent = false;  // WM_PAINT was retrieved; again only after a new invalidation
     std::wstring title;
     HINSTANCE instance = nullptr;
     LONG_PTR id = 0;  // GWLP_ID: the child id (hMenu of CreateWindowEx) or the menu
@@ -78,6 +95,7 @@ struct SentMessage {
 struct Queue {
     DWORD thread = 0;
     std::deque<MSG> posted;
+    std::deque<MSG> input;  // mouse and key messages, after the posted ones
     std::deque<std::shared_ptr<SentMessage>> sent;
     bool quit = false;
     int quitCode = 0;
@@ -106,6 +124,9 @@ struct WindowState {
     std::list<Timer> timers;
     std::uint64_t nextTimerSeq = 1;
     UINT_PTR nextThreadTimerId = 0x7FF0;
+    std::vector<HWND> zOrder;  // top-level windows, topmost first
+    HWND focus = nullptr;
+    HWND capture = nullptr;
 };
 
 // Never destroyed: threads may exit after static destructors.
@@ -131,6 +152,49 @@ bool isDescendant(HWND ancestor, HWND h);
 // Removes a window and its whole subtree from the records (and their timers), without messages.
 void eraseWindowRecord(HWND h);
 
+// ---- window_geometry.cpp (locked) ----
+// The window rectangle and the client rectangle in screen coordinates.
+RECT windowRectOnScreen(const Window& w);
+RECT clientRectOnScreen(const Window& w);
+// The top-level window of `h` (itself for a top-level window).
+Window* topLevelOf(Window* w);
+// Visible: the window and each ancestor have WS_VISIBLE.
+bool isVisible(const Window& w);
+// The default frame of a style: its thickness at each side (the caption in `top`).
+RECT defaultInsets(DWORD style, DWORD exStyle);
+
+// ---- paint.cpp (locked) ----
+// Which children an invalidation reaches: by default those of a window without
+// WS_CLIPCHILDREN, as on Windows.
+enum class Children { Default, All, None };
+// Adds a rectangle (client coordinates; null: the whole client area) to the update region,
+// and the same area to the children it reaches.
+void invalidate(Window& w, const RECT* rect, bool erase, Children children);
+// Whether the window has something to paint and may be painted now.
+bool needsPaint(const Window& w);
+// The first window of `thread` passing the filter that needs painting: parents before
+// their children, top-level windows bottom to top.
+Window* nextWindowToPaint(DWORD thread, HWND filter);
+
+// ---- z-order (window_geometry.cpp, locked) ----
+void raiseTopLevel(HWND h);
+
+// ---- window_geometry.cpp (not locked) ----
+// Sizes a new window's client area (WM_NCCALCSIZE); CreateWindowExW calls it between
+// WM_NCCREATE and WM_CREATE.
+void setInitialClient(HWND h);
+
+// ---- hooks.cpp ----
+// Calls the calling thread's CBT hooks with HCBT_CREATEWND; true when they refuse the window.
+bool creationHooksRefuse(HWND h, CREATESTRUCTW* cs);
+
+// ---- default window procedure helpers (not locked): true when the message is theirs ----
+bool defaultGeometry(HWND h, UINT m, WPARAM wp, LPARAM lp, LRESULT* result);  // window_geometry.cpp
+bool defaultPaint(HWND h, UINT m, WPARAM wp, LPARAM lp, LRESULT* result);     // paint.cpp
+bool defaultInput(HWND h, UINT m, WPARAM wp, LPARAM lp, LRESULT* result);     // focus.cpp
+// Draws the frame, caption and close box of a window (nonclient.cpp).
+void paintFrame(HWND h);
+
 // ---- message_queue.cpp (locked) ----
 // The calling thread's queue, made when it first needs one.
 Queue& myQueue();
@@ -138,6 +202,12 @@ std::shared_ptr<Queue> queueOf(DWORD thread);
 // Whether a message of window `h` passes the hwnd filter of GetMessageW/PeekMessageW.
 bool hwndMatches(HWND filter, HWND h);
 BOOL postTo(Queue& queue, HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+
+// ---- input_queue.cpp (locked) ----
+// Puts a mouse or key message in the input queue of the window's thread.
+void postInput(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+// The pointer position (screen pixels), for MSG.pt.
+POINT pointerPosition();
 
 // ---- message_dispatch.cpp ----
 // SendMessageW: to a window of this thread directly, else through its thread's queue.

@@ -1,5 +1,5 @@
 // Calling window procedures: sent messages (within a thread and across threads),
-// dispatched messages and timers, the default window procedure, and key translation.
+// dispatched messages and timers, and the default window procedure.
 #include "internal.h"
 #include "internal_windows.h"
 
@@ -88,23 +88,6 @@ LRESULT sendMessage(HWND h, UINT m, WPARAM wp, LPARAM lp) {
 
 }  // namespace win32impl
 
-namespace {
-
-// Key messages to characters, without keyboard state.
-WCHAR charForKey(WPARAM vk) {
-    if (vk >= '0' && vk <= '9') return static_cast<WCHAR>(vk);
-    if (vk >= 'A' && vk <= 'Z') return static_cast<WCHAR>(vk - 'A' + 'a');
-    switch (vk) {
-    case VK_SPACE: return L' ';
-    case VK_RETURN: return L'\r';
-    case VK_BACK: return 8;
-    case VK_TAB: return 9;
-    case VK_ESCAPE: return 27;
-    default: return 0;
-    }
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 extern "C" {
@@ -146,6 +129,10 @@ LRESULT WINAPI CallWindowProcW(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARA
 }
 
 LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (defaultGeometry(hWnd, Msg, wParam, lParam, &result) || defaultPaint(hWnd, Msg, wParam, lParam, &result) ||
+        defaultInput(hWnd, Msg, wParam, lParam, &result))
+        return result;
     switch (Msg) {
     case WM_NCCREATE:
         return TRUE;
@@ -178,23 +165,6 @@ LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     default:
         return 0;
     }
-}
-
-BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
-    if (!lpMsg) return FALSE;
-    const UINT m = lpMsg->message;
-    if (m != WM_KEYDOWN && m != WM_KEYUP && m != WM_SYSKEYDOWN && m != WM_SYSKEYUP) return FALSE;
-    if (m == WM_KEYDOWN || m == WM_SYSKEYDOWN) {
-        const WCHAR c = charForKey(lpMsg->wParam);
-        if (c) {
-            Lock lock(windowState().mutex);
-            if (Window* w = findWindow(lpMsg->hwnd)) {
-                if (auto q = queueOf(w->thread))
-                    postTo(*q, lpMsg->hwnd, m == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, c, lpMsg->lParam);
-            }
-        }
-    }
-    return TRUE;
 }
 
 }  // extern "C"

@@ -48,12 +48,13 @@ MSG makeMsg(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     msg.wParam = wp;
     msg.lParam = lp;
     msg.time = static_cast<DWORD>(tickMillis());
+    msg.pt = pointerPosition();
     return msg;
 }
 
 // One message for the calling thread, in Windows' order: messages sent from other threads
-// are handled first (and counted in *sentHandled); then posted messages; then WM_QUIT;
-// then due timers. Called and returns with the lock held.
+// are handled first (and counted in *sentHandled); then posted messages; then input (mouse
+// and keys); then WM_QUIT; then WM_PAINT for a window that needs painting; then due timers. Called and returns with the lock held.
 bool retrieve(Lock& lock, MSG* out, HWND filter, UINT min, UINT max, bool remove, bool includeQuit,
               int* sentHandled) {
     Queue* q = &myQueue();
@@ -67,10 +68,25 @@ bool retrieve(Lock& lock, MSG* out, HWND filter, UINT min, UINT max, bool remove
         if (remove) q->posted.erase(it);
         return true;
     }
+    for (auto it = q->input.begin(); it != q->input.end(); ++it) {
+        if (!rangeMatches(min, max, it->message) || !hwndMatches(filter, it->hwnd)) continue;
+        *out = *it;
+        if (remove) q->input.erase(it);
+        return true;
+    }
     if (includeQuit && q->quit && rangeMatches(min, max, WM_QUIT)) {
         *out = makeMsg(nullptr, WM_QUIT, static_cast<WPARAM>(q->quitCode), 0);
         if (remove) q->quit = false;
         return true;
+    }
+    if (rangeMatches(min, max, WM_PAINT)) {
+        if (Window* w = nextWindowToPaint(q->thread, filter)) {
+            *out = makeMsg(w->handle, WM_PAINT, 0, 0);
+            // WM_PAINT stays due until the window validates; one that does not gets it
+            // again only after its next invalidation, so a loop never spins on it.
+            if (remove) w->paintSent = true;
+            return true;
+        }
     }
     if (rangeMatches(min, max, WM_TIMER)) {
         const std::uint64_t now = tickMillis();

@@ -1,9 +1,12 @@
 // Window records: creating and destroying windows, their parents, owners and threads, and
 // the reset of the whole window manager.
 #include "internal.h"
+#include "internal_gdi.h"
 #include "internal_windows.h"
 
 #include <win32/testing.h>
+#include <win32/testing_input.h>
+#include <win32/testing_paint.h>
 
 #include <algorithm>
 
@@ -51,6 +54,10 @@ void eraseWindowRecord(HWND h) {
     }
     for (auto& [k, other] : s.windows)
         if (other->owner == h) other->owner = nullptr;
+    s.zOrder.erase(std::remove(s.zOrder.begin(), s.zOrder.end(), h), s.zOrder.end());
+    if (s.focus == h) s.focus = nullptr;
+    if (s.capture == h) s.capture = nullptr;
+    if (!w->parent) dropSurface(h);
     removeTimersOfWindow(h);
     if (w->cls) --w->cls->windowCount;
     s.windows.erase(windowKey(h));
@@ -62,8 +69,12 @@ void resetWindows() {
     s.windows.clear();
     s.classes.clear();
     s.timers.clear();
+    s.zOrder.clear();
+    s.focus = nullptr;
+    s.capture = nullptr;
     for (auto& [tid, q] : s.queues) {
         q->posted.clear();
+        q->input.clear();
         for (auto& item : q->sent) item->done = true;
         q->sent.clear();
         q->quit = false;
@@ -78,10 +89,8 @@ std::vector<HWND> topLevelWindows() {
     WindowState& s = windowState();
     Lock lock(s.mutex);
     std::vector<HWND> result;
-    for (auto& [k, w] : s.windows)
-        if (!w->parent && !w->messageOnly && !w->destroying) result.push_back(w->handle);
-    // Handles grow with creation, so this is creation order.
-    std::sort(result.begin(), result.end(), [](HWND a, HWND b) { return windowKey(a) < windowKey(b); });
+    for (HWND h : s.zOrder)
+        if (Window* w = findWindow(h); w && !w->destroying) result.push_back(h);
     return result;
 }
 
@@ -138,6 +147,21 @@ void freeWindow(HWND h) {
     windowState().changed.notify_all();
 }
 
+// The WM_SIZE and WM_MOVE a new window gets after WM_CREATE.
+void announcePlace(HWND h) {
+    RECT client{};
+    POINT origin{};
+    {
+        Lock lock(windowState().mutex);
+        Window* w = findWindow(h);
+        if (!w) return;
+        client = w->client;
+        origin = POINT{w->rect.left + client.left, w->rect.top + client.top};
+    }
+    sendMessage(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right - client.left, client.bottom - client.top));
+    sendMessage(h, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
+}
+
 void destroyWindow(HWND h) {
     // Owned windows go first.
     std::vector<HWND> owned;
@@ -164,6 +188,8 @@ int liveWindowCount() {
 
 void reset() {
     win32impl::resetWindows();
+    resetInput();
+    clearDrawLog();
     win32impl::resetClock();
     win32impl::resetDebugOutput();
     SetLastError(ERROR_SUCCESS);
@@ -238,7 +264,12 @@ HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWind
     }
     ++cls->windowCount;
     myQueue();
+    // A new top-level window starts at the top of the z-order; owned ones stay above it.
+    const bool topLevel = !child && !messageOnly;
+    const bool visible = (dwStyle & WS_VISIBLE) != 0;
+    w->style &= ~WS_VISIBLE;  // shown after WM_CREATE, as ShowWindow would
     s.windows.emplace(windowKey(h), std::move(w));
+    if (topLevel) s.zOrder.insert(s.zOrder.begin(), h);
 
     CREATESTRUCTW cs{};
     cs.lpCreateParams = lpParam;
@@ -255,17 +286,27 @@ HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWind
     cs.dwExStyle = dwExStyle;
     lock.unlock();
 
+    if (creationHooksRefuse(h, &cs)) {  // no message has reached the window yet
+        Lock relock(s.mutex);
+        eraseWindowRecord(h);
+        return nullptr;
+    }
+    if (!IsWindow(h)) return nullptr;
     if (!sendMessage(h, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
         if (IsWindow(h)) freeWindow(h);
         return nullptr;
     }
+    if (!IsWindow(h)) return nullptr;
+    setInitialClient(h);
     if (!IsWindow(h)) return nullptr;
     if (sendMessage(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         if (IsWindow(h)) destroyWindow(h);
         return nullptr;
     }
     if (!IsWindow(h)) return nullptr;
-    return h;
+    announcePlace(h);
+    if (visible) ShowWindow(h, topLevel && !(dwExStyle & WS_EX_NOACTIVATE) ? SW_SHOW : SW_SHOWNOACTIVATE);
+    return IsWindow(h) ? h : nullptr;
 }
 
 BOOL WINAPI DestroyWindow(HWND hWnd) {

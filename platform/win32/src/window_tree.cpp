@@ -1,4 +1,4 @@
-// Enumerating windows, their class names and visibility, and showing and hiding them.
+// Enumerating windows (top-level windows in z-order), their class names and visibility.
 // Every window here is made by CreateWindowExW, so every window is a Unicode window.
 #include "internal.h"
 
@@ -80,16 +80,5 @@ int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount) {
 }
 
 LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex) { return GetWindowLongPtrW(hWnd, nIndex); }
-
-BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
-    if (!IsWindow(hWnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    const LONG style = GetWindowLongW(hWnd, GWL_STYLE);
-    const LONG shown = nCmdShow == SW_HIDE ? (style & ~WS_VISIBLE) : (style | WS_VISIBLE);
-    SetWindowLongW(hWnd, GWL_STYLE, shown);
-    return (style & WS_VISIBLE) != 0 ? TRUE : FALSE;
-}
 
 }  // extern "C"

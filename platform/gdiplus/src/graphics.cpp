@@ -1,0 +1,174 @@
+// GDI+ graphics on a device context, drawn with cairo onto what the context draws on
+// and recorded in the draw record as "gdip.<call>" lines. Coordinates are floats, kept
+// unrounded; a pixel's centre is at whole coordinates, as GDI+'s default pixel offset
+// has it. Smoothing modes AntiAlias and HighQuality draw anti-aliased, the others do not.
+// Pens narrower than one pixel draw one pixel wide.
+#include "internal_drawing.h"
+
+#include "../../win32/src/internal_gdi.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace Gdiplus {
+
+namespace {
+
+using namespace gdiplusimpl;
+
+void setColor(cairo_t* cr, ARGB color) {
+    cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
+                          ((color >> 24) & 0xFF) / 255.0);
+}
+
+// Draws with the graphics' modes and records "gdip." + the entry.
+GpStatus paint(GpGraphics* graphics, const std::string& entry, const std::function<void(cairo_t*)>& draw) {
+    if (!graphics) return InvalidParameter;
+    const bool live = win32impl::drawWithCairo(graphics->dc, [&](cairo_t* cr) {
+        if (cr) {
+            const bool smooth = graphics->smoothing == SmoothingModeAntiAlias || graphics->smoothing == SmoothingModeHighQuality;
+            cairo_set_antialias(cr, smooth ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+            cairo_set_operator(cr, graphics->compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE
+                                                                                      : CAIRO_OPERATOR_OVER);
+            cairo_translate(cr, 0.5, 0.5);
+            draw(cr);
+        }
+        return "gdip." + entry;
+    });
+    return live ? Ok : Win32Error;
+}
+
+std::string boxText(REAL x, REAL y, REAL w, REAL h) {
+    return "(" + number(x) + "," + number(y) + "," + number(w) + "," + number(h) + ")";
+}
+
+void stroke(cairo_t* cr, const GpPen& pen) {
+    setColor(cr, pen.color);
+    cairo_set_line_width(cr, std::max(pen.width, 1.0f));
+    cairo_stroke(cr);
+}
+
+void fill(cairo_t* cr, const GpBrush& brush, FillMode mode) {
+    setColor(cr, solidFill(brush).color);
+    cairo_set_fill_rule(cr, mode == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr);
+}
+
+const char* smoothingText(SmoothingMode mode) {
+    switch (mode) {
+    case SmoothingModeAntiAlias: return "antialias";
+    case SmoothingModeHighQuality: return "highquality";
+    case SmoothingModeHighSpeed: return "highspeed";
+    case SmoothingModeNone: return "none";
+    default: return "default";
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+GpStatus WINAPI GdipCreateFromHDC(HDC hdc, GpGraphics** graphics) {
+    if (!graphics) return InvalidParameter;
+    *graphics = nullptr;
+    if (GetDeviceCaps(hdc, LOGPIXELSX) == 0) return OutOfMemory;  // what GDI+ answers for a dead context
+    *graphics = new GpGraphics{hdc};
+    return Ok;
+}
+
+GpStatus WINAPI GdipDeleteGraphics(GpGraphics* graphics) {
+    if (!graphics) return InvalidParameter;
+    delete graphics;
+    return Ok;
+}
+
+GpStatus WINAPI GdipSetSmoothingMode(GpGraphics* graphics, SmoothingMode smoothingMode) {
+    if (!graphics || smoothingMode < SmoothingModeDefault || smoothingMode > SmoothingModeAntiAlias)
+        return InvalidParameter;
+    graphics->smoothing = smoothingMode;
+    return paint(graphics, std::string("SetSmoothingMode ") + smoothingText(smoothingMode), [](cairo_t*) {});
+}
+
+GpStatus WINAPI GdipGetSmoothingMode(GpGraphics* graphics, SmoothingMode* smoothingMode) {
+    if (!graphics || !smoothingMode) return InvalidParameter;
+    *smoothingMode = graphics->smoothing;
+    return Ok;
+}
+
+GpStatus WINAPI GdipSetCompositingMode(GpGraphics* graphics, CompositingMode compositingMode) {
+    if (!graphics || (compositingMode != CompositingModeSourceOver && compositingMode != CompositingModeSourceCopy))
+        return InvalidParameter;
+    graphics->compositing = compositingMode;
+    return paint(graphics,
+                 std::string("SetCompositingMode ") + (compositingMode == CompositingModeSourceCopy ? "copy" : "over"),
+                 [](cairo_t*) {});
+}
+
+GpStatus WINAPI GdipGraphicsClear(GpGraphics* graphics, ARGB color) {
+    return paint(graphics, "Clear " + argbText(color), [&](cairo_t* cr) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        setColor(cr, color);
+        cairo_paint(cr);
+    });
+}
+
+GpStatus WINAPI GdipFillPath(GpGraphics* graphics, GpBrush* brush, GpPath* path) {
+    if (!brush || !path) return InvalidParameter;
+    const std::string mode = path->fillMode == FillModeWinding ? "winding" : "alternate";
+    return paint(graphics, "FillPath " + argbText(solidFill(*brush).color) + " " + mode + " " + pathText(*path), [&](cairo_t* cr) {
+        tracePath(cr, *path);
+        fill(cr, *brush, path->fillMode);
+    });
+}
+
+GpStatus WINAPI GdipDrawPath(GpGraphics* graphics, GpPen* pen, GpPath* path) {
+    if (!pen || !path) return InvalidParameter;
+    return paint(graphics, "DrawPath " + argbText(pen->color) + " " + number(pen->width) + " " + pathText(*path),
+                 [&](cairo_t* cr) {
+                     tracePath(cr, *path);
+                     stroke(cr, *pen);
+                 });
+}
+
+GpStatus WINAPI GdipDrawLine(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
+    if (!pen) return InvalidParameter;
+    const std::string entry = "DrawLine " + argbText(pen->color) + " " + number(pen->width) + " (" + number(x1) + "," +
+                              number(y1) + ")-(" + number(x2) + "," + number(y2) + ")";
+    return paint(graphics, entry, [&](cairo_t* cr) {
+        cairo_move_to(cr, x1, y1);
+        cairo_line_to(cr, x2, y2);
+        stroke(cr, *pen);
+    });
+}
+
+GpStatus WINAPI GdipFillEllipse(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height) {
+    if (!brush) return InvalidParameter;
+    return paint(graphics, "FillEllipse " + argbText(solidFill(*brush).color) + " " + boxText(x, y, width, height),
+                 [&](cairo_t* cr) {
+                     traceEllipse(cr, x, y, width, height);
+                     fill(cr, *brush, FillModeWinding);
+                 });
+}
+
+GpStatus WINAPI GdipDrawEllipse(GpGraphics* graphics, GpPen* pen, REAL x, REAL y, REAL width, REAL height) {
+    if (!pen) return InvalidParameter;
+    return paint(graphics,
+                 "DrawEllipse " + argbText(pen->color) + " " + number(pen->width) + " " + boxText(x, y, width, height),
+                 [&](cairo_t* cr) {
+                     traceEllipse(cr, x, y, width, height);
+                     stroke(cr, *pen);
+                 });
+}
+
+GpStatus WINAPI GdipFillRectangle(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height) {
+    if (!brush) return InvalidParameter;
+    return paint(graphics, "FillRectangle " + argbText(solidFill(*brush).color) + " " + boxText(x, y, width, height),
+                 [&](cairo_t* cr) {
+                     cairo_rectangle(cr, x - 0.5, y - 0.5, width, height);
+                     fill(cr, *brush, FillModeWinding);
+                 });
+}
+
+}  // extern "C"
+
+}  // namespace Gdiplus

@@ -1,0 +1,122 @@
+// Pictures of windows: pending painting is finished first, then the top-level window's
+// surface is composed with the visible pop-ups it owns that lie above it, and cropped to
+// the window asked for.
+#include "internal.h"
+#include "internal_gdi.h"
+#include "internal_windows.h"
+
+#include <win32/testing_paint.h>
+
+#include <cstdio>
+
+using namespace win32impl;
+
+namespace {
+
+struct Layer {
+    HWND top;
+    RECT onScreen;
+};
+
+struct Picture {
+    RECT crop;                 // screen coordinates
+    std::vector<Layer> layers;  // bottom to top
+};
+
+bool ownedBy(Window* w, HWND owner) {
+    for (int depth = 0; w && depth < 64; ++depth) {
+        if (w->owner == owner) return true;
+        w = findWindow(w->owner);
+    }
+    return false;
+}
+
+std::optional<Picture> plan(HWND hwnd) {
+    Lock lock(windowState().mutex);
+    Window* w = findWindow(hwnd);
+    if (!w) return std::nullopt;
+    Window* top = topLevelOf(w);
+    Picture picture{windowRectOnScreen(*w), {}};
+    const auto& order = windowState().zOrder;
+    std::vector<Layer> above;  // topmost first
+    for (HWND h : order) {
+        if (h == top->handle) break;
+        Window* popup = findWindow(h);
+        if (popup && (popup->style & WS_VISIBLE) && ownedBy(popup, top->handle))
+            above.push_back(Layer{h, windowRectOnScreen(*popup)});
+    }
+    picture.layers.push_back(Layer{top->handle, windowRectOnScreen(*top)});
+    picture.layers.insert(picture.layers.end(), above.rbegin(), above.rend());
+    return picture;
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+namespace win32::testing {
+
+namespace {
+
+// The composed picture as a new surface (the caller destroys it), or null for a dead window.
+cairo_surface_t* compose(HWND hwnd) {
+    auto before = plan(hwnd);
+    if (!before) return nullptr;
+    for (const Layer& layer : before->layers) RedrawWindow(layer.top, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const auto picture = plan(hwnd);  // painting may have moved things
+    if (!picture) return nullptr;
+    const RECT& crop = picture->crop;
+    GdiLock lock(gdi().mutex);
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max<LONG>(1, crop.right - crop.left),
+                                                      std::max<LONG>(1, crop.bottom - crop.top));
+    cairo_t* cr = cairo_create(out);
+    for (const Layer& layer : picture->layers) {
+        const SIZE size{layer.onScreen.right - layer.onScreen.left, layer.onScreen.bottom - layer.onScreen.top};
+        cairo_surface_t* surface = surfaceOf(gdi(), layer.top, size);
+        cairo_set_source_surface(cr, surface, layer.onScreen.left - crop.left, layer.onScreen.top - crop.top);
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(out);
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> snapshotPng(HWND hwnd) {
+    cairo_surface_t* out = compose(hwnd);
+    if (!out) return {};
+    std::vector<std::uint8_t> png;
+    cairo_surface_write_to_png_stream(out, appendBytes, &png);
+    cairo_surface_destroy(out);
+    return png;
+}
+
+Pixels snapshotPixels(HWND hwnd) {
+    cairo_surface_t* out = compose(hwnd);
+    if (!out) return {};
+    Pixels pixels{cairo_image_surface_get_width(out), cairo_image_surface_get_height(out), {}};
+    const int stride = cairo_image_surface_get_stride(out);
+    const unsigned char* data = cairo_image_surface_get_data(out);
+    for (int y = 0; y < pixels.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        pixels.argb.insert(pixels.argb.end(), row, row + pixels.width);
+    }
+    cairo_surface_destroy(out);
+    return pixels;
+}
+
+bool snapshot(HWND hwnd, const std::string& path) {
+    const std::vector<std::uint8_t> png = snapshotPng(hwnd);
+    if (png.empty()) return false;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace win32::testing
