@@ -1,6 +1,8 @@
 #include "aip/SuitePointers.h"
 
+#include <sdk/ai_color_conversion.h>
 #include <sdk/ai_context.h>
+#include <sdk/ai_custom_color.h>
 #include <sdk/ai_menu.h>
 #include <sdk/ai_ate_text_util.h>
 #include <sdk/ai_document_list.h>
@@ -67,6 +69,9 @@ AIDocumentViewSuite* sAIDocumentView = nullptr;
 AIPluginSuite* sAIPlugin = nullptr;
 AIUndoSuite* sAIUndo = nullptr;
 AIPluginGroupSuite* sAIPluginGroup = nullptr;
+AICustomColorSuite* sAICustomColor = nullptr;
+AIColorConversionSuite* sAIColorConversion = nullptr;
+AIOverrideColorConversionSuite* sAIOverrideColorConversion = nullptr;
 
 // Every pointer defined above.
 void zel::core::testing::resetSuitePointers() {
@@ -106,4 +111,7 @@ void zel::core::testing::resetSuitePointers() {
     sAIPlugin = nullptr;
     sAIUndo = nullptr;
     sAIPluginGroup = nullptr;
+    sAICustomColor = nullptr;
+    sAIColorConversion = nullptr;
+    sAIOverrideColorConversion = nullptr;
 }

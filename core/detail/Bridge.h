@@ -15,6 +15,7 @@ namespace zel::geo {
 class Angle;
 }
 namespace zel::aip {
+class ArtColor;
 class ArtboardPoint;
 class ArtboardRect;
 class Color;
@@ -27,6 +28,7 @@ class TransformMatrix;
 namespace zel::core {
 
 class Angle;
+class ArtColor;
 class ArtboardPoint;
 class ArtboardRect;
 class Color;
@@ -38,6 +40,7 @@ class Size;
 class TransformMatrix;
 
 Angle wrapAngle(const zel::geo::Angle& impl);
+ArtColor wrapArtColor(const zel::aip::ArtColor& impl);
 ArtboardPoint wrapArtboardPoint(const zel::aip::ArtboardPoint& impl);
 ArtboardRect wrapArtboardRect(const zel::aip::ArtboardRect& impl);
 Color wrapColor(const zel::aip::Color& impl);
