@@ -85,6 +85,15 @@ json layerJson(const LayerSpec& spec) {
             {"dimsPlacedImages", p.dimsPlacedImages}, {"sublayers", sublayers}, {"art", art}};
 }
 
+json viewJson(const ViewSpec& view) {
+    return {{"center", pointJson(view.center)},
+            {"zoom", view.zoom},
+            {"rotationPoint", pointJson(view.rotationPoint)},
+            {"rotation", view.rotation},
+            {"screenMode", view.screenMode},
+            {"window", json::array({view.width, view.height})}};
+}
+
 }  // namespace
 
 std::string documentText(const DocumentSpec& document) {
@@ -94,6 +103,7 @@ std::string documentText(const DocumentSpec& document) {
                        {"path", document.path},
                        {"modified", document.modified},
                        {"scale", document.scale},
+                       {"view", viewJson(document.view)},
                        {"layers", layers}};
     return root.dump(2) + "\n";
 }
