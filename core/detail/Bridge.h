@@ -20,6 +20,7 @@ class ArtboardPoint;
 class ArtboardRect;
 class Bezier;
 class Color;
+class DocumentView;
 class Layer;
 class Point;
 class UID;
@@ -38,6 +39,7 @@ class ArtboardPoint;
 class ArtboardRect;
 class Bezier;
 class Color;
+class DocumentView;
 class MenuGroup;
 class MenuItem;
 class Point;
@@ -70,5 +72,6 @@ MenuItem wrapMenuItem(AIMenuItemHandle item);
 // or points to the object the handle's record now holds.
 Art wrapArt(zel::aip::Art** impl);
 Layer wrapLayer(zel::aip::Layer** impl);
+DocumentView wrapDocumentView(zel::aip::DocumentView** impl);
 
 }  // namespace zel::core
