@@ -6,6 +6,8 @@
 #pragma once
 #include <sdk/ai_handles.h>
 
+#include <cstdint>
+
 #include "aip/geo/ArtboardPoint.h"
 #include "aip/geo/ArtboardRect.h"
 #include "aip/geo/Point.h"
