@@ -25,6 +25,7 @@
 #include <sdk/sp_suites.h>
 #include <sdk/ai_cursor_snap.h>
 #include <sdk/ai_data_filter.h>
+#include <sdk/ai_annotator.h>
 #include <sdk/ai_document_view.h>
 #include <sdk/ai_plugin.h>
 #include <sdk/ai_plugin_group.h>
@@ -89,6 +90,9 @@ SPBlocksSuite* sSPBlocks = nullptr;
 AICursorSnapSuite* sAICursorSnap = nullptr;
 AIDataFilterSuite* sAIDataFilter = nullptr;
 AIDocumentViewSuite* sAIDocumentView = nullptr;
+AIAnnotatorSuite* sAIAnnotator = nullptr;
+AIAnnotatorDrawerSuite* sAIAnnotatorDrawer = nullptr;
+AIArtboardRangeSuite* sAIArtboardRange = nullptr;
 AIPluginSuite* sAIPlugin = nullptr;
 AIUndoSuite* sAIUndo = nullptr;
 AIPluginGroupSuite* sAIPluginGroup = nullptr;
@@ -156,6 +160,9 @@ void zel::core::testing::resetSuitePointers() {
     sAICursorSnap = nullptr;
     sAIDataFilter = nullptr;
     sAIDocumentView = nullptr;
+    sAIAnnotator = nullptr;
+    sAIAnnotatorDrawer = nullptr;
+    sAIArtboardRange = nullptr;
     sAIPlugin = nullptr;
     sAIUndo = nullptr;
     sAIPluginGroup = nullptr;

@@ -10,6 +10,7 @@
 #include "aip/geo/Size.h"
 #include "aip/geo/TransformMatrix.h"
 #include "core/art/Art.h"
+#include "core/document/DocumentView.h"
 #include "core/document/Layer.h"
 #include "core/menus/MenuGroup.h"
 #include "core/menus/MenuItem.h"
@@ -46,5 +47,6 @@ MenuItem wrapMenuItem(AIMenuItemHandle item) { return MenuItem(item); }
 
 Art wrapArt(zel::aip::Art** impl) { return Art(impl); }
 Layer wrapLayer(zel::aip::Layer** impl) { return Layer(impl); }
+DocumentView wrapDocumentView(zel::aip::DocumentView** impl) { return DocumentView(impl); }
 
 }  // namespace zel::core

@@ -1,16 +1,24 @@
 #include "aip/events/EventRegistry.h"
 
+#include <sdk/ai_annotator.h>
+
+#include <cmath>
 #include <cstring>
 
 #include "aip/BasePlugin.h"
 #include "aip/Illustrator.h"
 #include "aip/document/CurrentDocument.h"
+#include "aip/document/DocumentView.h"
 #include "aip/document/Layer.h"
+#include "aip/events/Annotator.h"
 #include "aip/events/MessageRecords.h"
 #include "aip/events/Notifier.h"
 #include "aip/events/Timer.h"
 #include "aip/events/ToolData.h"
+#include "aip/Suite.h"
 #include "aip/SuitePointers.h"
+#include "aip/ui/Color.h"
+#include "core/utils/ScopeExit.h"
 
 namespace zel::aip {
 
@@ -99,6 +107,7 @@ EventRegistry::~EventRegistry() {
     releaseToolData(toolData_);
     for (auto& [pair, callback] : messageCallbacks_) delete callback;
     for (auto& [handle, notifier] : notifiers_) delete notifier;
+    for (auto& [handle, annotator] : annotators_) delete annotator;
     for (auto& [handle, timer] : timers_) delete timer;
 }
 
@@ -116,7 +125,9 @@ int EventRegistry::handleMessage(const std::string& caller, const std::string& s
     if (caller == kCallerAITool && record != nullptr) {
         recordToolMessage(toolData_, selector, *static_cast<const AIToolMessage*>(record));
     }
-    if (caller == "AI Annotation") return kNoReceiver;  // no annotators are registered
+    checkView();
+    if (caller == kCallerAITool && record != nullptr) checkTool(*static_cast<const AIToolMessage*>(record));
+    if (caller == kCallerAIAnnotation) return handleAnnotation(record);
     if (caller == "AI Timer" && selector == "AI Go") {
         if (record == nullptr) return kHandled;
         auto* handle = *reinterpret_cast<AITimerHandle*>(static_cast<unsigned char*>(record) + sizeof(SPMessageData));
@@ -167,6 +178,55 @@ int EventRegistry::handleNotifier(void* record) {
     if (name == kViewChanged && !hasCurrentView()) return kHandled;
     if (name == kLayerOptions && currentLayerHandle() == nullptr) return kHandled;
     notifier->notify();
+    return kHandled;
+}
+
+void EventRegistry::checkView() {
+    CurrentDocument* document = currentDocument();
+    const DocumentView* view = document != nullptr ? document->currentView() : nullptr;
+    if (view == nullptr) return;
+    const ArtboardRect bounds = view->bounds();
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= 0.1; };
+    const bool same = near(bounds.origin.x, lastViewBounds_.origin.x) && near(bounds.origin.y, lastViewBounds_.origin.y) &&
+                      near(bounds.origin.x + bounds.size.width, lastViewBounds_.origin.x + lastViewBounds_.size.width) &&
+                      near(bounds.origin.y + bounds.size.height, lastViewBounds_.origin.y + lastViewBounds_.size.height);
+    if (same) return;
+    lastViewBounds_ = bounds;
+    refreshAnnotators();
+}
+
+void EventRegistry::checkTool(const AIToolMessage& message) {
+    const ArtboardPoint cursor(message.cursor.h, -message.cursor.v);
+    if (message.tool != lastTool_) {
+        lastTool_ = message.tool;
+        refreshAnnotators();
+        return;
+    }
+    if (std::fabs(cursor.x - lastToolPoint_.x) >= 0.001 || std::fabs(cursor.y - lastToolPoint_.y) >= 0.001) {
+        lastToolPoint_ = cursor;
+        refreshAnnotators();
+    }
+}
+
+int EventRegistry::handleAnnotation(void* record) {
+    if (record == nullptr || hostCurrentDocument() == nullptr) return kHandled;
+    const auto* message = static_cast<const AIAnnotatorMessage*>(record);
+    if (message->draw != 0 && message->updateRectCount < 1) return kHandled;
+    Annotator* annotator = nullptr;
+    if (!annotators_.find(message->annotator, annotator) || annotator == nullptr) return kNoReceiver;
+    if (message->draw == 0) {
+        refreshAnnotators();
+        return kHandled;
+    }
+    Suite::ensure(kAIAnnotatorDrawerSuite, kAIAnnotatorDrawerSuiteVersion, &sAIAnnotatorDrawer);
+    if (message->view == nullptr || message->drawer == nullptr) return kHandled;
+    currentDrawer_ = message->drawer;
+    const utils::ScopeExit clearDrawer([this] { currentDrawer_ = nullptr; });
+    setAnnotatorDrawerFont(0);
+    setAnnotatorDrawerColor(Color(0, 0, 0, 1.0));
+    if (sAIAnnotatorDrawer != nullptr) sAIAnnotatorDrawer->SetLineWidth(message->drawer, 1.0);
+    annotator->draw();
+    if (sAIAnnotatorDrawer != nullptr) sAIAnnotatorDrawer->SetLineWidth(message->drawer, 1.0);
     return kHandled;
 }
 
@@ -261,6 +321,31 @@ void EventRegistry::forgetTimer(const Timer* timer) {
     for (auto it = timers_.begin(); it != timers_.end(); ++it) {
         if (it->second == timer) {
             timers_.remove(it);
+            return;
+        }
+    }
+}
+
+void EventRegistry::addAnnotator(Annotator* annotator) {
+    if (annotator == nullptr || annotator->handle() == nullptr) return;
+    if (Annotator* sameName = annotatorNamed(annotator->name())) annotators_.remove(sameName->handle());
+    annotators_.insert(annotator->handle(), annotator);
+}
+
+Annotator* EventRegistry::annotatorNamed(const std::string& name) const {
+    return findFirst(annotators_, [&](const Annotator& a) { return a.name() == name; });
+}
+
+Annotator* EventRegistry::removeAnnotatorNamed(const std::string& name) {
+    Annotator* annotator = annotatorNamed(name);
+    if (annotator != nullptr) annotators_.remove(annotator->handle());
+    return annotator;
+}
+
+void EventRegistry::forgetAnnotator(const Annotator* annotator) {
+    for (auto it = annotators_.begin(); it != annotators_.end(); ++it) {
+        if (it->second == annotator) {
+            annotators_.remove(it);
             return;
         }
     }

@@ -1,8 +1,8 @@
 // The host-side end of every host call the dispatcher passes on: it keeps the plug-in's
-// host notifiers and timers by host handle and the callbacks bound to (caller,
+// host notifiers, timers and annotators by host handle and the callbacks bound to (caller,
 // selector) pairs, filters notifications that would only repeat what the plug-in
 // already saw, and lets receivers work on a private copy of the host's record.
-// It owns every callback, notifier and timer in its maps; replacing or removing an
+// It owns every callback, notifier, timer and annotator in its maps; replacing or removing an
 // entry only takes it out of the map.
 #pragma once
 #include <sdk/ai_handles.h>
@@ -13,12 +13,15 @@
 #include <utility>
 
 #include "aip/events/Message.h"
+#include "aip/geo/ArtboardPoint.h"
+#include "aip/geo/ArtboardRect.h"
 #include "core/utils/Callback.h"
 #include "core/utils/Map.h"
 #include "core/utils/Set.h"
 
 namespace zel::aip {
 
+class Annotator;
 class Notifier;
 class Timer;
 
@@ -35,6 +38,7 @@ public:
 
     int handleMessage(const std::string& caller, const std::string& selector, void* record);
     int handleNotifier(void* record);
+    int handleAnnotation(void* record);
 
     // Ownership of the callback passes to the registry; a callback bound before is deleted.
     void setMessageCallback(const std::string& caller, const std::string& selector, utils::Callback* callback);
@@ -56,6 +60,16 @@ public:
     // Unbinds this very timer, wherever it is bound; the caller keeps it.
     void forgetTimer(const Timer* timer);
 
+    // Binds the annotator under its host handle; one of the same name is unbound (not
+    // deleted) first. An annotator the host refused (no handle) is not bound.
+    void addAnnotator(Annotator* annotator);
+    Annotator* annotatorNamed(const std::string& name) const;
+    Annotator* removeAnnotatorNamed(const std::string& name);
+    // Unbinds this very annotator, wherever it is bound; the caller keeps it.
+    void forgetAnnotator(const Annotator* annotator);
+    // The host's drawer while an annotator draws, else null.
+    AIAnnotatorDrawer* currentDrawer() const { return currentDrawer_; }
+
     const Message& message() const { return currentMessage_; }
     const NotifyData& notification() const { return currentNotification_; }
     // The last host tool message; its event, when it has one, is the registry's own.
@@ -67,16 +81,24 @@ private:
     void retire(Notifier* replaced);
     void addCompanionNotifier(const std::string& notifierType, const std::string& notifierName);
     bool isDocumentFree(const std::string& notifierType) const { return documentFreeNotifiers_.contains(notifierType); }
+    // Annotations are redrawn when the current view moved or the tool or its point changed.
+    void checkView();
+    void checkTool(const AIToolMessage& message);
 
     utils::Map<std::pair<std::string, std::string>, utils::Callback*> messageCallbacks_;
     utils::Map<AINotifierHandle, Notifier*> notifiers_;
     utils::Map<AITimerHandle, Timer*> timers_;
+    utils::Map<AIAnnotatorHandle, Annotator*> annotators_;
     Message currentMessage_;
     NotifyData currentNotification_;
     AIToolMessage toolData_{};
     utils::Set<std::string> documentFreeNotifiers_;
     AIDocumentHandle lastDocument_ = nullptr;
     AILayerHandle lastLayer_ = nullptr;
+    AIAnnotatorDrawer* currentDrawer_ = nullptr;
+    ArtboardRect lastViewBounds_;
+    AIToolHandle lastTool_ = nullptr;
+    ArtboardPoint lastToolPoint_;
 };
 
 }  // namespace zel::aip

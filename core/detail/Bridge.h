@@ -21,6 +21,7 @@ class ArtboardPoint;
 class ArtboardRect;
 class Bezier;
 class Color;
+class DocumentView;
 class Layer;
 class Point;
 class UID;
@@ -40,6 +41,7 @@ class ArtboardPoint;
 class ArtboardRect;
 class Bezier;
 class Color;
+class DocumentView;
 class MenuGroup;
 class MenuItem;
 class Point;
@@ -73,5 +75,6 @@ MenuItem wrapMenuItem(AIMenuItemHandle item);
 // or points to the object the handle's record now holds.
 Art wrapArt(zel::aip::Art** impl);
 Layer wrapLayer(zel::aip::Layer** impl);
+DocumentView wrapDocumentView(zel::aip::DocumentView** impl);
 
 }  // namespace zel::core

@@ -1,12 +1,19 @@
 #include "core/events/Message.h"
 
 #include <sdk/ai_annotator.h>
+#include <sdk/ai_file_format.h>
 #include <sdk/ai_notifier.h>
 #include <sdk/ai_tool.h>
 
 #include <cstring>
 
+#include "aip/Suite.h"
+#include "aip/document/DocumentView.h"
+#include "core/detail/Bridge.h"
+#include "core/document/DocumentView.h"
+#include "core/events/Annotator.h"
 #include "core/events/Notification.h"
+#include "core/files/FileFormat.h"
 #include "core/events/detail/__IntMsgData.h"
 
 namespace zel::core {
@@ -106,7 +113,8 @@ AIArtHandle CustomArtMessage::art() const { return own<__IntPluginGroupMsgData>(
 namespace {
 struct __IntFileFormatMsgData : __IntMsgData {
     using __IntMsgData::__IntMsgData;
-    void* fileFormat = nullptr;
+    FileFormat* fileFormat = nullptr;
+    ~__IntFileFormatMsgData() override { delete fileFormat; }
 };
 
 bool isFileFormatCode(std::int32_t code) {
@@ -118,10 +126,14 @@ bool isFileFormatCode(std::int32_t code) {
 FileFormatMessage::FileFormatMessage(MessageType code, void* record)
     : Message(new __IntFileFormatMsgData(code, record),
               isFileFormatCode(code) && record != nullptr && fieldAt<void*>(record, 32) != nullptr) {
-    if (valid()) own<__IntFileFormatMsgData>().fileFormat = fieldAt<void*>(record, 32);
+    zel::aip::Suite::ensure(kAIArtboardRangeSuite, kAIArtboardRangeSuiteVersion, &sAIArtboardRange);
+    if (valid()) {
+        own<__IntFileFormatMsgData>().fileFormat =
+            new FileFormat(FileFormat::FileFormatFromImpl(fieldAt<AIFileFormatHandle>(record, 32)));
+    }
 }
 
-void* FileFormatMessage::fileFormat() const { return own<__IntFileFormatMsgData>().fileFormat; }
+const FileFormat* FileFormatMessage::fileFormat() const { return own<__IntFileFormatMsgData>().fileFormat; }
 
 // ---- notifications and timers ----------------------------------------------------
 
@@ -226,29 +238,42 @@ namespace {
 
 struct __IntAnnotatorMsgData : __IntMsgData {
     using __IntMsgData::__IntMsgData;
-    AIAnnotatorHandle annotator = nullptr;
+    Annotator* annotator = nullptr;
+    AIAnnotatorDrawer* drawer = nullptr;
+    DocumentView* view = nullptr;
     bool firstFlag = false;
     bool secondFlag = false;
     std::vector<Rect> rects;
+    ~__IntAnnotatorMsgData() override {
+        delete view;
+        delete annotator;
+    }
 };
 
 }  // namespace
 
-AnnotatorMessage::AnnotatorMessage(AIAnnotatorHandle annotator, MessageType code, void* record)
+AnnotatorMessage::AnnotatorMessage(const Annotator& annotator, MessageType code, void* record)
     : Message(new __IntAnnotatorMsgData(code, record), code == AnnotationDrawMessageType || code == AnnotationInvalidateMessageType) {
     if (!valid()) return;
     auto& data = own<__IntAnnotatorMsgData>();
     const auto& host = *static_cast<const AIAnnotatorMessage*>(record);
-    data.annotator = annotator;
+    data.annotator = new Annotator(annotator);
     data.firstFlag = host.drawer != nullptr;
     data.secondFlag = host.flags != 0;
+    // The view shares the record of every other handle of it; the drawer is the host's
+    // whether or not that record existed before.
+    auto* impl = new zel::aip::DocumentView(host.view);
+    data.view = new DocumentView(wrapDocumentView(&impl));
+    data.drawer = host.drawer;
     for (std::int32_t i = 0; host.updateRects != nullptr && i < host.updateRectCount; ++i) {
         const AIRealRect& r = host.updateRects[i];
         data.rects.emplace_back(r.left, r.top, r.right - r.left, r.bottom - r.top);
     }
 }
 
-AIAnnotatorHandle AnnotatorMessage::annotator() const { return own<__IntAnnotatorMsgData>().annotator; }
+const Annotator* AnnotatorMessage::annotator() const { return own<__IntAnnotatorMsgData>().annotator; }
+const DocumentView* AnnotatorMessage::view() const { return own<__IntAnnotatorMsgData>().view; }
+void* AnnotatorMessage::drawer() const { return own<__IntAnnotatorMsgData>().drawer; }
 bool AnnotatorMessage::firstFlag() const { return own<__IntAnnotatorMsgData>().firstFlag; }
 bool AnnotatorMessage::secondFlag() const { return own<__IntAnnotatorMsgData>().secondFlag; }
 const std::vector<Rect>& AnnotatorMessage::updateRects() const { return own<__IntAnnotatorMsgData>().rects; }

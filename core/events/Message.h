@@ -16,6 +16,9 @@
 
 namespace zel::core {
 
+class Annotator;
+class DocumentView;
+class FileFormat;
 class MenuItem;
 class Notification;
 struct __IntMsgData;
@@ -118,7 +121,8 @@ public:
 class FileFormatMessage : public Message {
 public:
     FileFormatMessage(MessageType code, void* record);
-    void* fileFormat() const;  // the host's file format handle
+    // The file format of a valid message, else null.
+    const FileFormat* fileFormat() const;
 };
 
 class MenuMessage : public Message {
@@ -159,10 +163,16 @@ public:
 
 class AnnotatorMessage : public Message {
 public:
-    AnnotatorMessage(AnnotatorHandle annotator, MessageType code, void* record);
-    AnnotatorHandle annotator() const;
+    AnnotatorMessage(const Annotator& annotator, MessageType code, void* record);
+    // The annotator and the view of a valid message, else null.
+    const Annotator* annotator() const;
+    const DocumentView* view() const;
+    // The host's drawer while the host asks to draw, else null.
+    void* drawer() const;
+    // Whether the host gave a drawer, and whether its flag word is set.
     bool firstFlag() const;
     bool secondFlag() const;
+    // The areas to redraw, in view coordinates.
     const std::vector<Rect>& updateRects() const;
 };
 

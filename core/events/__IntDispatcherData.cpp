@@ -10,6 +10,7 @@
 #include "aip/events/Notifier.h"
 #include "aip/events/Timer.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/events/Annotator.h"
 #include "core/events/Message.h"
 #include "core/events/MenuMessage.h"
 #include "core/events/Timer.h"
@@ -107,7 +108,15 @@ __IntDispatcherData* __IntDispatcherData::create() { return new __IntDispatcherD
 
 Message* __IntDispatcherData::buildMessage(MessageType code, void* record) {
     if (message_codes::action(code)) return new ActionMessage(code, record);
-    if (isAnnotationCode(code)) return nullptr;  // no annotators are registered
+    if (isAnnotationCode(code)) {
+        const auto handle = handleAt<AIAnnotatorHandle>(record);
+        for (const auto& [name, annotator] : annotators_) {
+            if (annotator->impl() != nullptr && annotator->aiAnnotatorHandle() == handle) {
+                return new AnnotatorMessage(*annotator, code, record);
+            }
+        }
+        return nullptr;
+    }
     if (message_codes::clipboard(code)) return new ClipboardMessage(code, record);
     if (isFileFormatCode(code)) return new FileFormatMessage(code, record);
     if (message_codes::filter(code)) return new FilterMessage(code, record);
@@ -241,6 +250,11 @@ __IntDispatcherData::~__IntDispatcherData() {
         delete timer;
     }
     timers_.clear();
+    for (auto& [name, annotator] : annotators_) {
+        if (registry != nullptr && annotator->impl() != nullptr) registry->forgetAnnotator(annotator->impl());
+        delete annotator;
+    }
+    annotators_.clear();
     for (auto& [type, clients] : clientNotifiers_) {
         for (Notifier* client : *clients) delete client;
         delete clients;

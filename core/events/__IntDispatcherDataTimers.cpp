@@ -1,4 +1,4 @@
-// Client timers registered with the dispatcher, and one-shot delayed callbacks.
+// Client timers and annotators registered with the dispatcher, and one-shot delayed callbacks.
 #include "aip/events/ScheduledCallbacks.h"
 #include "aip/events/EventRegistry.h"
 #include "core/Plugin.h"
@@ -6,6 +6,7 @@
 #include "core/detail/__IntPluginSubclass.h"
 #include "core/events/detail/CoreCallbackAdapter.h"
 #include "core/events/Timer.h"
+#include "core/events/Annotator.h"
 
 namespace zel::core {
 
@@ -28,6 +29,16 @@ void __IntDispatcherData::registerTimer(const Timer& timer) {
     if (timers_.contains(name)) return;  // the first timer of a name stays
     timers_.insert(name, new Timer(timer));
     if (timer.impl() != nullptr) registry->addTimer(timer.impl());
+}
+
+void __IntDispatcherData::registerAnnotator(const Annotator& annotator) {
+    if (shuttingDown()) return;
+    zel::aip::EventRegistry* registry = eventRegistry();
+    if (registry == nullptr || annotator.impl() == nullptr) return;
+    const std::string name = annotator.name();
+    if (annotators_.contains(name)) return;
+    annotators_.insert(name, new Annotator(annotator));
+    registry->addAnnotator(annotator.impl());
 }
 
 std::uint64_t __IntDispatcherData::scheduleCallback(const Callback& callback, double seconds) {

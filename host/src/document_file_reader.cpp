@@ -318,6 +318,26 @@ std::vector<CustomColorSpec> readCustomColors(const json& v, const std::string& 
     return colors;
 }
 
+ViewSpec readView(const json& v, const std::string& path) {
+    object(v, path, {"center", "zoom", "rotationPoint", "rotation", "screenMode", "window"});
+    ViewSpec view;
+    if (const json* center = optional(v, "center")) view.center = point(*center, at(path, "center"));
+    if (const json* zoom = optional(v, "zoom"))
+        view.zoom = numberFrom(*zoom, at(path, "zoom"), 1e-6, 1e6, "from 0.000001 to 1000000");
+    if (const json* p = optional(v, "rotationPoint")) view.rotationPoint = point(*p, at(path, "rotationPoint"));
+    if (const json* rotation = optional(v, "rotation"))
+        view.rotation = numberFrom(*rotation, at(path, "rotation"), -360, 360, "from -360 to 360");
+    if (const json* mode = optional(v, "screenMode"))
+        view.screenMode = static_cast<std::int32_t>(whole(*mode, at(path, "screenMode"), 0, 4));
+    if (const json* window = optional(v, "window")) {
+        const std::string where = at(path, "window");
+        if (!window->is_array() || window->size() != 2) fail(where, "expected an array of 2 whole numbers");
+        view.width = static_cast<std::int32_t>(whole((*window)[0], at(where, 0), 1, 100000));
+        view.height = static_cast<std::int32_t>(whole((*window)[1], at(where, 1), 1, 100000));
+    }
+    return view;
+}
+
 // The line of a byte position (1-based, as the JSON parser counts).
 std::size_t lineOf(std::string_view text, std::size_t byte) {
     const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
@@ -344,12 +364,13 @@ DocumentSpec parseDocumentText(std::string_view text) {
         // A number too large for any type the parser keeps, and the like.
         throw DocumentFileError(std::string("not a document: ") + e.what());
     }
-    object(root, "", {"name", "path", "modified", "scale", "layers", "customColors"});
+    object(root, "", {"name", "path", "modified", "scale", "view", "layers", "customColors"});
     DocumentSpec spec;
     spec.name = aihost::text(required(root, "", "name"), "name");
     if (const json* path = optional(root, "path")) spec.path = aihost::text(*path, "path");
     if (const json* modified = optional(root, "modified")) spec.modified = flag(*modified, "modified");
     if (const json* scale = optional(root, "scale")) spec.scale = numberFrom(*scale, "scale", 1e-6, 1e6, "from 0.000001 to 1000000");
+    if (const json* view = optional(root, "view")) spec.view = readView(*view, "view");
     spec.layers = readLayers(required(root, "", "layers"), "layers");
     if (spec.layers.empty()) fail("layers", "expected at least one layer");
     if (const json* colors = optional(root, "customColors")) spec.customColors = readCustomColors(*colors, "customColors");

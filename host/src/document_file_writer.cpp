@@ -94,6 +94,15 @@ json customColorJson(const CustomColorSpec& spec) {
             {"flags", static_cast<std::uint16_t>(spec.flags)}};
 }
 
+json viewJson(const ViewSpec& view) {
+    return {{"center", pointJson(view.center)},
+            {"zoom", view.zoom},
+            {"rotationPoint", pointJson(view.rotationPoint)},
+            {"rotation", view.rotation},
+            {"screenMode", view.screenMode},
+            {"window", json::array({view.width, view.height})}};
+}
+
 }  // namespace
 
 std::string documentText(const DocumentSpec& document) {
@@ -105,6 +114,7 @@ std::string documentText(const DocumentSpec& document) {
                        {"path", document.path},
                        {"modified", document.modified},
                        {"scale", document.scale},
+                       {"view", viewJson(document.view)},
                        {"layers", layers},
                        {"customColors", colors}};
     return root.dump(2) + "\n";

@@ -42,7 +42,7 @@ AIDocumentHandle Documents::open(const DocumentSpec& spec) {
     document.scale = spec.scale;
     for (const ArtboardSpec& a : spec.artboards) document.artboards.push_back(artboard(a));
     document.active = spec.activeArtboard;
-    document.zoom = spec.zoom;
+    document.viewState = spec.view;
     AIDocumentHandle handle = table_.add<AIDocumentHandle>(std::move(document));
     table_.find(handle)->view = views_.add<AIDocumentViewHandle>(handle);
     HostDocument& made = *table_.find(handle);
@@ -82,7 +82,7 @@ DocumentSpec Documents::spec(AIDocumentHandle handle) {
     for (const HostArtboard& a : d.artboards) spec.artboards.push_back({a.bounds, a.name, a.rulerOrigin});
     spec.activeArtboard = d.active;
     spec.scale = d.scale;
-    spec.zoom = d.zoom;
+    spec.view = d.viewState;
     spec.layers = artwork_.read(d.layers);
     spec.customColors = customColors_.read(handle);
     return spec;

@@ -179,6 +179,17 @@ TEST_F(DocumentFileTest, BadFilesAreRefusedWithWhereAndWhat) {
          "layers[0].art[0].style.dashes[1]: expected a number from 0 to 1000000"},
         {R"({"name": "a", "layers": [{"title": "L", "sublayers": [{"title": "S", "art": [{"type": "group", "art": 5}]}]}]})",
          "layers[0].sublayers[0].art[0].art: expected an array, found a number"},
+        {R"({"name": "a", "view": {"zoom": 0}, "layers": [{"title": "L"}]})",
+         "view.zoom: expected a number from 0.000001 to 1000000"},
+        {R"({"name": "a", "view": {"screenMode": 5}, "layers": [{"title": "L"}]})",
+         "view.screenMode: expected a whole number from 0 to 4"},
+        {R"({"name": "a", "view": {"window": [1024]}, "layers": [{"title": "L"}]})",
+         "view.window: expected an array of 2 whole numbers"},
+        {R"({"name": "a", "view": {"window": [0, 768]}, "layers": [{"title": "L"}]})",
+         "view.window[0]: expected a whole number from 1 to 100000"},
+        {R"({"name": "a", "view": {"rotation": 400}, "layers": [{"title": "L"}]})",
+         "view.rotation: expected a number from -360 to 360"},
+        {R"({"name": "a", "view": {"centre": [0, 0]}, "layers": [{"title": "L"}]})", "view.centre: not a known key here"},
     };
     for (const BadFile& c : cases) {
         const std::string path = file("bad.json", c.text);
@@ -216,3 +227,32 @@ TEST_F(DocumentFileTest, NamesAreStoredReadable) {
 }
 
 }  // namespace
+
+TEST_F(DocumentFileTest, TheViewIsReadAndWrittenAndDefaultsTo1024By768) {
+    const std::string path = file("view.json", R"({"name": "v", "layers": [{"title": "L"}],
+        "view": {"center": [10, -20.5], "zoom": 2.5, "rotationPoint": [1, 2], "rotation": -30, "screenMode": 3,
+                 "window": [800, 600]}})");
+    const aihost::ViewSpec read = specOf(app.openDocument(path)).view;
+    EXPECT_EQ(read.center.h, 10);
+    EXPECT_EQ(read.center.v, -20.5);
+    EXPECT_EQ(read.zoom, 2.5);
+    EXPECT_EQ(read.rotationPoint.h, 1);
+    EXPECT_EQ(read.rotationPoint.v, 2);
+    EXPECT_EQ(read.rotation, -30);
+    EXPECT_EQ(read.screenMode, 3);
+    EXPECT_EQ(read.width, 800);
+    EXPECT_EQ(read.height, 600);
+
+    const std::string saved = (folder / "view-saved.json").string();
+    app.saveDocument(app.currentDocument(), saved);
+    const aihost::ViewSpec again = specOf(app.openDocument(saved)).view;
+    EXPECT_EQ(again.center.v, -20.5);
+    EXPECT_EQ(again.rotation, -30);
+    EXPECT_EQ(again.width, 800);
+
+    const aihost::ViewSpec defaults = specOf(app.openDocument(file("plain.json", R"({"name": "p", "layers": [{"title": "L"}]})"))).view;
+    EXPECT_EQ(defaults.width, 1024);
+    EXPECT_EQ(defaults.height, 768);
+    EXPECT_EQ(defaults.zoom, 1);
+    EXPECT_EQ(defaults.screenMode, 0);
+}

@@ -27,6 +27,7 @@ class EventRegistry;
 
 namespace zel::core {
 
+class Annotator;
 class Message;
 class Notifier;
 class Timer;
@@ -68,6 +69,9 @@ public:
     void registerNotifier(const Notifier& notifier);
     bool unregisterNotifier(const Notifier& notifier);
     void registerTimer(const Timer& timer);
+    // The host's "AI Annotation" messages for the annotator reach it from now on; the
+    // first annotator of a name stays.
+    void registerAnnotator(const Annotator& annotator);
     // Runs a copy of the callback once on the main thread after the delay; the id, 0 on failure.
     std::uint64_t scheduleCallback(const Callback& callback, double seconds);
 
@@ -96,6 +100,7 @@ private:
     utils::Map<NotifierType, __NotifierMonolith*> monoliths_;
     Message* lastToolMessage_ = nullptr;
     utils::Map<std::string, Timer*> timers_;
+    utils::Map<std::string, Annotator*> annotators_;
     Message* currentMessage_ = nullptr;
     // The notify messages of each notification being dispatched, innermost last, so a
     // nested notification never disturbs the outer one's list.

@@ -49,6 +49,19 @@ struct ArtboardSpec {
     AIRealPoint rulerOrigin{0, 0};
 };
 
+// The one view of a document: what part of the artwork it shows in its window. A point p
+// of the artwork (y up) shows at round(R(-rotation) (p - center) zoom, y flipped) + the
+// window's half size; the rotation point is only kept and given back.
+struct ViewSpec {
+    AIRealPoint center{306, 396};  // artwork coordinates; the default artboard's centre
+    AIReal zoom = 1.0;             // window pixels per artwork unit, above 0
+    AIRealPoint rotationPoint{306, 396};
+    AIReal rotation = 0.0;         // degrees, counter-clockwise
+    std::int32_t screenMode = 0;   // host codes 0 to 4
+    std::int32_t width = 1024;     // the window, pixels
+    std::int32_t height = 768;
+};
+
 struct DocumentSpec {
     std::string name = "Untitled-1";
     std::string path;  // the full path of its file; "" unsaved
@@ -56,7 +69,7 @@ struct DocumentSpec {
     std::vector<ArtboardSpec> artboards{ArtboardSpec{}};
     std::int32_t activeArtboard = 0;
     AIReal scale = 1.0;  // document units per host unit
-    AIReal zoom = 1.0;   // of the document's one view
+    ViewSpec view;       // its one view
     std::vector<LayerSpec> layers{LayerSpec{}};  // frontmost first; by default one "Layer 1"
     std::vector<CustomColorSpec> customColors;   // names unique, oldest first
 };
@@ -297,6 +310,10 @@ public:
     SPErr chooseMenuItem(std::string_view itemName);
     // ("AI Menu", "AI Update") for every item that wants updates, in the order added.
     SPErr updateMenus();
+    // ("AI Annotation", "AI Draw") to every active annotator, in the order added, for the
+    // current document's view, with a drawer of its own (see aihost/annotators.h); nothing
+    // without a document.
+    SPErr drawAnnotations();
 
     // Documents. The new document becomes the current one. Unknown documents or artboard
     // indices: std::invalid_argument.

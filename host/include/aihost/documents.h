@@ -34,7 +34,7 @@ struct HostDocument {
     std::int32_t active = 0;  // index of the active artboard
     AIReal scale = 1.0;
     AIDocumentViewHandle view = nullptr;  // its one view
-    AIReal zoom = 1.0;
+    ViewSpec viewState;                   // what that view shows
     AILayerHandle currentLayer = nullptr;  // where new art goes: the first layer at open
     std::int32_t layersMade = 0;           // layers it ever had, for the titles of new ones
 };

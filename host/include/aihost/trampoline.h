@@ -59,6 +59,10 @@ void traceArgument(HostCall& call, T value) {
         call.real(value.h).real(value.v);
     } else if constexpr (std::is_same_v<T, AIRealRect>) {
         call.real(value.left).real(value.top).real(value.right).real(value.bottom);
+    } else if constexpr (std::is_same_v<T, AIPoint>) {
+        call.num(value.h).num(value.v);
+    } else if constexpr (std::is_same_v<T, AIRect>) {
+        call.num(value.left).num(value.top).num(value.right).num(value.bottom);
     } else if constexpr (std::is_floating_point_v<T>) {
         call.real(value);
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {

@@ -25,6 +25,8 @@ AIHOST_SUITE(undoSuite)               // "AI Undo Suite" 12
 AIHOST_SUITE(dataFilterSuite)         // "AI Data Filter Suite" 11
 AIHOST_SUITE(pluginGroupSuite)        // "AI Plugin Group Suite" 6
 AIHOST_SUITE(documentViewSuite)       // "AI Document View Suite" 16
+AIHOST_SUITE(annotatorSuite)          // "AI Annotator Suite" 6
+AIHOST_SUITE(annotatorDrawerSuite)    // "AI Annotator Drawer Suite" 9
 AIHOST_SUITE(cursorSnapSuite)         // "AI Cursor Snap Suite" 16
 AIHOST_SUITE(artSuite)                // "AI Art Suite" 21
 AIHOST_SUITE(blendStyleSuite)         // "AI Blend Style Suite" 5

@@ -47,7 +47,7 @@ protected:
 
     void openDocument(double zoom, double scale = 1.0) {
         aihost::DocumentSpec spec;
-        spec.zoom = zoom;
+        spec.view.zoom = zoom;
         spec.scale = scale;
         host.newDocument(spec);
     }

@@ -18,3 +18,10 @@ constexpr std::int32_t kAIFileFormatSuiteVersion = 16;
 // The system only acquires and releases this suite, so its function table is not declared.
 struct AIFileFormatSuite;
 extern AIFileFormatSuite* sAIFileFormat;
+
+// A file format message acquires this suite for the artboard ranges of the formats; the
+// system calls none of its functions.
+constexpr const char* kAIArtboardRangeSuite = "AI Artboard Range Suite";
+constexpr std::int32_t kAIArtboardRangeSuiteVersion = 4;
+struct AIArtboardRangeSuite;
+extern AIArtboardRangeSuite* sAIArtboardRange;

@@ -1,0 +1,112 @@
+#include "core/events/Annotator.h"
+
+#include "aip/PluginGlobals.h"
+#include "aip/events/Annotator.h"
+#include "aip/events/EventRegistry.h"
+#include "core/detail/PluginGlobals.h"
+#include "core/events/detail/CoreCallbackAdapter.h"
+#include "core/events/detail/__IntAnnotatorData.h"
+#include "core/events/detail/__IntDispatcherData.h"
+
+namespace zel::core {
+
+__IntAnnotatorData::~__IntAnnotatorData() { delete impl; }
+
+Annotator::Annotator() : data_(new __IntAnnotatorData) {}
+
+Annotator::Annotator(const std::string& name, const Callback& callback) : data_(new __IntAnnotatorData) {
+    PluginGlobals* globals = zel::aip::coreGlobals();
+    if (globals == nullptr) return;
+    auto* impl = new zel::aip::Annotator(name, adaptCallback(callback));
+    if (impl->handle() == nullptr) {
+        delete impl;
+        return;
+    }
+    data_->handle = impl->handle();
+    data_->impl = impl;
+    globals->annotators.insert(data_->handle, data_);
+}
+
+Annotator::Annotator(const Annotator& other) : data_(other.data_) { ++data_->useCount; }
+
+Annotator::~Annotator() { release(); }
+
+void Annotator::release() {
+    if (data_ == nullptr) return;
+    if (--data_->useCount < 1) {
+        if (PluginGlobals* globals = zel::aip::coreGlobals()) {
+            __IntAnnotatorData* registered = nullptr;
+            if (data_->handle != nullptr && globals->annotators.find(data_->handle, registered) && registered == data_) {
+                globals->annotators.remove(data_->handle);
+            }
+        }
+        // The event registry must never reach a deleted annotator.
+        if (data_->impl != nullptr) {
+            if (zel::aip::EventRegistry* registry = eventRegistry()) registry->forgetAnnotator(data_->impl);
+        }
+        delete data_;
+    }
+    data_ = nullptr;
+}
+
+Annotator& Annotator::operator=(const Annotator& other) {
+    if (this == &other || zel::aip::coreGlobals() == nullptr || data_ == nullptr || other.data_ == nullptr) return *this;
+    if (data_ == other.data_) return *this;
+    release();
+    data_ = other.data_;
+    ++data_->useCount;
+    return *this;
+}
+
+bool Annotator::operator==(const Annotator& other) const {
+    if (data_ == nullptr || other.data_ == nullptr) return data_ == other.data_;
+    if (data_->impl == nullptr) return other.data_->impl == nullptr;
+    return other.data_->impl != nullptr && data_->handle == other.data_->handle;
+}
+
+// The record stays registered and shared; only its implementation goes.
+void Annotator::destroy() {
+    if (zel::aip::coreGlobals() == nullptr || data_ == nullptr || data_->impl == nullptr) return;
+    data_->impl->deactivate();
+    if (zel::aip::EventRegistry* registry = eventRegistry()) registry->forgetAnnotator(data_->impl);
+    delete data_->impl;
+    data_->impl = nullptr;
+    data_->handle = nullptr;
+}
+
+zel::aip::Annotator* Annotator::impl() const { return data_ != nullptr ? data_->impl : nullptr; }
+
+bool Annotator::isEmpty() const { return impl() == nullptr; }
+
+AIAnnotatorHandle Annotator::aiAnnotatorHandle() const { return impl() ? impl()->handle() : nullptr; }
+
+std::string Annotator::name() const { return impl() ? impl()->name() : std::string(); }
+
+bool Annotator::isActive() const { return impl() && impl()->isActive(); }
+
+void Annotator::setActive(bool active) { active ? activate() : deactivate(); }
+
+void Annotator::activate() {
+    if (impl()) impl()->activate();
+}
+
+void Annotator::deactivate() {
+    if (impl()) impl()->deactivate();
+}
+
+std::uint32_t Annotator::options() const { return impl() ? impl()->options() & 0x7 : 0; }
+
+void Annotator::setOptions(std::uint32_t options) {
+    if (impl()) impl()->setOptions(options & 0x7);
+}
+
+Callback* Annotator::callback() const {
+    auto* adapter = impl() ? dynamic_cast<CoreCallbackAdapter*>(impl()->callback()) : nullptr;
+    return adapter != nullptr ? adapter->callback() : nullptr;
+}
+
+void Annotator::setCallback(const Callback& callback) {
+    if (impl()) impl()->setCallback(adaptCallback(callback));
+}
+
+}  // namespace zel::core
