@@ -44,20 +44,36 @@ int hexValue(char c) {
     return -1;
 }
 
-// The unit of an escape `_xHHHH_` at `at`, or none.
-std::optional<char16_t> escapeAt(std::string_view s, std::size_t at) {
-    if (at + 7 > s.size() || s[at] != '_' || s[at + 1] != 'x' || s[at + 6] != '_') return std::nullopt;
-    unsigned unit = 0;
-    for (std::size_t i = at + 2; i < at + 6; ++i) {
+// Escapes carry one to six hex digits: the host writes four, plug-ins write the code point
+// without leading zeros (`_x35_`), and both must read back as the character.
+constexpr std::size_t kMaxEscapeDigits = 6;
+constexpr std::size_t kMaxEscapeLength = kMaxEscapeDigits + 3;
+
+struct Escape {
+    char32_t value;
+    std::size_t length;
+};
+
+// The escape `_x<hex>_` at `at`, or none.
+std::optional<Escape> escapeAt(std::string_view s, std::size_t at) {
+    if (at + 4 > s.size() || s[at] != '_' || s[at + 1] != 'x') return std::nullopt;
+    char32_t value = 0;
+    std::size_t i = at + 2;
+    for (; i < s.size() && i - (at + 2) <= kMaxEscapeDigits; ++i) {
+        if (s[i] == '_') break;
         const int digit = hexValue(s[i]);
         if (digit < 0) return std::nullopt;
-        unit = unit * 16 + static_cast<unsigned>(digit);
+        value = value * 16 + static_cast<char32_t>(digit);
     }
-    return static_cast<char16_t>(unit);
+    const std::size_t digits = i - (at + 2);
+    if (i >= s.size() || s[i] != '_' || digits == 0 || digits > kMaxEscapeDigits) return std::nullopt;
+    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    if (!surrogate && !isXmlChar(value)) return std::nullopt;
+    return Escape{value, digits + 3};
 }
 
-bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool isHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool isLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 }  // namespace
 
@@ -84,7 +100,7 @@ std::optional<std::string> encodeArtName(std::string_view readable) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i] == "_") {
             std::string ahead = "_";
-            for (std::size_t j = i + 1; j < pieces.size() && ahead.size() < 7; ++j) ahead += pieces[j];
+            for (std::size_t j = i + 1; j < pieces.size() && ahead.size() < kMaxEscapeLength; ++j) ahead += pieces[j];
             if (escapeAt(ahead, 0)) {
                 appendEscape(out, u' ');
                 continue;
@@ -107,22 +123,23 @@ std::string decodeArtName(std::string_view stored) {
             i = end;
             continue;
         }
-        const std::optional<char16_t> unit = escapeAt(stored, i);
-        if (!unit) {
+        const std::optional<Escape> escape = escapeAt(stored, i);
+        if (!escape) {
             out += U' ';
             ++i;
             continue;
         }
-        i += 7;
-        if (isHighSurrogate(*unit)) {
-            const std::optional<char16_t> low = escapeAt(stored, i);
-            if (low && isLowSurrogate(*low)) {
-                out += static_cast<char32_t>(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00));
-                i += 7;
+        i += escape->length;
+        if (isHighSurrogate(escape->value)) {
+            const std::optional<Escape> low = escapeAt(stored, i);
+            if (low && isLowSurrogate(low->value)) {
+                out += 0x10000 + ((escape->value - 0xD800) << 10) + (low->value - 0xDC00);
+                i += low->length;
                 continue;
             }
         }
-        out += isHighSurrogate(*unit) || isLowSurrogate(*unit) ? U'\uFFFD' : static_cast<char32_t>(*unit);
+        const bool lone = isHighSurrogate(escape->value) || isLowSurrogate(escape->value);
+        out += lone ? U'\uFFFD' : escape->value;
     }
     return utf::encodeUtf8(out);
 }

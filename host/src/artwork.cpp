@@ -62,6 +62,16 @@ AIArtHandle Artwork::buildArt(AIArtHandle parent, const ArtSpec& spec) {
     return handle;
 }
 
+AIArtHandle Artwork::makeArt(AIDocumentHandle document, const ArtSpec& spec) {
+    const AIArtHandle handle = art_.add<AIArtHandle>(HostArt{withUuid(spec.properties), document, nullptr, nullptr, {}});
+    for (const ArtSpec& child : spec.art) {
+        const AIArtHandle made = makeArt(document, child);
+        art_.find(made)->parent = handle;
+        art_.find(handle)->children.push_back(made);
+    }
+    return handle;
+}
+
 std::vector<LayerSpec> Artwork::read(const std::vector<AILayerHandle>& layers) const {
     std::vector<LayerSpec> specs;
     for (const AILayerHandle layer : layers) specs.push_back(readLayer(layer));

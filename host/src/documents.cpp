@@ -17,6 +17,12 @@ std::uint64_t nextArtboardId() {
     return ++last;
 }
 
+std::int32_t countLayers(const std::vector<LayerSpec>& layers) {
+    std::int32_t n = 0;
+    for (const LayerSpec& layer : layers) n += 1 + countLayers(layer.sublayers);
+    return n;
+}
+
 }  // namespace
 
 HostArtboard Documents::artboard(const ArtboardSpec& spec) {
@@ -39,7 +45,10 @@ AIDocumentHandle Documents::open(const DocumentSpec& spec) {
     document.zoom = spec.zoom;
     AIDocumentHandle handle = table_.add<AIDocumentHandle>(std::move(document));
     table_.find(handle)->view = views_.add<AIDocumentViewHandle>(handle);
-    table_.find(handle)->layers = artwork_.build(handle, spec.layers);
+    HostDocument& made = *table_.find(handle);
+    made.layers = artwork_.build(handle, spec.layers);
+    made.currentLayer = made.layers.empty() ? nullptr : made.layers.front();
+    made.layersMade = countLayers(spec.layers);
     order_.push_back(handle);
     return handle;
 }
@@ -152,6 +161,8 @@ void Application::saveDocument(AIDocumentHandle document, const std::string& pat
 
 void Application::closeDocument(AIDocumentHandle document) {
     existing(Documents::of(*this), document);
+    // By index: a component may make another while it lets go.
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->documentClosing(document);
     Documents::of(*this).close(document);
     trace("document close " + handles::label(document));
 }
@@ -160,6 +171,15 @@ void Application::activateDocument(AIDocumentHandle document) {
     existing(Documents::of(*this), document);
     Documents::of(*this).activate(document);
     trace("document activate " + handles::label(document));
+}
+
+void Application::dropAtClose(std::string_view kind, std::string_view key, AIDocumentHandle document) {
+    const std::int64_t count = ledger_.count(kind, key);
+    if (count <= 0) return;
+    for (std::int64_t i = 0; i < count; ++i) ledger_.remove(kind, key);
+    droppedAtClose_.push_back({std::string(kind), std::string(key), count, handles::label(document)});
+    trace("reference drop " + std::string(kind) + " " + std::string(key) + " x" + std::to_string(count) + " with " +
+          handles::label(document));
 }
 
 AIDocumentHandle Application::currentDocument() { return Documents::of(*this).current(); }

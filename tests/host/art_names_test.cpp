@@ -51,7 +51,11 @@ TEST(ArtNames, DecodeTakesAnyText) {
         {"a b", "a_b"},
         {"A", "_x0041_"},
         {"\xC3\xA9", "_x00e9_"},           // lower-case hex too
-        {" x12 ", "_x12_"},                 // too few digits: not an escape, the '_' are spaces
+        {"Save Date 2", "Save_Date__x32_"}, // plug-ins write the code point without leading zeros
+        {"a_5", "a_x5F__x35_"},
+        {"#1 Tag", "_x23__x31__Tag"},
+        {" x1234567 ", "_x1234567_"},       // seven digits: not an escape, the '_' are spaces
+        {" x12 ", "_x12_"},                 // a control character is no escape either
         {" xZZZZ ", "_xZZZZ_"},
         {"\xEF\xBF\xBD" "a", "_xD83D_a"},  // a lone surrogate
         {"\xEF\xBF\xBD", "_xDE00_"},

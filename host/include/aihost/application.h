@@ -7,6 +7,7 @@
 // process. One application at a time is the normal case (each test case makes its own and
 // destroys it before the next).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -58,6 +59,16 @@ struct DocumentSpec {
     std::vector<LayerSpec> layers{LayerSpec{}};  // frontmost first; by default one "Layer 1"
 };
 
+// The art a user action changed, by UUID (see fireArtObjectsChanged).
+struct ArtChangeLists {
+    std::vector<std::array<std::uint8_t, 16>> inserted, removed, modified;
+};
+// One symbol of a symbol set change and what happened to it (see fireSymbolSetChanged).
+struct SymbolChange {
+    AIPatternHandle symbol = nullptr;
+    std::int32_t code = 0;
+};
+
 // What tests and the command line configure.
 struct Settings {
     // Unload plug-in modules (FreeLibrary) when the application is destroyed.
@@ -82,6 +93,9 @@ struct Settings {
     bool browserAvailable = true;
     // The answer of the cursor snap's question whether smart snapping is on.
     bool smartSnap = true;
+    // Whether the host tells subscribers of "AI Art Objects Changed Notifier" which art
+    // changed (Application::fireArtObjectsChanged).
+    bool notifyArtChanges = true;
     // Where the host keeps its preferences file; empty: nowhere, they live in memory only.
     std::string settingsFolder;
 };
@@ -127,6 +141,15 @@ struct FunctionCalls {
     std::string suite;
     std::string function;
     std::int64_t count = 0;
+};
+
+// References into a document's objects that were still outstanding when it closed: the
+// host dropped them (HOST.md, "The ledger").
+struct DroppedReference {
+    std::string kind;
+    std::string key;
+    std::int64_t count = 0;
+    std::string document;  // the document's label, document#<id>
 };
 
 // A placeholder entry of a suite table that a plug-in called.
@@ -260,6 +283,11 @@ public:
     // Sends ("AI Notifier", "AI Notify") to every active subscriber of the host notifier
     // `name` (in the order they subscribed), each with its own notifier handle.
     SPErr fireNotifier(std::string_view name, void* notifyData = nullptr);
+    // "AI Art Objects Changed Notifier" with the UUIDs of the art a user action inserted,
+    // removed and modified; nothing is sent (kNoErr) while settings().notifyArtChanges is off.
+    SPErr fireArtObjectsChanged(const ArtChangeLists& lists);
+    // "AI Art Symbol Set Detailed Change Notifier" with the symbols changed and a code each.
+    SPErr fireSymbolSetChanged(const std::vector<SymbolChange>& entries);
     // The user chooses an item: ("AI Menu", "AI Go") to the item's plug-in. A disabled item
     // sends nothing and answers kMenuItemDisabledErr. An unknown item (or no item of that
     // host name): std::invalid_argument.
@@ -289,6 +317,12 @@ public:
     void setArtboard(AIDocumentHandle document, std::int32_t index, const ArtboardSpec& spec);
     void setActiveArtboard(AIDocumentHandle document, std::int32_t index);
 
+    // References the host dropped because their document closed, in the order dropped.
+    const std::vector<DroppedReference>& referencesDroppedAtClose() const { return droppedAtClose_; }
+    // Takes every outstanding reference of (kind, key) off the ledger as dropped with the
+    // document, and traces it.
+    void dropAtClose(std::string_view kind, std::string_view key, AIDocumentHandle document);
+
     // How many times PluginMain let an exception out.
     int pluginExceptions() const { return pluginExceptions_; }
 
@@ -298,6 +332,8 @@ public:
     // destroyed with the application.
     struct Component {
         virtual ~Component() = default;
+        // The document is about to close: the component lets go of what refers into it.
+        virtual void documentClosing(AIDocumentHandle) {}
     };
     template <class T>
     T& component() {
@@ -351,6 +387,7 @@ private:
     std::vector<SuiteVersion> acquired_;
     std::map<std::string, std::int64_t, std::less<>> refusedReleases_;
     std::vector<UnimplementedCall> unimplemented_;
+    std::vector<DroppedReference> droppedAtClose_;
     int pluginExceptions_ = 0;
     // Destroyed newest first, before the ledger and the plug-ins.
     std::vector<std::unique_ptr<Component>> components_;

@@ -50,6 +50,15 @@ struct PathStyle {
     std::optional<Color> stroke;  // none: not stroked
     AIReal strokeWidth = 1;
     std::vector<AIReal> dashes;  // dash and gap lengths; empty: a solid stroke
+    // Set through "AI Path Style Suite" only (document files keep the defaults).
+    bool fillOverprint = false;
+    bool strokeOverprint = false;
+    AIReal dashOffset = 0;
+    std::int32_t cap = 0;   // 0 butt, 1 round, 2 projecting
+    std::int32_t join = 0;  // 0 miter, 1 round, 2 bevel
+    AIReal miterLimit = 4;
+    bool evenOdd = false;
+    AIReal resolution = 800;
     bool operator==(const PathStyle&) const = default;
 };
 

@@ -36,6 +36,21 @@ public:
     // Destroys the layers and everything in them: their handles are dead.
     void dispose(const std::vector<AILayerHandle>& layers);
 
+    // Art made from values that nothing holds yet (no parent, no layer): the caller places
+    // it. Art of the spec without a UUID gets one of the host's own.
+    AIArtHandle makeArt(AIDocumentHandle document, const ArtSpec& spec);
+    // The values of live art and everything it holds.
+    ArtSpec readArt(AIArtHandle art) const;
+    // Destroys the art and everything it holds (the caller takes it out of its parent).
+    void disposeArt(AIArtHandle art);
+    // A new layer with its layer group (parent null: a top-level layer); the caller puts it
+    // in its document's or parent's list and the group among the parent group's art.
+    AILayerHandle addLayer(AIDocumentHandle document, AILayerHandle parent, const LayerSpec& spec) {
+        return buildLayer(document, parent, spec);
+    }
+    // Forgets a layer but not its layer group, which lives on as art (a layer made a group).
+    void forgetLayer(AILayerHandle layer) { layers_.remove(layer); }
+
     HostLayer* findLayer(AILayerHandle layer) { return layers_.find(layer); }
     HostArt* findArt(AIArtHandle art) { return art_.find(art); }
 
@@ -43,8 +58,6 @@ private:
     AILayerHandle buildLayer(AIDocumentHandle document, AILayerHandle parent, const LayerSpec& spec);
     AIArtHandle buildArt(AIArtHandle parent, const ArtSpec& spec);
     LayerSpec readLayer(AILayerHandle layer) const;
-    ArtSpec readArt(AIArtHandle art) const;
-    void disposeArt(AIArtHandle art);
 
     HandleTable<HostLayer> layers_{"layer"};
     HandleTable<HostArt> art_{"art"};

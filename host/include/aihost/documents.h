@@ -34,6 +34,8 @@ struct HostDocument {
     AIReal scale = 1.0;
     AIDocumentViewHandle view = nullptr;  // its one view
     AIReal zoom = 1.0;
+    AILayerHandle currentLayer = nullptr;  // where new art goes: the first layer at open
+    std::int32_t layersMade = 0;           // layers it ever had, for the titles of new ones
 };
 
 class Documents : public Application::Component {

@@ -10,6 +10,9 @@ namespace aihost {
 // The AI suites' "bad parameter" (the host SDK's kBadParameterErr): a null out pointer,
 // a dead or unknown handle, an index out of range, an unknown encoding.
 constexpr SPErr kBadParameterErr = spErrCode('P', 'A', 'R', 'M');
+// An edit of locked art or a locked layer, or art placed into a locked or hidden layer or
+// a locked group.
+constexpr SPErr kLockedErr = spErrCode('L', 'O', 'C', 'K');
 // A suite function was called while no aihost::Application lives in the process.
 constexpr SPErr kNoApplicationErr = spErrCode('N', 'o', 'A', 'p');
 // The host has no current document.

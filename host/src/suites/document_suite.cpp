@@ -1,12 +1,54 @@
-// "AI Document Suite" 21: the current document and its scale factor.
+// "AI Document Suite" 21: the current document, its file, modified flag and scale factor,
+// and deselecting its art.
+#include <sdk/ai_art.h>
 #include <sdk/ai_document.h>
 
 #include <aihost/application.h>
 #include <aihost/documents.h>
+#include <aihost/file_paths.h>
 #include <aihost/suite.h>
 
 namespace aihost {
 namespace {
+
+HostDocument* current(HostCall& call) {
+    Documents& documents = Documents::of(call.app());
+    return documents.find(documents.current());
+}
+
+// A saved document's file is its full path; an unsaved one has a path of its name alone.
+AIErr GetDocumentFileSpecification(HostCall& call, AIFilePathRef file) {
+    FilePaths& paths = FilePaths::of(call.app());
+    if (!paths.find(file)) return kBadParameterErr;
+    const HostDocument* document = current(call);
+    if (!document) return kNoDocumentErr;
+    const std::string& text = document->path.empty() ? document->name : document->path;
+    paths.setText(file, text);
+    call.outStr(text);
+    return kNoErr;
+}
+
+AIErr SetDocumentModified(HostCall& call, ASBoolean modified) {
+    HostDocument* document = current(call);
+    if (!document) return kNoDocumentErr;
+    document->modified = modified != 0;
+    return kNoErr;
+}
+
+void deselect(Artwork& artwork, AIArtHandle handle) {
+    HostArt& art = *artwork.findArt(handle);
+    art.properties.userAttributes &= ~static_cast<std::uint32_t>(kArtSelected | kArtFullySelected);
+    for (const AIArtHandle child : art.children) deselect(artwork, child);
+}
+
+// Selection is not an edit: the modified flag stays.
+AIErr DeselectAll(HostCall& call) {
+    const HostDocument* document = current(call);
+    if (!document) return kNoDocumentErr;
+    Artwork& artwork = Documents::of(call.app()).artwork();
+    for (const AILayerHandle layer : document->layers) deselect(artwork, artwork.findLayer(layer)->group);
+    return kNoErr;
+}
 
 AIErr GetDocument(HostCall& call, AIDocumentHandle* document) {
     if (!document) return kBadParameterErr;
@@ -16,11 +58,10 @@ AIErr GetDocument(HostCall& call, AIDocumentHandle* document) {
 }
 
 AIErr GetDocumentScale(HostCall& call, AIReal* scale) {
-    Documents& documents = Documents::of(call.app());
-    const HostDocument* current = documents.find(documents.current());
+    const HostDocument* document = current(call);
     if (!scale) return kBadParameterErr;
-    if (!current) return kNoDocumentErr;
-    *scale = current->scale;
+    if (!document) return kNoDocumentErr;
+    *scale = document->scale;
     call.outReal(*scale);
     return kNoErr;
 }
@@ -32,7 +73,11 @@ const SuiteDef& documentSuite() {
     using T = AIDocumentSuite;
     static T table{};
     static const SuiteDef def = SuiteBuilder(table, kAIDocumentSuite, kAIDocumentSuiteVersion)
+                                    .fn<&T::GetDocumentFileSpecification, &GetDocumentFileSpecification>(
+                                        "GetDocumentFileSpecification")
+                                    .fn<&T::SetDocumentModified, &SetDocumentModified>("SetDocumentModified")
                                     .fn<&T::GetDocument, &GetDocument>("GetDocument")
+                                    .fn<&T::DeselectAll, &DeselectAll>("DeselectAll")
                                     .fn<&T::GetDocumentScale, &GetDocumentScale>("GetDocumentScale")
                                     .build();
     return def;

@@ -1,11 +1,13 @@
 // "AI Plugin Group Suite" 6: the plug-in group kinds plug-ins add, each under a name of
-// its own.
+// its own, and the art a plug-in group holds.
 #include <sdk/ai_plugin_group.h>
 
 #include <string>
 
 #include <aihost/application.h>
 #include <aihost/suite.h>
+
+#include "../art_edit.h"
 
 namespace aihost {
 namespace {
@@ -51,6 +53,24 @@ void recordAddAIPluginGroup(HostCall& call, SPPluginRef plugin, const char* name
     call.num(options);
 }
 
+// The art a plug-in group holds is its result art; the 15th and 16th entries both hand
+// out the first of it (null when it holds none).
+AIErr firstHeldArt(HostCall& call, AIArtHandle pluginArt, AIArtHandle* art) {
+    const HostArt* found = art_edit::find(call.app(), pluginArt);
+    if (!found || found->properties.type != ArtType::PluginGroup || !art) return kBadParameterErr;
+    *art = found->children.empty() ? nullptr : found->children.front();
+    call.outHandle(*art);
+    return kNoErr;
+}
+
+AIErr GetPluginArtEditArt(HostCall& call, AIArtHandle pluginArt, AIArtHandle* editArt) {
+    return firstHeldArt(call, pluginArt, editArt);
+}
+
+AIErr GetPluginArtResultArt(HostCall& call, AIArtHandle pluginArt, AIArtHandle* resultArt) {
+    return firstHeldArt(call, pluginArt, resultArt);
+}
+
 }  // namespace
 
 namespace suites {
@@ -60,6 +80,8 @@ const SuiteDef& pluginGroupSuite() {
     static const SuiteDef def =
         SuiteBuilder(table, kAIPluginGroupSuite, kAIPluginGroupSuiteVersion)
             .fn<&T::AddAIPluginGroup, &AddAIPluginGroup, &recordAddAIPluginGroup>("AddAIPluginGroup")
+            .fn<&T::GetPluginArtEditArt, &GetPluginArtEditArt>("GetPluginArtEditArt")
+            .fn<&T::GetPluginArtResultArt, &GetPluginArtResultArt>("GetPluginArtResultArt")
             .build();
     return def;
 }

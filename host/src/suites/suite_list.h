@@ -26,3 +26,28 @@ AIHOST_SUITE(dataFilterSuite)         // "AI Data Filter Suite" 11
 AIHOST_SUITE(pluginGroupSuite)        // "AI Plugin Group Suite" 6
 AIHOST_SUITE(documentViewSuite)       // "AI Document View Suite" 16
 AIHOST_SUITE(cursorSnapSuite)         // "AI Cursor Snap Suite" 16
+AIHOST_SUITE(artSuite)                // "AI Art Suite" 21
+AIHOST_SUITE(blendStyleSuite)         // "AI Blend Style Suite" 5
+AIHOST_SUITE(groupSuite)              // "AI Group Suite" 5
+AIHOST_SUITE(dimensionObjectSuite)    // "AI Dimension Object Suite" 1
+AIHOST_SUITE(transformArtSuite)       // "AI Transform Art Suite" 3
+AIHOST_SUITE(expandSuite)             // "AI Expand Suite" 4
+AIHOST_SUITE(isolationModeSuite)      // "AI Isolation Mode" 6
+AIHOST_SUITE(matchingArtSuite)        // "AI Matching Art Suite" 7
+AIHOST_SUITE(layerSuite)              // "AI Layer Suite" 13
+AIHOST_SUITE(uidPoolSuite)            // "AI UID Pool Suite" 7
+AIHOST_SUITE(uidSuite)                // "AI UID Suite" 8
+AIHOST_SUITE(uidrefSuite)             // "AI UIDREF Suite" 8
+AIHOST_SUITE(uidUtilsSuite)           // "AI UID Utils Suite" 9
+AIHOST_SUITE(mdMemorySuite)           // "AI MdMemory Suite" 3
+AIHOST_SUITE(uuidSuite)               // "AI UUID Suite" 3
+AIHOST_SUITE(pathSuite)               // "AI Path Suite" 13
+AIHOST_SUITE(pathStyleSuite)          // "AI Path Style Suite" 14
+AIHOST_SUITE(realBezierSuite)         // "AI Real Bezier Suite" 4
+AIHOST_SUITE(paintStyleSuite)         // "AI Paint Style Suite" 10 (acquired only)
+AIHOST_SUITE(pathConstructionSuite)   // "AI PathConstruction Suite" 5 (acquired only)
+AIHOST_SUITE(maskSuite)               // "AI Mask Suite" 5 (acquired only)
+AIHOST_SUITE(meshSuite)               // "AI Mesh Suite" 6 (acquired only)
+AIHOST_SUITE(placedSuite)             // "AI Placed Suite" 11 (acquired only)
+AIHOST_SUITE(rasterSuite)             // "AI Raster Suite" 10 (acquired only)
+AIHOST_SUITE(textFrameSuite)          // "AI Text Frame Suite" 4 (acquired only)

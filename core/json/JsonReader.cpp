@@ -1,0 +1,272 @@
+// The reader of the JSON dialect: a lone scalar, or containers read by a state table over
+// explicit stacks (no recursion), so the depth of the text costs no stack.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "core/utils/Strings.h"
+#include "core/json/JsonText.h"
+#include "core/json/NumberText.h"
+#include "core/json/QuotedText.h"
+
+namespace zel::json {
+
+namespace {
+
+constexpr std::uint32_t kValueStates = NullValue | BoolValue | NumberValue | StringValue;
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The letters after the first one of a literal, each in either case.
+bool spells(std::string_view text, std::size_t at, std::string_view rest) {
+    if (text.size() - at < rest.size()) return false;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (lower(text[at + i]) != rest[i]) return false;
+    }
+    return true;
+}
+
+// What follows the first letter of null, true or false (given in lower case).
+std::string_view literalRest(char first) { return first == 't' ? "rue" : first == 'f' ? "alse" : "ull"; }
+
+Node* literalNode(char first, const std::string& key) {
+    return first == 'n' ? Node::create(Null, key) : Node::createBool(key, first == 't');
+}
+
+bool isBlank(std::string_view text) { return utils::trim(std::string(text)).empty(); }
+
+Node* readLoneString(std::string_view text, std::size_t quote) {
+    std::size_t end = 0;
+    std::string value = detail::readQuoted(text, quote + 1, end);
+    if (end < text.size() && !isBlank(text.substr(end + 1))) return nullptr;
+    return Node::createString({}, value);
+}
+
+Node* readLoneLiteral(std::string_view text, std::size_t at) {
+    const char first = lower(text[at]);
+    const std::string_view rest = literalRest(first);
+    if (!spells(text, at + 1, rest) || !isBlank(text.substr(at + 1 + rest.size()))) return nullptr;
+    return literalNode(first, {});
+}
+
+Node* readLoneNumber(std::string_view text, std::size_t at) {
+    const std::size_t length = detail::numberRunLength(text, at);
+    if (!isBlank(text.substr(at + length))) return nullptr;
+    const detail::NumberRun number = detail::readNumberRun(text.substr(at, length));
+    return number.isReal ? Node::createReal({}, number.real) : Node::createInteger({}, number.integer);
+}
+
+// One reading of containers; every node it built and did not hand out is released when
+// it ends.
+class ContainerReader {
+public:
+    explicit ContainerReader(std::string_view text) : text_(text) {
+        states_.reserve(64);
+        open_.reserve(32);
+        keys_.reserve(32);
+        states_.push_back(Root);
+    }
+
+    ContainerReader(const ContainerReader&) = delete;
+    ContainerReader& operator=(const ContainerReader&) = delete;
+
+    ~ContainerReader() {
+        for (Node* node : open_) node->release();
+        if (result_ != nullptr && resultClosed_) result_->release();
+    }
+
+    Node* read(std::size_t at) {
+        while (at < text_.size()) {
+            if (!step(at)) return nullptr;
+        }
+        if (top() != Root) return nullptr;
+        Node* result = result_;
+        result_ = nullptr;
+        return result;
+    }
+
+private:
+    std::uint32_t top() const { return states_.back(); }
+    std::uint32_t belowTop() const { return states_.size() >= 2 ? states_[states_.size() - 2] : 0; }
+    void push(std::uint32_t state) { states_.push_back(state); }
+    void popIf(std::uint32_t mask) {
+        if ((top() & mask) != 0 && top() != Root) states_.pop_back();
+    }
+
+    // The newest key, when the context gives the value one.
+    std::string keyFor(bool underElement) const {
+        return underElement || keys_.empty() ? std::string() : keys_.back();
+    }
+
+    void dropKey() {
+        if (top() != ElementExpected && !keys_.empty()) keys_.pop_back();
+    }
+
+    // Hands the new node (count 1) to the innermost open container; a refused member is
+    // destroyed. False when no container is open: a scalar after the outermost container.
+    bool attach(Node* node) {
+        if (open_.empty()) {
+            node->release();
+            return false;
+        }
+        Node* container = open_.back();
+        if (container->type() == Object) container->addMember(node);
+        else container->appendElement(node);
+        node->release();
+        return true;
+    }
+
+    std::string scalarKey() const { return keyFor(belowTop() == ElementExpected); }
+
+    bool step(std::size_t& at) {
+        const char c = text_[at];
+        switch (c) {
+        case ' ':
+        case '\t':
+        case '\r':
+        case '\n': ++at; return true;
+        case '"': return readString(at);
+        case ':':
+            if (top() != KeyRead) return false;
+            push(AfterColon);
+            ++at;
+            return true;
+        case ',':
+            popIf(kValueStates);
+            popIf(AfterColon);
+            popIf(KeyRead);
+            dropKey();
+            ++at;
+            return true;
+        case '[': return open(Array, ArrayOpen, ElementExpected, ']', at);
+        case '{': return open(Object, ObjectOpen, KeyExpected, '}', at);
+        case ']': return closeArray(at);
+        case '}': return closeObject(at);
+        case 't':
+        case 'T':
+        case 'f':
+        case 'F':
+        case 'n':
+        case 'N': return readLiteral(at);
+        default:
+            if ((c >= '0' && c <= '9') || c == '-' || c == '.') return readNumber(at);
+            ++at;  // every other byte has no meaning here
+            return true;
+        }
+    }
+
+    bool readString(std::size_t& at) {
+        if (top() == InKey || top() == StringValue) {  // the closing quote
+            states_.pop_back();
+            ++at;
+            return true;
+        }
+        if (top() == KeyExpected) push(KeyRead);
+        if (top() == KeyRead) push(InKey);
+        if (top() == ElementExpected || top() == AfterColon) push(StringValue);
+        std::size_t end = 0;
+        std::string content = detail::readQuoted(text_, at + 1, end);
+        at = end;  // the closing quote, read as such next
+        if (top() == InKey) {
+            keys_.push_back(std::move(content));
+            return true;
+        }
+        return attach(Node::createString(scalarKey(), content));
+    }
+
+    bool readLiteral(std::size_t& at) {
+        const char first = lower(text_[at]);
+        const std::string_view rest = literalRest(first);
+        if (!spells(text_, at + 1, rest)) return false;
+        push(first == 'n' ? NullValue : BoolValue);
+        at += 1 + rest.size();
+        return attach(literalNode(first, scalarKey()));
+    }
+
+    bool readNumber(std::size_t& at) {
+        push(NumberValue);
+        const std::size_t length = detail::numberRunLength(text_, at);
+        const detail::NumberRun number = detail::readNumberRun(text_.substr(at, length));
+        at += length;
+        Node* node = Node::createInteger(scalarKey(), 0);
+        if (number.isReal) node->setReal(number.real);
+        else node->setInteger(number.integer);
+        return attach(node);
+    }
+
+    bool open(std::uint32_t type, std::uint32_t openState, std::uint32_t waitState, char closing, std::size_t& at) {
+        if (open_.size() >= kMaxDepth) return false;
+        Node* node = Node::create(type, keyFor(top() == ElementExpected));
+        open_.push_back(node);
+        if (result_ == nullptr) result_ = node;
+        push(openState);
+        const char lookahead = at + 1 < text_.size() ? text_[at + 1] : '\0';
+        if (lookahead != closing) push(waitState);
+        ++at;
+        return true;
+    }
+
+    // The closed container joins the one still open; after the outermost one has closed,
+    // a further container is read and discarded.
+    void closeContainer() {
+        Node* node = open_.back();
+        open_.pop_back();
+        if (!open_.empty()) {
+            attach(node);
+        } else if (node == result_) {
+            resultClosed_ = true;
+        } else {
+            node->release();
+        }
+    }
+
+    bool closeArray(std::size_t& at) {
+        popIf(kValueStates);
+        popIf(ElementExpected);
+        if (top() != ArrayOpen) return false;
+        states_.pop_back();
+        closeContainer();
+        ++at;
+        return true;
+    }
+
+    bool closeObject(std::size_t& at) {
+        popIf(kValueStates);
+        popIf(AfterColon);
+        popIf(KeyRead);
+        popIf(KeyExpected);
+        if (top() != ObjectOpen) return false;
+        states_.pop_back();
+        closeContainer();
+        dropKey();
+        ++at;
+        return true;
+    }
+
+    std::string_view text_;
+    std::vector<std::uint32_t> states_;
+    std::vector<Node*> open_;
+    std::vector<std::string> keys_;
+    Node* result_ = nullptr;
+    bool resultClosed_ = false;
+};
+
+}  // namespace
+
+Node* parse(const std::string& input) {
+    const std::string_view text(input);
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
+    if (at == text.size()) return nullptr;
+    switch (text[at]) {
+    case '[':
+    case '{': return ContainerReader(text).read(at);
+    case '"': return readLoneString(text, at);
+    case 'n': case 'N': case 't': case 'T': case 'f': case 'F': return readLoneLiteral(text, at);
+    default:
+        if ((text[at] >= '0' && text[at] <= '9') || text[at] == '-' || text[at] == '.') return readLoneNumber(text, at);
+        return nullptr;
+    }
+}
+
+}  // namespace zel::json

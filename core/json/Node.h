@@ -1,0 +1,128 @@
+// zel::json::Node: one reference-counted JSON value (null, bool, number, string, array or
+// object) that also carries its own key and a link to the container that holds it. Every
+// persistent value of the framework sits on a tree of these; the text form is read and
+// written by JsonText.h.
+//
+// Ownership: a new node has count 1, owned by its maker. A container holds one reference
+// for each child; every getter that hands out a node hands it out retained. A node belongs
+// to at most one container at a time: a node that has a parent must be taken out before it
+// is added elsewhere, so no tree ever holds a node twice or holds itself.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zel::json {
+
+// Bit values: tests may combine them into masks.
+enum NodeType : std::uint32_t {
+    Null = 1,
+    Bool = 2,
+    Number = 4,
+    String = 8,
+    Array = 16,
+    Object = 32,
+};
+
+class Node {
+public:
+    // Members in plain byte order of their keys (bytes as unsigned values, a proper prefix
+    // first), which std::string's comparison gives.
+    using Members = std::map<std::string, Node*>;
+    using Elements = std::vector<Node*>;
+
+    // Count 1, no parent, every value zero or empty; the type code is stored as given.
+    Node(std::uint32_t type, const std::string& key);
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    static Node* create(std::uint32_t type, const std::string& key);
+    static Node* createBool(const std::string& key, bool value);
+    // Stored as given, NaN and infinities included (setReal cleans them).
+    static Node* createReal(const std::string& key, double value);
+    static Node* createInteger(const std::string& key, std::int64_t value);
+    static Node* createString(const std::string& key, const std::string& text);
+
+    void retain() { ++count_; }
+    static Node* retainIfAny(Node* node);
+    // Destroys the node when its count drops below 1.
+    void release();
+    std::int32_t referenceCount() const { return count_; }
+
+    std::uint32_t type() const { return type_; }
+    std::string key() const { return key_; }
+    // A member of an object is filed again under the new key; false, and nothing changes,
+    // when another member of that object already has the key.
+    bool setKey(const std::string& key);
+    // Retained, or null for a root.
+    Node* parent() const;
+
+    bool boolValue() const { return boolValue_ != 0; }
+    bool setBool(bool value);
+    // Bools give 1 or 0; reals are rounded half away from zero and saturate at the 64-bit
+    // limits; other types give 0.
+    std::int64_t integerValue() const;
+    double doubleValue() const;
+    bool isReal() const { return isReal_ != 0; }
+    // NaN becomes 0 and infinities the largest finite double of their sign.
+    bool setReal(double value);
+    bool setInteger(std::int64_t value);
+    bool setString(const std::string& text);
+    // A string node's text, lent.
+    const std::string& text() const { return text_; }
+    // "true"/"false", a real in six significant digits, an integer in decimal, a string's
+    // text; empty for null, array and object.
+    std::string valueAsString() const;
+
+    // Lent, not retained; null when not an array.
+    const Elements* elements() const;
+    std::uint32_t elementCount() const;
+    // Retained; null past the end or when not an array.
+    Node* element(std::uint32_t index) const;
+    // Refused for null, for a child that already has a parent, for this node or one of its
+    // ancestors, and on a node that is not an array.
+    bool appendElement(Node* child);
+    bool removeElement(std::uint32_t index);
+
+    // Lent, not retained; null when not an object.
+    const Members* members() const;
+    // Retained, or null.
+    Node* member(const std::string& key) const;
+    // Filed under the child's own key. Refused as appendElement, and when the key is taken.
+    bool addMember(Node* child);
+    // True when the child was the member filed under its key and has been taken out.
+    bool removeMember(Node* child);
+
+    // The largest finite double, the bound of every cleaned real.
+    static constexpr double kLargestReal = 1.7976931348623157e308;
+    // NaN to 0, infinities to the largest finite double of their sign.
+    static double cleanReal(double value);
+
+protected:
+    // Releases the children; a surviving child no longer names this node as its parent.
+    virtual ~Node();
+
+private:
+    bool acceptsChild(const Node* child, std::uint32_t containerType) const;
+    // Releases a child this node held; a surviving child becomes a root.
+    void letGo(Node* child);
+
+    // Packed so that a node fits a small allocation: trees are large and walked often.
+    std::int32_t count_ = 1;
+    std::uint32_t type_;
+    std::string key_;
+    std::string text_;
+    std::int64_t integer_ = 0;
+    double real_ = 0.0;
+    std::uint8_t boolValue_ = 0;
+    std::uint8_t isReal_ = 0;
+    Node* parent_ = nullptr;
+    // Only an array has elements and only an object members; the type never changes.
+    union {
+        Elements* elements_;
+        Members* members_;
+    };
+};
+
+}  // namespace zel::json

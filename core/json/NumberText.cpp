@@ -1,0 +1,134 @@
+#include "core/json/NumberText.h"
+
+#include <bit>
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+
+namespace zel::json::detail {
+
+namespace {
+
+using Wide = unsigned __int128;
+
+constexpr std::uint64_t kDecimalScale = 1000000000000000ULL;  // 10^15: the 15 decimals
+constexpr int kDecimals = 15;
+
+// "%.15lf" through the C library, for the integers of 2^64 and above, whose digits the
+// fast path does not produce; 384 bytes hold every finite double.
+void appendThroughPrintf(std::string& out, double value) {
+    char buffer[384];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.15f", value);
+    std::string_view text(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+    while (!text.empty() && text.back() == '0') text.remove_suffix(1);
+    if (!text.empty() && text.back() == '.') text.remove_suffix(1);
+    out.append(text);
+}
+
+void appendUnsigned(std::string& out, std::uint64_t value) {
+    char digits[20];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+bool hasNonZeroIntegerDigit(std::string_view run) {
+    for (const char c : run) {
+        if (c == '.') return false;
+        if (c >= '1' && c <= '9') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The value m * 2^e, rounded to 15 decimals exactly as printf rounds (to nearest, ties to
+// even), with integer arithmetic: the integral part and the fraction bits are split, and
+// the fraction times 10^15 fits in 128 bits because it stays below 2^53 * 10^15.
+void appendReal(std::string& out, double value) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int exponent = biased == 0 ? -1074 : biased - 1075;
+    if (exponent > 11) {  // 2^64 and above
+        appendThroughPrintf(out, value);
+        return;
+    }
+
+    std::uint64_t integral = 0;
+    std::uint64_t decimals = 0;
+    if (exponent >= 0) {
+        integral = mantissa << exponent;
+    } else {
+        const int shift = -exponent;
+        integral = shift < 64 ? mantissa >> shift : 0;
+        const Wide fractionBits = shift < 64 ? mantissa & ((std::uint64_t{1} << shift) - 1) : mantissa;
+        const Wide scaled = fractionBits * kDecimalScale;
+        if (shift < 128) {
+            Wide quotient = scaled >> shift;
+            const Wide remainder = scaled - (quotient << shift);
+            const Wide half = Wide{1} << (shift - 1);
+            if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
+            decimals = static_cast<std::uint64_t>(quotient);
+        }  // else below 2^-75 of a unit: rounds to 0
+        if (decimals == kDecimalScale) {
+            ++integral;
+            decimals = 0;
+        }
+    }
+
+    if (negative) out.push_back('-');
+    appendUnsigned(out, integral);
+    if (decimals == 0) return;
+    int width = kDecimals;
+    while (decimals % 10 == 0) {
+        decimals /= 10;
+        --width;
+    }
+    char digits[kDecimals];
+    const auto result = std::to_chars(digits, digits + sizeof digits, decimals);
+    const std::size_t length = static_cast<std::size_t>(result.ptr - digits);
+    out.push_back('.');
+    out.append(static_cast<std::size_t>(width) - length, '0');
+    out.append(digits, length);
+}
+
+void appendInteger(std::string& out, std::int64_t value) {
+    char digits[21];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+std::size_t numberRunLength(std::string_view text, std::size_t begin) {
+    std::size_t end = begin + 1;
+    while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.')) ++end;
+    return end - begin;
+}
+
+NumberRun readNumberRun(std::string_view run) {
+    NumberRun number;
+    const char* first = run.data();
+    const char* last = run.data() + run.size();
+    if (run.find('.') == std::string_view::npos) {
+        const auto result = std::from_chars(first, last, number.integer);
+        if (result.ec != std::errc::result_out_of_range) {
+            if (result.ec != std::errc()) number.integer = 0;  // "-" alone
+            return number;
+        }
+        number.integer = 0;
+    }
+    number.isReal = true;
+    const auto result = std::from_chars(first, last, number.real, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool negative = run.front() == '-';
+        const double magnitude = hasNonZeroIntegerDigit(run) ? std::numeric_limits<double>::infinity() : 0.0;
+        number.real = negative ? -magnitude : magnitude;
+    } else if (result.ec != std::errc()) {
+        number.real = 0.0;  // "." or "-." alone
+    }
+    return number;
+}
+
+}  // namespace zel::json::detail

@@ -1,0 +1,46 @@
+#include "core/json/QuotedText.h"
+
+namespace zel::json::detail {
+
+void appendQuoted(std::string& out, std::string_view text) {
+    out.push_back('"');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const std::size_t quote = text.find('"', done);
+        const std::size_t stop = quote == std::string_view::npos ? text.size() : quote;
+        std::size_t run = stop;
+        while (run > done && text[run - 1] == '\\') --run;
+        out.append(text.data() + done, stop - done);
+        out.append(stop - run, '\\');  // the run before the quote, doubled
+        if (quote == std::string_view::npos) break;
+        out.append("\\\"");
+        done = quote + 1;
+    }
+    out.push_back('"');
+}
+
+std::string readQuoted(std::string_view text, std::size_t begin, std::size_t& end) {
+    std::string value;
+    std::size_t done = begin;
+    for (;;) {
+        const std::size_t quote = text.find('"', done);
+        if (quote == std::string_view::npos) {
+            value.append(text.data() + done, text.size() - done);
+            end = text.size();
+            return value;
+        }
+        std::size_t run = quote;
+        while (run > done && text[run - 1] == '\\') --run;
+        const std::size_t backslashes = quote - run;
+        value.append(text.data() + done, run - done);
+        value.append(backslashes / 2, '\\');
+        if (backslashes % 2 == 0) {
+            end = quote;
+            return value;
+        }
+        value.push_back('"');
+        done = quote + 1;
+    }
+}
+
+}  // namespace zel::json::detail

@@ -1,0 +1,20 @@
+// The one escape of the JSON dialect. Backslashes are literal text except a run that
+// stands directly before a double quote: the writer doubles such a run (also the run at
+// the end of a text, which stands before the closing quote) and writes `\"` for the
+// quote; the reader halves a run before a quote, and an odd run makes the quote part of
+// the text while an even one lets it end the text.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zel::json::detail {
+
+// `"`, the escaped text, `"`.
+void appendQuoted(std::string& out, std::string_view text);
+
+// The quoted text that starts at `begin` (just after an opening quote). `end` becomes the
+// position of the closing quote, or the size of `text` when there is none.
+std::string readQuoted(std::string_view text, std::size_t begin, std::size_t& end);
+
+}  // namespace zel::json::detail

@@ -1,0 +1,25 @@
+// The bounds of live art, as "AI Art Suite" GetArtTransformBounds answers them.
+#pragma once
+#include <sdk/ai_handles.h>
+#include <sdk/ai_types.h>
+
+#include <aihost/artwork.h>
+
+namespace aihost {
+
+// The size of the box a text frame stands for while text has no layout: its lower left
+// corner at the frame's anchor, as the renderer draws it.
+constexpr AIReal kTextFrameBoxWidth = 100;
+constexpr AIReal kTextFrameBoxHeight = 20;
+
+// Maps a point through a matrix (null: unchanged).
+AIRealPoint transformPoint(const AIRealMatrix* matrix, AIRealPoint point);
+
+// The bounds (y up: top above bottom) of the art after the matrix (null: none): exact
+// Bézier extrema of paths, widened by half the stroke width unless flags hold 0x40;
+// boxes of placed and raster art and of text frames; the union of the art a container
+// holds, without hidden art when flags hold 0x2. Art without geometry (mesh, symbol,
+// foreign, legacy text, an empty group) has the empty rectangle 0, 0, 0, 0.
+AIRealRect artBounds(Artwork& artwork, AIArtHandle art, const AIRealMatrix* matrix, ASInt32 flags);
+
+}  // namespace aihost

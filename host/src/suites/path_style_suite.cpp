@@ -1,0 +1,140 @@
+// "AI Path Style Suite" 14: the path style of path art. Colours are kept as RGB: gray and
+// four-colour paint is converted; pattern, custom-colour and gradient paint is not
+// modelled by the host and answers 'PARM'. A dash length outside 0 to 6 answers 'PARM'.
+// Setting needs the art unlocked and marks the document modified.
+#include <algorithm>
+
+#include <sdk/ai_path_style.h>
+
+#include <aihost/documents.h>
+#include <aihost/layers.h>
+#include <aihost/suite.h>
+
+namespace aihost {
+namespace {
+
+constexpr int kMaxDashes = 6;
+
+HostArt* findPath(HostCall& call, AIArtHandle art) {
+    HostArt* a = Documents::of(call.app()).artwork().findArt(art);
+    return a && a->properties.type == ArtType::Path ? a : nullptr;
+}
+
+AIColor toHost(const std::optional<Color>& color) {
+    AIColor out{};
+    if (!color) {
+        out.kind = kNoneColor;
+        return out;
+    }
+    out.kind = kThreeColor;
+    out.c.rgb = {color->red, color->green, color->blue};
+    return out;
+}
+
+// The paint a colour record gives: none for the none kind; false for kinds the host does
+// not model.
+bool fromHost(const AIColor& color, std::optional<Color>& out) {
+    auto unit = [](AIReal v) { return std::clamp(v, 0.0, 1.0); };
+    switch (color.kind) {
+        case kNoneColor:
+            out.reset();
+            return true;
+        case kGrayColor: {
+            const AIReal level = 1 - unit(color.c.g.gray);
+            out = Color{level, level, level};
+            return true;
+        }
+        case kFourColor: {
+            const AIFourColorStyle& f = color.c.f;
+            const AIReal k = 1 - unit(f.black);
+            out = Color{(1 - unit(f.cyan)) * k, (1 - unit(f.magenta)) * k, (1 - unit(f.yellow)) * k};
+            return true;
+        }
+        case kThreeColor:
+            out = Color{unit(color.c.rgb.red), unit(color.c.rgb.green), unit(color.c.rgb.blue)};
+            return true;
+        default:
+            return false;
+    }
+}
+
+AIErr GetPathStyle(HostCall& call, AIArtHandle path, AIPathStyle* style, AIBoolean* advanced) {
+    const HostArt* a = findPath(call, path);
+    if (!a || !style) return kBadParameterErr;
+    const PathStyle& s = a->properties.style;
+    AIPathStyle out{};
+    out.fillPaint = s.fill.has_value();
+    out.fill = {toHost(s.fill), s.fillOverprint};
+    out.strokePaint = s.stroke.has_value();
+    out.stroke.color = toHost(s.stroke);
+    out.stroke.overprint = s.strokeOverprint;
+    out.stroke.width = s.strokeWidth;
+    // A document file may give more dashes than the record holds: the first six are told.
+    const std::size_t dashes = std::min<std::size_t>(s.dashes.size(), kMaxDashes);
+    out.stroke.dash.length = static_cast<ASInt16>(dashes);
+    out.stroke.dash.offset = static_cast<float>(s.dashOffset);
+    for (std::size_t i = 0; i < dashes; ++i) out.stroke.dash.array[i] = static_cast<float>(s.dashes[i]);
+    out.stroke.cap = s.cap;
+    out.stroke.join = s.join;
+    out.stroke.miterLimit = s.miterLimit;
+    out.evenOdd = s.evenOdd;
+    out.resolution = s.resolution;
+    *style = out;
+    if (advanced) *advanced = 0;
+    call.outNum(out.fillPaint).outNum(out.strokePaint).outReal(out.stroke.width).outNum(out.stroke.dash.length);
+    return kNoErr;
+}
+
+AIErr SetPathStyle(HostCall& call, AIArtHandle path, const AIPathStyle* style) {
+    HostArt* a = findPath(call, path);
+    if (!a || !style) return kBadParameterErr;
+    const AIDashStyle& dash = style->stroke.dash;
+    if (dash.length < 0 || dash.length > kMaxDashes || style->stroke.width < 0) return kBadParameterErr;
+    PathStyle s = a->properties.style;
+    std::optional<Color> fill, stroke;
+    if (style->fillPaint && !fromHost(style->fill.color, fill)) return kBadParameterErr;
+    if (style->strokePaint && !fromHost(style->stroke.color, stroke)) return kBadParameterErr;
+    Documents& documents = Documents::of(call.app());
+    if (layers::artLocked(documents, path)) return kLockedErr;
+    s.fill = fill;
+    s.stroke = stroke;
+    s.fillOverprint = style->fill.overprint != 0;
+    s.strokeOverprint = style->stroke.overprint != 0;
+    s.strokeWidth = style->stroke.width;
+    s.dashes.assign(dash.array, dash.array + dash.length);
+    s.dashOffset = dash.offset;
+    s.cap = style->stroke.cap;
+    s.join = style->stroke.join;
+    s.miterLimit = style->stroke.miterLimit;
+    s.evenOdd = style->evenOdd != 0;
+    s.resolution = style->resolution;
+    a->properties.style = s;
+    documents.find(a->document)->modified = true;
+    return kNoErr;
+}
+
+// The trace shows what the record paints: fill and stroke switches, width, dash length.
+void recordSetPathStyle(HostCall& call, AIArtHandle path, const AIPathStyle* style) {
+    call.handle(path);
+    if (!style) {
+        call.arg("null");
+        return;
+    }
+    call.num(style->fillPaint).num(style->strokePaint).real(style->stroke.width).num(style->stroke.dash.length);
+}
+
+}  // namespace
+
+namespace suites {
+const SuiteDef& pathStyleSuite() {
+    using T = AIPathStyleSuite;
+    static T table{};
+    static const SuiteDef def = SuiteBuilder(table, kAIPathStyleSuite, kAIPathStyleSuiteVersion)
+                                    .fn<&T::GetPathStyle, &GetPathStyle>("GetPathStyle")
+                                    .fn<&T::SetPathStyle, &SetPathStyle, &recordSetPathStyle>("SetPathStyle")
+                                    .build();
+    return def;
+}
+}  // namespace suites
+
+}  // namespace aihost
