@@ -10,7 +10,8 @@ PluginGlobals* theGlobals = nullptr;
 }
 
 PluginGlobals::PluginGlobals() = default;
-PluginGlobals::~PluginGlobals() = default;
+// The escape table is the record's own; the wrappers in the caches are not.
+PluginGlobals::~PluginGlobals() { delete artNameEscapes; }
 
 PluginGlobals* PluginGlobals::instance() {
     if (theGlobals == nullptr) theGlobals = new PluginGlobals;

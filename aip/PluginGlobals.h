@@ -80,8 +80,10 @@ struct PluginGlobals {
     utils::Map<ATE::WordsIteratorRef, TextWord*> textWords;
     // Suites acquired and not yet released, oldest first; the list owns them.
     utils::List<Suite*> heldSuites;
-    AIUIDPoolRef uidPool = nullptr;
-    int uidPoolCount = 0;
+    // The UID operations' document guard: the current document while one of them runs,
+    // and how many of them (nested) hold it.
+    AIDocumentHandle uidDocument = nullptr;
+    int uidDocumentUses = 0;
     utils::Map<std::string, std::string>* artNameEscapes = nullptr;
 
     // The record, made on first use.

@@ -46,6 +46,11 @@
 #include <sdk/ai_placed.h>
 #include <sdk/ai_raster.h>
 #include <sdk/ai_text_frame.h>
+#include <sdk/ai_path.h>
+#include <sdk/ai_real_bezier.h>
+#include <sdk/ai_uid_pool.h>
+#include <sdk/ai_uid_utils.h>
+#include <sdk/ai_uidref.h>
 
 #include "core/detail/ProcessState.h"
 
@@ -103,6 +108,13 @@ AIMeshSuite* sAIMesh = nullptr;
 AIPlacedSuite* sAIPlaced = nullptr;
 AIRasterSuite* sAIRaster = nullptr;
 AITextFrameSuite* sAITextFrame = nullptr;
+// Béziers, paths, UIDs and the art-change notifications.
+AIRealBezierSuite* sAIRealBezier = nullptr;
+AIPathSuite* sAIPath = nullptr;
+AIUIDPoolSuite* sAIUIDPool = nullptr;
+AIUIDSuite* sAIUID = nullptr;
+AIUIDREFSuite* sAIUIDREF = nullptr;
+AIUIDUtilsSuite* sAIUIDUtils = nullptr;
 
 // Every pointer defined above.
 void zel::core::testing::resetSuitePointers() {
@@ -160,4 +172,10 @@ void zel::core::testing::resetSuitePointers() {
     sAIPlaced = nullptr;
     sAIRaster = nullptr;
     sAITextFrame = nullptr;
+    sAIRealBezier = nullptr;
+    sAIPath = nullptr;
+    sAIUIDPool = nullptr;
+    sAIUID = nullptr;
+    sAIUIDREF = nullptr;
+    sAIUIDUtils = nullptr;
 }

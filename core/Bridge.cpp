@@ -2,6 +2,7 @@
 
 #include "aip/geo/ArtboardPoint.h"
 #include "aip/geo/ArtboardRect.h"
+#include "aip/geo/Bezier.h"
 #include "aip/ui/Color.h"
 #include "aip/geo/Point.h"
 #include "aip/geo/Rect.h"
@@ -14,6 +15,8 @@
 #include "core/geo/Angle.h"
 #include "core/geo/ArtboardPoint.h"
 #include "core/geo/ArtboardRect.h"
+#include "core/geo/Bezier.h"
+#include "core/art/UID.h"
 #include "core/geo/Point.h"
 #include "core/geo/Rect.h"
 #include "core/geo/Size.h"
@@ -31,6 +34,9 @@ Point wrapPoint(const zel::aip::Point& impl) { return Point(impl); }
 Rect wrapRect(const zel::aip::Rect& impl) { return Rect(impl); }
 Size wrapSize(const zel::aip::Size& impl) { return Size(impl); }
 TransformMatrix wrapTransformMatrix(const zel::aip::TransformMatrix& impl) { return TransformMatrix(impl); }
+
+Bezier wrapBezier(const zel::aip::Bezier& impl) { return Bezier(impl); }
+UID wrapUID(zel::aip::UID* impl) { return UID::UIDFromHandle(impl); }
 
 MenuGroup wrapMenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem) { return MenuGroup(group, headerItem); }
 MenuItem wrapMenuItem(AIMenuItemHandle item) { return MenuItem(item); }

@@ -66,13 +66,17 @@ const Artboard* CurrentDocument::currentArtboard() {
 
 const DocumentView* CurrentDocument::currentView() {
     currentView_.reset();
-    ASInt32 count = 0;
     AIDocumentViewHandle view = nullptr;
-    if (sAIDocumentView != nullptr && sAIDocumentView->CountDocumentViews(&count) == kNoErr && count > 0 &&
-        sAIDocumentView->GetNthDocumentView(0, &view) == kNoErr && view != nullptr) {
+    if (viewCount() > 0 && sAIDocumentView->GetNthDocumentView(0, &view) == kNoErr && view != nullptr) {
         currentView_ = std::make_unique<DocumentView>(view);
     }
     return currentView_.get();
+}
+
+std::int32_t CurrentDocument::viewCount() const {
+    ASInt32 count = 0;
+    if (sAIDocumentView == nullptr || sAIDocumentView->CountDocumentViews(&count) != kNoErr) return 0;
+    return count;
 }
 
 }  // namespace zel::aip

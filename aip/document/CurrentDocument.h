@@ -33,6 +33,8 @@ public:
     // The document's first view, kept by this object until the next call; null when the
     // host reports no view.
     const DocumentView* currentView();
+    // 0 when the host cannot say.
+    std::int32_t viewCount() const;
 
 private:
     AIDocumentHandle document_ = nullptr;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "aip/BasePlugin.h"
+#include "aip/Illustrator.h"
 #include "aip/document/CurrentDocument.h"
 #include "aip/events/MessageRecords.h"
 #include "aip/events/Notifier.h"
@@ -16,6 +17,19 @@ namespace {
 
 constexpr const char* kDocumentChanged = "AI Document Changed Notifier";
 constexpr const char* kCurrentLayer = "AI Current Layer Notifier";
+constexpr const char* kViewChanged = "AI Document View Changed Notifier";
+
+// The implementation object of the host's current document, or null.
+CurrentDocument* currentDocument() {
+    Illustrator* application = Illustrator::instance();
+    return application != nullptr ? application->currentDocument() : nullptr;
+}
+
+// A view change matters only while the document shows a view.
+bool hasCurrentView() {
+    CurrentDocument* document = currentDocument();
+    return document != nullptr && document->viewCount() > 0 && document->currentView() != nullptr;
+}
 
 // Notifications delivered even when no document is open.
 const char* const kDocumentFreeNotifiers[] = {
@@ -136,6 +150,7 @@ int EventRegistry::handleNotifier(void* record) {
         if (document != nullptr && lastDocument_ != nullptr && lastDocument_ == document) return kHandled;
         lastDocument_ = document;
     }
+    if (name == kViewChanged && !hasCurrentView()) return kHandled;
     notifier->notify();
     return kHandled;
 }

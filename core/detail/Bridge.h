@@ -18,9 +18,11 @@ namespace zel::aip {
 class Art;
 class ArtboardPoint;
 class ArtboardRect;
+class Bezier;
 class Color;
 class Layer;
 class Point;
+class UID;
 class Rect;
 class Size;
 class TransformMatrix;
@@ -31,8 +33,10 @@ namespace zel::core {
 class Angle;
 class Art;
 class Layer;
+class UID;
 class ArtboardPoint;
 class ArtboardRect;
+class Bezier;
 class Color;
 class MenuGroup;
 class MenuItem;
@@ -49,6 +53,11 @@ Point wrapPoint(const zel::aip::Point& impl);
 Rect wrapRect(const zel::aip::Rect& impl);
 Size wrapSize(const zel::aip::Size& impl);
 TransformMatrix wrapTransformMatrix(const zel::aip::TransformMatrix& impl);
+
+// The document model's values and identity wrappers.
+Bezier wrapBezier(const zel::aip::Bezier& impl);
+// One more use of the wrapper; the caller keeps its own.
+UID wrapUID(zel::aip::UID* impl);
 
 // Without a header item given, a group wrapped for the first time takes the first host
 // item named like it; a group already registered keeps the header it has.

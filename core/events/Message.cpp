@@ -1,10 +1,12 @@
 #include "core/events/Message.h"
 
 #include <sdk/ai_annotator.h>
+#include <sdk/ai_notifier.h>
 #include <sdk/ai_tool.h>
 
 #include <cstring>
 
+#include "core/events/Notification.h"
 #include "core/events/detail/__IntMsgData.h"
 
 namespace zel::core {
@@ -127,8 +129,20 @@ namespace {
 struct __IntNotifyMsgData : __IntMsgData {
     using __IntMsgData::__IntMsgData;
     Notifier* notifier = nullptr;
-    ~__IntNotifyMsgData() override { delete notifier; }
+    Notification* notification = nullptr;
+    ~__IntNotifyMsgData() override {
+        delete notification;
+        delete notifier;
+    }
 };
+
+// The notification a notifier type carries, made from the host's notify data; null for
+// the types without one.
+Notification* notificationFor(NotifierType type, const void* notifyData) {
+    if (type == ArtObjectsChangedNotifierType) return new ArtObjectsChangedNotification(type, notifyData);
+    if (type == ArtSymbolSetDetailedChangeNotifierType) return new ArtSymbolSetChangedNotification(type, notifyData);
+    return nullptr;
+}
 
 struct __IntTimerMsgData : __IntMsgData {
     using __IntMsgData::__IntMsgData;
@@ -139,10 +153,15 @@ struct __IntTimerMsgData : __IntMsgData {
 
 NotifyMessage::NotifyMessage(const Notifier& notifier, MessageType code, void* record)
     : Message(new __IntNotifyMsgData(code, record), code == NotifierNotifyMessageType) {
-    if (valid()) own<__IntNotifyMsgData>().notifier = new Notifier(notifier);
+    if (!valid()) return;
+    auto& data = own<__IntNotifyMsgData>();
+    data.notifier = new Notifier(notifier);
+    data.notification = notificationFor(notifier.type(), static_cast<const AINotifierMessage*>(record)->notifyData);
 }
 
 const Notifier* NotifyMessage::notifier() const { return own<__IntNotifyMsgData>().notifier; }
+
+const Notification* NotifyMessage::notification() const { return own<__IntNotifyMsgData>().notification; }
 
 TimerMessage::TimerMessage(const Timer& timer, MessageType code, void* record)
     : Message(new __IntTimerMsgData(code, record), code == TimerGoMessageType) {

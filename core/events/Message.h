@@ -17,6 +17,7 @@
 namespace zel::core {
 
 class MenuItem;
+class Notification;
 struct __IntMsgData;
 
 class Message {
@@ -131,6 +132,9 @@ class NotifyMessage : public Message {
 public:
     NotifyMessage(const Notifier& notifier, MessageType code, void* record);
     const Notifier* notifier() const;
+    // For a valid message of the art-objects-changed or detailed symbol-set notifier, the
+    // notification made from the host's notify data; null for any other.
+    const Notification* notification() const;
 };
 
 class TimerMessage : public Message {

@@ -1,0 +1,99 @@
+#include "aip/art/ArtNames.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "aip/PluginGlobals.h"
+#include "core/utils/Strings.h"
+
+namespace zel::aip {
+
+namespace {
+
+// The characters an escaped name may not hold as they are, besides digits, "_" and " ".
+const std::uint32_t kEscapedCharacters[] = {
+    // ASCII punctuation (colon and low line excepted).
+    0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F,
+    0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40, 0x5B, 0x5C, 0x5D, 0x5E, 0x60, 0x7B, 0x7C, 0x7D, 0x7E,
+    // Latin-1 signs.
+    0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAE, 0xAF,
+    0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xB8, 0xB9, 0xBA, 0xBB, 0xBC, 0xBD, 0xBE, 0xBF,
+    0xD7, 0xF7,
+    // Spacing accents.
+    0x2C6, 0x2C7, 0x2D8, 0x2D9, 0x2DA, 0x2DB, 0x2DC, 0x2DD,
+    // Dashes, quotes and other typographic signs.
+    0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2020, 0x2021, 0x2022, 0x2026,
+    0x2030, 0x2039, 0x203A, 0x2044, 0x20AC, 0x2122,
+    // Mathematical signs, the lozenge, the private-use mark and two ligatures.
+    0x2202, 0x2206, 0x220F, 0x2211, 0x221A, 0x221E, 0x222B, 0x2248, 0x2260, 0x2264, 0x2265, 0x25CA,
+    0xF8FF, 0xFB01, 0xFB02,
+};
+static_assert(sizeof kEscapedCharacters / sizeof kEscapedCharacters[0] == 103);
+
+std::string utf8Of(std::uint32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+std::string escapeOf(std::uint32_t c) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(c));
+    return std::string("_x") + hex + "_";
+}
+
+// The table, built on first use; null without the implementation globals.
+const utils::Map<std::string, std::string>* escapes() {
+    buildArtNameEscapes();
+    PluginGlobals* globals = PluginGlobals::existing();
+    return globals != nullptr ? globals->artNameEscapes : nullptr;
+}
+
+// Digits in encoding order: "3" first, since every later digit's escape holds a 3.
+const char kEncodedDigits[] = "3012456789";
+// Decoding order: the escape of "3" last, so that no other escape's 3 is taken for it.
+const char kDecodedDigits[] = "9876542103";
+
+std::string digitEscape(char digit) { return escapeOf(static_cast<unsigned char>(digit)); }
+
+}  // namespace
+
+void buildArtNameEscapes() {
+    PluginGlobals* globals = PluginGlobals::existing();
+    if (globals == nullptr || globals->artNameEscapes != nullptr) return;
+    auto* table = new utils::Map<std::string, std::string>;
+    for (std::uint32_t c : kEscapedCharacters) table->insert(utf8Of(c), escapeOf(c));
+    globals->artNameEscapes = table;
+}
+
+std::string encodeArtName(const std::string& name) {
+    const utils::Map<std::string, std::string>* table = escapes();
+    if (table == nullptr || name.empty()) return {};
+    std::string out = utils::replaceAll(name, "_", "_x5F_");
+    out = utils::replaceAll(out, " ", "_");
+    for (const char* d = kEncodedDigits; *d != '\0'; ++d) out = utils::replaceAll(out, std::string(1, *d), digitEscape(*d));
+    // The "5" inside every escaped low line was escaped with the digits; put it back.
+    out = utils::replaceAll(out, "_x_x35_F_", "_x5F_");
+    for (const auto& [character, escape] : *table) out = utils::replaceAll(out, character, escape);
+    return out;
+}
+
+std::string decodeArtName(const std::string& name) {
+    const utils::Map<std::string, std::string>* table = escapes();
+    if (table == nullptr) return {};
+    std::string out = name;
+    for (const auto& [character, escape] : *table) out = utils::replaceAll(out, escape, character);
+    for (const char* d = kDecodedDigits; *d != '\0'; ++d) out = utils::replaceAll(out, digitEscape(*d), std::string(1, *d));
+    return utils::replaceAll(out, "_x5F_", "_");
+}
+
+}  // namespace zel::aip
