@@ -33,6 +33,7 @@ Art::~Art() = default;
 void Art::ensureSuites() {
     aip::ensureSuites({
         {kAIArtSuite, kAIArtSuiteVersion, &sAIArt},
+        {kAIArtStyleSuite, kAIArtStyleSuiteVersion, &sAIArtStyle},
         {kAIExpandSuite, kAIExpandSuiteVersion, &sAIExpand},
         {kAIGroupSuite, kAIGroupSuiteVersion, &sAIGroup},
         {kAIIsolationModeSuite, kAIIsolationModeSuiteVersion, &sAIIsolationMode},
