@@ -1,6 +1,8 @@
 #include "aip/SuitePointers.h"
 
+#include <sdk/ai_color_conversion.h>
 #include <sdk/ai_context.h>
+#include <sdk/ai_custom_color.h>
 #include <sdk/ai_menu.h>
 #include <sdk/ai_ate_text_util.h>
 #include <sdk/ai_document_list.h>
@@ -117,6 +119,9 @@ AIUIDPoolSuite* sAIUIDPool = nullptr;
 AIUIDSuite* sAIUID = nullptr;
 AIUIDREFSuite* sAIUIDREF = nullptr;
 AIUIDUtilsSuite* sAIUIDUtils = nullptr;
+AICustomColorSuite* sAICustomColor = nullptr;
+AIColorConversionSuite* sAIColorConversion = nullptr;
+AIOverrideColorConversionSuite* sAIOverrideColorConversion = nullptr;
 
 // Every pointer defined above.
 void zel::core::testing::resetSuitePointers() {
@@ -181,4 +186,7 @@ void zel::core::testing::resetSuitePointers() {
     sAIUID = nullptr;
     sAIUIDREF = nullptr;
     sAIUIDUtils = nullptr;
+    sAICustomColor = nullptr;
+    sAIColorConversion = nullptr;
+    sAIOverrideColorConversion = nullptr;
 }

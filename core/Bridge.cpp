@@ -1,5 +1,6 @@
 #include "core/detail/Bridge.h"
 
+#include "aip/color/ArtColor.h"
 #include "aip/geo/ArtboardPoint.h"
 #include "aip/geo/ArtboardRect.h"
 #include "aip/geo/Bezier.h"
@@ -12,6 +13,7 @@
 #include "core/document/Layer.h"
 #include "core/menus/MenuGroup.h"
 #include "core/menus/MenuItem.h"
+#include "core/color/ArtColor.h"
 #include "core/geo/Angle.h"
 #include "core/geo/ArtboardPoint.h"
 #include "core/geo/ArtboardRect.h"
@@ -27,6 +29,7 @@
 namespace zel::core {
 
 Angle wrapAngle(const zel::geo::Angle& impl) { return Angle(impl); }
+ArtColor wrapArtColor(const zel::aip::ArtColor& impl) { return ArtColor(impl); }
 ArtboardPoint wrapArtboardPoint(const zel::aip::ArtboardPoint& impl) { return ArtboardPoint(impl); }
 ArtboardRect wrapArtboardRect(const zel::aip::ArtboardRect& impl) { return ArtboardRect(impl); }
 Color wrapColor(const zel::aip::Color& impl) { return Color(impl); }

@@ -16,6 +16,7 @@ class Angle;
 }
 namespace zel::aip {
 class Art;
+class ArtColor;
 class ArtboardPoint;
 class ArtboardRect;
 class Bezier;
@@ -34,6 +35,7 @@ class Angle;
 class Art;
 class Layer;
 class UID;
+class ArtColor;
 class ArtboardPoint;
 class ArtboardRect;
 class Bezier;
@@ -46,6 +48,7 @@ class Size;
 class TransformMatrix;
 
 Angle wrapAngle(const zel::geo::Angle& impl);
+ArtColor wrapArtColor(const zel::aip::ArtColor& impl);
 ArtboardPoint wrapArtboardPoint(const zel::aip::ArtboardPoint& impl);
 ArtboardRect wrapArtboardRect(const zel::aip::ArtboardRect& impl);
 Color wrapColor(const zel::aip::Color& impl);
