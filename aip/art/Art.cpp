@@ -6,6 +6,7 @@
 #include "aip/SuiteList.h"
 #include "aip/art/ArtPlacement.h"
 #include "aip/art/ArtSuites.h"
+#include "aip/art/PathArt.h"
 #include "zel_plat/Sources/text/TextConversion.h"
 
 namespace zel::aip {
@@ -113,6 +114,11 @@ std::int16_t Art::type() const {
     ASInt16 hostType = 0;
     if (!valid_ || sAIArt == nullptr || sAIArt->GetArtType(handle_, &hostType) != kNoErr) return 0;
     return hostType;
+}
+
+PathArt* Art::pathArt() const {
+    if (pathArt_ == nullptr) pathArt_ = std::make_unique<PathArt>(*this);
+    return pathArt_.get();
 }
 
 UID* Art::uid() const {
