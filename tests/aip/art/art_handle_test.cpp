@@ -285,3 +285,18 @@ TEST_F(ArtHandleTest, TheDimensionTestAsksHostsFrom28Point1AndAnswersFalse) {
         EXPECT_EQ(callsOf("AI Dimension Object Suite", "IsDimensionObject") - before, v.asked ? 1 : 0);
     }
 }
+
+TEST_F(ArtHandleTest, AreaAndLengthSumOverWhatTheArtHolds) {
+    // Two closed squares of a compound path wound opposite ways: 10 x 10 counter-clockwise
+    // and 5 x 5 clockwise (y up), at document scale 2.
+    aihost::ArtSpec outer = path({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    aihost::ArtSpec inner = path({{2, 2}, {2, 7}, {7, 7}, {7, 2}});
+    outer.properties.closed = inner.properties.closed = true;
+    aihost::ArtSpec compound = artOfType(ArtType::CompoundPath);
+    compound.art = {outer, inner};
+    const std::vector<AIArtHandle> handles = openWith({compound}, 2.0);
+    const Art art(handles[0]);
+    EXPECT_NEAR(art.area(), (100 - 25) * 4.0, 1e-6);  // not the sum of the absolute values
+    EXPECT_NEAR(art.length(), (40 + 20) * 2.0, 1e-6);
+    EXPECT_NEAR(Art(childOf(handles[0], 1)).area(), 25 * 4.0, 1e-6);
+}
