@@ -7,6 +7,7 @@
 #include "aip/art/ArtPlacement.h"
 #include "aip/art/ArtSuites.h"
 #include "aip/art/PathArt.h"
+#include "aip/art/UID.h"
 #include "zel_plat/Sources/text/TextConversion.h"
 
 namespace zel::aip {
@@ -121,16 +122,18 @@ PathArt* Art::pathArt() const {
     return pathArt_.get();
 }
 
-UID* Art::uid() const {
-    // The UID wrapper and its registry belong to the UID classes; until they exist the art
-    // answers as an art whose UID cannot be had.
-    return nullptr;
-}
+UID* Art::uid() const { return handle_ != nullptr ? UID::forArt(handle_) : nullptr; }
 
+// The art that results carries this art's UID: the stored handle follows it there.
 bool Art::expand(std::int32_t hostFlags, std::int32_t steps) {
-    // Following the art that inherits the UID needs the UID classes; without them the
-    // expansion is not attempted, so the stored handle never goes stale.
-    return false;
+    if (!valid_ || sAIExpand == nullptr) return false;
+    UID* id = uid();
+    const bool expanded = sAIExpand->Expand(handle_, hostFlags, steps) == kNoErr;
+    if (expanded && id != nullptr) {
+        if (AIArtHandle result = id->hostArt()) handle_ = result;
+    }
+    if (id != nullptr) id->release();
+    return expanded;
 }
 
 void Art::setInsertionPoint() {

@@ -11,6 +11,7 @@
 
 #include "aip/art/document_art.h"
 #include "core/art/Art.h"
+#include "core/art/UID.h"
 #include "core/document/Layer.h"
 
 using aihost::ArtType;
@@ -299,4 +300,25 @@ TEST_F(ArtHandleTest, AreaAndLengthSumOverWhatTheArtHolds) {
     EXPECT_NEAR(art.area(), (100 - 25) * 4.0, 1e-6);  // not the sum of the absolute values
     EXPECT_NEAR(art.length(), (40 + 20) * 2.0, 1e-6);
     EXPECT_NEAR(Art(childOf(handles[0], 1)).area(), 25 * 4.0, 1e-6);
+}
+
+TEST_F(ArtHandleTest, TheUIDNamesTheArtAndFollowsItThroughExpansion) {
+    aihost::ArtSpec compound = artOfType(ArtType::CompoundPath);
+    compound.art = {path({{0, 0}, {10, 0}, {10, 10}})};
+    compound.properties.storedName = "Plaqet_Save_Date";
+    const std::vector<AIArtHandle> handles = openWith({compound});
+    Art art(handles[0]);
+    {
+        const std::unique_ptr<zel::core::UID> id(art.uid());
+        ASSERT_NE(id, nullptr);
+        EXPECT_EQ(id->name(), "Plaqet_Save_Date");  // the UID keeps the stored form
+    }
+    art.expand(0, 0);
+    // The compound path became a group, which carries the UID; the handle refers to it.
+    EXPECT_EQ(art.artType(), Art::kGroup);
+    EXPECT_EQ(art.childCount(), 1u);
+    const std::unique_ptr<zel::core::UID> id(art.uid());
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(id->name(), "Plaqet_Save_Date");  // the UID keeps the stored form
+    EXPECT_EQ(Art().uid(), nullptr);
 }
