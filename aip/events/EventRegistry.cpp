@@ -5,6 +5,7 @@
 #include "aip/BasePlugin.h"
 #include "aip/Illustrator.h"
 #include "aip/document/CurrentDocument.h"
+#include "aip/document/Layer.h"
 #include "aip/events/MessageRecords.h"
 #include "aip/events/Notifier.h"
 #include "aip/events/Timer.h"
@@ -18,11 +19,19 @@ namespace {
 constexpr const char* kDocumentChanged = "AI Document Changed Notifier";
 constexpr const char* kCurrentLayer = "AI Current Layer Notifier";
 constexpr const char* kViewChanged = "AI Document View Changed Notifier";
+constexpr const char* kLayerOptions = "AI Layer Options Notifier";
 
 // The implementation object of the host's current document, or null.
 CurrentDocument* currentDocument() {
     Illustrator* application = Illustrator::instance();
     return application != nullptr ? application->currentDocument() : nullptr;
+}
+
+// The host handle of the current document's current layer, or null.
+AILayerHandle currentLayerHandle() {
+    CurrentDocument* document = currentDocument();
+    const Layer* layer = document != nullptr ? document->currentLayer() : nullptr;
+    return layer != nullptr ? layer->layerHandle() : nullptr;
 }
 
 // A view change matters only while the document shows a view.
@@ -150,7 +159,13 @@ int EventRegistry::handleNotifier(void* record) {
         if (document != nullptr && lastDocument_ != nullptr && lastDocument_ == document) return kHandled;
         lastDocument_ = document;
     }
+    if (name == kCurrentLayer) {
+        const AILayerHandle layer = currentLayerHandle();
+        if (layer == nullptr || layer == lastLayer_) return kHandled;
+        lastLayer_ = layer;
+    }
     if (name == kViewChanged && !hasCurrentView()) return kHandled;
+    if (name == kLayerOptions && currentLayerHandle() == nullptr) return kHandled;
     notifier->notify();
     return kHandled;
 }

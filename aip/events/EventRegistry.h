@@ -76,6 +76,7 @@ private:
     AIToolMessage toolData_{};
     utils::Set<std::string> documentFreeNotifiers_;
     AIDocumentHandle lastDocument_ = nullptr;
+    AILayerHandle lastLayer_ = nullptr;
 };
 
 }  // namespace zel::aip

@@ -9,7 +9,11 @@
 
 #include "aip/Illustrator.h"
 #include "aip/SuiteList.h"
+#include "aip/art/Art.h"
 #include "aip/document/CurrentDocument.h"
+#include "aip/document/Layer.h"
+#include "core/art/Art.h"
+#include "core/document/Layer.h"
 
 namespace zel::core {
 
@@ -18,6 +22,33 @@ namespace {
 aip::CurrentDocument* hostDocument() {
     aip::Illustrator* application = aip::Illustrator::instance();
     return application != nullptr ? application->currentDocument() : nullptr;
+}
+
+// The kinds of art by mask bit and host art type, in the order they are asked for.
+struct ArtKind {
+    std::int32_t bit;
+    std::int16_t hostType;
+};
+constexpr ArtKind kArtKinds[] = {
+    {0x1, 1}, {0x4, 3}, {0x100, 13}, {0x20, 10}, {0x200, 14}, {0x2, 2},
+    {0x80, 12}, {0x8, 7}, {0x10, 9}, {0x40, 11}, {0x400, 15},
+};
+constexpr std::int16_t kAnyArt = -1;
+
+void appendArtOfHostType(aip::CurrentDocument& document, std::int16_t hostType, std::vector<std::shared_ptr<Art>>& out) {
+    std::unique_ptr<aip::ArtList> found = document.artOfHostType(hostType);
+    if (found == nullptr) return;
+    for (const auto& art : *found) {
+        aip::Art* clone = art->clone().release();
+        out.push_back(std::make_shared<Art>(&clone));
+    }
+}
+
+// A public layer that owns the implementation layer given.
+std::unique_ptr<Layer> publicLayer(std::unique_ptr<aip::Layer> layer) {
+    if (layer == nullptr) return nullptr;
+    aip::Layer* impl = layer.release();
+    return std::make_unique<Layer>(&impl);
 }
 
 }  // namespace
@@ -31,6 +62,62 @@ CurrentDocument::CurrentDocument() {
         {kAIPatternSuite, kAIPatternSuiteVersion, &sAIPattern},
         {kAISymbolSuite, kAISymbolSuiteVersion, &sAISymbol},
     });
+}
+
+std::vector<std::shared_ptr<Art>> CurrentDocument::artOfTypes(std::int32_t mask) const {
+    std::vector<std::shared_ptr<Art>> result;
+    if (mask == 0) return result;
+    aip::CurrentDocument* document = hostDocument();
+    if (document == nullptr) return result;
+    if (mask == -1) {
+        appendArtOfHostType(*document, kAnyArt, result);
+        return result;
+    }
+    for (const ArtKind& kind : kArtKinds) {
+        if ((mask & kind.bit) != 0) appendArtOfHostType(*document, kind.hostType, result);
+    }
+    return result;
+}
+
+std::unique_ptr<Layer> CurrentDocument::currentLayer() const {
+    aip::CurrentDocument* document = hostDocument();
+    const aip::Layer* current = document != nullptr ? document->currentLayer() : nullptr;
+    // The document keeps its own; the handle gets a copy.
+    return current != nullptr ? publicLayer(current->clone()) : nullptr;
+}
+
+std::unique_ptr<Layer> CurrentDocument::firstLayer() const {
+    aip::CurrentDocument* document = hostDocument();
+    return document != nullptr ? publicLayer(document->firstLayer()) : nullptr;
+}
+
+std::unique_ptr<Layer> CurrentDocument::layerAtIndex(std::int32_t index) const {
+    aip::CurrentDocument* document = hostDocument();
+    return document != nullptr ? publicLayer(document->layerAt(index)) : nullptr;
+}
+
+std::uint32_t CurrentDocument::layerCount() const {
+    aip::CurrentDocument* document = hostDocument();
+    return document != nullptr ? document->layerCount() : 0;
+}
+
+std::string CurrentDocument::fileName() const {
+    aip::CurrentDocument* document = hostDocument();
+    return document != nullptr ? document->fileName() : std::string();
+}
+
+std::string CurrentDocument::filePath() const {
+    aip::CurrentDocument* document = hostDocument();
+    return document != nullptr ? document->filePath() : std::string();
+}
+
+void CurrentDocument::deselectAll() const {
+    if (aip::CurrentDocument* document = hostDocument()) document->deselectAll();
+}
+
+std::int32_t CurrentDocument::setModified(bool modified) const {
+    aip::CurrentDocument* document = hostDocument();
+    return document != nullptr ? document->setModified(modified) : 0;
 }
 
 double CurrentDocument::documentScale() const {

@@ -112,6 +112,13 @@ TEST_F(PathArtTest, ReadsNeverReachPastTheAnchors) {
     pathOf(0).segments(-4, 1, before.data());
     EXPECT_EQ(before[0].anchor, ArtboardPoint(0, 0));
 
+    auto segmentReads = [this] {
+        for (const auto& call : host.calls()) {
+            if (call.suite == kAIPathSuite && call.function == "GetPathSegments") return call.count;
+        }
+        return std::int64_t{0};
+    };
+    const std::int64_t readsBefore = segmentReads();
     for (std::size_t empty : {1, 2}) {
         SCOPED_TRACE(empty);
         zel::aip::PathArt& none = pathOf(empty);
@@ -122,6 +129,7 @@ TEST_F(PathArtTest, ReadsNeverReachPastTheAnchors) {
         for (const auto& p : points) EXPECT_EQ(p.anchor.x, kUntouched);
         EXPECT_FALSE(none.containsPoint(ArtboardPoint(0, 0)));
     }
+    EXPECT_EQ(segmentReads(), readsBefore);  // not even with an index the host would refuse
 }
 
 TEST_F(PathArtTest, PointsInsideByTheWindingOfTheSegments) {

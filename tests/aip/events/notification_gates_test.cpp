@@ -49,3 +49,32 @@ TEST_F(NotificationGates, AViewChangeReachesTheClientOnlyWhileTheDocumentShowsAV
     host.fireNotifier("AI Document View Changed Notifier");
     EXPECT_EQ(runs, 1);
 }
+
+TEST_F(NotificationGates, ACurrentLayerChangeReachesTheClientOncePerLayerAndOnlyWithACurrentLayer) {
+    watch(zel::core::CurrentLayerNotifierType);
+    EXPECT_EQ(host.fireNotifier("AI Current Layer Notifier"), 0);  // no document
+    EXPECT_EQ(runs, 0);
+    host.newDocument();
+    host.failFunction("AI Layer Suite", "GetCurrentLayer", kFailure, -1);
+    EXPECT_EQ(host.fireNotifier("AI Current Layer Notifier"), 0);
+    EXPECT_EQ(runs, 0);
+    host.clearFaults();
+    host.fireNotifier("AI Current Layer Notifier");
+    host.fireNotifier("AI Current Layer Notifier");  // the same layer: a repeat
+    EXPECT_EQ(runs, 1);
+    host.newDocument();  // another document, another current layer
+    host.fireNotifier("AI Current Layer Notifier");
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(NotificationGates, LayerOptionsReachTheClientOnlyWithACurrentLayer) {
+    watch(zel::core::LayerOptionsNotifierType);
+    host.newDocument();
+    host.failFunction("AI Layer Suite", "GetCurrentLayer", kFailure, -1);
+    EXPECT_EQ(host.fireNotifier("AI Layer Options Notifier"), 0);
+    EXPECT_EQ(runs, 0);
+    host.clearFaults();
+    host.fireNotifier("AI Layer Options Notifier");
+    host.fireNotifier("AI Layer Options Notifier");
+    EXPECT_EQ(runs, 2);
+}
