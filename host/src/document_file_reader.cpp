@@ -280,6 +280,44 @@ std::vector<LayerSpec> readLayers(const json& v, const std::string& where) {
     return layers;
 }
 
+CustomColorSpec readCustomColor(const json& v, const std::string& path) {
+    object(v, path, {"name", "kind", "values", "flags"});
+    CustomColorSpec spec;
+    spec.name = text(required(v, path, "name"), at(path, "name"));
+    if (spec.name.empty()) fail(at(path, "name"), "expected a name that is not empty");
+    const std::string kindName = text(required(v, path, "kind"), at(path, "kind"));
+    const std::optional<CustomColorKind> kind = customColorKindNamed(kindName);
+    if (!kind) fail(at(path, "kind"), "expected \"cmyk\", \"rgb\" or \"lab\", found \"" + kindName + "\"");
+    spec.kind = *kind;
+    const std::string where = at(path, "values");
+    const json& values = required(v, path, "values");
+    const std::size_t count = valueCount(spec.kind);
+    const bool lab = spec.kind == CustomColorKind::Lab;
+    if (!values.is_array() || values.size() != count)
+        fail(where, lab ? "expected an array of 3 numbers (L, a, b)"
+                        : count == 4 ? "expected an array of 4 numbers (cyan, magenta, yellow, black)"
+                                     : "expected an array of 3 numbers (red, green, blue)");
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!lab) spec.values[i] = numberFrom(values[i], at(where, i), 0, 1, "from 0 to 1");
+        else if (i == 0) spec.values[i] = numberFrom(values[i], at(where, i), 0, 100, "from 0 to 100");
+        else spec.values[i] = numberFrom(values[i], at(where, i), -128, 127, "from -128 to 127");
+    }
+    if (const json* flags = optional(v, "flags"))
+        spec.flags = static_cast<std::int16_t>(static_cast<std::uint16_t>(whole(*flags, at(path, "flags"), 0, 65535)));
+    return spec;
+}
+
+std::vector<CustomColorSpec> readCustomColors(const json& v, const std::string& where) {
+    std::vector<CustomColorSpec> colors;
+    for (std::size_t i = 0; i < array(v, where).size(); ++i) {
+        CustomColorSpec spec = readCustomColor(v[i], at(where, i));
+        for (const CustomColorSpec& earlier : colors)
+            if (earlier.name == spec.name) fail(at(at(where, i), "name"), "\"" + spec.name + "\" names an earlier colour");
+        colors.push_back(std::move(spec));
+    }
+    return colors;
+}
+
 // The line of a byte position (1-based, as the JSON parser counts).
 std::size_t lineOf(std::string_view text, std::size_t byte) {
     const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
@@ -306,7 +344,7 @@ DocumentSpec parseDocumentText(std::string_view text) {
         // A number too large for any type the parser keeps, and the like.
         throw DocumentFileError(std::string("not a document: ") + e.what());
     }
-    object(root, "", {"name", "path", "modified", "scale", "layers"});
+    object(root, "", {"name", "path", "modified", "scale", "layers", "customColors"});
     DocumentSpec spec;
     spec.name = aihost::text(required(root, "", "name"), "name");
     if (const json* path = optional(root, "path")) spec.path = aihost::text(*path, "path");
@@ -314,6 +352,7 @@ DocumentSpec parseDocumentText(std::string_view text) {
     if (const json* scale = optional(root, "scale")) spec.scale = numberFrom(*scale, "scale", 1e-6, 1e6, "from 0.000001 to 1000000");
     spec.layers = readLayers(required(root, "", "layers"), "layers");
     if (spec.layers.empty()) fail("layers", "expected at least one layer");
+    if (const json* colors = optional(root, "customColors")) spec.customColors = readCustomColors(*colors, "customColors");
     return spec;
 }
 

@@ -85,16 +85,28 @@ json layerJson(const LayerSpec& spec) {
             {"dimsPlacedImages", p.dimsPlacedImages}, {"sublayers", sublayers}, {"art", art}};
 }
 
+json customColorJson(const CustomColorSpec& spec) {
+    json values = json::array();
+    for (std::size_t i = 0; i < valueCount(spec.kind); ++i) values.push_back(spec.values[i]);
+    return {{"name", spec.name},
+            {"kind", customColorKindName(spec.kind)},
+            {"values", values},
+            {"flags", static_cast<std::uint16_t>(spec.flags)}};
+}
+
 }  // namespace
 
 std::string documentText(const DocumentSpec& document) {
     json layers = json::array();
     for (const LayerSpec& layer : document.layers) layers.push_back(layerJson(layer));
+    json colors = json::array();
+    for (const CustomColorSpec& color : document.customColors) colors.push_back(customColorJson(color));
     const json root = {{"name", document.name},
                        {"path", document.path},
                        {"modified", document.modified},
                        {"scale", document.scale},
-                       {"layers", layers}};
+                       {"layers", layers},
+                       {"customColors", colors}};
     return root.dump(2) + "\n";
 }
 

@@ -49,6 +49,7 @@ AIDocumentHandle Documents::open(const DocumentSpec& spec) {
     made.layers = artwork_.build(handle, spec.layers);
     made.currentLayer = made.layers.empty() ? nullptr : made.layers.front();
     made.layersMade = countLayers(spec.layers);
+    customColors_.build(handle, spec.customColors);
     order_.push_back(handle);
     return handle;
 }
@@ -58,6 +59,7 @@ bool Documents::close(AIDocumentHandle document) {
     if (!closing) return false;
     views_.remove(closing->view);
     artwork_.dispose(closing->layers);
+    customColors_.dispose(document);
     table_.remove(document);
     order_.erase(std::remove(order_.begin(), order_.end(), document), order_.end());
     return true;
@@ -82,6 +84,7 @@ DocumentSpec Documents::spec(AIDocumentHandle handle) {
     spec.scale = d.scale;
     spec.zoom = d.zoom;
     spec.layers = artwork_.read(d.layers);
+    spec.customColors = customColors_.read(handle);
     return spec;
 }
 

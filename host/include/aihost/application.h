@@ -34,6 +34,7 @@
 
 #include <aihost/errors.h>
 #include <aihost/art.h>
+#include <aihost/colors.h>
 #include <aihost/handles.h>
 #include <aihost/ledger.h>
 #include <aihost/profile.h>
@@ -57,6 +58,7 @@ struct DocumentSpec {
     AIReal scale = 1.0;  // document units per host unit
     AIReal zoom = 1.0;   // of the document's one view
     std::vector<LayerSpec> layers{LayerSpec{}};  // frontmost first; by default one "Layer 1"
+    std::vector<CustomColorSpec> customColors;   // names unique, oldest first
 };
 
 // The art a user action changed, by UUID (see fireArtObjectsChanged).

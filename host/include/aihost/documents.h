@@ -11,6 +11,7 @@
 
 #include <aihost/application.h>
 #include <aihost/artwork.h>
+#include <aihost/colors.h>
 #include <aihost/handles.h>
 
 namespace aihost {
@@ -55,6 +56,7 @@ public:
     // The values of a live document, layers and art included.
     DocumentSpec spec(AIDocumentHandle document);
     Artwork& artwork() { return artwork_; }
+    CustomColorStore& customColors() { return customColors_; }
 
     // An artboard made from a spec, with a fresh id.
     static HostArtboard artboard(const ArtboardSpec& spec);
@@ -68,6 +70,7 @@ private:
     HandleTable<HostDocument> table_{"document"};
     HandleTable<AIDocumentHandle> views_{"view"};  // view -> its document
     std::vector<AIDocumentHandle> order_;
+    CustomColorStore customColors_;  // the custom colours of every open document
     Artwork artwork_;  // the layers and art of every open document  // open documents, the most recently activated last
 };
 

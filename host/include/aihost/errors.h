@@ -10,6 +10,8 @@ namespace aihost {
 // The AI suites' "bad parameter" (the host SDK's kBadParameterErr): a null out pointer,
 // a dead or unknown handle, an index out of range, an unknown encoding.
 constexpr SPErr kBadParameterErr = spErrCode('P', 'A', 'R', 'M');
+// "AI Custom Color Suite": the name is taken by a custom colour of another definition.
+constexpr SPErr kNameInUseErr = spErrCode('N', 'm', 'U', 's');
 // An edit of locked art or a locked layer, or art placed into a locked or hidden layer or
 // a locked group.
 constexpr SPErr kLockedErr = spErrCode('L', 'O', 'C', 'K');
