@@ -33,6 +33,7 @@
 #include <sdk/sp_blocks.h>
 // The art and layer suites.
 #include <sdk/ai_art.h>
+#include <sdk/ai_art_style.h>
 #include <sdk/ai_blend_style.h>
 #include <sdk/ai_group.h>
 #include <sdk/ai_dimension_object.h>
@@ -98,6 +99,7 @@ AIUndoSuite* sAIUndo = nullptr;
 AIPluginGroupSuite* sAIPluginGroup = nullptr;
 // The art and layer suites.
 AIArtSuite* sAIArt = nullptr;
+AIArtStyleSuite* sAIArtStyle = nullptr;
 AIBlendStyleSuite* sAIBlendStyle = nullptr;
 AIGroupSuite* sAIGroup = nullptr;
 AIDimensionObjectSuite* sAIDimensionObject = nullptr;
@@ -168,6 +170,7 @@ void zel::core::testing::resetSuitePointers() {
     sAIPluginGroup = nullptr;
     // The art and layer suites.
     sAIArt = nullptr;
+    sAIArtStyle = nullptr;
     sAIBlendStyle = nullptr;
     sAIGroup = nullptr;
     sAIDimensionObject = nullptr;

@@ -6,6 +6,8 @@
 #include "aip/SuiteList.h"
 #include "aip/art/ArtPlacement.h"
 #include "aip/art/ArtSuites.h"
+#include "aip/art/PathArt.h"
+#include "aip/art/UID.h"
 #include "zel_plat/Sources/text/TextConversion.h"
 
 namespace zel::aip {
@@ -33,6 +35,7 @@ Art::~Art() = default;
 void Art::ensureSuites() {
     aip::ensureSuites({
         {kAIArtSuite, kAIArtSuiteVersion, &sAIArt},
+        {kAIArtStyleSuite, kAIArtStyleSuiteVersion, &sAIArtStyle},
         {kAIExpandSuite, kAIExpandSuiteVersion, &sAIExpand},
         {kAIGroupSuite, kAIGroupSuiteVersion, &sAIGroup},
         {kAIIsolationModeSuite, kAIIsolationModeSuiteVersion, &sAIIsolationMode},
@@ -114,16 +117,23 @@ std::int16_t Art::type() const {
     return hostType;
 }
 
-UID* Art::uid() const {
-    // The UID wrapper and its registry belong to the UID classes; until they exist the art
-    // answers as an art whose UID cannot be had.
-    return nullptr;
+PathArt* Art::pathArt() const {
+    if (pathArt_ == nullptr) pathArt_ = std::make_unique<PathArt>(*this);
+    return pathArt_.get();
 }
 
+UID* Art::uid() const { return handle_ != nullptr ? UID::forArt(handle_) : nullptr; }
+
+// The art that results carries this art's UID: the stored handle follows it there.
 bool Art::expand(std::int32_t hostFlags, std::int32_t steps) {
-    // Following the art that inherits the UID needs the UID classes; without them the
-    // expansion is not attempted, so the stored handle never goes stale.
-    return false;
+    if (!valid_ || sAIExpand == nullptr) return false;
+    UID* id = uid();
+    const bool expanded = sAIExpand->Expand(handle_, hostFlags, steps) == kNoErr;
+    if (expanded && id != nullptr) {
+        if (AIArtHandle result = id->hostArt()) handle_ = result;
+    }
+    if (id != nullptr) id->release();
+    return expanded;
 }
 
 void Art::setInsertionPoint() {

@@ -21,6 +21,7 @@ namespace zel::aip {
 
 class ArtIterator;
 class Layer;
+class PathArt;
 class UID;
 
 // One host matching record: a host art type and the user-attribute bits to test.
@@ -56,6 +57,8 @@ public:
     virtual std::int16_t type() const;
     // One use of the art's UID (made when it has none) for the caller; null without a handle.
     virtual UID* uid() const;
+    // The path operations over this art, made on first use and kept; made whatever the type.
+    virtual PathArt* pathArt() const;
 
     virtual void select();
     virtual void deselect();
@@ -135,6 +138,7 @@ public:
 private:
     bool valid_ = true;
     AIArtHandle handle_ = nullptr;
+    mutable std::unique_ptr<PathArt> pathArt_;
 };
 
 }  // namespace zel::aip

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "aip/art/Art.h"
+#include "aip/art/PathArt.h"
 #include "aip/art/ArtSuites.h"
 #include "aip/document/CurrentDocument.h"
 #include "core/geo/math/Angle.h"
@@ -67,8 +68,8 @@ std::unique_ptr<Art> resultArt(AIArtHandle pluginGroup) {
 
 }  // namespace
 
-// Paths and symbols are measured by their own classes (path geometry, symbol
-// definitions); until those answer here they count 0.
+// Symbols are measured by their definitions, which need the symbol classes; until those
+// answer here a symbol counts 0.
 double Art::signedArea() const {
     if (!valid_) return 0.0;
     switch (type()) {
@@ -76,6 +77,8 @@ double Art::signedArea() const {
         case kCompoundPathArt:
         case kMeshArt:
             return sumOverChildren(*this, &Art::signedArea);
+        case kPathArt:
+            return pathArt()->area();
         case kPlacedArt:
             return bounds().area();
         case kPluginArt: {
@@ -96,6 +99,8 @@ double Art::length() const {
         case kCompoundPathArt:
         case kMeshArt:
             return sumOverChildren(*this, &Art::length);
+        case kPathArt:
+            return pathArt()->length();
         case kPlacedArt:
             return bounds().perimeter();
         case kPluginArt: {

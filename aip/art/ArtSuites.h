@@ -1,6 +1,7 @@
 // The host suites the implementation art calls, each held once its constructor ran.
 #pragma once
 #include <sdk/ai_art.h>
+#include <sdk/ai_art_style.h>
 #include <sdk/ai_blend_style.h>
 #include <sdk/ai_expand.h>
 #include <sdk/ai_group.h>

@@ -6,10 +6,13 @@
 #include "aip/EnumConverters.h"
 #include "aip/art/Art.h"
 #include "aip/art/ArtSuites.h"
+#include "aip/art/UID.h"
 #include "aip/document/CurrentDocument.h"
 #include "core/art/Art.h"
 #include "core/art/ArtIterator.h"
+#include "core/art/UID.h"
 #include "core/art/detail/ArtCodes.h"
+#include "core/detail/Bridge.h"
 #include "core/geo/math/Angle.h"
 
 namespace zel::core {
@@ -109,9 +112,16 @@ void Art::scaleStrokes(double factor, bool children) {
                                   children ? 81 : 17);
 }
 
-// The UID, dictionary, artboard, symbol and art style classes give these results; until
-// they exist every art answers as one that has none of them.
-UID* Art::uid() const { return nullptr; }
+UID* Art::uid() const {
+    zel::aip::UID* used = impl() ? impl()->uid() : nullptr;
+    if (used == nullptr) return nullptr;
+    UID* handle = new UID(wrapUID(used));  // takes a use of its own
+    used->release();
+    return handle;
+}
+
+// The dictionary, artboard, symbol and art style classes give these results; until they
+// exist every art answers as one that has none of them.
 ai::Dictionary* Art::dictionary() const { return nullptr; }
 Artboard* Art::artboard() const { return nullptr; }
 std::vector<std::shared_ptr<Artboard>> Art::artboards() const { return {}; }

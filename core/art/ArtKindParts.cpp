@@ -10,6 +10,9 @@
 
 #include "aip/SuiteList.h"
 #include "aip/SuitePointers.h"
+#include "aip/art/Art.h"
+#include "aip/art/PathArt.h"
+#include "aip/art/PathStyleToHost.h"
 #include "core/art/detail/__IntArtData.h"
 
 namespace zel::core {
@@ -33,9 +36,11 @@ PathArt::PathArt(__IntArtData* record) : ArtKindPart(record) {
     });
 }
 
-// Painting reaches the host through the path geometry of the implementation art; until
-// that exists a path keeps the style it has.
-void PathArt::setStyle(const PathStyle&) {}
+void PathArt::setStyle(const PathStyle& style) {
+    zel::aip::Art* art = record_ != nullptr ? record_->impl : nullptr;
+    if (art == nullptr) return;
+    art->pathArt()->setStyle(zel::aip::corePathStyleToHost(style));
+}
 
 PlacedArt::PlacedArt(__IntArtData* record) : ArtKindPart(record) {
     zel::aip::ensureSuites({{kAIPlacedSuite, kAIPlacedSuiteVersion, &sAIPlaced}});

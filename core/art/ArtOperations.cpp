@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include <sdk/ai_art.h>
+#include <sdk/ai_dimension_object.h>
 
 #include "aip/EnumConverters.h"
+#include "aip/Illustrator.h"
+#include "aip/SuiteList.h"
 #include "aip/art/Art.h"
 #include "aip/art/ArtIterator.h"
 #include "aip/art/ArtSuites.h"
@@ -199,7 +202,26 @@ void Art::setKnockout(std::int32_t value) {
     if (impl() && sAIBlendStyle && host >= 0) sAIBlendStyle->SetKnockout(impl()->artHandle(), host);
 }
 
-// Kept as written: the answer is false even for a dimension group.
-bool Art::isDimensionObject() const { return false; }
+namespace {
+
+// Hosts from 28.1 on have dimension objects.
+bool hostHasDimensionObjects() {
+    const zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
+    if (app == nullptr) return false;
+    const std::int32_t major = app->majorVersion();
+    return major > 28 || (major == 28 && app->minorVersion() >= 1);
+}
+
+}  // namespace
+
+// The host is asked about group art, but its answer is not passed on: the handle answers
+// false for every art, dimension groups included.
+bool Art::isDimensionObject() const {
+    if (!impl() || impl()->type() != kGroupArt || !hostHasDimensionObjects()) return false;
+    zel::aip::ensureSuites({{kAIDimensionObjectSuite, kAIDimensionObjectSuiteVersion, &sAIDimensionObject}});
+    AIBoolean isDimension = false;
+    if (sAIDimensionObject != nullptr) sAIDimensionObject->IsDimensionObject(impl()->artHandle(), &isDimension);
+    return false;
+}
 
 }  // namespace zel::core

@@ -1,0 +1,256 @@
+// Finding the text frames whose names hold a tag's name, in documents of 1 000, 10 000 and
+// 100 000 art objects spread over four layers and groups nested three deep:
+//   framework: as a tag plug-in does, through the public API: each layer's group art,
+//              its matching text frames, and each frame's name through its UID;
+//   bare:      the same tree walked with the host's art suite: first child and sibling,
+//              the type, and the art's name.
+// Both run in one process against one simulated host with the framework started; the
+// document is built before the timed loops. After the runs a table gives both times and
+// their ratio per size.
+#include <aihost/application.h>
+#include <benchmark/benchmark.h>
+#include <sdk/ai_art.h>
+#include <sdk/ai_layer.h>
+#include <sdk/ai_unicode_string_class.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ClientHooks.h"
+#include "core/Illustrator.h"
+#include "core/Plugin.h"
+#include "core/art/Art.h"
+#include "core/art/UID.h"
+#include "core/document/CurrentDocument.h"
+#include "core/document/Layer.h"
+
+extern "C" std::int32_t PluginMain(const char* caller, const char* selector, void* message);
+
+namespace tag {
+bool pluginSetup(zel::core::Plugin*) { return true; }
+void pluginTeardown(zel::core::Plugin*) {}
+}  // namespace tag
+
+namespace {
+
+constexpr const char* kTag = "PlaqetTag";
+constexpr int kLayers = 4;
+constexpr int kDepth = 3;
+constexpr std::int32_t kTextFrameMask = 0x80;
+
+// Groups nested kDepth deep, eight art to a group; every third leaf a text frame, every
+// fourth frame named with the tag.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(int artCount) : total_(artCount) {}
+
+    aihost::DocumentSpec build() {
+        aihost::DocumentSpec spec;
+        spec.layers.clear();
+        for (int l = 0; l < kLayers; ++l) {
+            aihost::LayerSpec layer;
+            layer.properties.title = "Layer " + std::to_string(l + 1);
+            int budget = l + 1 < kLayers ? total_ / kLayers : total_ - total_ / kLayers * (kLayers - 1);
+            fill(layer.art, 0, std::numeric_limits<std::size_t>::max(), budget);
+            spec.layers.push_back(std::move(layer));
+        }
+        return spec;
+    }
+    int tagged() const { return tagged_; }
+
+private:
+    void fill(std::vector<aihost::ArtSpec>& out, int depth, std::size_t width, int& budget) {
+        while (budget > 0 && out.size() < width) {
+            --budget;
+            if (depth < kDepth && out.size() % 4 == 0) {
+                aihost::ArtSpec group;
+                fill(group.art, depth + 1, 8, budget);
+                out.push_back(std::move(group));
+            } else {
+                out.push_back(leaf());
+            }
+        }
+    }
+    aihost::ArtSpec leaf() {
+        aihost::ArtSpec spec;
+        if (leaves_++ % 3 != 0) {
+            spec.properties.type = aihost::ArtType::Path;
+            spec.properties.anchors = {{{0, 0}, {0, 0}, {0, 0}, false}, {{10, 10}, {10, 10}, {10, 10}, false}};
+            return spec;
+        }
+        spec.properties.type = aihost::ArtType::TextFrame;
+        const int frame = frames_++;
+        if (frame % 4 == 0) {
+            spec.properties.storedName = std::string(kTag) + "_" + std::to_string(++tagged_);
+        } else {
+            spec.properties.storedName = "Frame_" + std::to_string(frame);
+        }
+        return spec;
+    }
+
+    int total_;
+    int leaves_ = 0;
+    int frames_ = 0;
+    int tagged_ = 0;
+};
+
+// One host with the framework started, and the document of the size being measured.
+class Session {
+public:
+    Session() {
+        host_.attachPlugin(&PluginMain, "Art Scan Bench");
+        if (host_.startup() != 0) std::abort();
+        acquire(kAIArtSuite, kAIArtSuiteVersion, &art_);
+        acquire(kAILayerSuite, kAILayerSuiteVersion, &layer_);
+    }
+    ~Session() {
+        if (document_ != nullptr) host_.closeDocument(document_);
+        host_.releaseSuite(kAIArtSuite, kAIArtSuiteVersion);
+        host_.releaseSuite(kAILayerSuite, kAILayerSuiteVersion);
+        host_.shutdown();
+    }
+
+    // Opens a document of that many art objects, closing the one before; the tag count.
+    int open(int artCount) {
+        if (artCount == size_) return tagged_;
+        if (document_ != nullptr) host_.closeDocument(document_);
+        DocumentBuilder builder(artCount);
+        document_ = host_.newDocument(builder.build());
+        size_ = artCount;
+        tagged_ = builder.tagged();
+        return tagged_;
+    }
+
+    int frameworkScan() const {
+        zel::core::CurrentDocument* document = zel::core::Illustrator::instance()->currentDocument();
+        int found = 0;
+        for (std::uint32_t i = 0; i < document->layerCount(); ++i) {
+            const std::unique_ptr<zel::core::Layer> layer = document->layerAtIndex(static_cast<std::int32_t>(i));
+            const std::unique_ptr<zel::core::Art> group = layer != nullptr ? layer->groupArt() : nullptr;
+            if (group == nullptr) continue;
+            for (const auto& frame : group->matchingArt({{kTextFrameMask}})) {
+                const std::unique_ptr<zel::core::UID> id(frame->uid());
+                if (id != nullptr && id->name().find(kTag) != std::string::npos) ++found;
+            }
+        }
+        return found;
+    }
+
+    int bareScan() const {
+        ASInt32 count = 0;
+        layer_->CountLayers(&count);
+        int found = 0;
+        for (ASInt32 i = 0; i < count; ++i) {
+            AILayerHandle layer = nullptr;
+            AIArtHandle group = nullptr;
+            if (layer_->GetNthLayer(i, &layer) == kNoErr && art_->GetFirstArtOfLayer(layer, &group) == kNoErr) {
+                found += bareWalk(group);
+            }
+        }
+        return found;
+    }
+
+private:
+    template <class Suite>
+    void acquire(const char* name, std::int32_t version, const Suite** suite) {
+        const void* table = nullptr;
+        if (host_.acquireSuite(name, version, &table) != kNoErr) std::abort();
+        *suite = static_cast<const Suite*>(table);
+    }
+
+    int bareWalk(AIArtHandle parent) const {
+        int found = 0;
+        AIArtHandle art = nullptr;
+        for (art_->GetArtFirstChild(parent, &art); art != nullptr; art_->GetArtSibling(art, &art)) {
+            ASInt16 type = 0;
+            art_->GetArtType(art, &type);
+            if (type == kTextFrameArt) {
+                ai::UnicodeString name;
+                ASBoolean isDefault = false;
+                if (art_->GetArtName(art, name.ref(), &isDefault) == kNoErr && !isDefault &&
+                    name.as_UTF8().find(kTag) != std::string::npos) {
+                    ++found;
+                }
+            } else if (type == kGroupArt || type == kCompoundPathArt || type == kPluginArt) {
+                found += bareWalk(art);
+            }
+        }
+        return found;
+    }
+
+    aihost::Application host_;
+    const AIArtSuite* art_ = nullptr;
+    const AILayerSuite* layer_ = nullptr;
+    AIDocumentHandle document_ = nullptr;
+    int size_ = 0;
+    int tagged_ = 0;
+};
+
+Session* session = nullptr;
+
+template <int (Session::*Scan)() const>
+void scan(benchmark::State& state) {
+    const int expected = session->open(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const int found = (session->*Scan)();
+        if (found != expected) {
+            state.SkipWithError("the scan missed tags");
+            break;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["tags"] = expected;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Keeps each run's time per iteration for the table at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.iterations > 0 && !run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int> sizes{1000, 10000, 100000};
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--sizes=", 8) == 0) {
+            sizes = {std::atoi(argv[i] + 8)};
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    for (int size : sizes) {
+        benchmark::RegisterBenchmark("framework", scan<&Session::frameworkScan>)->Arg(size)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("bare", scan<&Session::bareScan>)->Arg(size)->Unit(benchmark::kMillisecond);
+    }
+    Session theSession;
+    session = &theSession;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n%10s %14s %14s %8s\n", "art", "framework ms", "bare ms", "ratio");
+    for (int size : sizes) {
+        const std::string arg = "/" + std::to_string(size);
+        const double framework = reporter.times["framework" + arg];
+        const double bare = reporter.times["bare" + arg];
+        if (framework > 0 && bare > 0) std::printf("%10d %14.3f %14.3f %8.2f\n", size, framework, bare, framework / bare);
+    }
+    session = nullptr;
+    benchmark::Shutdown();
+    return 0;
+}
