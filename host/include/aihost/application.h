@@ -57,6 +57,7 @@ struct DocumentSpec {
     AIReal scale = 1.0;  // document units per host unit
     AIReal zoom = 1.0;   // of the document's one view
     std::vector<LayerSpec> layers{LayerSpec{}};  // frontmost first; by default one "Layer 1"
+    DictionarySpec dictionary;                   // the document's dictionary
 };
 
 // The art a user action changed, by UUID (see fireArtObjectsChanged).

@@ -51,3 +51,7 @@ AIHOST_SUITE(meshSuite)               // "AI Mesh Suite" 6 (acquired only)
 AIHOST_SUITE(placedSuite)             // "AI Placed Suite" 11 (acquired only)
 AIHOST_SUITE(rasterSuite)             // "AI Raster Suite" 10 (acquired only)
 AIHOST_SUITE(textFrameSuite)          // "AI Text Frame Suite" 4 (acquired only)
+AIHOST_SUITE(dictionarySuite)         // "AI Dictionary Suite" 10
+AIHOST_SUITE(dictionaryIteratorSuite) // "AI Dictionary Iterator Suite" 5
+AIHOST_SUITE(arraySuite)              // "AI Array Suite" 6
+AIHOST_SUITE(entrySuite)              // "AI Entry Suite" 7
