@@ -51,6 +51,10 @@
 #include <sdk/ai_uid_pool.h>
 #include <sdk/ai_uid_utils.h>
 #include <sdk/ai_uidref.h>
+// The dictionary, array and entry suites.
+#include <sdk/ai_array.h>
+#include <sdk/ai_dictionary.h>
+#include <sdk/ai_entry.h>
 
 #include "core/detail/ProcessState.h"
 
@@ -115,6 +119,10 @@ AIUIDPoolSuite* sAIUIDPool = nullptr;
 AIUIDSuite* sAIUID = nullptr;
 AIUIDREFSuite* sAIUIDREF = nullptr;
 AIUIDUtilsSuite* sAIUIDUtils = nullptr;
+AIArraySuite* sAIArray = nullptr;
+AIDictionarySuite* sAIDictionary = nullptr;
+AIDictionaryIteratorSuite* sAIDictionaryIterator = nullptr;
+AIEntrySuite* sAIEntry = nullptr;
 
 // Every pointer defined above.
 void zel::core::testing::resetSuitePointers() {
@@ -178,4 +186,8 @@ void zel::core::testing::resetSuitePointers() {
     sAIUID = nullptr;
     sAIUIDREF = nullptr;
     sAIUIDUtils = nullptr;
+    sAIArray = nullptr;
+    sAIDictionary = nullptr;
+    sAIDictionaryIterator = nullptr;
+    sAIEntry = nullptr;
 }

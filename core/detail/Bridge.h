@@ -23,6 +23,9 @@ class Color;
 class Layer;
 class Point;
 class UID;
+class IllustratorArray;
+class IllustratorDictionary;
+class IllustratorEntry;
 class Rect;
 class Size;
 class TransformMatrix;
@@ -44,6 +47,11 @@ class Point;
 class Rect;
 class Size;
 class TransformMatrix;
+namespace ai {
+class Array;
+class Dictionary;
+class Entry;
+}  // namespace ai
 
 Angle wrapAngle(const zel::geo::Angle& impl);
 ArtboardPoint wrapArtboardPoint(const zel::aip::ArtboardPoint& impl);
@@ -58,6 +66,9 @@ TransformMatrix wrapTransformMatrix(const zel::aip::TransformMatrix& impl);
 Bezier wrapBezier(const zel::aip::Bezier& impl);
 // One more use of the wrapper; the caller keeps its own.
 UID wrapUID(zel::aip::UID* impl);
+ai::Dictionary wrapAiDictionary(zel::aip::IllustratorDictionary* impl);
+ai::Array wrapAiArray(zel::aip::IllustratorArray* impl);
+ai::Entry wrapAiEntry(zel::aip::IllustratorEntry* impl);
 
 // Without a header item given, a group wrapped for the first time takes the first host
 // item named like it; a group already registered keeps the header it has.
