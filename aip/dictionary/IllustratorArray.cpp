@@ -41,7 +41,7 @@ IllustratorArray* IllustratorArray::adopt(AIArrayRef ref) {
 }
 
 IllustratorArray* IllustratorArray::fromDictionaryKey(const IllustratorDictionary* dictionary, const std::string& key) {
-    if (dictionary == nullptr || sAIDictionary == nullptr) return nullptr;
+    if (dictionary == nullptr || sAIDictionary == nullptr || sAIArray == nullptr) return nullptr;
     AIArrayRef ref = nullptr;
     if (sAIDictionary->GetArrayEntry(dictionary->ref(), sAIDictionary->Key(key.c_str()), &ref) != kNoErr) return nullptr;
     return adopt(ref);

@@ -48,7 +48,8 @@ IllustratorDictionary* IllustratorDictionary::forCurrentDocument() {
     if (!globalsExist()) return nullptr;
     ensureDataSuites();
     AIDictionaryRef ref = nullptr;
-    if (sAIDocument == nullptr || sAIDocument->GetDictionary(&ref) != kNoErr) return nullptr;
+    // Without the dictionary suite the reference could never be given back: none is taken.
+    if (sAIDictionary == nullptr || sAIDocument == nullptr || sAIDocument->GetDictionary(&ref) != kNoErr) return nullptr;
     return adopt(ref);
 }
 
@@ -57,12 +58,12 @@ IllustratorDictionary* IllustratorDictionary::forArt(AIArtHandle art) {
     ensureDataSuites();
     ensureSuites({{kAIArtSuite, kAIArtSuiteVersion, &sAIArt}});
     AIDictionaryRef ref = nullptr;
-    if (sAIArt == nullptr || sAIArt->GetDictionary(art, &ref) != kNoErr) return nullptr;
+    if (sAIDictionary == nullptr || sAIArt == nullptr || sAIArt->GetDictionary(art, &ref) != kNoErr) return nullptr;
     return adopt(ref);
 }
 
 IllustratorDictionary* IllustratorDictionary::fromArrayIndex(const IllustratorArray* array, std::int32_t index) {
-    if (array == nullptr || !globalsExist() || sAIArray == nullptr) return nullptr;
+    if (array == nullptr || !globalsExist() || sAIArray == nullptr || sAIDictionary == nullptr) return nullptr;
     AIDictionaryRef ref = nullptr;
     if (sAIArray->GetDictEntry(array->ref(), index, &ref) != kNoErr) return nullptr;
     return adopt(ref);

@@ -118,19 +118,19 @@ std::string IllustratorEntry::stringValue() const {
 
 IllustratorDictionary* IllustratorEntry::dictionaryValue() const {
     AIDictionaryRef value = nullptr;
-    if (!readable(kDictType) || sAIEntry->ToDict(ref_, &value) != kNoErr) return nullptr;
+    if (sAIDictionary == nullptr || !readable(kDictType) || sAIEntry->ToDict(ref_, &value) != kNoErr) return nullptr;
     return IllustratorDictionary::adopt(value);
 }
 
 IllustratorArray* IllustratorEntry::arrayValue() const {
     AIArrayRef value = nullptr;
-    if (!readable(kArrayType) || sAIEntry->ToArray(ref_, &value) != kNoErr) return nullptr;
+    if (sAIArray == nullptr || !readable(kArrayType) || sAIEntry->ToArray(ref_, &value) != kNoErr) return nullptr;
     return IllustratorArray::adopt(value);
 }
 
 UID* IllustratorEntry::uidValue() const {
     AIUIDREFRef value = nullptr;
-    if (!readable(kUIDREFType) || sAIEntry->ToUIDREF(ref_, &value) != kNoErr || value == nullptr) return nullptr;
+    if (sAIUIDREF == nullptr || !readable(kUIDREFType) || sAIEntry->ToUIDREF(ref_, &value) != kNoErr || value == nullptr) return nullptr;
     UID* uid = UID::forUIDRef(value);
     if (sAIUIDREF != nullptr) sAIUIDREF->Release(value);
     return uid;
