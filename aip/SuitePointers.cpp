@@ -55,6 +55,10 @@
 #include <sdk/ai_uid_pool.h>
 #include <sdk/ai_uid_utils.h>
 #include <sdk/ai_uidref.h>
+// The dictionary, array and entry suites.
+#include <sdk/ai_array.h>
+#include <sdk/ai_dictionary.h>
+#include <sdk/ai_entry.h>
 
 #include "core/detail/ProcessState.h"
 
@@ -126,6 +130,10 @@ AIUIDUtilsSuite* sAIUIDUtils = nullptr;
 AICustomColorSuite* sAICustomColor = nullptr;
 AIColorConversionSuite* sAIColorConversion = nullptr;
 AIOverrideColorConversionSuite* sAIOverrideColorConversion = nullptr;
+AIArraySuite* sAIArray = nullptr;
+AIDictionarySuite* sAIDictionary = nullptr;
+AIDictionaryIteratorSuite* sAIDictionaryIterator = nullptr;
+AIEntrySuite* sAIEntry = nullptr;
 
 // Every pointer defined above.
 void zel::core::testing::resetSuitePointers() {
@@ -196,4 +204,8 @@ void zel::core::testing::resetSuitePointers() {
     sAICustomColor = nullptr;
     sAIColorConversion = nullptr;
     sAIOverrideColorConversion = nullptr;
+    sAIArray = nullptr;
+    sAIDictionary = nullptr;
+    sAIDictionaryIterator = nullptr;
+    sAIEntry = nullptr;
 }

@@ -20,6 +20,9 @@
 #include "core/geo/ArtboardRect.h"
 #include "core/geo/Bezier.h"
 #include "core/art/UID.h"
+#include "core/dictionary/Array.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/dictionary/Entry.h"
 #include "core/geo/Point.h"
 #include "core/geo/Rect.h"
 #include "core/geo/Size.h"
@@ -41,6 +44,9 @@ TransformMatrix wrapTransformMatrix(const zel::aip::TransformMatrix& impl) { ret
 
 Bezier wrapBezier(const zel::aip::Bezier& impl) { return Bezier(impl); }
 UID wrapUID(zel::aip::UID* impl) { return UID::UIDFromHandle(impl); }
+ai::Dictionary wrapAiDictionary(zel::aip::IllustratorDictionary* impl) { return ai::Dictionary::DictionaryFromImpl(impl); }
+ai::Array wrapAiArray(zel::aip::IllustratorArray* impl) { return ai::Array::ArrayFromHandle(impl); }
+ai::Entry wrapAiEntry(zel::aip::IllustratorEntry* impl) { return ai::Entry::EntryFromHandle(impl); }
 
 MenuGroup wrapMenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem) { return MenuGroup(group, headerItem); }
 MenuItem wrapMenuItem(AIMenuItemHandle item) { return MenuItem(item); }

@@ -16,6 +16,7 @@
 #include "aip/SuiteList.h"
 #include "aip/SuitePointers.h"
 #include "aip/art/Art.h"
+#include "aip/dictionary/IllustratorDictionary.h"
 #include "aip/document/Artboard.h"
 #include "aip/document/ArtboardList.h"
 #include "aip/document/DocumentView.h"
@@ -70,7 +71,14 @@ CurrentDocument::CurrentDocument() {
     document_ = hostCurrentDocument();
 }
 
-CurrentDocument::~CurrentDocument() = default;
+// The dictionary's use goes first; the cached layer, view and artboard with the object.
+CurrentDocument::~CurrentDocument() { zel::core::releaseIllustratorDictionary(dictionary_); }
+
+IllustratorDictionary* CurrentDocument::dictionary() {
+    if (dictionary_ == nullptr) dictionary_ = IllustratorDictionary::forCurrentDocument();
+    if (dictionary_ != nullptr) dictionary_->retain();
+    return dictionary_;
+}
 
 double CurrentDocument::documentScale() const { return documentScaleOrOne(); }
 

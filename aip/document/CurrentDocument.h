@@ -14,6 +14,7 @@ namespace zel::aip {
 class Art;
 class Artboard;
 class DocumentView;
+class IllustratorDictionary;
 class Layer;
 struct ArtMatchSpec;
 
@@ -68,6 +69,10 @@ public:
     // 0 when the host cannot say.
     std::int32_t viewCount() const;
 
+    // The document's dictionary, fetched once and kept by this object; returned with one
+    // more use, which the caller releases. Null when the host has none.
+    IllustratorDictionary* dictionary();
+
     // Deselects all art, layer by layer, sublayers first.
     void deselectAll() const;
     // The host's result code.
@@ -75,6 +80,7 @@ public:
 
 private:
     AIDocumentHandle document_ = nullptr;
+    IllustratorDictionary* dictionary_ = nullptr;
     std::unique_ptr<Layer> currentLayer_;
     std::unique_ptr<DocumentView> currentView_;
     std::unique_ptr<Artboard> currentArtboard_;

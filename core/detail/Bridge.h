@@ -25,6 +25,9 @@ class DocumentView;
 class Layer;
 class Point;
 class UID;
+class IllustratorArray;
+class IllustratorDictionary;
+class IllustratorEntry;
 class Rect;
 class Size;
 class TransformMatrix;
@@ -48,6 +51,11 @@ class Point;
 class Rect;
 class Size;
 class TransformMatrix;
+namespace ai {
+class Array;
+class Dictionary;
+class Entry;
+}  // namespace ai
 
 Angle wrapAngle(const zel::geo::Angle& impl);
 ArtColor wrapArtColor(const zel::aip::ArtColor& impl);
@@ -63,6 +71,9 @@ TransformMatrix wrapTransformMatrix(const zel::aip::TransformMatrix& impl);
 Bezier wrapBezier(const zel::aip::Bezier& impl);
 // One more use of the wrapper; the caller keeps its own.
 UID wrapUID(zel::aip::UID* impl);
+ai::Dictionary wrapAiDictionary(zel::aip::IllustratorDictionary* impl);
+ai::Array wrapAiArray(zel::aip::IllustratorArray* impl);
+ai::Entry wrapAiEntry(zel::aip::IllustratorEntry* impl);
 
 // Without a header item given, a group wrapped for the first time takes the first host
 // item named like it; a group already registered keeps the header it has.

@@ -14,6 +14,8 @@
 #include "aip/document/Layer.h"
 #include "core/art/Art.h"
 #include "core/document/Layer.h"
+#include "core/dictionary/Dictionary.h"
+#include "aip/dictionary/IllustratorDictionary.h"
 
 namespace zel::core {
 
@@ -99,6 +101,15 @@ std::unique_ptr<Layer> CurrentDocument::layerAtIndex(std::int32_t index) const {
 std::uint32_t CurrentDocument::layerCount() const {
     aip::CurrentDocument* document = hostDocument();
     return document != nullptr ? document->layerCount() : 0;
+}
+
+std::unique_ptr<ai::Dictionary> CurrentDocument::dictionary() const {
+    aip::CurrentDocument* document = hostDocument();
+    aip::IllustratorDictionary* wrapper = document != nullptr ? document->dictionary() : nullptr;
+    if (wrapper == nullptr) return nullptr;
+    auto handle = std::make_unique<ai::Dictionary>(ai::Dictionary::DictionaryFromImpl(wrapper));
+    releaseIllustratorDictionary(wrapper);
+    return handle;
 }
 
 std::string CurrentDocument::fileName() const {

@@ -11,6 +11,7 @@ namespace zel::core {
 
 class Art;
 class Layer;
+namespace ai { class Dictionary; }
 
 class CurrentDocument {
 public:
@@ -27,6 +28,8 @@ public:
     std::unique_ptr<Layer> firstLayer() const;
     std::unique_ptr<Layer> layerAtIndex(std::int32_t index) const;
     std::uint32_t layerCount() const;
+    // The document's dictionary; null without a document.
+    std::unique_ptr<ai::Dictionary> dictionary() const;
     // The document file's name and full path, UTF-8; "" without a document.
     std::string fileName() const;
     std::string filePath() const;

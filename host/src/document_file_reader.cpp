@@ -13,6 +13,8 @@
 
 #include <aihost/art_names.h>
 
+#include "document_file_dictionaries.h"
+
 namespace aihost {
 
 namespace {
@@ -175,7 +177,8 @@ using Keys = std::vector<std::string_view>;
 
 // The keys art of a type may have.
 Keys keysOf(ArtType type) {
-    Keys keys = {"type", "name", "uuid", "userAttributes", "blendMode", "opacity", "knockout", "centerPointVisible"};
+    Keys keys = {"type",     "name",     "uuid", "userAttributes", "blendMode", "opacity", "knockout", "centerPointVisible",
+                 "dictionary"};
     const auto add = [&keys](std::initializer_list<std::string_view> more) { keys.insert(keys.end(), more); };
     switch (type) {
     case ArtType::Group: add({"clipped", "art"}); break;
@@ -243,6 +246,7 @@ ArtSpec readArt(const json& v, const std::string& path) {
         }
     }
     if (const json* art = optional(v, "art")) spec.art = readArtList(*art, at(path, "art"));
+    if (const json* d = optional(v, "dictionary")) spec.dictionary = readDictionary(*d, at(path, "dictionary"));
     if (*type == ArtType::CompoundPath)
         for (std::size_t i = 0; i < spec.art.size(); ++i)
             if (spec.art[i].properties.type != ArtType::Path)
@@ -364,7 +368,7 @@ DocumentSpec parseDocumentText(std::string_view text) {
         // A number too large for any type the parser keeps, and the like.
         throw DocumentFileError(std::string("not a document: ") + e.what());
     }
-    object(root, "", {"name", "path", "modified", "scale", "view", "layers", "customColors"});
+    object(root, "", {"name", "path", "modified", "scale", "view", "layers", "customColors", "dictionary"});
     DocumentSpec spec;
     spec.name = aihost::text(required(root, "", "name"), "name");
     if (const json* path = optional(root, "path")) spec.path = aihost::text(*path, "path");
@@ -374,6 +378,7 @@ DocumentSpec parseDocumentText(std::string_view text) {
     spec.layers = readLayers(required(root, "", "layers"), "layers");
     if (spec.layers.empty()) fail("layers", "expected at least one layer");
     if (const json* colors = optional(root, "customColors")) spec.customColors = readCustomColors(*colors, "customColors");
+    if (const json* d = optional(root, "dictionary")) spec.dictionary = readDictionary(*d, "dictionary");
     return spec;
 }
 

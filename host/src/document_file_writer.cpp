@@ -9,6 +9,8 @@
 
 #include <aihost/art_names.h>
 
+#include "document_file_dictionaries.h"
+
 namespace aihost {
 
 namespace {
@@ -71,6 +73,7 @@ json artJson(const ArtSpec& spec) {
         for (const ArtSpec& child : spec.art) art.push_back(artJson(child));
         v["art"] = art;
     }
+    if (!spec.dictionary.empty()) v["dictionary"] = dictionaryJson(spec.dictionary);
     return v;
 }
 
@@ -110,13 +113,15 @@ std::string documentText(const DocumentSpec& document) {
     for (const LayerSpec& layer : document.layers) layers.push_back(layerJson(layer));
     json colors = json::array();
     for (const CustomColorSpec& color : document.customColors) colors.push_back(customColorJson(color));
-    const json root = {{"name", document.name},
+    json root = {{"name", document.name},
                        {"path", document.path},
                        {"modified", document.modified},
                        {"scale", document.scale},
                        {"view", viewJson(document.view)},
                        {"layers", layers},
                        {"customColors", colors}};
+    // Written only when the document's dictionary holds something, as for art.
+    if (!document.dictionary.empty()) root["dictionary"] = dictionaryJson(document.dictionary);
     return root.dump(2) + "\n";
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <aihost/dictionaries.h>
 #include <aihost/document_file.h>
 #include <aihost/utf.h>
 
@@ -135,6 +136,7 @@ AIDocumentHandle Application::newDocument(const DocumentSpec& spec) {
     if (!spec.artboards.empty()) checkedIndex(spec.name, spec.activeArtboard, spec.artboards.size());
     if (spec.layers.empty()) throw std::invalid_argument("aihost: a document has at least one layer");
     AIDocumentHandle document = Documents::of(*this).open(spec);
+    Dictionaries::of(*this).load(document, spec);
     trace("document new " + handles::label(document) + " " + utf::quote(spec.name) + ", " +
           std::to_string(spec.artboards.size()) + " artboards");
     return document;
@@ -148,6 +150,7 @@ AIDocumentHandle Application::openDocument(const std::string& path) {
         throw DocumentFileError(std::string("aihost: ") + e.what());
     }
     AIDocumentHandle document = Documents::of(*this).open(spec);
+    Dictionaries::of(*this).load(document, spec);
     trace("document open " + handles::label(document) + " " + utf::quote(spec.name) + " from " + utf::quote(path));
     return document;
 }
@@ -155,7 +158,9 @@ AIDocumentHandle Application::openDocument(const std::string& path) {
 void Application::saveDocument(AIDocumentHandle document, const std::string& path) {
     existing(Documents::of(*this), document);
     try {
-        writeDocumentFile(Documents::of(*this).spec(document), path);
+        DocumentSpec spec = Documents::of(*this).spec(document);
+        Dictionaries::of(*this).save(document, spec);
+        writeDocumentFile(spec, path);
     } catch (const DocumentFileError& e) {
         throw DocumentFileError(std::string("aihost: ") + e.what());
     }

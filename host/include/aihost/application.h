@@ -72,6 +72,7 @@ struct DocumentSpec {
     ViewSpec view;       // its one view
     std::vector<LayerSpec> layers{LayerSpec{}};  // frontmost first; by default one "Layer 1"
     std::vector<CustomColorSpec> customColors;   // names unique, oldest first
+    DictionarySpec dictionary;                   // the document's dictionary
 };
 
 // The art a user action changed, by UUID (see fireArtObjectsChanged).

@@ -11,6 +11,8 @@
 
 #include <sdk/ai_types.h>
 
+#include <aihost/dictionary_spec.h>
+
 namespace aihost {
 
 // The host's art type codes.
@@ -102,6 +104,7 @@ struct ArtProperties {
 struct ArtSpec {
     ArtProperties properties;
     std::vector<ArtSpec> art;  // the art it holds, frontmost first
+    DictionarySpec dictionary;  // the art's dictionary; empty when it has none
     bool operator==(const ArtSpec&) const = default;
 };
 

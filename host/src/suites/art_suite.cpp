@@ -7,6 +7,7 @@
 
 #include <aihost/application.h>
 #include <aihost/art_names.h>
+#include <aihost/dictionaries.h>
 #include <aihost/errors.h>
 #include <aihost/suite.h>
 #include <aihost/unicode_strings.h>
@@ -258,6 +259,17 @@ AIErr SetInsertionPoint(HostCall& call, AIArtHandle art) {
     return kNoErr;
 }
 
+// A new reference of the art's dictionary, made empty when first asked for.
+AIErr GetDictionary(HostCall& call, AIArtHandle art, AIDictionaryRef* dictionary) {
+    const HostArt* found = find(call, art);
+    if (!found || !dictionary) return kBadParameterErr;
+    Dictionaries& store = Dictionaries::of(call.app());
+    *dictionary = store.artDictionary(art, found->document);
+    store.reference(*dictionary);
+    call.outHandle(*dictionary);
+    return kNoErr;
+}
+
 AIErr IsArtLayerGroup(HostCall& call, AIArtHandle art, ASBoolean* isLayerGroup) {
     if (!find(call, art) || !isLayerGroup) return kBadParameterErr;
     *isLayerGroup = art_edit::isLayerGroup(call.app(), art);
@@ -313,6 +325,7 @@ const SuiteDef& artSuite() {
             .fn<&T::ArtHasFill, &ArtHasFill>("ArtHasFill")
             .fn<&T::ArtHasStroke, &ArtHasStroke>("ArtHasStroke")
             .fn<&T::SetInsertionPoint, &SetInsertionPoint>("SetInsertionPoint")
+            .fn<&T::GetDictionary, &GetDictionary>("GetDictionary")
             .fn<&T::IsArtLayerGroup, &IsArtLayerGroup>("IsArtLayerGroup")
             .fn<&T::IsArtStyledArt, &IsArtStyledArt>("IsArtStyledArt")
             .fn<&T::GetArtLastChild, &GetRelative<Relative::LastChild>>("GetArtLastChild")

@@ -1,9 +1,10 @@
 // "AI Document Suite" 21: the current document, its file, modified flag and scale factor,
-// and deselecting its art.
+// its dictionary, and deselecting its art.
 #include <sdk/ai_art.h>
 #include <sdk/ai_document.h>
 
 #include <aihost/application.h>
+#include <aihost/dictionaries.h>
 #include <aihost/documents.h>
 #include <aihost/file_paths.h>
 #include <aihost/suite.h>
@@ -60,6 +61,18 @@ AIErr GetDocument(HostCall& call, AIDocumentHandle* document) {
     return *document ? kNoErr : kNoDocumentErr;
 }
 
+// A new reference of the current document's dictionary.
+AIErr GetDictionary(HostCall& call, AIDictionaryRef* dictionary) {
+    if (!dictionary) return kBadParameterErr;
+    const AIDocumentHandle document = Documents::of(call.app()).current();
+    if (!document) return kNoDocumentErr;
+    Dictionaries& store = Dictionaries::of(call.app());
+    *dictionary = store.documentDictionary(document);
+    store.reference(*dictionary);
+    call.outHandle(*dictionary);
+    return kNoErr;
+}
+
 AIErr GetDocumentScale(HostCall& call, AIReal* scale) {
     const HostDocument* document = current(call);
     if (!scale) return kBadParameterErr;
@@ -80,6 +93,7 @@ const SuiteDef& documentSuite() {
                                         "GetDocumentFileSpecification")
                                     .fn<&T::SetDocumentModified, &SetDocumentModified>("SetDocumentModified")
                                     .fn<&T::GetDocument, &GetDocument>("GetDocument")
+                                    .fn<&T::GetDictionary, &GetDictionary>("GetDictionary")
                                     .fn<&T::DeselectAll, &DeselectAll>("DeselectAll")
                                     .fn<&T::GetDocumentScale, &GetDocumentScale>("GetDocumentScale")
                                     .build();

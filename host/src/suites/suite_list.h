@@ -56,3 +56,7 @@ AIHOST_SUITE(textFrameSuite)          // "AI Text Frame Suite" 4 (acquired only)
 AIHOST_SUITE(customColorSuite)        // "AI Custom Color Suite" 8
 AIHOST_SUITE(colorConversionSuite)    // "AI Color Conversion Suite" 10
 AIHOST_SUITE(overrideColorConversionSuite)  // "Override AI Color Conversion Suite" 9 (acquired only)
+AIHOST_SUITE(dictionarySuite)         // "AI Dictionary Suite" 10
+AIHOST_SUITE(dictionaryIteratorSuite) // "AI Dictionary Iterator Suite" 5
+AIHOST_SUITE(arraySuite)              // "AI Array Suite" 6
+AIHOST_SUITE(entrySuite)              // "AI Entry Suite" 7

@@ -112,7 +112,10 @@ struct AIArtSuite {
     void* reserved25[4];
     // 30th: art the host creates next without placement goes where this art is.
     AIErr (*SetInsertionPoint)(AIArtHandle art);
-    void* reserved30[7];
+    void* reserved30;
+    // 32nd: a new reference of the art's dictionary (made empty when the art has none).
+    AIErr (*GetDictionary)(AIArtHandle art, AIDictionaryRef* dictionary);
+    void* reserved32[5];
     // 38th: whether the art is a layer's group art.
     AIErr (*IsArtLayerGroup)(AIArtHandle art, ASBoolean* isLayerGroup);
     void* reserved38[2];
@@ -133,6 +136,7 @@ static_assert(offsetof(AIArtSuite, SetArtCenterPointVisible) == 16 * sizeof(void
 static_assert(offsetof(AIArtSuite, ArtHasFill) == 23 * sizeof(void*));
 static_assert(offsetof(AIArtSuite, ArtHasStroke) == 24 * sizeof(void*));
 static_assert(offsetof(AIArtSuite, SetInsertionPoint) == 29 * sizeof(void*));
+static_assert(offsetof(AIArtSuite, GetDictionary) == 31 * sizeof(void*));
 static_assert(offsetof(AIArtSuite, IsArtLayerGroup) == 37 * sizeof(void*));
 static_assert(offsetof(AIArtSuite, IsArtStyledArt) == 40 * sizeof(void*));
 static_assert(offsetof(AIArtSuite, GetArtLastChild) == 43 * sizeof(void*));

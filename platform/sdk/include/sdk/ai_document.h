@@ -18,7 +18,10 @@ struct AIDocumentSuite {
     void* reserved15[5];
     // 21st entry: the current document; the host's "no document" error and a null handle when none is open.
     AIErr (*GetDocument)(AIDocumentHandle* document);
-    void* reserved21[16];
+    void* reserved21[8];
+    // 30th entry: a new reference of the current document's dictionary.
+    AIErr (*GetDictionary)(AIDictionaryRef* dictionary);
+    void* reserved30[7];
     // 38th entry: deselects all art of the current document.
     AIErr (*DeselectAll)();
     void* reserved38[40];
@@ -28,6 +31,7 @@ struct AIDocumentSuite {
 static_assert(offsetof(AIDocumentSuite, GetDocumentFileSpecification) == 0);
 static_assert(offsetof(AIDocumentSuite, SetDocumentModified) == 14 * sizeof(void*));
 static_assert(offsetof(AIDocumentSuite, GetDocument) == 20 * sizeof(void*));
+static_assert(offsetof(AIDocumentSuite, GetDictionary) == 29 * sizeof(void*));
 static_assert(offsetof(AIDocumentSuite, DeselectAll) == 37 * sizeof(void*));
 static_assert(offsetof(AIDocumentSuite, GetDocumentScale) == 78 * sizeof(void*));
 

@@ -1,0 +1,16 @@
+// Dictionaries in the host's document files: an object of keys, each an entry
+// {"type": <kind>, "value": <value>} (see host/HOST.md, "Document files").
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include <aihost/dictionary_spec.h>
+
+namespace aihost {
+
+// Throws DocumentFileError naming the place under `where` and what was expected there.
+DictionarySpec readDictionary(const nlohmann::json& v, const std::string& where);
+nlohmann::json dictionaryJson(const DictionarySpec& dictionary);
+
+}  // namespace aihost

@@ -1,0 +1,206 @@
+// "AI Dictionary Suite" 10: keyed entries of the document's and the art's dictionaries.
+#include <sdk/ai_dictionary.h>
+
+#include <aihost/application.h>
+#include <aihost/dictionaries.h>
+#include <aihost/documents.h>
+#include <aihost/suite.h>
+
+#include "dictionary_values.h"
+
+namespace aihost {
+namespace {
+
+namespace values = dictionary_values;
+
+Dictionaries& store(HostCall& call) { return Dictionaries::of(call.app()); }
+
+// The live dictionary and the text of a known key, or null.
+HostDictionary* target(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, const std::string** text) {
+    *text = store(call).keyText(key);
+    return *text ? store(call).findDictionary(dictionary) : nullptr;
+}
+
+// Stores a value under the key, replacing an entry of any type.
+AIErr put(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, std::optional<HostValue> value) {
+    const std::string* text = nullptr;
+    HostDictionary* d = target(call, dictionary, key, &text);
+    if (!d || !value || !values::storable(store(call), dictionary, *value)) return kBadParameterErr;
+    d->entries[*text] = std::move(*value);
+    store(call).edited(d->document);
+    return kNoErr;
+}
+
+// A live value under the key, or null.
+const HostValue* valueAt(HostCall& call, AIDictionaryRef dictionary, AIDictKey key) {
+    const std::string* text = nullptr;
+    HostDictionary* d = target(call, dictionary, key, &text);
+    if (!d) return nullptr;
+    const auto it = d->entries.find(*text);
+    return it == d->entries.end() ? nullptr : &it->second;
+}
+
+// A new dictionary belongs to the current document: 'NoDc' without one.
+AIErr CreateDictionary(HostCall& call, AIDictionaryRef* dictionary) {
+    if (!dictionary) return kBadParameterErr;
+    const AIDocumentHandle document = Documents::of(call.app()).current();
+    if (!document) return kNoDocumentErr;
+    *dictionary = store(call).newDictionary(document);
+    store(call).reference(*dictionary);
+    call.outHandle(*dictionary);
+    return kNoErr;
+}
+
+AIErr Release(HostCall& call, AIDictionaryRef dictionary) {
+    return store(call).release(dictionary) ? kNoErr : kBadParameterErr;
+}
+
+AIErr Begin(HostCall& call, AIDictionaryRef dictionary, AIDictionaryIterator* iterator) {
+    if (!iterator || !store(call).findDictionary(dictionary)) return kBadParameterErr;
+    *iterator = store(call).begin(dictionary);
+    call.outHandle(*iterator);
+    return kNoErr;
+}
+
+Answer<AIDictKey> Key(HostCall& call, const char* text) {
+    const AIDictKey key = text ? store(call).key(text) : nullptr;
+    call.outHandle(key);
+    return {key, kNoErr};
+}
+
+Answer<const char*> GetKeyString(HostCall& call, AIDictKey key) {
+    const std::string* text = store(call).keyText(key);
+    if (text) call.outStr(*text);
+    return {text ? text->c_str() : nullptr, text ? kNoErr : kBadParameterErr};
+}
+
+Answer<ASBoolean> IsKnown(HostCall& call, AIDictionaryRef dictionary, AIDictKey key) {
+    return ASBoolean{valueAt(call, dictionary, key) != nullptr};
+}
+
+// Deleting an absent key succeeds.
+AIErr DeleteEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key) {
+    const std::string* text = nullptr;
+    HostDictionary* d = target(call, dictionary, key, &text);
+    if (!d) return kBadParameterErr;
+    if (d->entries.erase(*text) > 0) store(call).edited(d->document);
+    return kNoErr;
+}
+
+Answer<AIEntryRef> Get(HostCall& call, AIDictionaryRef dictionary, AIDictKey key) {
+    const HostValue* value = valueAt(call, dictionary, key);
+    const AIEntryRef entry = value ? store(call).newEntry(store(call).findDictionary(dictionary)->document, *value) : nullptr;
+    call.outHandle(entry);
+    return {entry, kNoErr};
+}
+
+// Consumes one reference of the entry, also when it refuses the store.
+AIErr Set(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIEntryRef entry) {
+    return put(call, dictionary, key, values::consume(call, entry));
+}
+
+AIErr SetBooleanEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, ASBoolean value) {
+    return put(call, dictionary, key, values::boolean(value));
+}
+
+AIErr SetIntegerEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, std::int32_t value) {
+    return put(call, dictionary, key, values::integer(value));
+}
+
+AIErr SetRealEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIReal value) {
+    return put(call, dictionary, key, values::real(value));
+}
+
+AIErr GetDictEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIDictionaryRef* value) {
+    const HostValue* v = valueAt(call, dictionary, key);
+    if (!value || !v || v->type != kDictType) return kBadParameterErr;
+    *value = v->dictionary;
+    store(call).reference(*value);
+    call.outHandle(*value);
+    return kNoErr;
+}
+
+AIErr SetDictEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIDictionaryRef value) {
+    if (!store(call).findDictionary(value)) return kBadParameterErr;
+    return put(call, dictionary, key, values::dictionary(value));
+}
+
+AIErr GetArrayEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIArrayRef* value) {
+    const HostValue* v = valueAt(call, dictionary, key);
+    if (!value || !v || v->type != kArrayType) return kBadParameterErr;
+    *value = v->array;
+    store(call).reference(*value);
+    call.outHandle(*value);
+    return kNoErr;
+}
+
+AIErr SetArrayEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIArrayRef value) {
+    if (!store(call).findArray(value)) return kBadParameterErr;
+    return put(call, dictionary, key, values::array(value));
+}
+
+AIErr SetUnicodeStringEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIUnicodeStringRef value) {
+    return put(call, dictionary, key, values::unicodeString(call, value));
+}
+
+}  // namespace
+
+namespace suites {
+const SuiteDef& dictionarySuite() {
+    using T = AIDictionarySuite;
+    static T table{};
+    static const SuiteDef def = SuiteBuilder(table, kAIDictionarySuite, kAIDictionarySuiteVersion)
+                                    .fn<&T::CreateDictionary, &CreateDictionary>("CreateDictionary")
+                                    .fn<&T::Release, &Release>("Release")
+                                    .releases(ledger_kind::kDictionary)
+                                    .fn<&T::Begin, &Begin>("Begin")
+                                    .fn<&T::Key, &Key>("Key")
+                                    .fn<&T::GetKeyString, &GetKeyString>("GetKeyString")
+                                    .fn<&T::IsKnown, &IsKnown>("IsKnown")
+                                    .fn<&T::DeleteEntry, &DeleteEntry>("DeleteEntry")
+                                    .fn<&T::Get, &Get>("Get")
+                                    .fn<&T::Set, &Set>("Set")
+                                    .releases(ledger_kind::kEntry)
+                                    .fn<&T::SetBooleanEntry, &SetBooleanEntry>("SetBooleanEntry")
+                                    .fn<&T::SetIntegerEntry, &SetIntegerEntry>("SetIntegerEntry")
+                                    .fn<&T::SetRealEntry, &SetRealEntry>("SetRealEntry")
+                                    .fn<&T::GetDictEntry, &GetDictEntry>("GetDictEntry")
+                                    .fn<&T::SetDictEntry, &SetDictEntry>("SetDictEntry")
+                                    .fn<&T::GetArrayEntry, &GetArrayEntry>("GetArrayEntry")
+                                    .fn<&T::SetArrayEntry, &SetArrayEntry>("SetArrayEntry")
+                                    .fn<&T::SetUnicodeStringEntry, &SetUnicodeStringEntry>("SetUnicodeStringEntry")
+                                    .build();
+    return def;
+}
+
+const SuiteDef& dictionaryIteratorSuite() {
+    using T = AIDictionaryIteratorSuite;
+    static T table{};
+    static const SuiteDef def =
+        SuiteBuilder(table, kAIDictionaryIteratorSuite, kAIDictionaryIteratorSuiteVersion)
+            .fn<&T::Release, [](HostCall& call, AIDictionaryIterator iterator) -> AIErr {
+                return store(call).releaseIterator(iterator) ? kNoErr : kBadParameterErr;
+            }>("Release")
+            .releases(ledger_kind::kDictIterator)
+            .fn<&T::AtEnd, [](HostCall& call, AIDictionaryIterator iterator) -> Answer<ASBoolean, 1> {
+                const HostDictIterator* it = store(call).findIterator(iterator);
+                return ASBoolean{!it || it->atEnd};
+            }>("AtEnd")
+            .fn<&T::Next, [](HostCall& call, AIDictionaryIterator iterator) -> AIErr {
+                HostDictIterator* it = store(call).findIterator(iterator);
+                if (!it) return kBadParameterErr;
+                store(call).next(*it);
+                return kNoErr;
+            }>("Next")
+            .fn<&T::GetKey, [](HostCall& call, AIDictionaryIterator iterator) -> Answer<AIDictKey> {
+                const HostDictIterator* it = store(call).findIterator(iterator);
+                const AIDictKey key = it && !it->atEnd ? store(call).key(it->key.c_str()) : nullptr;
+                call.outHandle(key);
+                return {key, kNoErr};
+            }>("GetKey")
+            .build();
+    return def;
+}
+}  // namespace suites
+
+}  // namespace aihost

@@ -1,0 +1,269 @@
+#include <aihost/dictionaries.h>
+#include <aihost/errors.h>
+#include <sdk/ai_dictionary.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "aip/art/Art.h"
+#include "aip/art/document_art.h"
+#include "core/art/Art.h"
+#include "core/art/UID.h"
+#include "core/detail/Bridge.h"
+#include "aip/art/UID.h"
+#include "core/dictionary/Array.h"
+#include "core/dictionary/Dictionary.h"
+#include "core/dictionary/Entry.h"
+#include "core/document/CurrentDocument.h"
+
+using zel::core::ai::Array;
+using zel::core::ai::Dictionary;
+using zel::core::ai::Entry;
+
+namespace {
+
+class DictionaryTest : public DocumentArt {
+protected:
+    // The framework's current-document object keeps the document dictionary it fetched.
+    static constexpr std::int64_t kDocumentObjectsOwn = 1;
+
+    std::unique_ptr<Dictionary> documentDictionary() { return zel::core::CurrentDocument().dictionary(); }
+
+    std::int64_t callsOf(const std::string& suite, const std::string& function) {
+        for (const auto& c : host.calls())
+            if (c.suite == suite && c.function == function) return c.count;
+        return 0;
+    }
+
+    std::int64_t held() {
+        const auto& ledger = host.ledger();
+        return ledger.count(aihost::ledger_kind::kDictionary) + ledger.count(aihost::ledger_kind::kArray) +
+               ledger.count(aihost::ledger_kind::kEntry) + ledger.count(aihost::ledger_kind::kDictIterator);
+    }
+
+    // The host's own view of the document dictionary.
+    aihost::HostDictionary& hostDictionary() {
+        auto& store = aihost::Dictionaries::of(host);
+        return *store.findDictionary(store.documentDictionary(document));
+    }
+};
+
+TEST_F(DictionaryTest, EachTypedValueReadsBackAsStored) {
+    openWith({});
+    {
+        auto d = documentDictionary();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(d->setBool("flag", true));
+        ASSERT_TRUE(d->setInteger("count", -2));
+        ASSERT_TRUE(d->setReal("ratio", 0.25));
+        ASSERT_TRUE(d->setString("label", "Caf\xC3\xA9 \xF0\x9F\x93\x8C"));
+        bool flag = false;
+        std::int64_t count = 0;
+        double ratio = 0;
+        std::string label;
+        EXPECT_TRUE(d->getBool("flag", flag) && flag);
+        EXPECT_TRUE(d->getInteger("count", count));
+        EXPECT_EQ(count, -2);
+        EXPECT_TRUE(d->getReal("ratio", ratio));
+        EXPECT_EQ(ratio, 0.25);
+        EXPECT_TRUE(d->getString("label", label));
+        EXPECT_EQ(label, "Caf\xC3\xA9 \xF0\x9F\x93\x8C");
+        EXPECT_EQ(hostDictionary().entries.at("label").type, kUnicodeStringType);
+
+        // A getter of another type leaves its argument alone.
+        std::string text = "unchanged";
+        EXPECT_FALSE(d->getString("count", text));
+        EXPECT_FALSE(d->getBool("count", flag));
+        EXPECT_FALSE(d->getInteger("missing", count));
+        EXPECT_EQ(text, "unchanged");
+        EXPECT_EQ(count, -2);
+    }
+    EXPECT_EQ(held(), kDocumentObjectsOwn);
+}
+
+TEST_F(DictionaryTest, ACStringEntryReadsAsTheSameTextAsAUnicodeOne) {
+    aihost::DocumentSpec spec;
+    aihost::EntrySpec text;
+    text.kind = aihost::EntryKind::String;
+    text.text = "plain";
+    spec.dictionary["c"] = text;
+    document = host.newDocument(spec);
+    {
+        auto d = documentDictionary();
+        Entry entry;
+        ASSERT_TRUE(d->getEntry("c", entry));
+        EXPECT_EQ(entry.type(), Entry::kString);
+        std::string value;
+        EXPECT_TRUE(entry.stringValue(value));
+        EXPECT_EQ(value, "plain");
+    }
+    EXPECT_EQ(held(), kDocumentObjectsOwn);
+}
+
+TEST_F(DictionaryTest, SetReplacesAnEntryOfAnyTypeAndAFailedStoreKeepsTheOld) {
+    openWith({});
+    auto d = documentDictionary();
+    ASSERT_TRUE(d->setString("k", "text"));
+    ASSERT_TRUE(d->setBool("k", true));
+    bool flag = false;
+    EXPECT_TRUE(d->getBool("k", flag) && flag);
+    EXPECT_EQ(callsOf("AI Dictionary Suite", "DeleteEntry"), 0);
+
+    host.failFunction("AI Dictionary Suite", "SetIntegerEntry", aihost::kInjectedFailureErr);
+    EXPECT_FALSE(d->setInteger("k", 7));
+    EXPECT_TRUE(d->getBool("k", flag) && flag);
+}
+
+TEST_F(DictionaryTest, IntegersBeyondThirtyTwoBitsAreRefusedAndRealsKeptInSinglePrecisionRange) {
+    openWith({});
+    auto d = documentDictionary();
+    ASSERT_TRUE(d->setInteger("n", 3));
+    EXPECT_FALSE(d->setInteger("n", (std::int64_t{1} << 32) + 5));
+    EXPECT_FALSE(d->setInteger("n", std::int64_t{std::numeric_limits<std::int32_t>::min()} - 1));
+    std::int64_t n = 0;
+    EXPECT_TRUE(d->getInteger("n", n));
+    EXPECT_EQ(n, 3);
+    EXPECT_TRUE(d->setInteger("n", std::numeric_limits<std::int32_t>::min()));
+
+    const struct {
+        double in, stored;
+    } reals[] = {{std::nan(""), 0},
+                 {std::numeric_limits<double>::infinity(), 3.4028234663852886e38},
+                 {1e300, 3.4028234663852886e38},
+                 {-1e300, -3.4028234663852886e38},
+                 {1.5, 1.5}};
+    for (const auto& r : reals) {
+        ASSERT_TRUE(d->setReal("r", r.in));
+        double out = 0;
+        EXPECT_TRUE(d->getReal("r", out));
+        EXPECT_EQ(out, r.stored) << r.in;
+    }
+}
+
+TEST_F(DictionaryTest, EmptyAndDashKeysAreRefusedWithoutAskingTheHost) {
+    openWith({});
+    auto d = documentDictionary();
+    const std::int64_t before = callsOf("AI Dictionary Suite", "Key");
+    for (const std::string key : {"", "-hidden"}) {
+        bool flag = false;
+        Entry entry;
+        EXPECT_FALSE(d->setBool(key, true)) << key;
+        EXPECT_FALSE(d->getBool(key, flag)) << key;
+        EXPECT_FALSE(d->getEntry(key, entry)) << key;
+        EXPECT_FALSE(d->containsKey(key)) << key;
+        EXPECT_FALSE(d->remove(key)) << key;
+    }
+    EXPECT_EQ(callsOf("AI Dictionary Suite", "Key"), before);
+}
+
+TEST_F(DictionaryTest, ClearLeavesDashKeysAndDeletesTheRest) {
+    aihost::DocumentSpec spec;
+    aihost::EntrySpec one;
+    spec.dictionary["-host"] = one;
+    spec.dictionary["-zz"] = one;
+    document = host.newDocument(spec);
+    {
+        auto d = documentDictionary();
+        EXPECT_TRUE(d->clear());
+        EXPECT_EQ(callsOf("AI Dictionary Suite", "DeleteEntry"), 0);
+        ASSERT_TRUE(d->setInteger("a", 1));
+        ASSERT_TRUE(d->setInteger("b", 2));
+        ASSERT_TRUE(d->setInteger("m", 3));
+        EXPECT_TRUE(d->clear());
+        EXPECT_EQ(hostDictionary().entries.size(), 2u);
+        EXPECT_TRUE(hostDictionary().entries.count("-host"));
+    }
+    EXPECT_EQ(held(), kDocumentObjectsOwn);
+}
+
+TEST_F(DictionaryTest, AStoredDictionaryIsLiveAndHandlesOfOneDictionaryAreEqual) {
+    openWith({});
+    {
+        auto d = documentDictionary();
+        auto again = documentDictionary();
+        EXPECT_TRUE(*d == *again);
+
+        Dictionary settings;
+        ASSERT_TRUE(d->setDictionary("krvPlaqetDict", settings));
+        ASSERT_TRUE(settings.setString("label", "after"));
+        Dictionary read;
+        ASSERT_TRUE(d->getDictionary("krvPlaqetDict", read));
+        EXPECT_TRUE(read == settings);
+        std::string label;
+        EXPECT_TRUE(read.getString("label", label));
+        EXPECT_EQ(label, "after");
+
+        // The same through an entry.
+        Entry entry;
+        ASSERT_TRUE(d->getEntry("krvPlaqetDict", entry));
+        EXPECT_EQ(entry.type(), Entry::kDictionary);
+        Dictionary viaEntry;
+        EXPECT_TRUE(entry.dictionaryValue(viaEntry));
+        EXPECT_TRUE(viaEntry == settings);
+        EXPECT_FALSE(d->setDictionary("self", *d));  // the host refuses a dictionary inside itself
+    }
+    EXPECT_EQ(held(), kDocumentObjectsOwn);
+}
+
+TEST_F(DictionaryTest, TheLastReleaseWithoutADocumentCallsNoHostRelease) {
+    openWith({});
+    auto d = documentDictionary();
+    Dictionary nested;
+    ASSERT_TRUE(d->setDictionary("n", nested));
+    host.closeDocument(document);
+    const std::int64_t releases = callsOf("AI Dictionary Suite", "Release");
+    d.reset();
+    nested = Dictionary();  // no document: the new handle is empty
+    EXPECT_EQ(nested.aiDictionaryRef(), nullptr);
+    EXPECT_EQ(callsOf("AI Dictionary Suite", "Release"), releases);
+    EXPECT_EQ(zel::core::CurrentDocument().dictionary(), nullptr);
+}
+
+TEST_F(DictionaryTest, RefusedSuitesAndFailingFunctionsGiveEmptyResults) {
+    openWith({});
+    host.refuseSuite("AI Dictionary Suite", 10);
+    {
+        // Without the suite no dictionary is fetched, so no reference is left that could not go back.
+        auto refused = documentDictionary();
+        bool flag = false;
+        EXPECT_FALSE(refused != nullptr && refused->setBool("b", true));
+        EXPECT_FALSE(refused != nullptr && refused->getBool("b", flag));
+        EXPECT_FALSE(refused != nullptr && refused->clear());
+    }
+    host.clearFaults();
+    aihost::DocumentSpec again;
+    host.newDocument(again);  // a new current document: the framework fetches its dictionary anew
+    auto d = documentDictionary();
+    ASSERT_NE(d, nullptr);
+    host.failFunction("AI Dictionary Suite", "SetUnicodeStringEntry", aihost::kInjectedFailureErr);
+    EXPECT_FALSE(d->setString("s", "x"));
+    host.failFunction("AI Dictionary Suite", "DeleteEntry", aihost::kInjectedFailureErr);
+    ASSERT_TRUE(d->setInteger("a", 1));
+    EXPECT_FALSE(d->clear());
+    host.failFunction("AI Entry Suite", "AddRef", aihost::kInjectedFailureErr);
+    std::int64_t n = 0;
+    EXPECT_FALSE(d->getInteger("a", n) && n == 1);
+}
+
+TEST_F(DictionaryTest, UIDValuesAreStoredAsReferencesAndReadBackAsTheirArt) {
+    const auto art = openWith({artOfType(aihost::ArtType::Path)});
+    {
+        auto d = documentDictionary();
+        zel::aip::UID* wrapper = zel::aip::UID::forArt(art[0]);
+        zel::core::UID uid = zel::core::wrapUID(wrapper);
+        wrapper->release();
+        ASSERT_TRUE(d->setUID("tag", uid));
+        EXPECT_EQ(hostDictionary().entries.at("tag").type, kUIDREFType);
+        zel::core::UID read;
+        ASSERT_TRUE(d->getUID("tag", read));
+        EXPECT_TRUE(read == uid);
+        zel::core::Art found;
+        ASSERT_TRUE(d->getArt("tag", found));
+        EXPECT_EQ(found.artHandle(), art[0]);
+    }
+    EXPECT_EQ(held(), kDocumentObjectsOwn);
+}
+
+}  // namespace
