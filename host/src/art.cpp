@@ -63,7 +63,8 @@ bool Anchor::operator==(const Anchor& o) const {
 
 bool TextFrame::operator==(const TextFrame& o) const {
     const auto m = [](const AIRealMatrix& x) { return std::tie(x.a, x.b, x.c, x.d, x.tx, x.ty); };
-    return same(anchor, o.anchor) && m(matrix) == m(o.matrix);
+    return same(anchor, o.anchor) && m(matrix) == m(o.matrix) &&
+           std::tie(kind, capacity, chain, link, story) == std::tie(o.kind, o.capacity, o.chain, o.link, o.story);
 }
 
 bool ArtProperties::operator==(const ArtProperties& o) const {

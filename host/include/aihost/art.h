@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,10 +73,45 @@ struct Anchor {
     bool operator==(const Anchor& o) const;
 };
 
-// A text frame's place; its story is empty (the frame has no text yet).
+// Features of text as the text engine keeps them: attribute -> value, compared whole.
+// The attribute suites give the attributes and their values their meaning.
+struct TextFeatures {
+    std::map<std::int32_t, std::string> values;
+    bool operator==(const TextFeatures&) const = default;
+};
+
+// What the text engine keeps of one character besides its code unit.
+struct TextCharacter {
+    TextFeatures features;   // character features
+    TextFeatures paragraph;  // the features of its paragraph (the same on every character of it)
+    std::int32_t kernType = 0;  // 0 to 3
+    std::int32_t kernValue = 0;
+    bool operator==(const TextCharacter&) const = default;
+};
+
+// The text of a story: UTF-16 code units, paragraphs ended by CR, one record per unit.
+struct StoryText {
+    std::u16string text;
+    std::vector<TextCharacter> characters;  // as many as text has units
+    // What the next text inserted into the empty story takes (the first character removed last).
+    TextCharacter emptied;
+    bool operator==(const StoryText&) const = default;
+};
+
+enum class FrameKind : std::int8_t { Point = 0, Area = 1 };
+
+// A text frame's place and kind. A point frame holds the rest of its story; an area frame at
+// most `capacity` characters, the rest flowing on to the next frame of its chain. Frames of one
+// chain share a `chain` name and are ordered by `link` (from 0); the story's text lives on the
+// chain's first frame (a frame without a chain is a story of its own).
 struct TextFrame {
     AIRealPoint anchor{0, 0};
     AIRealMatrix matrix{1, 0, 0, 1, 0, 0};
+    FrameKind kind = FrameKind::Point;
+    std::int32_t capacity = 0;
+    std::string chain;
+    std::int32_t link = 0;
+    StoryText story;
     bool operator==(const TextFrame& o) const;
 };
 

@@ -6,7 +6,6 @@
 #include <sdk/ai_path_construction.h>
 #include <sdk/ai_placed.h>
 #include <sdk/ai_raster.h>
-#include <sdk/ai_text_frame.h>
 
 #include <aihost/suite.h>
 
@@ -38,7 +37,6 @@ const SuiteDef& maskSuite() { return offered<AIMaskSuite>(kAIMaskSuite, kAIMaskS
 const SuiteDef& meshSuite() { return offered<AIMeshSuite>(kAIMeshSuite, kAIMeshSuiteVersion); }
 const SuiteDef& placedSuite() { return offered<AIPlacedSuite>(kAIPlacedSuite, kAIPlacedSuiteVersion); }
 const SuiteDef& rasterSuite() { return offered<AIRasterSuite>(kAIRasterSuite, kAIRasterSuiteVersion); }
-const SuiteDef& textFrameSuite() { return offered<AITextFrameSuite>(kAITextFrameSuite, kAITextFrameSuiteVersion); }
 }  // namespace suites
 
 }  // namespace aihost

@@ -52,7 +52,6 @@ AIHOST_SUITE(maskSuite)               // "AI Mask Suite" 5 (acquired only)
 AIHOST_SUITE(meshSuite)               // "AI Mesh Suite" 6 (acquired only)
 AIHOST_SUITE(placedSuite)             // "AI Placed Suite" 11 (acquired only)
 AIHOST_SUITE(rasterSuite)             // "AI Raster Suite" 10 (acquired only)
-AIHOST_SUITE(textFrameSuite)          // "AI Text Frame Suite" 4 (acquired only)
 AIHOST_SUITE(customColorSuite)        // "AI Custom Color Suite" 8
 AIHOST_SUITE(colorConversionSuite)    // "AI Color Conversion Suite" 10
 AIHOST_SUITE(overrideColorConversionSuite)  // "Override AI Color Conversion Suite" 9 (acquired only)
@@ -60,3 +59,10 @@ AIHOST_SUITE(dictionarySuite)         // "AI Dictionary Suite" 10
 AIHOST_SUITE(dictionaryIteratorSuite) // "AI Dictionary Iterator Suite" 5
 AIHOST_SUITE(arraySuite)              // "AI Array Suite" 6
 AIHOST_SUITE(entrySuite)              // "AI Entry Suite" 7
+AIHOST_SUITE(aiTextFrameSuite)        // "AI Text Frame Suite" 4
+// The text-engine suites, "ATE <kind> Suite", in the order of sdk/ate_suite_list.h.
+#define ATE_PLAIN_SUITE(kind, version) AIHOST_SUITE(ate##kind##Suite)
+#define ATE_NAMED_SUITE(kind, version) AIHOST_SUITE(ate##kind##Suite)
+#include <sdk/ate_suite_list.h>
+#undef ATE_PLAIN_SUITE
+#undef ATE_NAMED_SUITE

@@ -1,0 +1,222 @@
+// "ATE CharStyles Suite", "ATE ParaStyles Suite" (the normal style of each, the only one the
+// host knows), "ATE TabStops Suite" and "ATE TabStop Suite".
+#include "ate_suite_support.h"
+
+#include <algorithm>
+
+namespace aihost {
+namespace {
+
+using namespace ate;
+using ATE::ATEErr;
+
+// Filters: 0 every style, 1 unused styles only, 2 styles used in a range with text, 3 styles
+// used in an empty range. The normal style is used by all text.
+template <AteKind K, class Ref>
+ATEErr StylesSize(HostCall& call, Ref styles, ASInt32* size) {
+    const AteObject* s = engine(call).find(K, styles);
+    if (!s || !size) return ATE::kBadParameter;
+    call.outNum(*size = s->styleFilter == 0 || s->styleFilter == 2 ? 1 : 0);
+    return ATE::kNoError;
+}
+template <AteKind K, class Ref, std::int32_t Filter>
+ATEErr ShowStyles(HostCall& call, Ref styles) {
+    AteObject* s = engine(call).find(K, styles);
+    if (!s) return ATE::kBadParameter;
+    s->styleFilter = Filter;
+    return ATE::kNoError;
+}
+template <AteKind K, class Ref>
+ATEErr ShowReferencedIn(HostCall& call, Ref styles, ATE::TextRangeRef range) {
+    AteObject* s = engine(call).find(K, styles);
+    const AteObject* r = engine(call).find(AteKind::TextRange, range);
+    if (!s || !r) return ATE::kBadParameter;
+    s->styleFilter = r->span.start < r->span.end ? 2 : 3;
+    return ATE::kNoError;
+}
+// The host hands out no style objects, so no style can be moved.
+template <class Ref, class StyleRef>
+ATEErr MoveStyleTo(HostCall&, Ref, StyleRef, ASInt32) {
+    return ATE::kBadParameter;
+}
+
+// ---- tab stops -----------------------------------------------------------------------------------
+
+ATEErr StopInitialize(HostCall& call, ATE::TabStopRef* out) { return handOut(call, AteKind::TabStop, {}, out); }
+TabStopValue* stopOf(HostCall& call, ATE::TabStopRef stop) {
+    AteObject* s = engine(call).find(AteKind::TabStop, stop);
+    return s ? &s->tabStop : nullptr;
+}
+ATEErr GetTabType(HostCall& call, ATE::TabStopRef stop, ASInt32* type) {
+    const TabStopValue* s = stopOf(call, stop);
+    if (!s || !type) return ATE::kBadParameter;
+    call.outNum(*type = s->type);
+    return ATE::kNoError;
+}
+ATEErr SetTabType(HostCall& call, ATE::TabStopRef stop, ASInt32 type) {
+    TabStopValue* s = stopOf(call, stop);
+    if (!s || type < 0 || type > 3) return ATE::kBadParameter;
+    s->type = type;
+    return ATE::kNoError;
+}
+ATEErr GetPosition(HostCall& call, ATE::TabStopRef stop, float* position) {
+    const TabStopValue* s = stopOf(call, stop);
+    if (!s || !position) return ATE::kBadParameter;
+    call.outReal(*position = s->position);
+    return ATE::kNoError;
+}
+ATEErr SetPosition(HostCall& call, ATE::TabStopRef stop, float position) {
+    TabStopValue* s = stopOf(call, stop);
+    if (!s) return ATE::kBadParameter;
+    s->position = position;
+    return ATE::kNoError;
+}
+ATEErr HasLeader(HostCall& call, ATE::TabStopRef stop, ATE::ATEBool8* result) {
+    const TabStopValue* s = stopOf(call, stop);
+    if (!s || !result) return ATE::kBadParameter;
+    call.outNum(*result = !s->leader.empty());
+    return ATE::kNoError;
+}
+// At most 511 units are kept; the reader's buffer gets a zero unit when room is left.
+constexpr std::size_t kMaxLeader = 511;
+ATEErr GetLeader(HostCall& call, ATE::TabStopRef stop, ASUnicode* leader, ASInt32 maxLength) {
+    const TabStopValue* s = stopOf(call, stop);
+    if (!s || !leader || maxLength < 0) return ATE::kBadParameter;
+    const std::size_t n = std::min(s->leader.size(), static_cast<std::size_t>(maxLength));
+    std::copy_n(s->leader.begin(), n, leader);
+    if (n < static_cast<std::size_t>(maxLength)) leader[n] = 0;
+    return ATE::kNoError;
+}
+ATEErr SetLeader(HostCall& call, ATE::TabStopRef stop, const ASUnicode* leader) {
+    TabStopValue* s = stopOf(call, stop);
+    if (!s || !leader) return ATE::kBadParameter;
+    s->leader.clear();
+    for (std::size_t i = 0; leader[i] != 0 && i < kMaxLeader; ++i) s->leader.push_back(static_cast<char16_t>(leader[i]));
+    return ATE::kNoError;
+}
+ATEErr GetDecimal(HostCall& call, ATE::TabStopRef stop, ASUnicode* character) {
+    const TabStopValue* s = stopOf(call, stop);
+    if (!s || !character) return ATE::kBadParameter;
+    call.outNum(*character = s->decimal);
+    return ATE::kNoError;
+}
+ATEErr SetDecimal(HostCall& call, ATE::TabStopRef stop, ASUnicode character) {
+    TabStopValue* s = stopOf(call, stop);
+    if (!s) return ATE::kBadParameter;
+    s->decimal = static_cast<char16_t>(character);
+    return ATE::kNoError;
+}
+
+std::vector<TabStopValue>* stopsOf(HostCall& call, ATE::TabStopsRef stops) {
+    AteObject* s = engine(call).find(AteKind::TabStops, stops);
+    return s ? &s->tabStops : nullptr;
+}
+ATEErr StopsInitialize(HostCall& call, ATE::TabStopsRef* out) { return handOut(call, AteKind::TabStops, {}, out); }
+ATEErr StopsSize(HostCall& call, ATE::TabStopsRef stops, ASInt32* size) {
+    const auto* s = stopsOf(call, stops);
+    if (!s || !size) return ATE::kBadParameter;
+    call.outNum(*size = static_cast<ASInt32>(s->size()));
+    return ATE::kNoError;
+}
+ATEErr ReplaceOrAdd(HostCall& call, ATE::TabStopsRef stops, ATE::TabStopRef stop) {
+    auto* s = stopsOf(call, stops);
+    const TabStopValue* value = stopOf(call, stop);
+    if (!s || !value) return ATE::kBadParameter;
+    const auto at = std::lower_bound(s->begin(), s->end(), value->position,
+                                     [](const TabStopValue& v, float p) { return v.position < p; });
+    if (at != s->end() && at->position == value->position)
+        *at = *value;
+    else
+        s->insert(at, *value);
+    return ATE::kNoError;
+}
+ATEErr StopsItem(HostCall& call, ATE::TabStopsRef stops, ASInt32 index, ATE::TabStopRef* out) {
+    const auto* s = stopsOf(call, stops);
+    if (!s) return ATE::kBadParameter;
+    if (index < 0 || static_cast<std::size_t>(index) >= s->size()) return ATE::kOutOfRange;
+    AteObject stop;
+    stop.tabStop = (*s)[static_cast<std::size_t>(index)];
+    return handOut(call, AteKind::TabStop, std::move(stop), out);
+}
+ATEErr StopsRemove(HostCall& call, ATE::TabStopsRef stops, ASInt32 index) {
+    auto* s = stopsOf(call, stops);
+    if (!s) return ATE::kBadParameter;
+    if (index < 0 || static_cast<std::size_t>(index) >= s->size()) return ATE::kOutOfRange;
+    s->erase(s->begin() + index);
+    return ATE::kNoError;
+}
+ATEErr StopsRemoveAll(HostCall& call, ATE::TabStopsRef stops) {
+    auto* s = stopsOf(call, stops);
+    if (!s) return ATE::kBadParameter;
+    s->clear();
+    return ATE::kNoError;
+}
+
+}  // namespace
+
+namespace suites {
+
+#define ATE_STYLES_SUITE(kind, styleKind)                                                                      \
+    const SuiteDef& ate##kind##Suite() {                                                                       \
+        using T = ATE##kind##Suite;                                                                            \
+        using R = ATE::kind##Ref;                                                                              \
+        static T table{};                                                                                      \
+        static const SuiteDef def = [] {                                                                       \
+            SuiteBuilder<T> b(table, kATE##kind##Suite, kATE##kind##SuiteVersion);                             \
+            ate::common<AteKind::kind>(b)                                                                      \
+                .fn<&T::GetSize, &StylesSize<AteKind::kind, R>>("GetSize")                                     \
+                .fn<&T::ShowAllStyles, &ShowStyles<AteKind::kind, R, 0>>("ShowAllStyles")                      \
+                .fn<&T::ShowOnlyUnreferencedStyles, &ShowStyles<AteKind::kind, R, 1>>(                         \
+                    "ShowOnlyUnreferencedStyles")                                                              \
+                .fn<&T::ShowOnlyStylesReferencedIn, &ShowReferencedIn<AteKind::kind, R>>(                      \
+                    "ShowOnlyStylesReferencedIn")                                                              \
+                .fn<&T::MoveStyleTo, &MoveStyleTo<R, ATE::styleKind##Ref>>("MoveStyleTo");                     \
+            return b.build();                                                                                  \
+        }();                                                                                                   \
+        return def;                                                                                            \
+    }
+ATE_STYLES_SUITE(CharStyles, CharStyle)
+ATE_STYLES_SUITE(ParaStyles, ParaStyle)
+#undef ATE_STYLES_SUITE
+
+const SuiteDef& ateTabStopSuite() {
+    using T = ATETabStopSuite;
+    static T table{};
+    static const SuiteDef def = [] {
+        SuiteBuilder<T> b(table, kATETabStopSuite, kATETabStopSuiteVersion);
+        ate::common<AteKind::TabStop>(b)
+            .fn<&T::Initialize, &StopInitialize>("Initialize")
+            .fn<&T::GetTabType, &GetTabType>("GetTabType")
+            .fn<&T::SetTabType, &SetTabType>("SetTabType")
+            .fn<&T::GetPosition, &GetPosition>("GetPosition")
+            .fn<&T::SetPosition, &SetPosition>("SetPosition")
+            .fn<&T::HasLeader, &HasLeader>("HasLeader")
+            .fn<&T::GetLeader, &GetLeader>("GetLeader")
+            .fn<&T::SetLeader, &SetLeader>("SetLeader")
+            .fn<&T::GetDecimalCharacter, &GetDecimal>("GetDecimalCharacter")
+            .fn<&T::SetDecimalCharacter, &SetDecimal>("SetDecimalCharacter");
+        return b.build();
+    }();
+    return def;
+}
+
+const SuiteDef& ateTabStopsSuite() {
+    using T = ATETabStopsSuite;
+    static T table{};
+    static const SuiteDef def = [] {
+        SuiteBuilder<T> b(table, kATETabStopsSuite, kATETabStopsSuiteVersion);
+        ate::common<AteKind::TabStops>(b)
+            .fn<&T::Initialize, &StopsInitialize>("Initialize")
+            .fn<&T::GetSize, &StopsSize>("GetSize")
+            .fn<&T::ReplaceOrAdd, &ReplaceOrAdd>("ReplaceOrAdd")
+            .fn<&T::Item, &StopsItem>("Item")
+            .fn<&T::Remove, &StopsRemove>("Remove")
+            .fn<&T::RemoveAll, &StopsRemoveAll>("RemoveAll");
+        return b.build();
+    }();
+    return def;
+}
+
+}  // namespace suites
+
+}  // namespace aihost

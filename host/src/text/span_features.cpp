@@ -1,0 +1,156 @@
+// Feature records, contents and the operations text ranges and range sets share.
+#include "ate_suite_support.h"
+
+#include <algorithm>
+
+namespace aihost::ate {
+
+namespace {
+
+// Every character record the spans cover; for paragraph features, those of every paragraph
+// the spans touch.
+std::vector<TextCharacter*> covered(TextEngine& engine, const std::vector<Span>& spans, bool paragraph) {
+    std::vector<TextCharacter*> result;
+    for (const Span& span : paragraph ? engine.paragraphs(spans) : spans) {
+        StoryText* t = engine.text(span.story);
+        if (!t) continue;
+        for (std::int32_t i = span.start; i < span.end; ++i) result.push_back(&t->characters[static_cast<std::size_t>(i)]);
+    }
+    return result;
+}
+
+TextFeatures& recordOf(TextCharacter& c, bool paragraph) { return paragraph ? c.paragraph : c.features; }
+
+}  // namespace
+
+TextFeatures uniqueFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph) {
+    const std::vector<TextCharacter*> chars = covered(engine, spans, paragraph);
+    if (chars.empty()) return {};
+    TextFeatures common = recordOf(*chars.front(), paragraph);
+    for (const TextCharacter* c : chars)
+        std::erase_if(common.values, [&](const auto& entry) {
+            const auto& other = recordOf(const_cast<TextCharacter&>(*c), paragraph).values;
+            const auto it = other.find(entry.first);
+            return it == other.end() || it->second != entry.second;
+        });
+    return common;
+}
+
+bool hasFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph) {
+    const auto chars = covered(engine, spans, paragraph);
+    return std::any_of(chars.begin(), chars.end(), [&](TextCharacter* c) { return !recordOf(*c, paragraph).values.empty(); });
+}
+
+void setFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph, const TextFeatures& features,
+                 bool replace) {
+    for (TextCharacter* c : covered(engine, spans, paragraph)) {
+        TextFeatures& record = recordOf(*c, paragraph);
+        if (!replace) record = features;
+        else
+            for (const auto& [attribute, value] : features.values) record.values[attribute] = value;
+    }
+}
+
+void clearFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph) {
+    for (TextCharacter* c : covered(engine, spans, paragraph)) recordOf(*c, paragraph) = {};
+}
+
+std::vector<TextFeatures> inspect(TextEngine& engine, const std::vector<Span>& spans, bool paragraph) {
+    std::vector<TextFeatures> result;
+    for (const Span& piece : paragraph ? engine.paragraphs(spans) : engine.runs(spans)) {
+        const StoryText* t = engine.text(piece.story);
+        if (t && piece.start < piece.end) {
+            const TextCharacter& first = t->characters[static_cast<std::size_t>(piece.start)];
+            result.push_back(paragraph ? first.paragraph : first.features);
+        }
+    }
+    return result;
+}
+
+ATE::ATEErr copyContents(HostCall& call, const std::vector<Span>& spans, ASUnicode* buffer, ASInt32 maxLength,
+                         ASInt32* written) {
+    if (!buffer || maxLength < 0 || !written) return ATE::kBadParameter;
+    std::u16string all;
+    for (const Span& span : spans) all += engine(call).contents(span);
+    const auto n = std::min(static_cast<std::size_t>(maxLength), all.size());
+    std::copy_n(all.begin(), n, buffer);
+    *written = static_cast<ASInt32>(n);
+    call.outNum(*written);
+    return ATE::kNoError;
+}
+
+namespace shared {
+
+ATE::ATEErr features(HostCall& call, const std::vector<Span>* spans, bool paragraph, bool, void** out) {
+    if (!spans) return ATE::kBadParameter;
+    AteObject record;
+    record.features = uniqueFeatures(engine(call), *spans, paragraph);
+    return handOut(call, paragraph ? AteKind::ParaFeatures : AteKind::CharFeatures, std::move(record), out);
+}
+
+ATE::ATEErr hasLocal(HostCall& call, const std::vector<Span>* spans, bool paragraph, ATE::ATEBool8* result) {
+    if (!spans || !result) return ATE::kBadParameter;
+    *result = hasFeatures(engine(call), *spans, paragraph);
+    call.outNum(*result);
+    return ATE::kNoError;
+}
+
+ATE::ATEErr setLocal(HostCall& call, const std::vector<Span>* spans, bool paragraph, const void* features,
+                     bool replace) {
+    const AteObject* record = engine(call).find(paragraph ? AteKind::ParaFeatures : AteKind::CharFeatures, features);
+    if (!spans || !record) return ATE::kBadParameter;
+    setFeatures(engine(call), *spans, paragraph, record->features, replace);
+    for (const Span& span : *spans) engine(call).touch(span.story);
+    return ATE::kNoError;
+}
+
+ATE::ATEErr clearLocal(HostCall& call, const std::vector<Span>* spans, bool paragraph) {
+    if (!spans) return ATE::kBadParameter;
+    clearFeatures(engine(call), *spans, paragraph);
+    for (const Span& span : *spans) engine(call).touch(span.story);
+    return ATE::kNoError;
+}
+
+ATE::ATEErr inspector(HostCall& call, const std::vector<Span>* spans, bool paragraph, void** out) {
+    if (!spans) return ATE::kBadParameter;
+    AteObject object;
+    object.inspected = inspect(engine(call), *spans, paragraph);
+    return handOut(call, paragraph ? AteKind::ParaInspector : AteKind::CharInspector, std::move(object), out);
+}
+
+ATE::ATEErr selection(HostCall& call, const std::vector<Span>* spans, ATE::TextRangesRef* out) {
+    if (!spans) return ATE::kBadParameter;
+    AteObject set;
+    set.spans = engine(call).selectionWithin(*spans);
+    return handOut(call, AteKind::TextRanges, std::move(set), out);
+}
+
+ATE::ATEErr iterator(HostCall& call, const std::vector<Span>* spans, AteKind kind, void** out) {
+    if (!spans) return ATE::kBadParameter;
+    TextEngine& e = engine(call);
+    AteObject it;
+    switch (kind) {
+    case AteKind::ParagraphsIterator: it.spans = e.paragraphs(*spans); break;
+    case AteKind::WordsIterator: it.spans = e.words(*spans); break;
+    case AteKind::TextRunsIterator: it.spans = e.runs(*spans); break;
+    default:
+        for (const Span& span : *spans)
+            for (AIArtHandle frame : e.framesOf(span))
+                if (std::find(it.frames.begin(), it.frames.end(), frame) == it.frames.end()) it.frames.push_back(frame);
+        break;
+    }
+    return handOut(call, kind, std::move(it), out);
+}
+
+ATE::ATEErr changeCase(HostCall& call, const std::vector<Span>* spans, ASInt32 caseType) {
+    if (!spans || caseType < 0 || caseType > 3) return ATE::kBadParameter;
+    for (const Span& span : *spans) {
+        engine(call).changeCase(span, caseType);
+        engine(call).touch(span.story);
+    }
+    return ATE::kNoError;
+}
+
+}  // namespace shared
+
+}  // namespace aihost::ate
