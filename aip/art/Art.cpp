@@ -8,6 +8,7 @@
 #include "aip/art/ArtSuites.h"
 #include "aip/art/PathArt.h"
 #include "aip/art/UID.h"
+#include "aip/dictionary/IllustratorDictionary.h"
 #include "zel_plat/Sources/text/TextConversion.h"
 
 namespace zel::aip {
@@ -30,7 +31,20 @@ Art::Art(std::int16_t hostType, std::int16_t order, const Art* prep) {
     }
 }
 
-Art::~Art() = default;
+Art::~Art() {
+    if (dictionary_ != nullptr) zel::core::releaseIllustratorDictionary(dictionary_);
+}
+
+IllustratorDictionary* Art::dictionaryCache() const {
+    if (dictionary_ == nullptr && artHandle() != nullptr) dictionary_ = IllustratorDictionary::forArt(artHandle());
+    return dictionary_;
+}
+
+IllustratorDictionary* Art::dictionary() const {
+    IllustratorDictionary* cached = dictionaryCache();
+    if (cached != nullptr) cached->retain();
+    return cached;
+}
 
 void Art::ensureSuites() {
     aip::ensureSuites({

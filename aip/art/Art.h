@@ -21,6 +21,7 @@ namespace zel::aip {
 
 class ArtIterator;
 class Layer;
+class IllustratorDictionary;
 class PathArt;
 class UID;
 
@@ -77,6 +78,10 @@ public:
     // True when any bit of the host mask is set.
     virtual bool userAttributes(std::int32_t mask) const;
     virtual void setUserAttributes(std::int32_t mask, bool on);
+    // The art's dictionary, gotten or made on first use; this object keeps one use of it.
+    virtual IllustratorDictionary* dictionaryCache() const;
+    // The same wrapper with one more use, for the caller; null when the host gives none.
+    virtual IllustratorDictionary* dictionary() const;
 
     virtual ArtboardRect extendedBounds() const;
     virtual ArtboardRect bounds() const;
@@ -139,6 +144,7 @@ private:
     bool valid_ = true;
     AIArtHandle handle_ = nullptr;
     mutable std::unique_ptr<PathArt> pathArt_;
+    mutable IllustratorDictionary* dictionary_ = nullptr;  // one use held, made on first use
 };
 
 }  // namespace zel::aip

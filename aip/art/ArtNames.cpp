@@ -65,6 +65,20 @@ const char kDecodedDigits[] = "9876542103";
 
 std::string digitEscape(char digit) { return escapeOf(static_cast<unsigned char>(digit)); }
 
+// True when no step of the encoding can change the name: every step looks for "_", " ", a
+// digit or a character of the table, and the table's characters are ASCII punctuation or
+// not ASCII at all. Most names (letters only) skip the passes this way.
+bool encodingKeeps(const std::string& name) {
+    for (const char byte : name) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (c >= 0x80 || c == '_' || c == ' ' || (c >= '0' && c <= '9')) return false;
+        for (std::uint32_t escaped : kEscapedCharacters) {
+            if (escaped == c) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void buildArtNameEscapes() {
@@ -78,6 +92,7 @@ void buildArtNameEscapes() {
 std::string encodeArtName(const std::string& name) {
     const utils::Map<std::string, std::string>* table = escapes();
     if (table == nullptr || name.empty()) return {};
+    if (encodingKeeps(name)) return name;
     std::string out = utils::replaceAll(name, "_", "_x5F_");
     out = utils::replaceAll(out, " ", "_");
     for (const char* d = kEncodedDigits; *d != '\0'; ++d) out = utils::replaceAll(out, std::string(1, *d), digitEscape(*d));
@@ -90,6 +105,7 @@ std::string encodeArtName(const std::string& name) {
 std::string decodeArtName(const std::string& name) {
     const utils::Map<std::string, std::string>* table = escapes();
     if (table == nullptr) return {};
+    if (name.find("_x") == std::string::npos) return name;  // every escape begins so
     std::string out = name;
     for (const auto& [character, escape] : *table) out = utils::replaceAll(out, escape, character);
     for (const char* d = kDecodedDigits; *d != '\0'; ++d) out = utils::replaceAll(out, digitEscape(*d), std::string(1, *d));

@@ -7,11 +7,13 @@
 #include "aip/art/Art.h"
 #include "aip/art/ArtSuites.h"
 #include "aip/art/UID.h"
+#include "aip/dictionary/IllustratorDictionary.h"
 #include "aip/document/CurrentDocument.h"
 #include "core/art/Art.h"
 #include "core/art/ArtIterator.h"
 #include "core/art/UID.h"
 #include "core/art/detail/ArtCodes.h"
+#include "core/dictionary/Dictionary.h"
 #include "core/detail/Bridge.h"
 #include "core/geo/math/Angle.h"
 
@@ -120,9 +122,16 @@ UID* Art::uid() const {
     return handle;
 }
 
-// The dictionary, artboard, symbol and art style classes give these results; until they
-// exist every art answers as one that has none of them.
-ai::Dictionary* Art::dictionary() const { return nullptr; }
+ai::Dictionary* Art::dictionary() const {
+    zel::aip::IllustratorDictionary* used = impl() != nullptr ? impl()->dictionary() : nullptr;
+    if (used == nullptr) return nullptr;
+    auto* handle = new ai::Dictionary(ai::Dictionary::DictionaryFromImpl(used));  // takes a use of its own
+    zel::core::releaseIllustratorDictionary(used);
+    return handle;
+}
+
+// The artboard, symbol and art style classes give these results; until they exist every
+// art answers as one that has none of them.
 Artboard* Art::artboard() const { return nullptr; }
 std::vector<std::shared_ptr<Artboard>> Art::artboards() const { return {}; }
 Symbol* Art::symbol() const { return nullptr; }

@@ -266,4 +266,29 @@ TEST_F(DictionaryTest, UIDValuesAreStoredAsReferencesAndReadBackAsTheirArt) {
     EXPECT_EQ(held(), kDocumentObjectsOwn);
 }
 
+// Every handle of one art reaches the same host dictionary, and art can be stored by value.
+TEST_F(DictionaryTest, AnArtsDictionaryIsSharedByItsHandlesAndHoldsArt) {
+    const auto art = openWith({artOfType(aihost::ArtType::Path), artOfType(aihost::ArtType::Group)});
+    {
+        zel::core::Art path(art[0]);
+        zel::core::Art again(art[0]);
+        zel::core::Art group(art[1]);
+        std::unique_ptr<Dictionary> written(path.dictionary());
+        ASSERT_NE(written, nullptr);
+        ASSERT_TRUE(written->setString("kind", "swatch"));
+        ASSERT_TRUE(written->setArt("frame", group));
+        std::unique_ptr<Dictionary> read(again.dictionary());
+        ASSERT_NE(read, nullptr);
+        std::string kind;
+        EXPECT_TRUE(read->getString("kind", kind));
+        EXPECT_EQ(kind, "swatch");
+        zel::core::Art found;
+        ASSERT_TRUE(read->getArt("frame", found));
+        EXPECT_EQ(found.artHandle(), art[1]);
+        std::unique_ptr<Dictionary> other(group.dictionary());
+        EXPECT_FALSE(other->getString("kind", kind));  // each art has its own
+    }
+    EXPECT_EQ(held(), 0);  // every art dictionary use given back
+}
+
 }  // namespace
