@@ -58,8 +58,9 @@ private:
 // What a suite function answers when its result is a value (a truth value, a version
 // number) rather than an error code. The trace shows the value where other functions
 // show their code; a call that is blocked (no application, an injected fault, an
-// exception) answers kWhenBlocked.
-template <class T, T kWhenBlocked = T{}>
+// exception) answers kWhenBlocked (a whole number, so that real-valued answers can name
+// one too).
+template <class T, long long kWhenBlocked = 0>
 struct Answer {
     Answer(T answer) : value(answer), traced(static_cast<SPErr>(answer)) {}
     // A value whose trace line shows `code` instead (the implementation records the value

@@ -86,9 +86,9 @@ struct Outcome {
     static Result blocked(SPErr code) { return code; }
     static Result finish(HostCall& call, Result code) { return call.done(code); }
 };
-template <class T, T kWhenBlocked>
+template <class T, long long kWhenBlocked>
 struct Outcome<Answer<T, kWhenBlocked>> {
-    static T blocked(SPErr) { return kWhenBlocked; }
+    static T blocked(SPErr) { return static_cast<T>(kWhenBlocked); }
     static T finish(HostCall& call, const Answer<T, kWhenBlocked>& answer) {
         call.done(answer.traced);
         return answer.value;
