@@ -62,150 +62,88 @@
 
 #include "core/detail/ProcessState.h"
 
-SPBasicSuite* sSPBasic = nullptr;
-SPPluginsSuite* sSPPlugins = nullptr;
-SPAccessSuite* sSPAccess = nullptr;
-AIUnicodeStringSuite* sAIUnicodeString = nullptr;
-AIMenuSuite* sAIMenu = nullptr;
-AIContextSuite* sAIContext = nullptr;
-AINotifierSuite* sAINotifier = nullptr;
-AITimerSuite* sAITimer = nullptr;
-AIDocumentSuite* sAIDocument = nullptr;
-AIArtboardSuite* sAIArtboard = nullptr;
-SPSuitesSuite* sSPSuites = nullptr;
-AIDocumentListSuite* sAIDocumentList = nullptr;
-AIFoldersSuite* sAIFolders = nullptr;
-AIFilePathSuite* sAIFilePath = nullptr;
-AIFontSuite* sAIFont = nullptr;
-AIPreferenceSuite* sAIPreference = nullptr;
-AIRuntimeSuite* sAIRuntime = nullptr;
-AIStringFormatUtilsSuite* sAIStringFormatUtils = nullptr;
-AIToolboxSuite* sAIToolbox = nullptr;
-AIURLSuite* sAIURL = nullptr;
-AIUIThemeSuite* sAIUITheme = nullptr;
-AIFileFormatSuite* sAIFileFormat = nullptr;
-AILiveEffectSuite* sAILiveEffect = nullptr;
-AIUserSuite* sAIUser = nullptr;
-AIATETextUtilSuite* sAIATETextUtil = nullptr;
-AIIsolationModeSuite* sAIIsolationMode = nullptr;
-AIPathStyleSuite* sAIPathStyle = nullptr;
-AIPatternSuite* sAIPattern = nullptr;
-AISymbolSuite* sAISymbol = nullptr;
-SPBlocksSuite* sSPBlocks = nullptr;
-AICursorSnapSuite* sAICursorSnap = nullptr;
-AIDataFilterSuite* sAIDataFilter = nullptr;
-AIDocumentViewSuite* sAIDocumentView = nullptr;
-AIAnnotatorSuite* sAIAnnotator = nullptr;
-AIAnnotatorDrawerSuite* sAIAnnotatorDrawer = nullptr;
-AIArtboardRangeSuite* sAIArtboardRange = nullptr;
-AIPluginSuite* sAIPlugin = nullptr;
-AIUndoSuite* sAIUndo = nullptr;
-AIPluginGroupSuite* sAIPluginGroup = nullptr;
-// The art and layer suites.
-AIArtSuite* sAIArt = nullptr;
-AIArtStyleSuite* sAIArtStyle = nullptr;
-AIBlendStyleSuite* sAIBlendStyle = nullptr;
-AIGroupSuite* sAIGroup = nullptr;
-AIDimensionObjectSuite* sAIDimensionObject = nullptr;
-AITransformArtSuite* sAITransformArt = nullptr;
-AIExpandSuite* sAIExpand = nullptr;
-AIMatchingArtSuite* sAIMatchingArt = nullptr;
-AIMdMemorySuite* sAIMdMemory = nullptr;
-AIUUIDSuite* sAIUUID = nullptr;
-AILayerSuite* sAILayer = nullptr;
-AIPaintStyleSuite* sAIPaintStyle = nullptr;
-AIPathConstructionSuite* sAIPathConstruction = nullptr;
-AIMaskSuite* sAIMask = nullptr;
-AIMeshSuite* sAIMesh = nullptr;
-AIPlacedSuite* sAIPlaced = nullptr;
-AIRasterSuite* sAIRaster = nullptr;
-AITextFrameSuite* sAITextFrame = nullptr;
-// Béziers, paths, UIDs and the art-change notifications.
-AIRealBezierSuite* sAIRealBezier = nullptr;
-AIPathSuite* sAIPath = nullptr;
-AIUIDPoolSuite* sAIUIDPool = nullptr;
-AIUIDSuite* sAIUID = nullptr;
-AIUIDREFSuite* sAIUIDREF = nullptr;
-AIUIDUtilsSuite* sAIUIDUtils = nullptr;
-AICustomColorSuite* sAICustomColor = nullptr;
-AIColorConversionSuite* sAIColorConversion = nullptr;
-AIOverrideColorConversionSuite* sAIOverrideColorConversion = nullptr;
-AIArraySuite* sAIArray = nullptr;
-AIDictionarySuite* sAIDictionary = nullptr;
-AIDictionaryIteratorSuite* sAIDictionaryIterator = nullptr;
-AIEntrySuite* sAIEntry = nullptr;
+// Every suite pointer, one line each as X(suite table type, pointer): the list defines
+// the pointers and resets them, so a new suite is one line here.
+#define ZEL_SUITE_POINTERS(X) \
+    X(SPBasicSuite, sSPBasic) \
+    X(SPPluginsSuite, sSPPlugins) \
+    X(SPAccessSuite, sSPAccess) \
+    X(AIUnicodeStringSuite, sAIUnicodeString) \
+    X(AIMenuSuite, sAIMenu) \
+    X(AIContextSuite, sAIContext) \
+    X(AINotifierSuite, sAINotifier) \
+    X(AITimerSuite, sAITimer) \
+    X(AIDocumentSuite, sAIDocument) \
+    X(AIArtboardSuite, sAIArtboard) \
+    X(SPSuitesSuite, sSPSuites) \
+    X(AIDocumentListSuite, sAIDocumentList) \
+    X(AIFoldersSuite, sAIFolders) \
+    X(AIFilePathSuite, sAIFilePath) \
+    X(AIFontSuite, sAIFont) \
+    X(AIPreferenceSuite, sAIPreference) \
+    X(AIRuntimeSuite, sAIRuntime) \
+    X(AIStringFormatUtilsSuite, sAIStringFormatUtils) \
+    X(AIToolboxSuite, sAIToolbox) \
+    X(AIURLSuite, sAIURL) \
+    X(AIUIThemeSuite, sAIUITheme) \
+    X(AIFileFormatSuite, sAIFileFormat) \
+    X(AILiveEffectSuite, sAILiveEffect) \
+    X(AIUserSuite, sAIUser) \
+    X(AIATETextUtilSuite, sAIATETextUtil) \
+    X(AIIsolationModeSuite, sAIIsolationMode) \
+    X(AIPathStyleSuite, sAIPathStyle) \
+    X(AIPatternSuite, sAIPattern) \
+    X(AISymbolSuite, sAISymbol) \
+    X(SPBlocksSuite, sSPBlocks) \
+    X(AICursorSnapSuite, sAICursorSnap) \
+    X(AIDataFilterSuite, sAIDataFilter) \
+    X(AIDocumentViewSuite, sAIDocumentView) \
+    X(AIAnnotatorSuite, sAIAnnotator) \
+    X(AIAnnotatorDrawerSuite, sAIAnnotatorDrawer) \
+    X(AIArtboardRangeSuite, sAIArtboardRange) \
+    X(AIPluginSuite, sAIPlugin) \
+    X(AIUndoSuite, sAIUndo) \
+    X(AIPluginGroupSuite, sAIPluginGroup) \
+    /* The art and layer suites. */ \
+    X(AIArtSuite, sAIArt) \
+    X(AIArtStyleSuite, sAIArtStyle) \
+    X(AIBlendStyleSuite, sAIBlendStyle) \
+    X(AIGroupSuite, sAIGroup) \
+    X(AIDimensionObjectSuite, sAIDimensionObject) \
+    X(AITransformArtSuite, sAITransformArt) \
+    X(AIExpandSuite, sAIExpand) \
+    X(AIMatchingArtSuite, sAIMatchingArt) \
+    X(AIMdMemorySuite, sAIMdMemory) \
+    X(AIUUIDSuite, sAIUUID) \
+    X(AILayerSuite, sAILayer) \
+    X(AIPaintStyleSuite, sAIPaintStyle) \
+    X(AIPathConstructionSuite, sAIPathConstruction) \
+    X(AIMaskSuite, sAIMask) \
+    X(AIMeshSuite, sAIMesh) \
+    X(AIPlacedSuite, sAIPlaced) \
+    X(AIRasterSuite, sAIRaster) \
+    X(AITextFrameSuite, sAITextFrame) \
+    /* Béziers, paths, UIDs and the art-change notifications. */ \
+    X(AIRealBezierSuite, sAIRealBezier) \
+    X(AIPathSuite, sAIPath) \
+    X(AIUIDPoolSuite, sAIUIDPool) \
+    X(AIUIDSuite, sAIUID) \
+    X(AIUIDREFSuite, sAIUIDREF) \
+    X(AIUIDUtilsSuite, sAIUIDUtils) \
+    X(AICustomColorSuite, sAICustomColor) \
+    X(AIColorConversionSuite, sAIColorConversion) \
+    X(AIOverrideColorConversionSuite, sAIOverrideColorConversion) \
+    X(AIArraySuite, sAIArray) \
+    X(AIDictionarySuite, sAIDictionary) \
+    X(AIDictionaryIteratorSuite, sAIDictionaryIterator) \
+    X(AIEntrySuite, sAIEntry)
 
-// Every pointer defined above.
+#define ZEL_DEFINE_SUITE_POINTER(Type, name) Type* name = nullptr;
+ZEL_SUITE_POINTERS(ZEL_DEFINE_SUITE_POINTER)
+#undef ZEL_DEFINE_SUITE_POINTER
+
 void zel::core::testing::resetSuitePointers() {
-    sSPBasic = nullptr;
-    sSPPlugins = nullptr;
-    sSPAccess = nullptr;
-    sAIUnicodeString = nullptr;
-    sAIMenu = nullptr;
-    sAIContext = nullptr;
-    sAINotifier = nullptr;
-    sAITimer = nullptr;
-    sAIDocument = nullptr;
-    sAIArtboard = nullptr;
-    sSPSuites = nullptr;
-    sAIDocumentList = nullptr;
-    sAIFolders = nullptr;
-    sAIFilePath = nullptr;
-    sAIFont = nullptr;
-    sAIPreference = nullptr;
-    sAIRuntime = nullptr;
-    sAIStringFormatUtils = nullptr;
-    sAIToolbox = nullptr;
-    sAIURL = nullptr;
-    sAIUITheme = nullptr;
-    sAIFileFormat = nullptr;
-    sAILiveEffect = nullptr;
-    sAIUser = nullptr;
-    sAIATETextUtil = nullptr;
-    sAIIsolationMode = nullptr;
-    sAIPathStyle = nullptr;
-    sAIPattern = nullptr;
-    sAISymbol = nullptr;
-    sSPBlocks = nullptr;
-    sAICursorSnap = nullptr;
-    sAIDataFilter = nullptr;
-    sAIDocumentView = nullptr;
-    sAIAnnotator = nullptr;
-    sAIAnnotatorDrawer = nullptr;
-    sAIArtboardRange = nullptr;
-    sAIPlugin = nullptr;
-    sAIUndo = nullptr;
-    sAIPluginGroup = nullptr;
-    // The art and layer suites.
-    sAIArt = nullptr;
-    sAIArtStyle = nullptr;
-    sAIBlendStyle = nullptr;
-    sAIGroup = nullptr;
-    sAIDimensionObject = nullptr;
-    sAITransformArt = nullptr;
-    sAIExpand = nullptr;
-    sAIMatchingArt = nullptr;
-    sAIMdMemory = nullptr;
-    sAIUUID = nullptr;
-    sAILayer = nullptr;
-    sAIPaintStyle = nullptr;
-    sAIPathConstruction = nullptr;
-    sAIMask = nullptr;
-    sAIMesh = nullptr;
-    sAIPlaced = nullptr;
-    sAIRaster = nullptr;
-    sAITextFrame = nullptr;
-    sAIRealBezier = nullptr;
-    sAIPath = nullptr;
-    sAIUIDPool = nullptr;
-    sAIUID = nullptr;
-    sAIUIDREF = nullptr;
-    sAIUIDUtils = nullptr;
-    sAICustomColor = nullptr;
-    sAIColorConversion = nullptr;
-    sAIOverrideColorConversion = nullptr;
-    sAIArray = nullptr;
-    sAIDictionary = nullptr;
-    sAIDictionaryIterator = nullptr;
-    sAIEntry = nullptr;
+#define ZEL_RESET_SUITE_POINTER(Type, name) name = nullptr;
+    ZEL_SUITE_POINTERS(ZEL_RESET_SUITE_POINTER)
+#undef ZEL_RESET_SUITE_POINTER
 }

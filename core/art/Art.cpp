@@ -7,6 +7,7 @@
 #include "core/art/ArtKindParts.h"
 #include "core/art/detail/__IntArtData.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/detail/SharedRecord.h"
 
 namespace zel::core {
 
@@ -37,73 +38,38 @@ void __IntArtData::makeKindParts() {
 
 namespace {
 
-// A fresh record with one use, not registered.
-__IntArtData* freshRecord() {
-    auto* record = new __IntArtData;
-    record->useCount = 1;
-    return record;
-}
+using ArtRecords = SharedRecord<__IntArtData, &PluginGlobals::arts, &__IntArtData::handle>;
+
+void takeKindParts(__IntArtData& record) { record.makeKindParts(); }
 
 }  // namespace
 
-Art::Art() : data_(freshRecord()) { data_->makeKindParts(); }
+Art::Art() : data_(ArtRecords::fresh()) { data_->makeKindParts(); }
 
-// After this constructor the caller owns nothing: its pointer is either null (the object
-// was deleted) or points to the object the handle's record holds.
-Art::Art(zel::aip::Art** impl) : data_(freshRecord()) {
-    zel::aip::Art* given = impl != nullptr ? *impl : nullptr;
+Art::Art(zel::aip::Art** impl)
+    : data_(ArtRecords::adopt(impl, impl != nullptr && *impl != nullptr ? (*impl)->artHandle() : nullptr,
+                              takeKindParts)) {}
+
+Art::Art(ArtHandle handle) : data_(nullptr) {
     PluginGlobals* globals = zel::aip::coreGlobals();
-    AIArtHandle handle = given != nullptr ? given->artHandle() : nullptr;
     if (globals == nullptr || handle == nullptr) {
-        // Nothing registers it, and an empty handle has no use for it.
-        delete given;
-        if (impl != nullptr) *impl = nullptr;
+        data_ = ArtRecords::fresh();
         data_->makeKindParts();
         return;
     }
-    __IntArtData* found = nullptr;
-    if (globals->arts.find(handle, found)) {
-        delete data_;
-        if (found->impl != given) {
-            delete given;
-            *impl = nullptr;
-        }
-        data_ = found;
-        ++data_->useCount;
-        return;
-    }
-    data_->handle = handle;
-    data_->impl = given;
-    data_->makeKindParts();
-    globals->arts.insert(handle, data_);
-}
-
-Art::Art(ArtHandle handle) : data_(freshRecord()) {
-    PluginGlobals* globals = zel::aip::coreGlobals();
-    if (globals == nullptr || handle == nullptr) {
-        data_->makeKindParts();
-        return;
-    }
-    __IntArtData* found = nullptr;
-    if (globals->arts.find(handle, found)) {
-        delete data_;
-        data_ = found;
-        ++data_->useCount;
-        return;
-    }
+    data_ = ArtRecords::shareRegistered(*globals, handle);
+    if (data_ != nullptr) return;
+    data_ = ArtRecords::fresh();
     data_->handle = handle;
     data_->impl = new zel::aip::Art(handle);
     data_->makeKindParts();
-    globals->arts.insert(handle, data_);
+    ArtRecords::enter(*globals, data_);
 }
 
-Art::Art(const Art& other) : data_(other.data_) {
-    if (data_ != nullptr) {
-        ++data_->useCount;
-    } else {
-        data_ = freshRecord();
-        data_->makeKindParts();
-    }
+Art::Art(const Art& other) : data_(ArtRecords::share(other.data_)) {
+    if (data_ != nullptr) return;
+    data_ = ArtRecords::fresh();
+    data_->makeKindParts();
 }
 
 Art::~Art() {
@@ -111,27 +77,10 @@ Art::~Art() {
     dropRecord();
 }
 
-void Art::dropRecord() {
-    if (data_ == nullptr) return;
-    if (--data_->useCount < 1) {
-        if (PluginGlobals* globals = zel::aip::coreGlobals()) {
-            __IntArtData* registered = nullptr;
-            if (data_->handle != nullptr && globals->arts.find(data_->handle, registered) && registered == data_) {
-                globals->arts.remove(data_->handle);
-            }
-        }
-        delete data_;
-    }
-    data_ = nullptr;
-}
+void Art::dropRecord() { ArtRecords::release(data_); }
 
 Art& Art::operator=(const Art& other) {
-    if (this == &other || zel::aip::coreGlobals() == nullptr || data_ == nullptr || other.data_ == nullptr) return *this;
-    if (data_ == other.data_) return *this;
-    __IntArtData* shared = other.data_;
-    ++shared->useCount;
-    dropRecord();
-    data_ = shared;
+    ArtRecords::assign(data_, other.data_);
     return *this;
 }
 
@@ -140,10 +89,9 @@ zel::aip::Art* Art::impl() const { return data_ != nullptr ? data_->impl : nullp
 bool Art::isEmpty() const { return impl() == nullptr; }
 
 bool Art::operator==(const Art& other) const {
-    if (data_ == nullptr) return other.data_ == nullptr;
-    if (other.data_ == nullptr) return false;
-    if (data_->impl == nullptr || other.data_->impl == nullptr) return data_->impl == other.data_->impl;
-    return data_->impl->sameArt(other.data_->impl);
+    return ArtRecords::equal(
+        data_, other.data_, [](const __IntArtData& record) { return record.impl == nullptr; },
+        [](const __IntArtData& mine, const __IntArtData& theirs) { return mine.impl->sameArt(theirs.impl); });
 }
 
 bool Art::operator!=(const Art& other) const { return !(*this == other); }

@@ -6,6 +6,7 @@
 #include "aip/document/DocumentView.h"
 #include "core/detail/Bridge.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/detail/SharedRecord.h"
 #include "core/document/detail/__IntDocViewData.h"
 
 namespace zel::core {
@@ -35,69 +36,24 @@ std::int32_t coreScreenModeToHost(std::int32_t code) {
 
 namespace {
 
-__IntDocViewData* freshRecord() {
-    auto* record = new __IntDocViewData;
-    record->useCount = 1;
-    return record;
-}
+using DocViewRecords = SharedRecord<__IntDocViewData, &PluginGlobals::documentViews, &__IntDocViewData::handle>;
 
 }  // namespace
 
-DocumentView::DocumentView() : data_(freshRecord()) {}
+DocumentView::DocumentView() : data_(DocViewRecords::fresh()) {}
 
-// After this constructor the caller owns nothing: its pointer is null or points to the
-// object the handle's record holds.
-DocumentView::DocumentView(zel::aip::DocumentView** impl) : data_(freshRecord()) {
-    zel::aip::DocumentView* given = impl != nullptr ? *impl : nullptr;
-    PluginGlobals* globals = zel::aip::coreGlobals();
-    AIDocumentViewHandle handle = given != nullptr ? given->viewHandle() : nullptr;
-    if (globals == nullptr || handle == nullptr) {
-        delete given;
-        if (impl != nullptr) *impl = nullptr;
-        return;
-    }
-    __IntDocViewData* found = nullptr;
-    if (globals->documentViews.find(handle, found)) {
-        delete data_;
-        if (found->impl != given) {
-            delete given;
-            *impl = nullptr;
-        }
-        data_ = found;
-        ++data_->useCount;
-        return;
-    }
-    data_->handle = handle;
-    data_->impl = given;
-    globals->documentViews.insert(handle, data_);
-}
+DocumentView::DocumentView(zel::aip::DocumentView** impl)
+    : data_(DocViewRecords::adopt(impl, impl != nullptr && *impl != nullptr ? (*impl)->viewHandle() : nullptr)) {}
 
-DocumentView::DocumentView(const DocumentView& other) : data_(other.data_ != nullptr ? other.data_ : freshRecord()) {
-    if (data_ == other.data_) ++data_->useCount;
-}
+DocumentView::DocumentView(const DocumentView& other)
+    : data_(other.data_ != nullptr ? DocViewRecords::share(other.data_) : DocViewRecords::fresh()) {}
 
 DocumentView::~DocumentView() { dropRecord(); }
 
-void DocumentView::dropRecord() {
-    if (data_ == nullptr) return;
-    if (--data_->useCount < 1) {
-        if (PluginGlobals* globals = zel::aip::coreGlobals()) {
-            __IntDocViewData* registered = nullptr;
-            if (data_->handle != nullptr && globals->documentViews.find(data_->handle, registered) && registered == data_) {
-                globals->documentViews.remove(data_->handle);
-            }
-        }
-        delete data_;
-    }
-    data_ = nullptr;
-}
+void DocumentView::dropRecord() { DocViewRecords::release(data_); }
 
 DocumentView& DocumentView::operator=(const DocumentView& other) {
-    if (this == &other || zel::aip::coreGlobals() == nullptr || data_ == nullptr || other.data_ == nullptr) return *this;
-    if (data_ == other.data_) return *this;
-    dropRecord();
-    data_ = other.data_;
-    ++data_->useCount;
+    DocViewRecords::assign(data_, other.data_);
     return *this;
 }
 

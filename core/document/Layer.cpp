@@ -8,6 +8,7 @@
 #include "core/art/Art.h"
 #include "core/detail/Bridge.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/detail/SharedRecord.h"
 #include "core/document/detail/__IntLayerData.h"
 
 namespace zel::core {
@@ -20,73 +21,26 @@ __IntLayerData::~__IntLayerData() {
 
 namespace {
 
-__IntLayerData* freshRecord() {
-    auto* record = new __IntLayerData;
-    record->useCount = 1;
-    return record;
-}
+using LayerRecords = SharedRecord<__IntLayerData, &PluginGlobals::layers, &__IntLayerData::handle>;
 
 }  // namespace
 
-Layer::Layer() : data_(freshRecord()) {}
+Layer::Layer() : data_(LayerRecords::fresh()) {}
 
-// As for art: after this constructor the caller owns nothing; its pointer is null or
-// points to the object the handle's record holds.
-Layer::Layer(zel::aip::Layer** impl) : data_(freshRecord()) {
-    zel::aip::Layer* given = impl != nullptr ? *impl : nullptr;
-    PluginGlobals* globals = zel::aip::coreGlobals();
-    AILayerHandle handle = given != nullptr ? given->layerHandle() : nullptr;
-    if (globals == nullptr || handle == nullptr) {
-        delete given;
-        if (impl != nullptr) *impl = nullptr;
-        return;
-    }
-    __IntLayerData* found = nullptr;
-    if (globals->layers.find(handle, found)) {
-        delete data_;
-        if (found->impl != given) {
-            delete given;
-            *impl = nullptr;
-        }
-        data_ = found;
-        ++data_->useCount;
-        return;
-    }
-    data_->handle = handle;
-    data_->impl = given;
-    globals->layers.insert(handle, data_);
-}
+Layer::Layer(zel::aip::Layer** impl)
+    : data_(LayerRecords::adopt(impl, impl != nullptr && *impl != nullptr ? (*impl)->layerHandle() : nullptr)) {}
 
-Layer::Layer(const Layer& other) : data_(other.data_ != nullptr ? other.data_ : freshRecord()) {
-    if (data_ == other.data_) ++data_->useCount;
-}
+Layer::Layer(const Layer& other) : data_(other.data_ != nullptr ? LayerRecords::share(other.data_) : LayerRecords::fresh()) {}
 
 Layer::~Layer() {
-    if (zel::aip::coreGlobals() == nullptr) return;
+    if (zel::aip::coreGlobals() == nullptr) return;  // the record stays as it is
     dropRecord();
 }
 
-void Layer::dropRecord() {
-    if (data_ == nullptr) return;
-    if (--data_->useCount < 1) {
-        if (PluginGlobals* globals = zel::aip::coreGlobals()) {
-            __IntLayerData* registered = nullptr;
-            if (data_->handle != nullptr && globals->layers.find(data_->handle, registered) && registered == data_) {
-                globals->layers.remove(data_->handle);
-            }
-        }
-        delete data_;
-    }
-    data_ = nullptr;
-}
+void Layer::dropRecord() { LayerRecords::release(data_); }
 
 Layer& Layer::operator=(const Layer& other) {
-    if (this == &other || zel::aip::coreGlobals() == nullptr || data_ == nullptr || other.data_ == nullptr) return *this;
-    if (data_ == other.data_) return *this;
-    __IntLayerData* shared = other.data_;
-    ++shared->useCount;
-    dropRecord();
-    data_ = shared;
+    LayerRecords::assign(data_, other.data_);
     return *this;
 }
 
@@ -147,11 +101,9 @@ std::unique_ptr<Layer> Layer::previous() const { return impl() ? wrapNew(impl()-
 std::unique_ptr<Layer> Layer::nextPreorder() const { return impl() ? wrapNew(impl()->nextPreorder()) : nullptr; }
 
 bool Layer::operator==(const Layer& other) const {
-    if (data_ == nullptr) return other.data_ == nullptr;
-    if (other.data_ == nullptr) return false;
-    if (data_->impl == nullptr) return other.data_->impl == nullptr;
-    if (other.data_->impl == nullptr) return false;
-    return data_->impl->sameLayer(other.data_->impl);
+    return LayerRecords::equal(
+        data_, other.data_, [](const __IntLayerData& record) { return record.impl == nullptr; },
+        [](const __IntLayerData& mine, const __IntLayerData& theirs) { return mine.impl->sameLayer(theirs.impl); });
 }
 
 bool Layer::operator!=(const Layer& other) const { return !(*this == other); }

@@ -4,17 +4,30 @@
 #include "aip/events/Annotator.h"
 #include "aip/events/EventRegistry.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/detail/SharedRecord.h"
 #include "core/events/detail/CoreCallbackAdapter.h"
 #include "core/events/detail/__IntAnnotatorData.h"
 #include "core/events/detail/__IntDispatcherData.h"
 
 namespace zel::core {
 
-__IntAnnotatorData::~__IntAnnotatorData() { delete impl; }
+// The event registry must never reach a deleted annotator.
+__IntAnnotatorData::~__IntAnnotatorData() {
+    if (impl != nullptr) {
+        if (zel::aip::EventRegistry* registry = eventRegistry()) registry->forgetAnnotator(impl);
+    }
+    delete impl;
+}
 
-Annotator::Annotator() : data_(new __IntAnnotatorData) {}
+namespace {
 
-Annotator::Annotator(const std::string& name, const Callback& callback) : data_(new __IntAnnotatorData) {
+using AnnotatorRecords = SharedRecord<__IntAnnotatorData, &PluginGlobals::annotators, &__IntAnnotatorData::handle>;
+
+}  // namespace
+
+Annotator::Annotator() : data_(AnnotatorRecords::fresh()) {}
+
+Annotator::Annotator(const std::string& name, const Callback& callback) : data_(AnnotatorRecords::fresh()) {
     PluginGlobals* globals = zel::aip::coreGlobals();
     if (globals == nullptr) return;
     auto* impl = new zel::aip::Annotator(name, adaptCallback(callback));
@@ -24,44 +37,24 @@ Annotator::Annotator(const std::string& name, const Callback& callback) : data_(
     }
     data_->handle = impl->handle();
     data_->impl = impl;
-    globals->annotators.insert(data_->handle, data_);
+    AnnotatorRecords::enter(*globals, data_);
 }
 
-Annotator::Annotator(const Annotator& other) : data_(other.data_) { ++data_->useCount; }
+Annotator::Annotator(const Annotator& other) : data_(AnnotatorRecords::share(other.data_)) {}
 
 Annotator::~Annotator() { release(); }
 
-void Annotator::release() {
-    if (data_ == nullptr) return;
-    if (--data_->useCount < 1) {
-        if (PluginGlobals* globals = zel::aip::coreGlobals()) {
-            __IntAnnotatorData* registered = nullptr;
-            if (data_->handle != nullptr && globals->annotators.find(data_->handle, registered) && registered == data_) {
-                globals->annotators.remove(data_->handle);
-            }
-        }
-        // The event registry must never reach a deleted annotator.
-        if (data_->impl != nullptr) {
-            if (zel::aip::EventRegistry* registry = eventRegistry()) registry->forgetAnnotator(data_->impl);
-        }
-        delete data_;
-    }
-    data_ = nullptr;
-}
+void Annotator::release() { AnnotatorRecords::release(data_); }
 
 Annotator& Annotator::operator=(const Annotator& other) {
-    if (this == &other || zel::aip::coreGlobals() == nullptr || data_ == nullptr || other.data_ == nullptr) return *this;
-    if (data_ == other.data_) return *this;
-    release();
-    data_ = other.data_;
-    ++data_->useCount;
+    AnnotatorRecords::assign(data_, other.data_);
     return *this;
 }
 
 bool Annotator::operator==(const Annotator& other) const {
-    if (data_ == nullptr || other.data_ == nullptr) return data_ == other.data_;
-    if (data_->impl == nullptr) return other.data_->impl == nullptr;
-    return other.data_->impl != nullptr && data_->handle == other.data_->handle;
+    return AnnotatorRecords::equal(
+        data_, other.data_, [](const __IntAnnotatorData& record) { return record.impl == nullptr; },
+        [](const __IntAnnotatorData& mine, const __IntAnnotatorData& theirs) { return mine.handle == theirs.handle; });
 }
 
 // The record stays registered and shared; only its implementation goes.

@@ -2,59 +2,49 @@
 
 #include "aip/PluginGlobals.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/detail/SharedRecord.h"
 #include "core/events/detail/__IntNotifierData.h"
 
 namespace zel::core {
 
 namespace {
+
 std::uint32_t lastNotifierId = 0;
-}
+
+using NotifierRecords = SharedRecord<__IntNotifierContainer, &PluginGlobals::notifiers, &__IntNotifierContainer::id>;
+
+}  // namespace
 
 __IntNotifierContainer::__IntNotifierContainer() : id(++lastNotifierId) {}
 
-Notifier::Notifier() : container_(new __IntNotifierContainer) {}
+Notifier::Notifier() : container_(NotifierRecords::fresh()) {}
 
-Notifier::Notifier(NotifierType type, const Callback& callback) : container_(new __IntNotifierContainer) {
+Notifier::Notifier(NotifierType type, const Callback& callback) : container_(NotifierRecords::fresh()) {
     PluginGlobals* globals = zel::aip::coreGlobals();
     if (globals == nullptr) return;
     container_->data = new __IntNotifierData(new __NotifierImpl(type, cloneCallback(callback)));
-    globals->notifiers.insert(container_->id, container_);
+    NotifierRecords::enter(*globals, container_);
 }
 
-Notifier::Notifier(const Notifier& other) : container_(new __IntNotifierContainer) {
+Notifier::Notifier(const Notifier& other) : container_(NotifierRecords::fresh()) {
     // Every construction draws an id; a copy then shares the other's record instead.
     delete container_;
-    container_ = other.container_;
-    ++container_->useCount;
+    container_ = NotifierRecords::share(other.container_);
 }
 
 Notifier::~Notifier() { release(); }
 
-void Notifier::release() {
-    if (container_ == nullptr) return;
-    if (--container_->useCount < 1) {
-        // After the globals are gone there is no registry entry left to withdraw.
-        if (PluginGlobals* globals = zel::aip::coreGlobals()) globals->notifiers.remove(container_->id);
-        delete container_;
-    }
-    container_ = nullptr;
-}
+void Notifier::release() { NotifierRecords::release(container_); }
 
 Notifier& Notifier::operator=(const Notifier& other) {
-    if (this == &other || zel::aip::coreGlobals() == nullptr || container_ == nullptr || other.container_ == nullptr) {
-        return *this;
-    }
-    if (container_ == other.container_) return *this;
-    release();
-    container_ = other.container_;
-    ++container_->useCount;
+    NotifierRecords::assign(container_, other.container_);
     return *this;
 }
 
 bool Notifier::operator==(const Notifier& other) const {
-    if (container_ == nullptr || other.container_ == nullptr) return container_ == other.container_;
-    if (container_->data == nullptr) return other.container_->data == nullptr;
-    return other.container_->data != nullptr && other.container_->id == container_->id;
+    return NotifierRecords::equal(
+        container_, other.container_, [](const __IntNotifierContainer& record) { return record.data == nullptr; },
+        [](const __IntNotifierContainer& mine, const __IntNotifierContainer& theirs) { return mine.id == theirs.id; });
 }
 
 __NotifierImpl* Notifier::impl() const {

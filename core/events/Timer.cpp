@@ -4,6 +4,7 @@
 #include "aip/events/EventRegistry.h"
 #include "aip/events/Timer.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/detail/SharedRecord.h"
 #include "core/events/detail/__IntDispatcherData.h"
 #include "core/events/detail/CoreCallbackAdapter.h"
 #include "core/events/detail/__IntTimerData.h"
@@ -12,9 +13,15 @@ namespace zel::core {
 
 __IntTimerData::~__IntTimerData() { delete impl; }
 
-Timer::Timer() : data_(new __IntTimerData) {}
+namespace {
 
-Timer::Timer(const std::string& name, double seconds, const Callback& callback) : data_(new __IntTimerData) {
+using TimerRecords = SharedRecord<__IntTimerData, &PluginGlobals::timers, &__IntTimerData::handle>;
+
+}  // namespace
+
+Timer::Timer() : data_(TimerRecords::fresh()) {}
+
+Timer::Timer(const std::string& name, double seconds, const Callback& callback) : data_(TimerRecords::fresh()) {
     PluginGlobals* globals = zel::aip::coreGlobals();
     if (globals == nullptr) return;
     auto* impl = new zel::aip::Timer(name, seconds, adaptCallback(callback));
@@ -24,42 +31,31 @@ Timer::Timer(const std::string& name, double seconds, const Callback& callback) 
     }
     data_->handle = impl->handle();
     data_->impl = impl;
-    globals->timers.insert(data_->handle, data_);
+    TimerRecords::enter(*globals, data_);
 }
 
-Timer::Timer(const Timer& other) : data_(other.data_) { ++data_->useCount; }
+Timer::Timer(const Timer& other) : data_(TimerRecords::share(other.data_)) {}
 
 Timer::~Timer() { release(); }
 
-void Timer::release() {
-    if (data_ == nullptr) return;
-    if (--data_->useCount < 1) {
-        if (PluginGlobals* globals = zel::aip::coreGlobals()) globals->timers.remove(data_->handle);
-        delete data_;
-    }
-    data_ = nullptr;
-}
+void Timer::release() { TimerRecords::release(data_); }
 
 Timer& Timer::operator=(const Timer& other) {
-    if (this == &other || zel::aip::coreGlobals() == nullptr || data_ == nullptr || other.data_ == nullptr) return *this;
-    if (data_ == other.data_) return *this;
-    release();
-    data_ = other.data_;
-    ++data_->useCount;
+    TimerRecords::assign(data_, other.data_);
     return *this;
 }
 
 bool Timer::operator==(const Timer& other) const {
-    if (data_ == nullptr || other.data_ == nullptr) return data_ == other.data_;
-    if (data_->impl == nullptr) return other.data_->impl == nullptr;
-    return other.data_->impl != nullptr && data_->handle == other.data_->handle;
+    return TimerRecords::equal(
+        data_, other.data_, [](const __IntTimerData& record) { return record.impl == nullptr; },
+        [](const __IntTimerData& mine, const __IntTimerData& theirs) { return mine.handle == theirs.handle; });
 }
 
 void Timer::destroy() {
     PluginGlobals* globals = zel::aip::coreGlobals();
     if (globals == nullptr || data_ == nullptr || data_->impl == nullptr) return;
     data_->impl->deactivate();
-    globals->timers.remove(data_->handle);
+    TimerRecords::unregister(*globals, data_);
     // The event registry must never fire a deleted timer.
     if (zel::aip::EventRegistry* registry = eventRegistry()) registry->forgetTimer(data_->impl);
     delete data_->impl;

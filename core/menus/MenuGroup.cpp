@@ -8,6 +8,7 @@
 #include "core/menus/MenuItem.h"
 #include "core/Plugin.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/detail/SharedRecord.h"
 #include "core/menus/detail/__IntMenuGroupData.h"
 
 namespace zel::core {
@@ -19,13 +20,8 @@ constexpr std::int32_t kFlag4Option = 0x04;
 constexpr std::int32_t kFlag2Option = 0x02;
 constexpr std::int32_t kOption1 = 1;
 
-// Withdraws the registry entry of a container, and only its own.
-void unregister(PluginGlobals& globals, const __IntMenuGroupContainer* container) {
-    __IntMenuGroupContainer* registered = nullptr;
-    if (globals.menuGroups.find(container->handle, registered) && registered == container) {
-        globals.menuGroups.remove(container->handle);
-    }
-}
+using MenuGroupRecords =
+    SharedRecord<__IntMenuGroupContainer, &PluginGlobals::menuGroups, &__IntMenuGroupContainer::handle>;
 
 // The first host item (in the host's order) named like the group, or null.
 AIMenuItemHandle firstItemNamedLike(AIMenuGroup group) {
@@ -47,11 +43,11 @@ MenuGroup::Child::~Child() {
 
 __IntMenuGroupContainer::~__IntMenuGroupContainer() { delete data; }
 
-MenuGroup::MenuGroup() : container_(new __IntMenuGroupContainer) {}
+MenuGroup::MenuGroup() : container_(MenuGroupRecords::fresh()) {}
 
 MenuGroup::MenuGroup(BuiltinMenuGroup builtin, const std::string& text, std::uint8_t options, bool nextToGroup,
                      bool flag4, bool flag2)
-    : container_(new __IntMenuGroupContainer) {
+    : container_(MenuGroupRecords::fresh()) {
     if (zel::aip::coreGlobals() == nullptr) return;
     zel::aip::ensureMenuSuites();
     const std::string builtinName = menuGroupNameFor(builtin);
@@ -64,24 +60,20 @@ MenuGroup::MenuGroup(BuiltinMenuGroup builtin, const std::string& text, std::uin
     addNextTo(builtinName, text, nearOptions);
 }
 
-MenuGroup::MenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem) : container_(new __IntMenuGroupContainer) {
+MenuGroup::MenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem) : container_(MenuGroupRecords::fresh()) {
     PluginGlobals* globals = zel::aip::coreGlobals();
     if (globals == nullptr) return;
     zel::aip::ensureMenuSuites();
     if (group == nullptr) return;
-    __IntMenuGroupContainer* registered = nullptr;
-    if (globals->menuGroups.find(group, registered)) {
+    if (__IntMenuGroupContainer* registered = MenuGroupRecords::shareRegistered(*globals, group)) {
         delete container_;
         container_ = registered;
-        ++container_->useCount;
         return;
     }
     adopt(group, headerItem != nullptr ? headerItem : firstItemNamedLike(group));
 }
 
-MenuGroup::MenuGroup(const MenuGroup& other) : container_(other.container_) {
-    if (container_ != nullptr) ++container_->useCount;
-}
+MenuGroup::MenuGroup(const MenuGroup& other) : container_(MenuGroupRecords::share(other.container_)) {}
 
 MenuGroup::~MenuGroup() { release(); }
 
@@ -115,19 +107,12 @@ void MenuGroup::adopt(AIMenuGroup group, AIMenuItemHandle headerItem) {
     container_->data->group = group;
     container_->data->headerItem = headerItem;
     container_->handle = group;
-    if (PluginGlobals* globals = zel::aip::coreGlobals()) globals->menuGroups.insert(group, container_);
+    if (PluginGlobals* globals = zel::aip::coreGlobals()) MenuGroupRecords::enter(*globals, container_);
 }
 
 // The record goes with the last handle, also once the globals are gone, so that nothing
 // leaks; the registry is only reachable while they exist.
-void MenuGroup::release() {
-    if (container_ == nullptr) return;
-    if (--container_->useCount < 1) {
-        if (PluginGlobals* globals = zel::aip::coreGlobals()) unregister(*globals, container_);
-        delete container_;
-    }
-    container_ = nullptr;
-}
+void MenuGroup::release() { MenuGroupRecords::release(container_); }
 
 void MenuGroup::destroy() {
     PluginGlobals* globals = zel::aip::coreGlobals();
@@ -136,20 +121,14 @@ void MenuGroup::destroy() {
     if (data->headerItem != nullptr) zel::aip::removeMenuItem(data->headerItem);
     // Withdrawn while the handle is still known, with or without a header item: a later
     // handle for the same host group must never find this record.
-    unregister(*globals, container_);
+    MenuGroupRecords::unregister(*globals, container_);
     data->group = nullptr;
     data->headerItem = nullptr;
     container_->handle = nullptr;
 }
 
 MenuGroup& MenuGroup::operator=(const MenuGroup& other) {
-    if (this == &other || zel::aip::coreGlobals() == nullptr || container_ == nullptr || other.container_ == nullptr) {
-        return *this;
-    }
-    __IntMenuGroupContainer* shared = other.container_;
-    ++shared->useCount;  // before the release, which may free the same container otherwise
-    release();
-    container_ = shared;
+    MenuGroupRecords::assign(container_, other.container_);
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include "core/menus/MenuGroup.h"
 #include "core/Plugin.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/detail/SharedRecord.h"
 #include "core/menus/detail/__IntMenuItemData.h"
 
 namespace zel::core {
@@ -14,13 +15,8 @@ constexpr std::int32_t kSeparatorOption = 4;
 constexpr std::int32_t kPlainItemOption = 1;
 const std::string kSeparatorText = "-";
 
-// Withdraws the registry entry of a container, and only its own.
-void unregister(PluginGlobals& globals, const __IntMenuItemContainer* container) {
-    __IntMenuItemContainer* registered = nullptr;
-    if (globals.menuItems.find(container->handle, registered) && registered == container) {
-        globals.menuItems.remove(container->handle);
-    }
-}
+using MenuItemRecords =
+    SharedRecord<__IntMenuItemContainer, &PluginGlobals::menuItems, &__IntMenuItemContainer::handle>;
 
 }  // namespace
 
@@ -28,10 +24,10 @@ __IntMenuItemData::~__IntMenuItemData() { delete callback; }
 
 __IntMenuItemContainer::~__IntMenuItemContainer() { delete data; }
 
-MenuItem::MenuItem() : container_(new __IntMenuItemContainer) {}
+MenuItem::MenuItem() : container_(MenuItemRecords::fresh()) {}
 
 MenuItem::MenuItem(const MenuGroup& group, const std::string& text, const Callback& callback)
-    : container_(new __IntMenuItemContainer) {
+    : container_(MenuItemRecords::fresh()) {
     if (zel::aip::coreGlobals() == nullptr) return;
     zel::aip::ensureMenuSuites();
     if (group.isEmpty()) return;
@@ -40,34 +36,30 @@ MenuItem::MenuItem(const MenuGroup& group, const std::string& text, const Callba
 }
 
 MenuItem::MenuItem(BuiltinMenuGroup group, const std::string& text, const Callback& callback)
-    : container_(new __IntMenuItemContainer) {
+    : container_(MenuItemRecords::fresh()) {
     if (zel::aip::coreGlobals() == nullptr) return;
     zel::aip::ensureMenuSuites();
     const std::string groupName = menuGroupNameFor(group);
     if (!groupName.empty()) add(groupName, text, callback);
 }
 
-MenuItem::MenuItem(AIMenuItemHandle handle) : container_(new __IntMenuItemContainer) {
+MenuItem::MenuItem(AIMenuItemHandle handle) : container_(MenuItemRecords::fresh()) {
     PluginGlobals* globals = zel::aip::coreGlobals();
     if (globals == nullptr) return;
     zel::aip::ensureMenuSuites();
     if (handle == nullptr) return;
-    __IntMenuItemContainer* registered = nullptr;
-    if (globals->menuItems.find(handle, registered)) {
+    if (__IntMenuItemContainer* registered = MenuItemRecords::shareRegistered(*globals, handle)) {
         delete container_;
         container_ = registered;
-        ++container_->useCount;
         return;
     }
     container_->handle = handle;
     container_->data = new __IntMenuItemData;
     container_->data->handle = handle;
-    globals->menuItems.insert(handle, container_);
+    MenuItemRecords::enter(*globals, container_);
 }
 
-MenuItem::MenuItem(const MenuItem& other) : container_(other.container_) {
-    if (container_ != nullptr) ++container_->useCount;
-}
+MenuItem::MenuItem(const MenuItem& other) : container_(MenuItemRecords::share(other.container_)) {}
 
 MenuItem::~MenuItem() { release(); }
 
@@ -82,37 +74,24 @@ void MenuItem::add(const std::string& groupName, const std::string& text, const 
     container_->data->handle = handle;
     container_->data->callback = callback.clone();
     container_->handle = handle;
-    globals->menuItems.insert(handle, container_);
+    MenuItemRecords::enter(*globals, container_);
 }
 
 // The record goes with the last handle, also once the globals are gone, so that nothing
 // leaks; the registry is only reachable while they exist.
-void MenuItem::release() {
-    if (container_ == nullptr) return;
-    if (--container_->useCount < 1) {
-        if (PluginGlobals* globals = zel::aip::coreGlobals()) unregister(*globals, container_);
-        delete container_;
-    }
-    container_ = nullptr;
-}
+void MenuItem::release() { MenuItemRecords::release(container_); }
 
 void MenuItem::destroy() {
     PluginGlobals* globals = zel::aip::coreGlobals();
     if (globals == nullptr || isEmpty()) return;
     zel::aip::removeMenuItem(container_->data->handle);
-    unregister(*globals, container_);
+    MenuItemRecords::unregister(*globals, container_);
     container_->data->handle = nullptr;
     container_->handle = nullptr;
 }
 
 MenuItem& MenuItem::operator=(const MenuItem& other) {
-    if (this == &other || zel::aip::coreGlobals() == nullptr || container_ == nullptr || other.container_ == nullptr) {
-        return *this;
-    }
-    __IntMenuItemContainer* shared = other.container_;
-    ++shared->useCount;  // before the release, which may free the same container otherwise
-    release();
-    container_ = shared;
+    MenuItemRecords::assign(container_, other.container_);
     return *this;
 }
 

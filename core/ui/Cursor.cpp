@@ -2,6 +2,7 @@
 
 #include "aip/PluginGlobals.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/detail/SharedRecord.h"
 #include "core/ui/detail/__IntCursorData.h"
 #include "core/ui/CursorTable.h"
 #include "zel_pui/Sources/ui/Cursor.h"
@@ -9,14 +10,18 @@
 namespace zel::core {
 
 namespace {
+
 std::uint32_t lastCursorId = 0;
-}
+
+using CursorRecords = SharedRecord<__IntCursorContainer, &PluginGlobals::cursors, &__IntCursorContainer::id>;
+
+}  // namespace
 
 __IntCursorData::~__IntCursorData() { delete platformCursor; }
 
 __IntCursorContainer::__IntCursorContainer() : id(++lastCursorId) {}
 
-Cursor::Cursor(std::int32_t type) : container_(new __IntCursorContainer) {
+Cursor::Cursor(std::int32_t type) : container_(CursorRecords::fresh()) {
     PluginGlobals* globals = zel::aip::coreGlobals();
     const CursorRow* row = findCursorRow(type);
     if (globals == nullptr || row == nullptr) return;
@@ -25,18 +30,14 @@ Cursor::Cursor(std::int32_t type) : container_(new __IntCursorContainer) {
     const Point hotSpot(row->hotSpotX, row->hotSpotY);
     auto* platformCursor = new zel::pui::Cursor(images, zel::aip::Point(hotSpot.x, hotSpot.y));
     container_->data = new __IntCursorData(platformCursor, hotSpot);
-    globals->cursors.insert(container_->id, container_);
+    CursorRecords::enter(*globals, container_);
 }
 
-Cursor::Cursor(const Cursor& other) : container_(other.container_) { ++container_->useCount; }
+Cursor::Cursor(const Cursor& other) : container_(CursorRecords::share(other.container_)) {}
 
-Cursor::~Cursor() {
-    if (--container_->useCount >= 1) return;
-    // After the globals are gone there is no registry entry left to withdraw, but the
-    // Windows cursors are still freed.
-    if (PluginGlobals* globals = zel::aip::coreGlobals()) globals->cursors.remove(container_->id);
-    delete container_;
-}
+// After the globals are gone there is no registry entry left to withdraw, but the Windows
+// cursors are still freed.
+Cursor::~Cursor() { CursorRecords::release(container_); }
 
 bool Cursor::isEmpty() const { return container_->data == nullptr || container_->data->platformCursor == nullptr; }
 
@@ -48,8 +49,9 @@ Point Cursor::hotSpot() const { return container_->data != nullptr ? container_-
 
 // Every handle has a container: it is made with the handle and dropped only with it.
 bool Cursor::operator==(const Cursor& other) const {
-    if (container_->data == nullptr) return other.container_->data == nullptr;
-    return other.container_->data != nullptr && other.container_->id == container_->id;
+    return CursorRecords::equal(
+        container_, other.container_, [](const __IntCursorContainer& record) { return record.data == nullptr; },
+        [](const __IntCursorContainer& mine, const __IntCursorContainer& theirs) { return mine.id == theirs.id; });
 }
 
 }  // namespace zel::core

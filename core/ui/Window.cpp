@@ -2,6 +2,7 @@
 
 #include "aip/PluginGlobals.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/detail/SharedRecord.h"
 #include "core/ui/detail/__IntWindowData.h"
 #include "zel_pui/Sources/widgets/ControlBar.h"
 #include "zel_pui/Sources/widgets/FloatingDialog.h"
@@ -11,7 +12,11 @@
 namespace zel::core {
 
 namespace {
+
 std::uint32_t lastWindowId = 0;  // ids are never reused, empty handles take one too
+
+using WindowRecords = SharedRecord<__IntWindowContainer, &PluginGlobals::windows, &__IntWindowContainer::id>;
+
 }  // namespace
 
 __IntWindowData::~__IntWindowData() {
@@ -32,19 +37,14 @@ __IntWindowContainer::~__IntWindowContainer() {
     data = nullptr;
 }
 
-Window::Window() : container_(new __IntWindowContainer) {}
+Window::Window() : container_(WindowRecords::fresh()) {}
 
-Window::Window(const Window& other) : container_(other.container_) { ++container_->useCount; }
+Window::Window(const Window& other) : container_(WindowRecords::share(other.container_)) {}
 
 Window::~Window() {
     // Once the UI layer has gone, handles release nothing.
-    PluginGlobals* globals = zel::aip::coreGlobals();
-    if (globals == nullptr) return;
-    if (container_ != nullptr && --container_->useCount < 1) {
-        globals->windows.remove(container_->id);
-        delete container_;
-    }
-    container_ = nullptr;
+    if (zel::aip::coreGlobals() == nullptr) return;
+    WindowRecords::release(container_);
 }
 
 }  // namespace zel::core
