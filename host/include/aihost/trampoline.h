@@ -88,7 +88,13 @@ struct Outcome {
 };
 template <class T, long long kWhenBlocked>
 struct Outcome<Answer<T, kWhenBlocked>> {
-    static T blocked(SPErr) { return static_cast<T>(kWhenBlocked); }
+    static T blocked(SPErr) {
+        if constexpr (std::is_pointer_v<T>) {
+            return nullptr;  // a handle answer is blocked as none
+        } else {
+            return static_cast<T>(kWhenBlocked);
+        }
+    }
     static T finish(HostCall& call, const Answer<T, kWhenBlocked>& answer) {
         call.done(answer.traced);
         return answer.value;
