@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include <aihost/art_names.h>
+#include <aihost/text_frames.h>
+#include <aihost/utf.h>
 
 #include "document_file_dictionaries.h"
 
@@ -187,10 +189,55 @@ Keys keysOf(ArtType type) {
     case ArtType::Path: add({"anchors", "closed", "guide", "style"}); break;
     case ArtType::Placed:
     case ArtType::Raster: add({"bounds"}); break;
-    case ArtType::TextFrame: add({"anchor", "matrix"}); break;
+    case ArtType::TextFrame: add({"anchor", "matrix", "frameKind", "capacity", "chain", "link", "text"}); break;
     default: break;
     }
     return keys;
+}
+
+// A text frame's place, kind, chain and story text (which checkChains checks against the
+// rest of its chain).
+TextFrame readTextFrame(const json& v, const std::string& path) {
+    TextFrame f;
+    if (const json* anchor = optional(v, "anchor")) f.anchor = point(*anchor, at(path, "anchor"));
+    if (const json* matrix = optional(v, "matrix")) {
+        const auto m = numbers<6>(*matrix, at(path, "matrix"));
+        f.matrix = {m[0], m[1], m[2], m[3], m[4], m[5]};
+    }
+    if (const json* kind = optional(v, "frameKind")) {
+        const std::string where = at(path, "frameKind");
+        const std::string name = text(*kind, where);
+        const std::optional<FrameKind> named = frameKindNamed(name);
+        if (!named) fail(where, "expected \"point\" or \"area\", found \"" + name + "\"");
+        f.kind = *named;
+    }
+    if (f.kind == FrameKind::Area)
+        f.capacity = static_cast<std::int32_t>(whole(required(v, path, "capacity"), at(path, "capacity"), 0, INT32_MAX));
+    else if (optional(v, "capacity"))
+        fail(at(path, "capacity"), "only an area frame has a capacity");
+    if (const json* chain = optional(v, "chain")) {
+        f.chain = text(*chain, at(path, "chain"));
+        if (f.chain.empty()) fail(at(path, "chain"), "expected a chain name that is not empty");
+    }
+    if (const json* link = optional(v, "link")) {
+        if (f.chain.empty()) fail(at(path, "link"), "only a frame with a chain has a link");
+        f.link = static_cast<std::int32_t>(whole(*link, at(path, "link"), 0, INT32_MAX));
+    }
+    if (const json* t = optional(v, "text")) {
+        f.story.text = utf::utf8ToUtf16(text(*t, at(path, "text")));
+        f.story.characters.resize(f.story.text.size());
+    }
+    return f;
+}
+
+// A story's text is on the first frame of its chain: the others hold none of their own.
+void checkChains(const DocumentSpec& document) {
+    for (const std::vector<PlacedFrame>& story : storiesOf(document))
+        for (std::size_t i = 1; i < story.size(); ++i)
+            if (!story[i].art->properties.frame.story.text.empty())
+                fail(at(story[i].place, "text"), "expected no text: the text of chain \"" +
+                                                     story[i].art->properties.frame.chain + "\" is on its first frame, " +
+                                                     story[0].place);
 }
 
 std::vector<ArtSpec> readArtList(const json& v, const std::string& where);
@@ -238,13 +285,7 @@ ArtSpec readArt(const json& v, const std::string& path) {
         const auto b = numbers<4>(required(v, path, "bounds"), at(path, "bounds"));
         p.bounds = {b[0], b[1], b[2], b[3]};
     }
-    if (*type == ArtType::TextFrame) {
-        if (const json* anchor = optional(v, "anchor")) p.frame.anchor = point(*anchor, at(path, "anchor"));
-        if (const json* matrix = optional(v, "matrix")) {
-            const auto m = numbers<6>(*matrix, at(path, "matrix"));
-            p.frame.matrix = {m[0], m[1], m[2], m[3], m[4], m[5]};
-        }
-    }
+    if (*type == ArtType::TextFrame) p.frame = readTextFrame(v, path);
     if (const json* art = optional(v, "art")) spec.art = readArtList(*art, at(path, "art"));
     if (const json* d = optional(v, "dictionary")) spec.dictionary = readDictionary(*d, at(path, "dictionary"));
     if (*type == ArtType::CompoundPath)
@@ -379,6 +420,7 @@ DocumentSpec parseDocumentText(std::string_view text) {
     if (spec.layers.empty()) fail("layers", "expected at least one layer");
     if (const json* colors = optional(root, "customColors")) spec.customColors = readCustomColors(*colors, "customColors");
     if (const json* d = optional(root, "dictionary")) spec.dictionary = readDictionary(*d, "dictionary");
+    checkChains(spec);
     return spec;
 }
 

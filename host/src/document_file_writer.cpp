@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <aihost/art_names.h>
+#include <aihost/text_frames.h>
+#include <aihost/utf.h>
 
 #include "document_file_dictionaries.h"
 
@@ -64,6 +66,14 @@ json artJson(const ArtSpec& spec) {
         const AIRealMatrix& m = p.frame.matrix;
         v["anchor"] = pointJson(p.frame.anchor);
         v["matrix"] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+        v["frameKind"] = frameKindName(p.frame.kind);
+        if (p.frame.kind == FrameKind::Area) v["capacity"] = p.frame.capacity;
+        if (!p.frame.chain.empty()) {
+            v["chain"] = p.frame.chain;
+            v["link"] = p.frame.link;
+        }
+        // Only the text: character and paragraph features are not kept in the file.
+        v["text"] = utf::utf16ToUtf8(p.frame.story.text);
         break;
     }
     default: break;

@@ -4,10 +4,16 @@
 #include <cmath>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <memory>
 
+#include <cairo-ft.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <aihost/text_frames.h>
+#include <aihost/utf.h>
 
 namespace aihost {
 
@@ -15,9 +21,14 @@ namespace {
 
 // Around the art when the document has no artboard to be the page.
 constexpr AIReal kMargin = 36;
-// Text has no layout yet: a frame shows as a box of this size, its anchor the lower left.
+// Text has no layout yet: a frame shows as a box of this size, its anchor the lower left,
+// and its first line inside it, cut at the box, in a plain face of one size and colour.
 constexpr AIReal kTextBoxWidth = 100;
 constexpr AIReal kTextBoxHeight = 20;
+constexpr double kTextSize = 10;
+constexpr double kTextInset = 2;     // from the box's left edge
+constexpr double kTextBaseline = 6;  // above the box's bottom edge
+constexpr const char* kTextFace = "sans-serif";
 constexpr double kPlacedGrey = 0.85;
 constexpr double kOutlineGrey = 0.5;
 constexpr double kOutlineWidth = 0.5;
@@ -25,6 +36,12 @@ constexpr double kTextDashes[] = {3, 2};
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using Face = std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)>;
+// The text each frame shows of its story, and the face it is drawn in.
+struct FrameTexts {
+    std::map<const ArtSpec*, std::u16string> shown;
+    cairo_font_face_t* face = nullptr;
+};
 
 // Grows a rectangle (top above bottom) to hold a point.
 struct Extent {
@@ -137,15 +154,72 @@ void drawPlacedBox(cairo_t* cr, const AIRealRect& bounds) {
     outline(cr, nullptr, 0);
 }
 
-void drawTextBox(cairo_t* cr, const TextFrame& frame) {
-    rectangle(cr, textBox(frame));
+// The text up to its first paragraph or line end.
+std::string firstLine(const std::u16string& text) {
+    return utf::utf16ToUtf8(text.substr(0, text.find_first_of(u"\r\n")));
+}
+
+// The plain face's file as fontconfig chooses it, asked under a configuration of our own
+// that is destroyed afterwards, so none of fontconfig's memory stays behind. Null when the
+// machine has no font.
+Face plainFace() {
+    Face face(nullptr, &cairo_font_face_destroy);
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(kTextFace));
+    if (!config || !wanted) {
+        if (wanted) FcPatternDestroy(wanted);
+        if (config) FcConfigDestroy(config);
+        return face;
+    }
+    FcConfigSubstitute(config, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, wanted, &result);
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        int index = 0;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPattern* source = FcPatternCreate();
+        FcPatternAddString(source, FC_FILE, file);
+        FcPatternAddInteger(source, FC_INDEX, index);
+        face.reset(cairo_ft_font_face_create_for_pattern(source));
+        FcPatternDestroy(source);
+    }
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(wanted);
+    FcConfigDestroy(config);
+    return face;
+}
+
+// The frame's first line in black inside its box; glyphs are drawn upright although the
+// page's coordinates have up as +v.
+void drawFrameText(cairo_t* cr, const AIRealRect& box, const std::u16string& text, cairo_font_face_t* face) {
+    const std::string line = firstLine(text);
+    if (line.empty() || !face) return;
+    cairo_save(cr);
+    rectangle(cr, box);
+    cairo_clip(cr);
+    cairo_set_font_face(cr, face);
+    cairo_matrix_t upright;
+    cairo_matrix_init_scale(&upright, kTextSize, -kTextSize);
+    cairo_set_font_matrix(cr, &upright);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_move_to(cr, box.left + kTextInset, box.bottom + kTextBaseline);
+    cairo_show_text(cr, line.c_str());
+    cairo_restore(cr);
+}
+
+void drawTextFrame(cairo_t* cr, const ArtSpec& art, const FrameTexts& texts) {
+    const AIRealRect box = textBox(art.properties.frame);
+    if (const auto it = texts.shown.find(&art); it != texts.shown.end()) drawFrameText(cr, box, it->second, texts.face);
+    rectangle(cr, box);
     outline(cr, kTextDashes, static_cast<int>(std::size(kTextDashes)));
 }
 
-void drawArt(cairo_t* cr, const ArtSpec& art);
+void drawArt(cairo_t* cr, const ArtSpec& art, const FrameTexts& texts);
 
 // A group's art back to front; a clip group clips to its first art when that is a path.
-void drawHeldArt(cairo_t* cr, const ArtSpec& holder) {
+void drawHeldArt(cairo_t* cr, const ArtSpec& holder, const FrameTexts& texts) {
     cairo_save(cr);
     const bool clips = holder.properties.type == ArtType::Group && holder.properties.clipped && !holder.art.empty() &&
                        holder.art.front().properties.type == ArtType::Path;
@@ -153,11 +227,11 @@ void drawHeldArt(cairo_t* cr, const ArtSpec& holder) {
         tracePath(cr, holder.art.front().properties);
         cairo_clip(cr);
     }
-    for (auto it = holder.art.rbegin(); it != holder.art.rend(); ++it) drawArt(cr, *it);
+    for (auto it = holder.art.rbegin(); it != holder.art.rend(); ++it) drawArt(cr, *it, texts);
     cairo_restore(cr);
 }
 
-void drawArt(cairo_t* cr, const ArtSpec& art) {
+void drawArt(cairo_t* cr, const ArtSpec& art, const FrameTexts& texts) {
     const ArtProperties& p = art.properties;
     switch (p.type) {
         case ArtType::Path:
@@ -168,19 +242,19 @@ void drawArt(cairo_t* cr, const ArtSpec& art) {
             drawPlacedBox(cr, p.bounds);
             break;
         case ArtType::TextFrame:
-            drawTextBox(cr, p.frame);
+            drawTextFrame(cr, art, texts);
             break;
         default:
-            if (holdsArt(p.type)) drawHeldArt(cr, art);
+            if (holdsArt(p.type)) drawHeldArt(cr, art, texts);
             break;
     }
 }
 
 // A visible layer: its own art behind its sublayers, each list back to front.
-void drawLayer(cairo_t* cr, const LayerSpec& layer) {
+void drawLayer(cairo_t* cr, const LayerSpec& layer, const FrameTexts& texts) {
     if (!layer.properties.visible) return;
-    for (auto it = layer.art.rbegin(); it != layer.art.rend(); ++it) drawArt(cr, *it);
-    for (auto it = layer.sublayers.rbegin(); it != layer.sublayers.rend(); ++it) drawLayer(cr, *it);
+    for (auto it = layer.art.rbegin(); it != layer.art.rend(); ++it) drawArt(cr, *it, texts);
+    for (auto it = layer.sublayers.rbegin(); it != layer.sublayers.rend(); ++it) drawLayer(cr, *it, texts);
 }
 
 // The white page and the layers back to front, in the document's coordinates (up is +v).
@@ -191,7 +265,13 @@ void drawDocument(cairo_surface_t* surface, const DocumentSpec& document, const 
     cairo_matrix_t toPage;
     cairo_matrix_init(&toPage, 1, 0, 0, -1, -page.left, page.top);
     cairo_set_matrix(cr.get(), &toPage);
-    for (auto it = document.layers.rbegin(); it != document.layers.rend(); ++it) drawLayer(cr.get(), *it);
+    FrameTexts texts;
+    for (ShownText& shown : shownTexts(document))
+        if (!shown.text.empty()) texts.shown.emplace(shown.art, std::move(shown.text));
+    // Fonts are looked up only for a document with text to show.
+    const Face face = texts.shown.empty() ? Face(nullptr, &cairo_font_face_destroy) : plainFace();
+    texts.face = face.get();
+    for (auto it = document.layers.rbegin(); it != document.layers.rend(); ++it) drawLayer(cr.get(), *it, texts);
 }
 
 void check(cairo_status_t status, const std::string& path) {

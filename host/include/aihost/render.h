@@ -1,6 +1,6 @@
 // A picture of a document drawn with cairo: its page white, the visible layers back to
-// front, paths as they are styled, placed and raster art and text frames as boxes (see
-// host/HOST.md, "Rendering").
+// front, paths as they are styled, placed and raster art as boxes, text frames as boxes
+// with their first line of text (see host/HOST.md, "Rendering").
 #pragma once
 #include <optional>
 #include <stdexcept>

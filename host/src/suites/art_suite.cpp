@@ -10,6 +10,7 @@
 #include <aihost/dictionaries.h>
 #include <aihost/errors.h>
 #include <aihost/suite.h>
+#include <aihost/text_engine.h>
 #include <aihost/unicode_strings.h>
 #include <aihost/utf.h>
 
@@ -186,10 +187,21 @@ Answer<AIBoolean> ValidArt(HostCall& call, AIArtHandle art, AIBoolean searchAllL
     return AIBoolean{searchAllLayerLists || found->document == Documents::of(call.app()).current()};
 }
 
-// The name an art without one of its own shows: a layer group its layer's title, other
-// art its type in angle brackets.
+// A text frame with text shows the first characters of its story.
+constexpr std::size_t kTextNameLength = 40;
+
+// The name an art without one of its own shows: a layer group its layer's title, a text
+// frame the start of its story's text, other art (and a frame of an empty story) its type in
+// angle brackets.
 std::string defaultName(HostCall& call, const HostArt& art, AIArtHandle handle) {
     if (art_edit::isLayerGroup(call.app(), handle)) return artwork(call).findLayer(art.layer)->properties.title;
+    if (art.properties.type == ArtType::TextFrame) {
+        TextEngine& engine = TextEngine::of(call.app());
+        // Characters, not code units: a pair of surrogates is never cut in two.
+        const ATE::StoryRef story = engine.storyOfFrame(handle);
+        const std::u32string text = utf::decodeUtf16(engine.contents({story, 0, engine.size(story)}));
+        if (!text.empty()) return utf::encodeUtf8(text.substr(0, kTextNameLength));
+    }
     std::string type(artTypeName(art.properties.type));
     for (std::size_t i = 0; i < type.size(); ++i)
         if (i == 0 || type[i - 1] == ' ') type[i] = static_cast<char>(type[i] - 'a' + 'A');

@@ -51,9 +51,14 @@ void TextEngine::insert(ATE::StoryRef story, std::int32_t at, const std::u16stri
     std::vector<TextCharacter> added = given;
     if (added.empty()) {
         // Decision 2: the character before the insertion point, at 0 the one after, in an
-        // empty story what its last removal left.
-        TextCharacter model = at > 0 ? t->characters[static_cast<std::size_t>(at - 1)]
-                                     : (t->characters.empty() ? t->emptied : t->characters.front());
+        // empty story what its last removal left. The paragraph features are those of the
+        // paragraph the text goes into: the character after the point's (at the end, the one
+        // before's), so text typed at a paragraph's start joins that paragraph, and both parts
+        // of a paragraph split in two keep its features.
+        const std::vector<TextCharacter>& chars = t->characters;
+        const auto point = static_cast<std::size_t>(at);
+        TextCharacter model = at > 0 ? chars[point - 1] : (chars.empty() ? t->emptied : chars.front());
+        if (point < chars.size()) model.paragraph = chars[point].paragraph;
         model.kernType = 0;
         model.kernValue = 0;
         added.assign(units.size(), model);

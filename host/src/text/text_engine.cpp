@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <aihost/documents.h>
+#include <aihost/text_frames.h>
 
 namespace aihost {
 
@@ -177,16 +178,12 @@ std::vector<AIArtHandle> TextEngine::frames(ATE::StoryRef story) {
 
 Span TextEngine::frameSpan(AIArtHandle frame, bool includeOverflow) {
     const ATE::StoryRef story = storyOfFrame(frame);
-    const std::int32_t total = size(story);
     const std::vector<AIArtHandle> chain = frames(story);
-    std::int32_t start = 0;
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        const TextFrame* f = frameOf(chain[i]);
-        std::int32_t end = f->kind == FrameKind::Point ? total : std::min(total, start + std::max(0, f->capacity));
-        if (includeOverflow && i + 1 == chain.size()) end = total;
-        if (chain[i] == frame) return {story, start, end};
-        start = end;
-    }
+    std::vector<const TextFrame*> values;
+    for (AIArtHandle art : chain) values.push_back(frameOf(art));
+    const std::vector<FrameShare> shares = frameShares(values, size(story), includeOverflow);
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        if (chain[i] == frame) return {story, shares[i].start, shares[i].end};
     return {story, 0, 0};
 }
 

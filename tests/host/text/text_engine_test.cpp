@@ -4,88 +4,16 @@
 
 #include <string>
 
-#include <sdk/ai_text_frame.h>
-#include <sdk/ate_wrappers.h>
-
-#include <aihost/application.h>
 #include <aihost/documents.h>
-#include <aihost/suite.h>
-#include <aihost/text_engine.h>
+
+#include "text_fixture.h"
 
 namespace {
 
 using namespace aihost;
-
-ArtSpec textFrame(const std::u16string& text, FrameKind kind = FrameKind::Point, int capacity = 0,
-                  std::string chain = {}, int link = 0) {
-    ArtSpec spec;
-    spec.properties.type = ArtType::TextFrame;
-    TextFrame& f = spec.properties.frame;
-    f.kind = kind;
-    f.capacity = capacity;
-    f.chain = std::move(chain);
-    f.link = link;
-    f.story.text = text;
-    f.story.characters.resize(text.size());
-    return spec;
-}
-
-template <class Table>
-void hold(Table*& pointer, const char* name, std::int32_t version) {
-    pointer = static_cast<Table*>(findSuite(name, version)->table);
-}
-
-class TextEngineTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        hold(sATETextRange, kATETextRangeSuite, kATETextRangeSuiteVersion);
-        hold(sATETextRanges, kATETextRangesSuite, kATETextRangesSuiteVersion);
-        hold(sATEStory, kATEStorySuite, kATEStorySuiteVersion);
-        hold(sATEStories, kATEStoriesSuite, kATEStoriesSuiteVersion);
-        hold(sATEWordsIterator, kATEWordsIteratorSuite, kATEWordsIteratorSuiteVersion);
-        hold(sATETextFrame, kATETextFrameSuite, kATETextFrameSuiteVersion);
-        hold(sATETextFramesIterator, kATETextFramesIteratorSuite, kATETextFramesIteratorSuiteVersion);
-        frameSuite = static_cast<AITextFrameSuite*>(findSuite(kAITextFrameSuite, kAITextFrameSuiteVersion)->table);
-    }
-    void TearDown() override {
-        EXPECT_TRUE(app.ledger().clean()) << app.ledger().report();
-        sATETextRange = nullptr;
-        sATETextRanges = nullptr;
-        sATEStory = nullptr;
-        sATEStories = nullptr;
-        sATEWordsIterator = nullptr;
-        sATETextFrame = nullptr;
-        sATETextFramesIterator = nullptr;
-    }
-
-    // A document whose first layer holds the frames, frontmost first.
-    void open(std::vector<ArtSpec> frames) {
-        DocumentSpec spec;
-        spec.layers[0].art = std::move(frames);
-        doc = app.newDocument(spec);
-    }
-    AIArtHandle frameArt(std::size_t index) {
-        Documents& documents = Documents::of(app);
-        const HostLayer* layer = documents.artwork().findLayer(documents.find(doc)->layers[0]);
-        return documents.artwork().findArt(layer->group)->children[index];
-    }
-    ATE::ITextRange rangeOf(std::size_t frame) {
-        ATE::TextRangeRef ref = nullptr;
-        EXPECT_EQ(frameSuite->GetATETextRange(frameArt(frame), &ref), kNoErr);
-        return ATE::ITextRange(ref);
-    }
-    static std::u16string contents(const ATE::ITextRange& range) {
-        std::u16string units(static_cast<std::size_t>(range.GetSize()), u'\0');
-        std::vector<ASUnicode> buffer(units.size() + 1);
-        const ASInt32 n = range.GetContents(buffer.data(), static_cast<ASInt32>(units.size()));
-        return std::u16string(buffer.begin(), buffer.begin() + n);
-    }
-    std::int64_t references(std::string_view kind) { return app.ledger().count("ATE " + std::string(kind)); }
-
-    Application app;
-    AIDocumentHandle doc = nullptr;
-    AITextFrameSuite* frameSuite = nullptr;
-};
+using hosttest::contents;
+using hosttest::textFrame;
+using TextEngineTest = hosttest::TextFixture;
 
 TEST_F(TextEngineTest, RemoveThenInsertAfterLeavesTheFrameRangeOnTheNewTextAndMovesOtherRanges) {
     open({textFrame(u"Hello\rWorld")});

@@ -1,0 +1,156 @@
+// Text in the host's document files: a frame's story, kind, capacity and chain are read,
+// reach the text engine, and come back the same from a save; malformed text entries are
+// refused with their place; features are not kept.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <aihost/document_file.h>
+#include <aihost/documents.h>
+#include <aihost/text_engine.h>
+
+#include "text_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace aihost;
+
+const fs::path kSample = fs::path(__FILE__).parent_path() / "../../../host/samples/tagged.json";
+
+// One layer of the art given (a JSON array's items).
+std::string documentWith(const std::string& art) {
+    return R"({"name": "t", "layers": [{"title": "L", "art": [)" + art + "]}]}";
+}
+
+class TextDocumentFileTest : public hosttest::TextFixture {
+protected:
+    AIDocumentHandle openText(const std::string& text) {
+        const char* tmp = std::getenv("ZEL_TEST_TMP");
+        const fs::path folder = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "text_document_file_test";
+        fs::create_directories(folder);
+        const fs::path path = folder / "text.json";
+        std::ofstream(path, std::ios::binary) << text;
+        doc = app.openDocument(path.string());
+        return doc;
+    }
+};
+
+TEST_F(TextDocumentFileTest, TheSampleKeepsItsEmptyTagsAndHasAFrameWithText) {
+    const DocumentSpec spec = Documents::of(app).spec(app.openDocument(kSample.string()));
+    for (const ArtSpec& tag : spec.layers[0].art) {
+        EXPECT_EQ(tag.properties.type, ArtType::TextFrame);
+        EXPECT_TRUE(tag.properties.frame.story.text.empty());
+        EXPECT_EQ(tag.properties.frame.kind, FrameKind::Point);
+    }
+    const TextFrame& proof = spec.layers[2].art.at(1).properties.frame;
+    EXPECT_EQ(proof.kind, FrameKind::Area);
+    EXPECT_EQ(proof.capacity, 40);
+    EXPECT_EQ(proof.story.text, u"Logo proof\rSecond round, for the printer");
+    EXPECT_EQ(proof.story.characters.size(), proof.story.text.size());
+}
+
+// A chain of three frames given out of order, and a point frame: the engine sees one story
+// per chain, ordered by link, and each frame's share of it.
+const char* const kChained = R"(
+    {"type": "text frame", "frameKind": "area", "capacity": 3, "chain": "c", "link": 2},
+    {"type": "text frame", "frameKind": "area", "capacity": 4, "chain": "c", "link": 0, "text": "abcdefghij\rk"},
+    {"type": "text frame", "frameKind": "area", "capacity": 2, "chain": "c", "link": 1, "text": ""},
+    {"type": "text frame", "text": "caf\u00e9 \ud83d\ude00"})";
+
+TEST_F(TextDocumentFileTest, ChainsKindsAndTextReachTheTextEngine) {
+    openText(documentWith(kChained));
+    TextEngine& engine = TextEngine::of(app);
+    const struct {
+        std::size_t frame;
+        std::u16string shows;
+        std::u16string withOverflow;
+    } rows[] = {
+        {1, u"abcd", u"abcd"},
+        {2, u"ef", u"ef"},
+        {0, u"ghi", u"ghij\rk"},  // the last of the chain
+        {3, u"caf\u00e9 \U0001F600", u"caf\u00e9 \U0001F600"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.frame);
+        EXPECT_EQ(engine.contents(engine.frameSpan(frameArt(row.frame), false)), row.shows);
+        EXPECT_EQ(engine.contents(engine.frameSpan(frameArt(row.frame), true)), row.withOverflow);
+    }
+    EXPECT_EQ(engine.stories(doc).size(), 2u);
+    EXPECT_EQ(engine.storyOfFrame(frameArt(0)), engine.storyOfFrame(frameArt(2)));
+}
+
+TEST_F(TextDocumentFileTest, SaveThenOpenGivesTheSameTextAndTheSameFile) {
+    openText(documentWith(kChained));
+    const std::string saved = documentText(Documents::of(app).spec(doc));
+    const DocumentSpec again = parseDocumentText(saved);
+    EXPECT_TRUE(again.layers == Documents::of(app).spec(doc).layers);
+    EXPECT_EQ(documentText(again), saved);
+    // Point frames have no capacity and frames without a chain no link.
+    const std::string point = saved.substr(saved.rfind("\"type\": \"text frame\""));
+    EXPECT_EQ(point.find("capacity"), std::string::npos) << point;
+    EXPECT_EQ(point.find("link"), std::string::npos) << point;
+}
+
+TEST_F(TextDocumentFileTest, TextEditedThroughTheEngineIsSavedWithoutItsFeatures) {
+    openText(documentWith(R"({"type": "text frame", "text": "old"})"));
+    TextEngine::of(app).text(storyOf(0).GetRef())->characters[0].features.values[1] = "bold";
+    ATE::ITextRange range = rangeOf(0);
+    range.Remove();
+    range.InsertAfter(hosttest::units(u"new\rtext").data());
+    range = ATE::ITextRange();
+    const DocumentSpec saved = parseDocumentText(documentText(Documents::of(app).spec(doc)));
+    const StoryText& story = saved.layers[0].art[0].properties.frame.story;
+    EXPECT_EQ(story.text, u"new\rtext");
+    EXPECT_EQ(story.characters, std::vector<TextCharacter>(8));
+}
+
+TEST_F(TextDocumentFileTest, MalformedTextEntriesAreRefusedWithTheirPlace) {
+    const struct {
+        std::string art;
+        const char* message;
+    } rows[] = {
+        {R"({"type": "text frame", "text": 5})", "layers[0].art[0].text: expected a text, found a number"},
+        {R"({"type": "text frame", "frameKind": "box"})",
+         "layers[0].art[0].frameKind: expected \"point\" or \"area\", found \"box\""},
+        {R"({"type": "text frame", "frameKind": "area"})", "layers[0].art[0].capacity: missing"},
+        {R"({"type": "text frame", "frameKind": "area", "capacity": -1})",
+         "layers[0].art[0].capacity: expected a whole number from 0 to 2147483647"},
+        {R"({"type": "text frame", "frameKind": "area", "capacity": 2.5})",
+         "layers[0].art[0].capacity: expected a whole number from 0 to 2147483647"},
+        {R"({"type": "text frame", "capacity": 4})", "layers[0].art[0].capacity: only an area frame has a capacity"},
+        {R"({"type": "text frame", "chain": ""})", "layers[0].art[0].chain: expected a chain name that is not empty"},
+        {R"({"type": "text frame", "link": 1})", "layers[0].art[0].link: only a frame with a chain has a link"},
+        {R"({"type": "text frame", "chain": "c", "link": 2147483648})",
+         "layers[0].art[0].link: expected a whole number from 0 to 2147483647"},
+        {R"({"type": "path", "anchors": [], "text": "x"})", "layers[0].art[0].text: not a known key here"},
+        // The chain's first frame is the one of the lowest link, wherever it stands.
+        {R"({"type": "group", "art": [{"type": "text frame", "chain": "c", "link": 1, "text": "x"}]},
+            {"type": "text frame", "chain": "c", "link": 0, "text": "y"})",
+         "layers[0].art[0].art[0].text: expected no text: the text of chain \"c\" is on its first frame, "
+         "layers[0].art[1]"},
+    };
+    for (const auto& row : rows) {
+        try {
+            parseDocumentText(documentWith(row.art));
+            ADD_FAILURE() << "read: " << row.art;
+        } catch (const DocumentFileError& e) {
+            EXPECT_EQ(std::string(e.what()), row.message) << row.art;
+        }
+    }
+    // A sublayer's frames come before its parent layer's own art.
+    try {
+        parseDocumentText(R"({"name": "t", "layers": [{"title": "L",
+            "art": [{"type": "text frame", "chain": "c", "text": "own"}],
+            "sublayers": [{"title": "S", "art": [{"type": "text frame", "chain": "c", "text": "sub"}]}]}]})");
+        ADD_FAILURE() << "two texts in one chain were read";
+    } catch (const DocumentFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "layers[0].art[0].text: expected no text: the text of chain \"c\" is on its "
+                                         "first frame, layers[0].sublayers[0].art[0]");
+    }
+}
+
+}  // namespace
