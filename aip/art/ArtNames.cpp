@@ -1,7 +1,10 @@
 #include "aip/art/ArtNames.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <optional>
 
 #include "aip/PluginGlobals.h"
 #include "core/utils/Strings.h"
@@ -60,10 +63,27 @@ const utils::Map<std::string, std::string>* escapes() {
 
 // Digits in encoding order: "3" first, since every later digit's escape holds a 3.
 const char kEncodedDigits[] = "3012456789";
-// Decoding order: the escape of "3" last, so that no other escape's 3 is taken for it.
-const char kDecodedDigits[] = "9876542103";
 
 std::string digitEscape(char digit) { return escapeOf(static_cast<unsigned char>(digit)); }
+
+// The character an escape of the encoding stands for: a digit, the low line or a character
+// of the table; none for any other text.
+std::optional<std::string> unescaped(const std::string& escape) {
+    unsigned value = 0;
+    if (escape.size() < 4 || escape.size() > 8) return std::nullopt;
+    for (std::size_t k = 2; k + 1 < escape.size(); ++k) {
+        const char c = escape[k];
+        const bool digit = c >= '0' && c <= '9', upper = c >= 'A' && c <= 'F';
+        if (!digit && !upper) return std::nullopt;
+        value = value * 16 + static_cast<unsigned>(digit ? c - '0' : c - 'A' + 10);
+    }
+    if (escapeOf(value) != escape) return std::nullopt;  // upper case, no leading zeros
+    const bool known = (value >= '0' && value <= '9') || value == '_' ||
+                       std::find(std::begin(kEscapedCharacters), std::end(kEscapedCharacters), value) !=
+                           std::end(kEscapedCharacters);
+    if (!known) return std::nullopt;
+    return utf8Of(value);
+}
 
 // True when no step of the encoding can change the name: every step looks for "_", " ", a
 // digit or a character of the table, and the table's characters are ASCII punctuation or
@@ -102,14 +122,28 @@ std::string encodeArtName(const std::string& name) {
     return out;
 }
 
+// One pass from the left, taking each escape the encoding writes (a digit, the low line or
+// a character of the table) as a whole. Replacing escape by escape over the whole text, as
+// a pass per escape would, also matches text that straddles two escapes: "_xBF_" encodes
+// as "_x5F_xBF_x5F_", whose middle reads as the escape of "¿".
 std::string decodeArtName(const std::string& name) {
     const utils::Map<std::string, std::string>* table = escapes();
     if (table == nullptr) return {};
     if (name.find("_x") == std::string::npos) return name;  // every escape begins so
-    std::string out = name;
-    for (const auto& [character, escape] : *table) out = utils::replaceAll(out, escape, character);
-    for (const char* d = kDecodedDigits; *d != '\0'; ++d) out = utils::replaceAll(out, digitEscape(*d), std::string(1, *d));
-    return utils::replaceAll(out, "_x5F_", "_");
+    std::string out;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const std::size_t close = name.compare(i, 2, "_x") == 0 ? name.find('_', i + 2) : std::string::npos;
+        if (close != std::string::npos) {
+            if (const std::optional<std::string> character = unescaped(name.substr(i, close + 1 - i))) {
+                out += *character;
+                i = close + 1;
+                continue;
+            }
+        }
+        out += name[i++];
+    }
+    return out;
 }
 
 }  // namespace zel::aip

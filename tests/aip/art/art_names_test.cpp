@@ -26,6 +26,9 @@ TEST(ArtNames, EncodeAndDecodeFollowTheHostsEscapedForm) {
         {"0123456789", "_x30__x31__x32__x33__x34__x35__x36__x37__x38__x39_", "0123456789"},
         {"__5F", "_x5F__x5F__x35_F", "__5F"},
         {"x33", "x_x33__x33_", "x33"},
+        // Text that reads as an escape only across two escapes stays as it is.
+        {"_xBF_", "_x5F_xBF_x5F_", "_xBF_"},
+        {"a_xD7_b", "a_x5F_xD_x37__x5F_b", "a_xD7_b"},
         {"a–b€ﬂ°", "a_x2013_b_x20AC__xFB02__xB0_", "a–b€ﬂ°"},
         {"{~}\\`^", "_x7B__x7E__x7D__x5C__x60__x5E_", "{~}\\`^"},
         // Letters, accents, the colon, the soft hyphen and the no-break space stay.
