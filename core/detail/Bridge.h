@@ -30,6 +30,8 @@ class IllustratorDictionary;
 class IllustratorEntry;
 class Rect;
 class Size;
+class TextRange;
+class TextWord;
 class TransformMatrix;
 }  // namespace zel::aip
 
@@ -50,6 +52,8 @@ class MenuItem;
 class Point;
 class Rect;
 class Size;
+class TextRange;
+class TextWord;
 class TransformMatrix;
 namespace ai {
 class Array;
@@ -74,6 +78,10 @@ UID wrapUID(zel::aip::UID* impl);
 ai::Dictionary wrapAiDictionary(zel::aip::IllustratorDictionary* impl);
 ai::Array wrapAiArray(zel::aip::IllustratorArray* impl);
 ai::Entry wrapAiEntry(zel::aip::IllustratorEntry* impl);
+
+// Text handles share the holder: one more use of a non-null holder, the caller keeps its own.
+TextRange wrapTextRange(zel::aip::TextRange* holder);
+TextWord wrapTextWord(zel::aip::TextWord* holder);
 
 // Without a header item given, a group wrapped for the first time takes the first host
 // item named like it; a group already registered keeps the header it has.
