@@ -15,15 +15,6 @@ namespace zel::aip { class TextRange; }
 namespace zel::core {
 
 class TextArt;
-class TextCharFeatures;
-class TextCharInspector;
-class TextCharStyleSet;
-class TextPara;
-class TextParaFeatures;
-class TextParaInspector;
-class TextParaStyleSet;
-class TextRangeSet;
-class TextStory;
 class TextWord;
 
 class TextRange {
@@ -60,33 +51,17 @@ public:
     // kCollapseToStart or kCollapseToEnd; other codes do nothing.
     virtual void collapse(std::int32_t code);
     virtual std::int32_t move(std::int32_t count);
-    virtual std::unique_ptr<TextStory> story() const;
-    virtual void setStory(const TextStory& story);
-    virtual std::unique_ptr<TextRangeSet> selection() const;
     // One text art per frame the range runs through, in frame order; each owns its art.
     virtual std::vector<std::shared_ptr<TextArt>> textArts() const;
-    virtual std::vector<std::shared_ptr<TextPara>> paragraphs() const;
     virtual std::vector<std::shared_ptr<TextWord>> words() const;
     virtual std::vector<std::shared_ptr<TextRange>> runs() const;
-    virtual std::unique_ptr<TextCharInspector> charInspector() const;
-    virtual std::unique_ptr<TextParaInspector> paraInspector() const;
-    virtual std::unique_ptr<TextCharStyleSet> namedCharStyles() const;
     virtual bool setNamedCharStyle(const std::string& name);
     virtual void clearNamedCharStyle();
-    virtual std::unique_ptr<TextParaStyleSet> namedParaStyles() const;
     virtual bool setNamedParaStyle(const std::string& name);
     virtual void clearNamedParaStyle();
-    virtual std::unique_ptr<TextCharFeatures> uniqueCharFeatures() const;
-    virtual std::unique_ptr<TextParaFeatures> uniqueParaFeatures() const;
     virtual bool hasLocalCharFeatures() const;
-    virtual std::unique_ptr<TextCharFeatures> uniqueLocalCharFeatures() const;
-    virtual void setLocalCharFeatures(const TextCharFeatures& features);
-    virtual void replaceOrAddLocalCharFeatures(const TextCharFeatures& features);
     virtual void clearLocalCharFeatures();
     virtual bool hasLocalParaFeatures() const;
-    virtual std::unique_ptr<TextParaFeatures> uniqueLocalParaFeatures() const;
-    virtual void setLocalParaFeatures(const TextParaFeatures& features);
-    virtual void replaceOrAddLocalParaFeatures(const TextParaFeatures& features);
     virtual void clearLocalParaFeatures();
     virtual void insertRangeBefore(const TextRange& other);
     virtual void insertTextBefore(const std::string& text);
