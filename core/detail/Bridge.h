@@ -31,6 +31,9 @@ class IllustratorEntry;
 class Rect;
 class Size;
 class TextRange;
+class TextRangeSet;
+class TextStory;
+class TextStorySet;
 class TextWord;
 class TransformMatrix;
 }  // namespace zel::aip
@@ -53,6 +56,9 @@ class Point;
 class Rect;
 class Size;
 class TextRange;
+class TextRangeSet;
+class TextStory;
+class TextStorySet;
 class TextWord;
 class TransformMatrix;
 namespace ai {
@@ -82,6 +88,9 @@ ai::Entry wrapAiEntry(zel::aip::IllustratorEntry* impl);
 // Text handles share the holder: one more use of a non-null holder, the caller keeps its own.
 TextRange wrapTextRange(zel::aip::TextRange* holder);
 TextWord wrapTextWord(zel::aip::TextWord* holder);
+TextRangeSet wrapTextRangeSet(zel::aip::TextRangeSet* holder);
+TextStory wrapTextStory(zel::aip::TextStory* holder);
+TextStorySet wrapTextStorySet(zel::aip::TextStorySet* holder);
 
 // Without a header item given, a group wrapped for the first time takes the first host
 // item named like it; a group already registered keeps the header it has.
