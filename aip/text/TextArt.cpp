@@ -26,7 +26,8 @@ ATE::ITextFrame TextArt::textFrame() const {
 }
 
 TextRange* textRangeOfArt(const TextArt& textArt) {
-    if (textArt.art() == nullptr) return nullptr;
+    // Without the range suite the range the host hands out could never be given back.
+    if (textArt.art() == nullptr || sATETextRange == nullptr) return nullptr;
     const ATE::ITextFrame frame = textArt.textFrame();
     if (frame.GetRef() == nullptr) return nullptr;
     const ATE::ITextRange range = frame.GetTextRange(true);

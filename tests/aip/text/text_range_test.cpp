@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "aip/PluginGlobals.h"
+#include "aip/art/Art.h"
 #include "aip/art/document_art.h"
 #include "aip/text/TextArt.h"
 #include "aip/text/TextRange.h"
@@ -102,11 +103,13 @@ TEST_F(TextRangeTest, TheFirstRangeHoldsEveryTextSuiteAndLaterOnesAskTheHostNoth
     EXPECT_NE(sATEApplicationPaint, nullptr);
     EXPECT_NE(sATEWordsIterator, nullptr);
     EXPECT_NE(sATEListStyleSet, nullptr);
+    zel::aip::Art frameArt(art[1]);
     const std::int64_t acquired = callsOf("SP Basic Suite", "AcquireSuite");
-    auto second = rangeOf(art[1]);
-    ASSERT_NE(second, nullptr);
+    const zel::aip::TextArt textArt(&frameArt, false);
+    const zel::aip::TextHold<zel::aip::TextRange> second(zel::aip::textRangeOfArt(textArt));
+    ASSERT_TRUE(second);
     EXPECT_EQ(callsOf("SP Basic Suite", "AcquireSuite"), acquired);
-    EXPECT_NE(*first, *second);
+    EXPECT_NE(second.get(), first->holder());
 }
 
 TEST_F(TextRangeTest, TagRewriteLeavesTheRangeCoveringExactlyTheNewText) {
@@ -118,7 +121,7 @@ TEST_F(TextRangeTest, TagRewriteLeavesTheRangeCoveringExactlyTheNewText) {
     EXPECT_EQ(range->size(), 0);
     range->insertTextAfter("Plan 7 \xC3\xA9t\xC3\xA9");
     EXPECT_EQ(range->start(), 0);
-    EXPECT_EQ(range->end(), 11);
+    EXPECT_EQ(range->end(), 10);
     EXPECT_EQ(range->contents("\n"), "Plan 7 \xC3\xA9t\xC3\xA9");
     EXPECT_EQ(storyText(art[0]), u"Plan 7 \u00e9t\u00e9");
     // A second rewrite through a fresh handle finds only the new text.
@@ -171,19 +174,23 @@ TEST_F(TextRangeTest, ArtThatIsNoTextFrameOrARefusedFrameGivesNoRange) {
     EXPECT_NE(rangeOf(art[1]), nullptr);
 }
 
-TEST_F(TextRangeTest, RefusedSuitesGiveNoRangeAndNoCrash) {
-    const struct {
-        const char* name;
-        std::int32_t version;
-    } refused[] = {{"ATE TextRange Suite", 2}, {"AI Text Frame Suite", 4}};
-    for (const auto& r : refused) {
-        const auto art = openWith({textFrame(u"t")});
-        host.refuseSuite(r.name, r.version);
-        EXPECT_EQ(rangeOf(art[0]), nullptr) << r.name;
-        host.refuseSuite(r.name, r.version, false);
-        EXPECT_NE(rangeOf(art[0]), nullptr) << r.name;
-    }
+// The suites are refused before the plug-in's first text call: once held they stay held.
+class RefusedTextSuiteTest : public TextRangeTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedTextSuiteTest, GivesNoRangeTakesNoReferenceAndRecovers) {
+    const std::string name = GetParam();
+    const std::int32_t version = name == "AI Text Frame Suite" ? 4 : 2;
+    const auto art = openWith({textFrame(u"t")});
+    host.refuseSuite(name, version);
+    EXPECT_EQ(rangeOf(art[0]), nullptr);
+    host.refuseSuite(name, version, false);
+    auto range = rangeOf(art[0]);
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->contents(""), "t");
 }
+
+INSTANTIATE_TEST_SUITE_P(TextRange, RefusedTextSuiteTest,
+                         ::testing::Values("ATE TextRange Suite", "AI Text Frame Suite"));
 
 TEST_F(TextRangeTest, AnEmptyHandleAnswersEmptyValuesWithoutHostCalls) {
     openWith({});
@@ -252,7 +259,7 @@ TEST_F(TextRangeTest, CollapseAndChangeCaseActOnlyForTheirCodes) {
         std::int32_t code;
         std::u16string from, to;
     } cases[] = {{10, u"ab cd", u"AB CD"}, {20, u"AB CD", u"ab cd"}, {30, u"ab cd", u"Ab Cd"},
-                 {40, u"AB CD", u"Ab cd"}, {50, u"Ab cd", u"Ab cd"}, {15, u"Ab cd", u"Ab cd"},
+                 {40, u"Ab Cd", u"Ab cd"}, {50, u"Ab cd", u"Ab cd"}, {15, u"Ab cd", u"Ab cd"},
                  {0, u"Ab cd", u"Ab cd"}};
     range->setRange(0, 5);
     for (const auto& c : cases) {
@@ -306,8 +313,8 @@ TEST_F(TextRangeTest, AHostErrorHalfwayThroughTheWordsGivesEveryUseBack) {
 }
 
 TEST_F(TextRangeTest, TextArtsOfAStoryInLinkedFramesComeInFrameOrderAndOutliveTheRange) {
-    const auto art = openWith({textFrame(u"abcdefghi", aihost::FrameKind::Area, 3, "chain", 2),
-                               textFrame(u"", aihost::FrameKind::Area, 3, "chain", 0),
+    const auto art = openWith({textFrame(u"", aihost::FrameKind::Area, 3, "chain", 2),
+                               textFrame(u"abcdefghi", aihost::FrameKind::Area, 3, "chain", 0),
                                textFrame(u"", aihost::FrameKind::Area, 3, "chain", 1)});
     std::vector<std::shared_ptr<zel::core::TextArt>> arts;
     {
