@@ -28,6 +28,11 @@
 #include "core/geo/Size.h"
 #include "core/geo/TransformMatrix.h"
 #include "core/geo/math/Angle.h"
+#include "core/text/TextRange.h"
+#include "core/text/TextRangeSet.h"
+#include "core/text/TextStory.h"
+#include "core/text/TextStorySet.h"
+#include "core/text/TextWord.h"
 #include "core/ui/Color.h"
 
 namespace zel::core {
@@ -47,6 +52,12 @@ UID wrapUID(zel::aip::UID* impl) { return UID::UIDFromHandle(impl); }
 ai::Dictionary wrapAiDictionary(zel::aip::IllustratorDictionary* impl) { return ai::Dictionary::DictionaryFromImpl(impl); }
 ai::Array wrapAiArray(zel::aip::IllustratorArray* impl) { return ai::Array::ArrayFromHandle(impl); }
 ai::Entry wrapAiEntry(zel::aip::IllustratorEntry* impl) { return ai::Entry::EntryFromHandle(impl); }
+
+TextRange wrapTextRange(zel::aip::TextRange* holder) { return TextRange(holder); }
+TextWord wrapTextWord(zel::aip::TextWord* holder) { return TextWord(holder); }
+TextRangeSet wrapTextRangeSet(zel::aip::TextRangeSet* holder) { return TextRangeSet(holder); }
+TextStory wrapTextStory(zel::aip::TextStory* holder) { return TextStory(holder); }
+TextStorySet wrapTextStorySet(zel::aip::TextStorySet* holder) { return TextStorySet(holder); }
 
 MenuGroup wrapMenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem) { return MenuGroup(group, headerItem); }
 MenuItem wrapMenuItem(AIMenuItemHandle item) { return MenuItem(item); }

@@ -13,7 +13,10 @@
 #include "aip/art/Art.h"
 #include "aip/art/PathArt.h"
 #include "aip/art/PathStyleToHost.h"
+#include "aip/text/TextArt.h"
+#include "aip/text/TextRange.h"
 #include "core/art/detail/__IntArtData.h"
+#include "core/text/TextRange.h"
 
 namespace zel::core {
 
@@ -57,7 +60,14 @@ TextArt::~TextArt() {
     record_ = nullptr;
 }
 
-// The text model gives the range of a frame; until it exists no frame has one.
-TextRange* TextArt::textRange() const { return nullptr; }
+TextRange* TextArt::textRange() const {
+    zel::aip::Art* art = record_ != nullptr ? record_->impl : nullptr;
+    if (art == nullptr) return nullptr;
+    // The implementation's view of the art as text; it does not own the art.
+    const zel::aip::TextArt textArt(art, false);
+    zel::aip::TextHold<zel::aip::TextRange> range(zel::aip::textRangeOfArt(textArt));
+    if (!range) return nullptr;
+    return new TextRange(range.get());
+}
 
 }  // namespace zel::core

@@ -30,6 +30,11 @@ class IllustratorDictionary;
 class IllustratorEntry;
 class Rect;
 class Size;
+class TextRange;
+class TextRangeSet;
+class TextStory;
+class TextStorySet;
+class TextWord;
 class TransformMatrix;
 }  // namespace zel::aip
 
@@ -50,6 +55,11 @@ class MenuItem;
 class Point;
 class Rect;
 class Size;
+class TextRange;
+class TextRangeSet;
+class TextStory;
+class TextStorySet;
+class TextWord;
 class TransformMatrix;
 namespace ai {
 class Array;
@@ -74,6 +84,13 @@ UID wrapUID(zel::aip::UID* impl);
 ai::Dictionary wrapAiDictionary(zel::aip::IllustratorDictionary* impl);
 ai::Array wrapAiArray(zel::aip::IllustratorArray* impl);
 ai::Entry wrapAiEntry(zel::aip::IllustratorEntry* impl);
+
+// Text handles share the holder: one more use of a non-null holder, the caller keeps its own.
+TextRange wrapTextRange(zel::aip::TextRange* holder);
+TextWord wrapTextWord(zel::aip::TextWord* holder);
+TextRangeSet wrapTextRangeSet(zel::aip::TextRangeSet* holder);
+TextStory wrapTextStory(zel::aip::TextStory* holder);
+TextStorySet wrapTextStorySet(zel::aip::TextStorySet* holder);
 
 // Without a header item given, a group wrapped for the first time takes the first host
 // item named like it; a group already registered keeps the header it has.

@@ -1,0 +1,44 @@
+#include "aip/text/TextRangeSet.h"
+
+#include <vector>
+
+#include "aip/text/TextLists.h"
+#include "aip/text/TextPara.h"
+#include "aip/text/TextRange.h"
+#include "aip/text/TextUnits.h"
+#include "aip/text/TextWord.h"
+
+namespace zel::aip {
+
+std::int32_t TextRangeSet::size() const { return ate.GetSize(); }
+
+void TextRangeSet::add(const TextRange* range) {
+    if (range != nullptr) ate.Add(range->ateTextRange());
+}
+
+TextRange* TextRangeSet::item(std::int32_t index) const {
+    if (!holdsIndex(index)) return nullptr;
+    return TextRange::getOrCreate(ate.Item(index).GetRef());
+}
+
+void TextRangeSet::remove(std::int32_t index) {
+    if (holdsIndex(index)) ate.Remove(index);
+}
+
+TextRangeSet* TextRangeSet::selection() const { return getOrCreate(ate.GetTextSelection().GetRef()); }
+
+std::string TextRangeSet::contents(const std::string& lineEnd) const {
+    // Room for every character of every range.
+    std::int32_t total = 0;
+    for (std::int32_t i = 0, n = size(); i < n; ++i) total += ate.Item(i).GetSize();
+    if (total <= 0) return {};
+    std::vector<ASUnicode> buffer(static_cast<std::size_t>(total) + 1, 0);
+    const std::int32_t written = ate.GetContents(buffer.data(), total);
+    return hostTextToUtf8(buffer.data(), written, lineEnd);
+}
+
+utils::Vector<TextPara*>* TextRangeSet::paragraphs() const { return paragraphsOf(ate.GetParagraphsIterator()); }
+utils::Vector<TextRange*>* TextRangeSet::runs() const { return runsOf(ate.GetTextRunsIterator()); }
+utils::Vector<TextWord*>* TextRangeSet::words() const { return wordsOf(ate.GetWordsIterator()); }
+
+}  // namespace zel::aip

@@ -1,0 +1,164 @@
+#include "core/text/TextRange.h"
+
+#include <sdk/ate_wrappers.h>
+
+#include "aip/art/Art.h"
+#include "aip/text/TextArt.h"
+#include "aip/text/TextRange.h"
+#include "aip/text/TextWord.h"
+#include "core/art/ArtKindParts.h"
+#include "core/art/detail/__IntArtData.h"
+#include "core/text/TextWord.h"
+#include "core/text/detail/TextHolds.h"
+#include "core/text/detail/TextResults.h"
+
+namespace zel::core {
+
+using detail::wrapHeldList;
+
+TextRange::TextRange(zel::aip::TextRange* holder) {
+    if (holder == nullptr) return;
+    // The registry finds the same holder again for its own host reference.
+    const ATE::ITextRange range = holder->ateTextRange();
+    holder_ = zel::aip::TextRange::getOrCreate(range.GetRef());
+}
+
+TextRange::~TextRange() {
+    if (holder_ != nullptr) holder_->release();
+}
+
+TextRange& TextRange::operator=(const TextRange& other) {
+    if (this == &other || holder_ == other.holder_) return *this;
+    if (holder_ != nullptr) holder_->release();
+    holder_ = other.holder_ != nullptr ? other.holder_->retain() : nullptr;
+    return *this;
+}
+
+bool TextRange::operator==(const TextRange& other) const { return holder_ == other.holder_; }
+bool TextRange::operator!=(const TextRange& other) const { return !(*this == other); }
+
+std::unique_ptr<ATE::ITextRange> TextRange::ateTextRange() const {
+    if (holder_ == nullptr) return nullptr;
+    return std::make_unique<ATE::ITextRange>(holder_->ateTextRange());
+}
+
+bool TextRange::isEmpty() const { return holder_ == nullptr; }
+
+std::unique_ptr<TextRange> TextRange::clone() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextRange>(holder_->clone());
+}
+
+std::int32_t TextRange::start() const { return holder_ != nullptr ? holder_->start() : 0; }
+void TextRange::setStart(std::int32_t start) {
+    if (holder_ != nullptr) holder_->setStart(start);
+}
+std::int32_t TextRange::end() const { return holder_ != nullptr ? holder_->end() : 0; }
+void TextRange::setEnd(std::int32_t end) {
+    if (holder_ != nullptr) holder_->setEnd(end);
+}
+std::int32_t TextRange::size() const { return holder_ != nullptr ? holder_->size() : 0; }
+void TextRange::setRange(std::int32_t start, std::int32_t end) {
+    if (holder_ != nullptr) holder_->setRange(start, end);
+}
+
+void TextRange::collapse(std::int32_t code) {
+    if (holder_ == nullptr) return;
+    if (code == kCollapseToStart) holder_->collapse(0);
+    if (code == kCollapseToEnd) holder_->collapse(1);
+}
+
+std::int32_t TextRange::move(std::int32_t count) { return holder_ != nullptr ? holder_->move(count) : 0; }
+
+std::vector<std::shared_ptr<TextArt>> TextRange::textArts() const {
+    std::vector<std::shared_ptr<TextArt>> result;
+    if (holder_ == nullptr) return result;
+    std::unique_ptr<utils::Vector<zel::aip::TextArt*>> arts(holder_->textArts());
+    if (arts == nullptr) return result;
+    // Each text art is deleted here, whatever happens; its art moves to a record of its own.
+    std::vector<std::unique_ptr<zel::aip::TextArt>> owned;
+    for (zel::aip::TextArt* art : *arts) owned.emplace_back(art);
+    arts->clear();
+    for (const auto& textArt : owned) {
+        const AIArtHandle art = textArt != nullptr && textArt->art() != nullptr ? textArt->art()->artHandle() : nullptr;
+        if (art == nullptr) continue;
+        // A record of its own, outside the registry, that the public text art deletes.
+        auto record = std::make_unique<__IntArtData>();
+        record->handle = art;
+        record->impl = new zel::aip::Art(art);
+        result.push_back(std::make_shared<TextArt>(record.release(), true));
+    }
+    return result;
+}
+
+std::vector<std::shared_ptr<TextWord>> TextRange::words() const {
+    if (holder_ == nullptr) return {};
+    return wrapHeldList<TextWord>(holder_->words());
+}
+
+std::vector<std::shared_ptr<TextRange>> TextRange::runs() const {
+    if (holder_ == nullptr) return {};
+    return wrapHeldList<TextRange>(holder_->runs());
+}
+
+bool TextRange::setNamedCharStyle(const std::string& name) {
+    return holder_ != nullptr && holder_->setNamedCharStyle(name);
+}
+void TextRange::clearNamedCharStyle() {
+    if (holder_ != nullptr) holder_->clearNamedCharStyle();
+}
+bool TextRange::setNamedParaStyle(const std::string& name) {
+    return holder_ != nullptr && holder_->setNamedParaStyle(name);
+}
+void TextRange::clearNamedParaStyle() {
+    if (holder_ != nullptr) holder_->clearNamedParaStyle();
+}
+bool TextRange::hasLocalCharFeatures() const { return holder_ != nullptr && holder_->hasLocalCharFeatures(); }
+void TextRange::clearLocalCharFeatures() {
+    if (holder_ != nullptr) holder_->clearLocalCharFeatures();
+}
+bool TextRange::hasLocalParaFeatures() const { return holder_ != nullptr && holder_->hasLocalParaFeatures(); }
+void TextRange::clearLocalParaFeatures() {
+    if (holder_ != nullptr) holder_->clearLocalParaFeatures();
+}
+
+void TextRange::insertRangeBefore(const TextRange& other) {
+    if (holder_ != nullptr && !other.isEmpty()) holder_->insertRangeBefore(other.holder_);
+}
+void TextRange::insertTextBefore(const std::string& text) {
+    if (holder_ != nullptr) holder_->insertTextBefore(text);
+}
+void TextRange::insertRangeAfter(const TextRange& other) {
+    if (holder_ != nullptr && !other.isEmpty()) holder_->insertRangeAfter(other.holder_);
+}
+void TextRange::insertTextAfter(const std::string& text) {
+    if (holder_ != nullptr) holder_->insertTextAfter(text);
+}
+
+std::string TextRange::contents(const std::string& lineEnd) const {
+    return holder_ != nullptr ? holder_->contents(lineEnd) : std::string();
+}
+
+void TextRange::selectAdding(bool add) {
+    if (holder_ != nullptr) holder_->select(add);
+}
+void TextRange::select() { selectAdding(false); }
+
+void TextRange::changeCase(std::int32_t code) {
+    if (holder_ == nullptr || code < kUpperCase || code > kSentenceCase || code % 10 != 0) return;
+    holder_->ate.ChangeCase(code / 10 - 1);
+}
+
+void TextRange::fitHeadlines() {
+    if (holder_ != nullptr) holder_->fitHeadlines();
+}
+void TextRange::remove() {
+    if (holder_ != nullptr) holder_->remove();
+}
+
+void releaseHeldTextRange(zel::aip::TextRange*& holder) {
+    if (holder != nullptr) holder->release();
+    holder = nullptr;
+}
+
+}  // namespace zel::core

@@ -1,0 +1,11 @@
+// Clean-up for public operations that wrap a holder handed up by the implementation: the
+// holder's use is given back and the pointer cleared (nothing for null).
+#pragma once
+
+namespace zel::aip { class TextRange; }
+
+namespace zel::core {
+
+void releaseHeldTextRange(zel::aip::TextRange*& holder);
+
+}  // namespace zel::core
