@@ -61,8 +61,6 @@ const utils::Map<std::string, std::string>* escapes() {
     return globals != nullptr ? globals->artNameEscapes : nullptr;
 }
 
-// Digits in encoding order: "3" first, since every later digit's escape holds a 3.
-const char kEncodedDigits[] = "3012456789";
 
 std::string digitEscape(char digit) { return escapeOf(static_cast<unsigned char>(digit)); }
 
@@ -109,16 +107,40 @@ void buildArtNameEscapes() {
     globals->artNameEscapes = table;
 }
 
+// One pass, a character at a time: "_" by "_x5F_", a space by "_", a digit and a character
+// of the table by their escapes, anything else as it is. Replacing one text after another
+// over the whole name, as a pass per step would, lets a later step match across what
+// earlier ones wrote ("_5x5F_" would lose its "x5F").
 std::string encodeArtName(const std::string& name) {
     const utils::Map<std::string, std::string>* table = escapes();
     if (table == nullptr || name.empty()) return {};
     if (encodingKeeps(name)) return name;
-    std::string out = utils::replaceAll(name, "_", "_x5F_");
-    out = utils::replaceAll(out, " ", "_");
-    for (const char* d = kEncodedDigits; *d != '\0'; ++d) out = utils::replaceAll(out, std::string(1, *d), digitEscape(*d));
-    // The "5" inside every escaped low line was escaped with the digits; put it back.
-    out = utils::replaceAll(out, "_x_x35_F_", "_x5F_");
-    for (const auto& [character, escape] : *table) out = utils::replaceAll(out, character, escape);
+    std::string out;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const char c = name[i];
+        if (c == '_') {
+            out += "_x5F_";
+        } else if (c == ' ') {
+            out += '_';
+        } else if (c >= '0' && c <= '9') {
+            out += digitEscape(c);
+        } else {
+            // The table's keys are whole UTF-8 characters of one to three bytes.
+            bool escaped = false;
+            for (std::size_t length = 1; length <= 3 && i + length <= name.size() && !escaped; ++length) {
+                std::string escape;
+                if (table->find(name.substr(i, length), escape)) {
+                    out += escape;
+                    i += length;
+                    escaped = true;
+                }
+            }
+            if (escaped) continue;
+            out += c;
+        }
+        ++i;
+    }
     return out;
 }
 

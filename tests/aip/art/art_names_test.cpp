@@ -29,6 +29,7 @@ TEST(ArtNames, EncodeAndDecodeFollowTheHostsEscapedForm) {
         // Text that reads as an escape only across two escapes stays as it is.
         {"_xBF_", "_x5F_xBF_x5F_", "_xBF_"},
         {"a_xD7_b", "a_x5F_xD_x37__x5F_b", "a_xD7_b"},
+        {"_5x5F_", "_x5F__x35_x_x35_F_x5F_", "_5x5F_"},  // "x5F" of the name stays text
         {"a–b€ﬂ°", "a_x2013_b_x20AC__xFB02__xB0_", "a–b€ﬂ°"},
         {"{~}\\`^", "_x7B__x7E__x7D__x5C__x60__x5E_", "{~}\\`^"},
         // Letters, accents, the colon, the soft hyphen and the no-break space stay.
