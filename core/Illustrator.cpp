@@ -58,9 +58,13 @@ Illustrator::Illustrator() {
     data_ = new __IntIllustratorData;
 }
 
+Illustrator::~Illustrator() { delete data_; }
+
 Illustrator* Illustrator::instance() {
-    static Illustrator* const theInstance = new Illustrator;
-    return theInstance;
+    // An object of the module, not of the heap: it goes when the host unloads the module,
+    // so a plug-in loaded and unloaded again leaves nothing behind.
+    static Illustrator theInstance;
+    return &theInstance;
 }
 
 std::int32_t Illustrator::architectureBits() const { return kArchitectureBits; }

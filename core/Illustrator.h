@@ -1,5 +1,5 @@
 // zel::core::Illustrator: the client's view of the host application as a whole. A
-// singleton made on first use and never destroyed; most operations forward to the
+// singleton made on first use and destroyed with the module; most operations forward to the
 // implementation application object and give an empty result while there is none
 // (before start-up and after shutdown).
 #pragma once
@@ -46,6 +46,7 @@ public:
 
 private:
     Illustrator();
+    ~Illustrator();
     __IntIllustratorData* data_;
 };
 

@@ -51,7 +51,8 @@ std::unique_ptr<ArtIterator> Art::siblingIterator() const { return std::make_uni
 
 std::vector<std::unique_ptr<Art>> Art::matchingArtInside(const std::vector<ArtMatchSpec>& specs) const {
     std::vector<std::unique_ptr<Art>> found;
-    if (!valid_ || sAIMatchingArt == nullptr || specs.empty()) return found;
+    // The host hands the matches out in a memory handle only the memory suite gives back.
+    if (!valid_ || sAIMatchingArt == nullptr || sAIMdMemory == nullptr || specs.empty()) return found;
     std::vector<AIMatchingArtSpec> records;
     records.reserve(specs.size());
     for (const ArtMatchSpec& spec : specs) records.push_back({spec.type, spec.whichAttr, spec.attr});
@@ -62,9 +63,7 @@ std::vector<std::unique_ptr<Art>> Art::matchingArtInside(const std::vector<ArtMa
         return found;
     }
     for (ASInt32 i = 0; matches != nullptr && i < count; ++i) found.push_back(std::make_unique<Art>((*matches)[i]));
-    if (matches != nullptr && sAIMdMemory != nullptr) {
-        sAIMdMemory->MdMemoryDisposeHandle(reinterpret_cast<AIMdMemoryHandle>(matches));
-    }
+    if (matches != nullptr) sAIMdMemory->MdMemoryDisposeHandle(reinterpret_cast<AIMdMemoryHandle>(matches));
     return found;
 }
 

@@ -105,7 +105,8 @@ UID* UID::forArt(AIArtHandle art) {
     if (!guard) return nullptr;
     ensureUIDSuites();
     AIUIDRef ref = nullptr;
-    if (sAIUIDUtils != nullptr) sAIUIDUtils->GetArtUID(art, true, &ref);
+    // The UID suite gives back the reference the host hands out.
+    if (sAIUIDUtils != nullptr && sAIUID != nullptr) sAIUIDUtils->GetArtUID(art, true, &ref);
     return adopt(ref);
 }
 
@@ -115,7 +116,7 @@ UID* UID::forUIDRef(AIUIDREFRef uidRef) {
     if (!guard) return nullptr;
     ensureUIDSuites();
     AIUIDRef ref = nullptr;
-    if (sAIUIDREF != nullptr) sAIUIDREF->GetUID(uidRef, &ref);
+    if (sAIUIDREF != nullptr && sAIUID != nullptr) sAIUIDREF->GetUID(uidRef, &ref);
     return adopt(ref);
 }
 
@@ -137,7 +138,8 @@ void UID::release() {
 AIUIDREFRef UID::newUIDRef() const {
     DocumentGuard guard;
     AIUIDREFRef uidRef = nullptr;
-    if (!guard || sAIUID == nullptr || sAIUID->NewUIDREF(ref_, &uidRef) != kNoErr) return nullptr;
+    // The UIDREF suite gives back the reference the host hands out.
+    if (!guard || sAIUID == nullptr || sAIUIDREF == nullptr || sAIUID->NewUIDREF(ref_, &uidRef) != kNoErr) return nullptr;
     return uidRef;
 }
 

@@ -74,7 +74,10 @@ IllustratorDictionary* IllustratorArray::dictionaryAt(std::int32_t index) const 
 }
 
 IllustratorEntry* IllustratorArray::entryAt(std::int32_t index) const {
-    return sAIArray != nullptr ? IllustratorEntry::getOrCreate(sAIArray->Get(ref_, index)) : nullptr;
+    // Only the entry suite gives the entry the host hands out back.
+    ensureEntrySuites();
+    if (sAIArray == nullptr || sAIEntry == nullptr) return nullptr;
+    return IllustratorEntry::getOrCreate(sAIArray->Get(ref_, index));
 }
 
 UID* IllustratorArray::uidAt(std::int32_t index) const {

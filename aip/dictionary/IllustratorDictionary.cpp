@@ -85,6 +85,9 @@ AIDictKey IllustratorDictionary::hostKey(const std::string& key) { return sAIDic
 
 IllustratorEntry* IllustratorDictionary::entry(const std::string& key) const {
     if (keyRefused(key) || sAIDictionary == nullptr) return nullptr;
+    // Only the entry suite gives the entry the host hands out back.
+    ensureEntrySuites();
+    if (sAIEntry == nullptr) return nullptr;
     return IllustratorEntry::getOrCreate(sAIDictionary->Get(ref_, hostKey(key)));
 }
 

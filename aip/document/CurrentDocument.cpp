@@ -83,7 +83,8 @@ IllustratorDictionary* CurrentDocument::dictionary() {
 double CurrentDocument::documentScale() const { return documentScaleOrOne(); }
 
 std::unique_ptr<ArtList> CurrentDocument::matchingArt(const std::vector<ArtMatchSpec>& specs) const {
-    if (sAIMatchingArt == nullptr) return nullptr;
+    // The host hands the matches out in a memory handle only the memory suite gives back.
+    if (sAIMatchingArt == nullptr || sAIMdMemory == nullptr) return nullptr;
     std::vector<AIMatchingArtSpec> records(specs.size(), AIMatchingArtSpec{});
     for (std::size_t i = 0; i < specs.size(); ++i) records[i] = {specs[i].type, specs[i].whichAttr, specs[i].attr};
     AIArtHandle** matches = nullptr;
@@ -94,7 +95,7 @@ std::unique_ptr<ArtList> CurrentDocument::matchingArt(const std::vector<ArtMatch
     }
     auto found = std::make_unique<ArtList>();
     for (ASInt32 i = 0; i < count && matches != nullptr; ++i) found->push_back(std::make_unique<Art>((*matches)[i]));
-    if (sAIMdMemory != nullptr) sAIMdMemory->MdMemoryDisposeHandle(reinterpret_cast<AIMdMemoryHandle>(matches));
+    if (matches != nullptr) sAIMdMemory->MdMemoryDisposeHandle(reinterpret_cast<AIMdMemoryHandle>(matches));
     return found;
 }
 

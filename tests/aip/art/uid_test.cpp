@@ -1,7 +1,9 @@
 #include <aihost/errors.h>
 #include <aihost/uids.h>
 #include <sdk/ai_art.h>
+#include <sdk/ai_uid.h>
 #include <sdk/ai_uid_utils.h>
+#include <sdk/ai_uidref.h>
 #include <sdk/ai_unicode_string_class.h>
 
 #include <memory>
@@ -132,4 +134,24 @@ TEST_F(UIDTest, RefusedSuitesAndFailingHostCallsGiveEmptyResults) {
     EXPECT_EQ(uid->hostArt(), nullptr);  // and the UIDREF went back
     EXPECT_EQ(host.ledger().count(aihost::ledger_kind::kUidRef), 0);
     uid->release();
+}
+
+// Each test refuses one suite before the framework first asks for it: a UID or UIDREF is
+// taken only while the suite that gives it back is held.
+TEST_F(UIDTest, WithoutTheUIDSuiteNoUIDIsTaken) {
+    host.refuseSuite(kAIUIDSuite, kAIUIDSuiteVersion);
+    const auto art = openWith({artOfType(aihost::ArtType::Path)});
+    EXPECT_EQ(UID::forArt(art[0]), nullptr);
+    EXPECT_EQ(uidCount(), 0);
+}
+
+TEST_F(UIDTest, WithoutTheUIDREFSuiteNoUIDREFIsTaken) {
+    host.refuseSuite(kAIUIDREFSuite, kAIUIDREFSuiteVersion);
+    const auto art = openWith({artOfType(aihost::ArtType::Path)});
+    UID* uid = UID::forArt(art[0]);
+    ASSERT_NE(uid, nullptr);
+    EXPECT_EQ(uid->newUIDRef(), nullptr);
+    EXPECT_EQ(uid->artObject(), nullptr);
+    uid->release();
+    EXPECT_EQ(host.ledger().count(aihost::ledger_kind::kUidRef), 0);
 }

@@ -292,3 +292,17 @@ TEST_F(DictionaryTest, AnArtsDictionaryIsSharedByItsHandlesAndHoldsArt) {
 }
 
 }  // namespace
+
+TEST_F(DictionaryTest, WithoutTheEntrySuiteNoEntryIsTakenThatCouldNotGoBack) {
+    host.refuseSuite(kAIEntrySuite, kAIEntrySuiteVersion);
+    openWith({});
+    auto d = documentDictionary();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->setInteger("a", 1));
+    Array array;
+    Entry entry;
+    EXPECT_FALSE(d->getEntry("a", entry));
+    EXPECT_FALSE(array.getEntry(0, entry));
+    EXPECT_TRUE(entry.isEmpty());
+    EXPECT_EQ(host.ledger().count(aihost::ledger_kind::kEntry), 0);
+}

@@ -1,4 +1,6 @@
 #include <aihost/errors.h>
+#include <aihost/md_memory.h>
+#include <sdk/ai_md_memory.h>
 #include <sdk/ai_matching_art.h>
 
 #include <memory>
@@ -173,4 +175,18 @@ TEST_F(CurrentDocumentTest, DeselectAllClearsTheSelectionOnEveryLayer) {
             for (const auto& art : sub.art) EXPECT_EQ(art.properties.userAttributes & 1, 0u);
         }
     }
+}
+
+TEST_F(CurrentDocumentTest, WithoutTheMemorySuiteNoMatchesAreAskedFor) {
+    // The host hands matches out in a memory handle only that suite gives back.
+    host.refuseSuite(kAIMdMemorySuite, kAIMdMemorySuiteVersion);
+    aihost::ArtSpec group = artOfType(ArtType::Group);
+    group.art = {artOfType(ArtType::Path)};
+    zel::core::Art art(openWith({group})[0]);
+    EXPECT_TRUE(current().artOfTypes(-1).empty());
+    zel::core::ArtSearchSpec paths;
+    paths.typeMask = 0x2;
+    EXPECT_TRUE(art.matchingArt({paths}).empty());
+    EXPECT_EQ(matchingCalls(), 0);
+    EXPECT_EQ(host.ledger().count(aihost::ledger_kind::kMdMemory), 0);
 }

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_command.h"
+
+namespace {
+
+// One session of the model-walk module with its debugger output on standard error.
+CommandResult walkSession() {
+    return runCommand(std::string("ZEL_DEBUG_OUTPUT=1 ") + AIHOST_EXE + " --plugin " + MODEL_MODULE +
+                      " --exercise 2>&1");
+}
+
+}  // namespace
+
+// The module asks for the framework's application object: unloading it must leave nothing
+// behind (the leak check gives the run a status of its own), and the walk reads back what
+// it wrote through the model.
+TEST(ModelWalk, TheWalkReadsBackWhatItWroteAndTheModuleLeavesNothingBehind) {
+    const CommandResult run = walkSession();
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* line : {
+             "model: made group 1 paths 1 1 text 1\n",
+             "model: layer \"Model Walk\" visible 1 editable 1 locked 0 preview 1 printed 0 dims 1 current 1",
+             "model: uid again equal 1\n",
+             "model: matching art in the group 2\n",
+             "model: stored int 1 too large 0 bool 1 real 1 string 1 art 1 uid 1 refused key 0\n",
+             "model: read int 1 42 bool 1 1 real 1 2.5 string 1 \"Grüße\"",
+             "model: array read: int 1 7 bool 1 real 1 string 1 \"element\" art 1 uid 1 dictionary 1 array 1 entry 1 "
+             "outside 0 wrong type 0\n",
+             "model: entry copied 1 contains 1 removed 1 absent removed 1 contains 0\n",
+             "model: style read: fill 1 stroke 1 width 2 dashes 6",
+             "model: copy disposed 1\n",
+             "model: layers at the end 1\n",
+             "model: spot made 1 name \"Model Spot\" tint 0.5 flags 1 type 1024",
+             "model: reserved name made 0 still 1\n",
+             "model: zoom 1 set 2 reads 2",
+             "model: rotation read 1 at 10,10 equal 1\n",
+             "ledger: clean\n",
+         }) {
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    }
+}
