@@ -155,9 +155,20 @@ void Art::setClipGroup(bool clipped) {
     if (impl() && sAIGroup && impl()->type() == kGroupArt) sAIGroup->SetGroupClipped(impl()->artHandle(), clipped);
 }
 
+namespace {
+
+// The blend style suite, acquired on first use: no art constructor asks for it, and without
+// it every blend setter would be lost and every getter answer its default.
+AIBlendStyleSuite* blendStyle() {
+    zel::aip::ensureSuites({{kAIBlendStyleSuite, kAIBlendStyleSuiteVersion, &sAIBlendStyle}});
+    return sAIBlendStyle;
+}
+
+}  // namespace
+
 std::int32_t Art::blendMode() const {
     AIBlendingMode mode = 0;
-    if (!impl() || sAIBlendStyle == nullptr || sAIBlendStyle->GetBlendingMode(impl()->artHandle(), &mode) != kNoErr) {
+    if (!impl() || blendStyle() == nullptr || sAIBlendStyle->GetBlendingMode(impl()->artHandle(), &mode) != kNoErr) {
         return 0;
     }
     return hostBlendModeToCore(mode);
@@ -165,24 +176,24 @@ std::int32_t Art::blendMode() const {
 
 void Art::setBlendMode(std::int32_t mode) {
     const std::int32_t host = coreBlendModeToHost(mode);
-    if (impl() && sAIBlendStyle && host >= 0) sAIBlendStyle->SetBlendingMode(impl()->artHandle(), host);
+    if (impl() && host >= 0 && blendStyle()) sAIBlendStyle->SetBlendingMode(impl()->artHandle(), host);
 }
 
 double Art::opacity() const {
     AIReal value = 1.0;
-    if (!impl() || sAIBlendStyle == nullptr || sAIBlendStyle->GetOpacity(impl()->artHandle(), &value) != kNoErr) {
+    if (!impl() || blendStyle() == nullptr || sAIBlendStyle->GetOpacity(impl()->artHandle(), &value) != kNoErr) {
         return 1.0;
     }
     return value;
 }
 
 void Art::setOpacity(double value) {
-    if (impl() && sAIBlendStyle) sAIBlendStyle->SetOpacity(impl()->artHandle(), std::clamp(value, 0.0, 1.0));
+    if (impl() && blendStyle()) sAIBlendStyle->SetOpacity(impl()->artHandle(), std::clamp(value, 0.0, 1.0));
 }
 
 std::int32_t Art::knockout() const {
     AIKnockout value = 0;
-    if (!impl() || sAIBlendStyle == nullptr || sAIBlendStyle->GetKnockout(impl()->artHandle(), &value) != kNoErr) {
+    if (!impl() || blendStyle() == nullptr || sAIBlendStyle->GetKnockout(impl()->artHandle(), &value) != kNoErr) {
         return 0;
     }
     return hostKnockoutToCore(value);
@@ -190,7 +201,7 @@ std::int32_t Art::knockout() const {
 
 std::int32_t Art::inheritedKnockout() const {
     AIKnockout value = 0;
-    if (!impl() || sAIBlendStyle == nullptr ||
+    if (!impl() || blendStyle() == nullptr ||
         sAIBlendStyle->GetInheritedKnockout(impl()->artHandle(), &value) != kNoErr) {
         return 0;
     }
@@ -199,7 +210,7 @@ std::int32_t Art::inheritedKnockout() const {
 
 void Art::setKnockout(std::int32_t value) {
     const std::int32_t host = coreKnockoutToHost(value);
-    if (impl() && sAIBlendStyle && host >= 0) sAIBlendStyle->SetKnockout(impl()->artHandle(), host);
+    if (impl() && host >= 0 && blendStyle()) sAIBlendStyle->SetKnockout(impl()->artHandle(), host);
 }
 
 namespace {

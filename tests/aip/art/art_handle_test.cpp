@@ -322,3 +322,16 @@ TEST_F(ArtHandleTest, TheUIDNamesTheArtAndFollowsItThroughExpansion) {
     EXPECT_EQ(id->name(), "Plaqet_Save_Date");  // the UID keeps the stored form
     EXPECT_EQ(Art().uid(), nullptr);
 }
+
+// Blending reaches the host although no art constructor acquires its suite.
+TEST_F(ArtHandleTest, BlendModeOpacityAndKnockoutReachTheHost) {
+    const auto art = openWith({artOfType(aihost::ArtType::Path)});
+    zel::core::Art path(art[0]);
+    path.setOpacity(0.5);
+    path.setBlendMode(20);  // the second host mode
+    path.setKnockout(20);   // host 1
+    EXPECT_DOUBLE_EQ(path.opacity(), 0.5);
+    EXPECT_EQ(path.blendMode(), 20);
+    EXPECT_EQ(path.knockout(), 20);
+    EXPECT_EQ(callsOf("AI Blend Style Suite", "SetOpacity"), 1);
+}

@@ -142,6 +142,12 @@ TEST_F(BezierTest, CurvatureAlongTheCurve) {
     EXPECT_TRUE(std::isfinite(radius) && radius > 0);
     EXPECT_FALSE(swoop.hasConstantCurvature());
 
+    // Both handles upright: the ends' normals lie on one line and meet nowhere, so this is
+    // no arc; at the middle the curve turns with radius |B'|³ / |B' × B''| = 150³ / 45000.
+    const Bezier hump({0, 0}, {0, 50}, {100, 50}, {100, 0});
+    ASSERT_TRUE(hump.curvatureAt(0.5, radius, center));
+    EXPECT_NEAR(radius, 75, 1);
+
     // A start handle shorter than a third of a point whose second coefficient is zero: the
     // walk starts at 0, and no NaN is answered as a circle.
     const Bezier shortHandle({0, 0}, {0.2, 0}, {0.4, 0}, {50, 50});
@@ -165,4 +171,12 @@ TEST_F(BezierTest, WithoutTheHostsSuiteMeasuresAreEmpty) {
     Bezier copy(arc);
     EXPECT_EQ(copy.adjustThroughPoint({50, 50}, 0.5), 0);
     EXPECT_TRUE(copy == &arc);
+}
+
+// The host moves both controls so that the curve passes through the point at t.
+TEST_F(BezierTest, AdjustingThroughAPointMovesTheCurveThere) {
+    zel::core::Bezier hump = zel::core::wrapBezier(Bezier({0, 0}, {0, 50}, {100, 50}, {100, 0}));
+    hump.adjustThroughPoint(zel::core::ArtboardPoint(50, 60), 0.5);
+    EXPECT_NEAR(hump.pointAt(0.5).x, 50, 1e-6);
+    EXPECT_NEAR(hump.pointAt(0.5).y, 60, 1e-6);
 }
