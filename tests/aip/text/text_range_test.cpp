@@ -203,6 +203,9 @@ TEST_F(TextRangeTest, AnEmptyHandleAnswersEmptyValuesWithoutHostCalls) {
     EXPECT_TRUE(empty.words().empty());
     EXPECT_TRUE(empty.runs().empty());
     EXPECT_TRUE(empty.textArts().empty());
+    EXPECT_EQ(empty.story(), nullptr);
+    EXPECT_EQ(empty.selection(), nullptr);
+    empty.setStory(zel::core::TextStory(nullptr));
     EXPECT_FALSE(empty.setNamedCharStyle("Normal Character Style"));
     EXPECT_FALSE(empty.hasLocalCharFeatures());
     empty.setRange(0, 1);
@@ -367,10 +370,6 @@ TEST_F(TextRangeTest, SelectionIsTheSelectedTextWithinTheRange) {
     EXPECT_EQ(first->selection()->size(), 0);
     auto middle = story->textRangeBetween(4, 8);
     EXPECT_EQ(middle->selection()->contents(""), "wi");
-
-    TextRange empty(nullptr);
-    EXPECT_EQ(empty.story(), nullptr);
-    EXPECT_EQ(empty.selection(), nullptr);
 }
 
 TEST_F(TextRangeTest, HeldRangesAndStoriesAreGivenBackOnceAndTheirPointersCleared) {
