@@ -19,15 +19,17 @@ TextArt::~TextArt() {
 }
 
 ATE::ITextFrame TextArt::textFrame() const {
-    if (art_ == nullptr || sAITextFrame == nullptr) return ATE::ITextFrame();
+    if (art_ == nullptr || !textFrameSuitesHeld()) return ATE::ITextFrame();
     ATE::TextFrameRef frame = nullptr;
     if (sAITextFrame->GetATETextFrame(art_->artHandle(), &frame) != kNoErr) return ATE::ITextFrame();
     return ATE::ITextFrame(frame);
 }
 
+bool textFrameSuitesHeld() { return ensureTextFrameAndTextSuites() && textSuitesHeld<ATE::ITextFrame>(); }
+
 TextRange* textRangeOfArt(const TextArt& textArt) {
     // Without the range suite the range the host hands out could never be given back.
-    if (textArt.art() == nullptr || sATETextRange == nullptr) return nullptr;
+    if (textArt.art() == nullptr || !textSuitesHeld<ATE::ITextRange>()) return nullptr;
     const ATE::ITextFrame frame = textArt.textFrame();
     if (frame.GetRef() == nullptr) return nullptr;
     const ATE::ITextRange range = frame.GetTextRange(true);

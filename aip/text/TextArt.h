@@ -26,6 +26,10 @@ private:
     bool ownsArt_;
 };
 
+// True when "AI Text Frame Suite" and the text-engine suites a frame needs are held: a frame
+// the host hands out can then be given back and its art asked for.
+bool textFrameSuitesHeld();
+
 // The holder of the frame's whole text, overflow included, with one use for the caller;
 // null for a missing art, an art that is no text frame, or a null range from the host.
 TextRange* textRangeOfArt(const TextArt& textArt);

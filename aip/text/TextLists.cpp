@@ -57,13 +57,13 @@ private:
 
 }  // namespace
 
-utils::Vector<TextPara*>* paragraphsOf(const ATE::IParagraphsIterator& iterator) {
+utils::Vector<TextPara*>* paragraphsIn(const ATE::IParagraphsIterator& iterator) {
     return holdersOf<TextPara>(iterator);
 }
 
-utils::Vector<TextRange*>* runsOf(const ATE::ITextRunsIterator& iterator) { return holdersOf<TextRange>(iterator); }
+utils::Vector<TextRange*>* runsIn(const ATE::ITextRunsIterator& iterator) { return holdersOf<TextRange>(iterator); }
 
-utils::Vector<TextWord*>* wordsOf(const ATE::IWordsIterator& iterator) {
+utils::Vector<TextWord*>* wordsIn(const ATE::IWordsIterator& iterator) {
     TextHolderList<TextWord> list;
     forEachItem(iterator, [&](const ATE::ITextRange& word) {
         ATE::ITextRanges alone = ATE::ITextRanges::Initialize();
@@ -82,7 +82,7 @@ TextArt* textArtOfFrame(const ATE::ITextFrame& frame) {
     return new TextArt(new Art(art), true);
 }
 
-utils::Vector<TextArt*>* textArtsOf(const ATE::ITextFramesIterator& iterator) {
+utils::Vector<TextArt*>* textArtsIn(const ATE::ITextFramesIterator& iterator) {
     TextArtList list;
     forEachItem(iterator, [&](const ATE::ITextFrame& frame) { list.append(std::unique_ptr<TextArt>(textArtOfFrame(frame))); });
     return list.take();

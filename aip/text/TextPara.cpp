@@ -20,11 +20,11 @@ std::string TextPara::contents(const std::string& lineEnd) const {
     return hostTextToUtf8(buffer.data(), written, lineEnd);
 }
 
-TextStory* TextPara::story() const { return TextStory::getOrCreate(ate.GetStory().GetRef()); }
-TextRange* TextPara::textRange() const { return TextRange::getOrCreate(ate.GetTextRange().GetRef()); }
-TextRangeSet* TextPara::textRanges() const { return TextRangeSet::getOrCreate(ate.GetTextRanges().GetRef()); }
-TextRangeSet* TextPara::textSelection() const { return TextRangeSet::getOrCreate(ate.GetTextSelection().GetRef()); }
+TextStory* TextPara::story() const { return heldResult<TextStory>([&] { return ate.GetStory(); }); }
+TextRange* TextPara::textRange() const { return heldResult<TextRange>([&] { return ate.GetTextRange(); }); }
+TextRangeSet* TextPara::textRanges() const { return heldResult<TextRangeSet>([&] { return ate.GetTextRanges(); }); }
+TextRangeSet* TextPara::textSelection() const { return heldResult<TextRangeSet>([&] { return ate.GetTextSelection(); }); }
 
-utils::Vector<TextWord*>* TextPara::words() const { return wordsOf(ate.GetWordsIterator()); }
+utils::Vector<TextWord*>* TextPara::words() const { return wordsOf(ate); }
 
 }  // namespace zel::aip

@@ -18,17 +18,19 @@ void TextRangeSet::add(const TextRange* range) {
 
 TextRange* TextRangeSet::item(std::int32_t index) const {
     if (!holdsIndex(index)) return nullptr;
-    return TextRange::getOrCreate(ate.Item(index).GetRef());
+    return heldResult<TextRange>([&] { return ate.Item(index); });
 }
 
 void TextRangeSet::remove(std::int32_t index) {
     if (holdsIndex(index)) ate.Remove(index);
 }
 
-TextRangeSet* TextRangeSet::selection() const { return getOrCreate(ate.GetTextSelection().GetRef()); }
+TextRangeSet* TextRangeSet::selection() const { return heldResult<TextRangeSet>([&] { return ate.GetTextSelection(); }); }
 
 std::string TextRangeSet::contents(const std::string& lineEnd) const {
-    // Room for every character of every range.
+    // Room for every character of every range. The ranges are asked for one by one, and one
+    // handed out without its suite could not be given back.
+    if (!textSuitesHeld<ATE::ITextRange>()) throw ATE::Exception(ATE::kSuiteNotHeld);
     std::int32_t total = 0;
     for (std::int32_t i = 0, n = size(); i < n; ++i) total += ate.Item(i).GetSize();
     if (total <= 0) return {};
@@ -37,8 +39,8 @@ std::string TextRangeSet::contents(const std::string& lineEnd) const {
     return hostTextToUtf8(buffer.data(), written, lineEnd);
 }
 
-utils::Vector<TextPara*>* TextRangeSet::paragraphs() const { return paragraphsOf(ate.GetParagraphsIterator()); }
-utils::Vector<TextRange*>* TextRangeSet::runs() const { return runsOf(ate.GetTextRunsIterator()); }
-utils::Vector<TextWord*>* TextRangeSet::words() const { return wordsOf(ate.GetWordsIterator()); }
+utils::Vector<TextPara*>* TextRangeSet::paragraphs() const { return paragraphsOf(ate); }
+utils::Vector<TextRange*>* TextRangeSet::runs() const { return runsOf(ate); }
+utils::Vector<TextWord*>* TextRangeSet::words() const { return wordsOf(ate); }
 
 }  // namespace zel::aip

@@ -109,6 +109,25 @@ private:
     }
 };
 
+// True when the suite of every wrapper kind named is held (asking the host again for any
+// that is missing). A reference the host hands out can be given back only through its own
+// kind's suite, so an operation asks the host for an object only when this holds; with a
+// refused suite it answers null or an empty list and takes no reference.
+template <class... Wrappers>
+bool textSuitesHeld() {
+    ensureTextSuites();
+    return ((*detail::suitePointerOf(static_cast<const Wrappers*>(nullptr)) != nullptr) && ...);
+}
+
+// The holder of the object `get` hands out, with one use for the caller; null when the host
+// gives none, or when the suite of the result's kind is missing (`get` is then not called).
+template <class Holder, class Get>
+Holder* heldResult(Get get) {
+    if (!textSuitesHeld<typename Holder::AteType>()) return nullptr;
+    const auto object = get();
+    return Holder::getOrCreate(object.GetRef());
+}
+
 // Holds one use of a holder for the length of a scope: released on the way out unless
 // taken. The public handles keep what an implementation operation handed them here while
 // they wrap it, so that a throw gives the use back.

@@ -10,24 +10,24 @@
 
 namespace zel::aip {
 
-TextStory* TextStory::duplicate() const { return getOrCreate(ate.Duplicate().GetRef()); }
-TextRange* TextStory::textRange() const { return TextRange::getOrCreate(ate.GetTextRange().GetRef()); }
+TextStory* TextStory::duplicate() const { return heldResult<TextStory>([&] { return ate.Duplicate(); }); }
+TextRange* TextStory::textRange() const { return heldResult<TextRange>([&] { return ate.GetTextRange(); }); }
 TextRange* TextStory::textRangeBetween(std::int32_t start, std::int32_t end) const {
-    return TextRange::getOrCreate(ate.GetTextRange(start, end).GetRef());
+    return heldResult<TextRange>([&] { return ate.GetTextRange(start, end); });
 }
-TextRangeSet* TextStory::selection() const { return TextRangeSet::getOrCreate(ate.GetTextSelection().GetRef()); }
-TextStorySet* TextStory::stories() const { return TextStorySet::getOrCreate(ate.GetStories().GetRef()); }
+TextRangeSet* TextStory::selection() const { return heldResult<TextRangeSet>([&] { return ate.GetTextSelection(); }); }
+TextStorySet* TextStory::stories() const { return heldResult<TextStorySet>([&] { return ate.GetStories(); }); }
 
-utils::Vector<TextArt*>* TextStory::textArts() const { return textArtsOf(ate.GetTextFramesIterator()); }
+utils::Vector<TextArt*>* TextStory::textArts() const { return textArtsOf(ate); }
 
 TextArt* TextStory::textArtAt(std::int32_t index) const {
-    if (index < 0) return nullptr;
+    if (index < 0 || !textFrameSuitesHeld()) return nullptr;
     return textArtOfFrame(ate.GetFrame(index));
 }
 
-utils::Vector<TextPara*>* TextStory::paragraphs() const { return paragraphsOf(ate.GetParagraphsIterator()); }
-utils::Vector<TextRange*>* TextStory::runs() const { return runsOf(ate.GetTextRunsIterator()); }
-utils::Vector<TextWord*>* TextStory::words() const { return wordsOf(ate.GetWordsIterator()); }
+utils::Vector<TextPara*>* TextStory::paragraphs() const { return paragraphsOf(ate); }
+utils::Vector<TextRange*>* TextStory::runs() const { return runsOf(ate); }
+utils::Vector<TextWord*>* TextStory::words() const { return wordsOf(ate); }
 
 bool TextStory::kern(const TextRange* range, std::int32_t& type, std::int32_t& value) const {
     if (range == nullptr) return false;

@@ -11,22 +11,22 @@ namespace zel::aip {
 
 std::int32_t TextStorySet::size() const { return ate.GetSize(); }
 bool TextStorySet::hasFocus() const { return ate.HasFocus(); }
-TextStory* TextStorySet::focusedStory() const { return TextStory::getOrCreate(ate.GetFocus().GetRef()); }
+TextStory* TextStorySet::focusedStory() const { return heldResult<TextStory>([&] { return ate.GetFocus(); }); }
 
 void TextStorySet::setFocus(const TextStory* story) {
     if (story != nullptr) ate.SetFocus(story->ateStory());
 }
 
 void TextStorySet::loseFocus() { ate.LoseFocus(); }
-TextRangeSet* TextStorySet::textRanges() const { return TextRangeSet::getOrCreate(ate.GetTextRanges().GetRef()); }
-TextRangeSet* TextStorySet::textSelection() const { return TextRangeSet::getOrCreate(ate.GetTextSelection().GetRef()); }
-utils::Vector<TextPara*>* TextStorySet::paragraphs() const { return paragraphsOf(ate.GetParagraphsIterator()); }
-utils::Vector<TextWord*>* TextStorySet::words() const { return wordsOf(ate.GetWordsIterator()); }
-utils::Vector<TextRange*>* TextStorySet::runs() const { return runsOf(ate.GetTextRunsIterator()); }
+TextRangeSet* TextStorySet::textRanges() const { return heldResult<TextRangeSet>([&] { return ate.GetTextRanges(); }); }
+TextRangeSet* TextStorySet::textSelection() const { return heldResult<TextRangeSet>([&] { return ate.GetTextSelection(); }); }
+utils::Vector<TextPara*>* TextStorySet::paragraphs() const { return paragraphsOf(ate); }
+utils::Vector<TextWord*>* TextStorySet::words() const { return wordsOf(ate); }
+utils::Vector<TextRange*>* TextStorySet::runs() const { return runsOf(ate); }
 
 TextStory* TextStorySet::storyAt(std::int32_t index) const {
     if (index < 0 || index >= size()) return nullptr;
-    return TextStory::getOrCreate(ate.Item(index).GetRef());
+    return heldResult<TextStory>([&] { return ate.Item(index); });
 }
 
 void TextStorySet::suspendReflow() { ate.SuspendAllReflow(); }

@@ -2,35 +2,27 @@
 
 #include <sdk/ate_wrappers.h>
 
-#include "aip/art/Art.h"
-#include "aip/text/TextArt.h"
 #include "aip/text/TextRange.h"
+#include "aip/text/TextRangeSet.h"
+#include "aip/text/TextStory.h"
 #include "aip/text/TextWord.h"
 #include "core/art/ArtKindParts.h"
-#include "core/art/detail/__IntArtData.h"
+#include "core/text/TextRangeSet.h"
+#include "core/text/TextStory.h"
 #include "core/text/TextWord.h"
-#include "core/text/detail/TextHolds.h"
+#include "core/text/detail/TextArtResults.h"
+#include "core/text/detail/TextHandleUses.h"
 #include "core/text/detail/TextResults.h"
 
 namespace zel::core {
 
 using detail::wrapHeldList;
 
-TextRange::TextRange(zel::aip::TextRange* holder) {
-    if (holder == nullptr) return;
-    // The registry finds the same holder again for its own host reference.
-    const ATE::ITextRange range = holder->ateTextRange();
-    holder_ = zel::aip::TextRange::getOrCreate(range.GetRef());
-}
-
-TextRange::~TextRange() {
-    if (holder_ != nullptr) holder_->release();
-}
+TextRange::TextRange(zel::aip::TextRange* holder) : holder_(detail::takeUse(holder)) {}
+TextRange::~TextRange() { detail::giveUseBack(holder_); }
 
 TextRange& TextRange::operator=(const TextRange& other) {
-    if (this == &other || holder_ == other.holder_) return *this;
-    if (holder_ != nullptr) holder_->release();
-    holder_ = other.holder_ != nullptr ? other.holder_->retain() : nullptr;
+    detail::assignUse(holder_, other.holder_);
     return *this;
 }
 
@@ -70,25 +62,23 @@ void TextRange::collapse(std::int32_t code) {
 
 std::int32_t TextRange::move(std::int32_t count) { return holder_ != nullptr ? holder_->move(count) : 0; }
 
+std::unique_ptr<TextStory> TextRange::story() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextStory>(holder_->story());
+}
+
+void TextRange::setStory(const TextStory& story) {
+    if (holder_ != nullptr && !story.isEmpty()) holder_->setStory(story.holder());
+}
+
+std::unique_ptr<TextRangeSet> TextRange::selection() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextRangeSet>(holder_->selection());
+}
+
 std::vector<std::shared_ptr<TextArt>> TextRange::textArts() const {
-    std::vector<std::shared_ptr<TextArt>> result;
-    if (holder_ == nullptr) return result;
-    std::unique_ptr<utils::Vector<zel::aip::TextArt*>> arts(holder_->textArts());
-    if (arts == nullptr) return result;
-    // Each text art is deleted here, whatever happens; its art moves to a record of its own.
-    std::vector<std::unique_ptr<zel::aip::TextArt>> owned;
-    for (zel::aip::TextArt* art : *arts) owned.emplace_back(art);
-    arts->clear();
-    for (const auto& textArt : owned) {
-        const AIArtHandle art = textArt != nullptr && textArt->art() != nullptr ? textArt->art()->artHandle() : nullptr;
-        if (art == nullptr) continue;
-        // A record of its own, outside the registry, that the public text art deletes.
-        auto record = std::make_unique<__IntArtData>();
-        record->handle = art;
-        record->impl = new zel::aip::Art(art);
-        result.push_back(std::make_shared<TextArt>(record.release(), true));
-    }
-    return result;
+    if (holder_ == nullptr) return {};
+    return detail::publicTextArts(holder_->textArts());
 }
 
 std::vector<std::shared_ptr<TextWord>> TextRange::words() const {
@@ -154,11 +144,6 @@ void TextRange::fitHeadlines() {
 }
 void TextRange::remove() {
     if (holder_ != nullptr) holder_->remove();
-}
-
-void releaseHeldTextRange(zel::aip::TextRange*& holder) {
-    if (holder != nullptr) holder->release();
-    holder = nullptr;
 }
 
 }  // namespace zel::core

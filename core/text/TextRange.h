@@ -15,6 +15,8 @@ namespace zel::aip { class TextRange; }
 namespace zel::core {
 
 class TextArt;
+class TextRangeSet;
+class TextStory;
 class TextWord;
 
 class TextRange {
@@ -51,6 +53,12 @@ public:
     // kCollapseToStart or kCollapseToEnd; other codes do nothing.
     virtual void collapse(std::int32_t code);
     virtual std::int32_t move(std::int32_t count);
+    // The story the range lies in.
+    virtual std::unique_ptr<TextStory> story() const;
+    // Moves the range into another story, its bounds clamped to it; an empty story does nothing.
+    virtual void setStory(const TextStory& story);
+    // The selected text within the range.
+    virtual std::unique_ptr<TextRangeSet> selection() const;
     // One text art per frame the range runs through, in frame order; each owns its art.
     virtual std::vector<std::shared_ptr<TextArt>> textArts() const;
     virtual std::vector<std::shared_ptr<TextWord>> words() const;

@@ -3,23 +3,15 @@
 #include <sdk/ate_wrappers.h>
 
 #include "aip/text/TextWord.h"
+#include "core/text/detail/TextHandleUses.h"
 
 namespace zel::core {
 
-TextWord::TextWord(zel::aip::TextWord* holder) {
-    if (holder == nullptr) return;
-    const ATE::IWordsIterator words = holder->ateWordsIterator();
-    holder_ = zel::aip::TextWord::getOrCreate(words.GetRef());
-}
-
-TextWord::~TextWord() {
-    if (holder_ != nullptr) holder_->release();
-}
+TextWord::TextWord(zel::aip::TextWord* holder) : holder_(detail::takeUse(holder)) {}
+TextWord::~TextWord() { detail::giveUseBack(holder_); }
 
 TextWord& TextWord::operator=(const TextWord& other) {
-    if (this == &other || holder_ == other.holder_) return *this;
-    if (holder_ != nullptr) holder_->release();
-    holder_ = other.holder_ != nullptr ? other.holder_->retain() : nullptr;
+    detail::assignUse(holder_, other.holder_);
     return *this;
 }
 

@@ -2,10 +2,14 @@
 // holder's use is given back and the pointer cleared (nothing for null).
 #pragma once
 
-namespace zel::aip { class TextRange; }
+namespace zel::aip {
+class TextRange;
+class TextStory;
+}  // namespace zel::aip
 
 namespace zel::core {
 
 void releaseHeldTextRange(zel::aip::TextRange*& holder);
+void releaseHeldTextStory(zel::aip::TextStory*& holder);
 
 }  // namespace zel::core

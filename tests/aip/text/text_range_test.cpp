@@ -1,62 +1,37 @@
 // Text ranges through the framework: the registry's one holder per host range, the range of
-// a text frame, the tag rewrite, contents and line ends, bounds, words, runs and frames,
-// empty handles, refused suites and host errors. Every test ends with no text-engine
+// a text frame, the tag rewrite, contents and line ends, bounds, the range's story and
+// selection, words, runs and frames, empty handles, refused suites and host errors. Every test ends with no text-engine
 // reference held.
 #include <aihost/errors.h>
 #include <aihost/text_engine.h>
 #include <sdk/ate_wrappers.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "aip/PluginGlobals.h"
 #include "aip/art/Art.h"
-#include "aip/art/document_art.h"
 #include "aip/text/TextArt.h"
 #include "aip/text/TextRange.h"
+#include "aip/text/TextStory.h"
+#include "aip/text/text_fixture.h"
 #include "core/art/Art.h"
 #include "core/art/ArtKindParts.h"
 #include "core/text/TextRange.h"
+#include "core/text/TextRangeSet.h"
+#include "core/text/TextStory.h"
+#include "core/text/detail/TextHolds.h"
 #include "core/text/TextWord.h"
 
 namespace {
 
 using zel::core::TextRange;
 
-aihost::ArtSpec textFrame(const std::u16string& text, aihost::FrameKind kind = aihost::FrameKind::Point,
-                          int capacity = 0, std::string chain = {}, int link = 0) {
-    aihost::ArtSpec spec;
-    spec.properties.type = aihost::ArtType::TextFrame;
-    aihost::TextFrame& frame = spec.properties.frame;
-    frame.kind = kind;
-    frame.capacity = capacity;
-    frame.chain = std::move(chain);
-    frame.link = link;
-    frame.story.text = text;
-    frame.story.characters.resize(text.size());
-    return spec;
-}
-
-class TextRangeTest : public DocumentArt {
+class TextRangeTest : public TextTest {
 protected:
-    void TearDown() override {
-        EXPECT_EQ(ateReferences(), 0) << host.ledger().report();
-        DocumentArt::TearDown();
-    }
-
-    // Text-engine references the plug-in holds now.
-    std::int64_t ateReferences() const {
-        std::int64_t held = 0;
-        for (const auto& entry : host.ledger().outstanding())
-            if (entry.kind.rfind("ATE ", 0) == 0) held += entry.count;
-        return held;
-    }
-    std::int64_t callsOf(const std::string& suite, const std::string& function) {
-        for (const auto& c : host.calls())
-            if (c.suite == suite && c.function == function) return c.count;
-        return 0;
-    }
     // The public range of a text frame art, or null.
     std::unique_ptr<TextRange> rangeOf(AIArtHandle art) {
         zel::core::Art handle(art);
@@ -131,6 +106,24 @@ TEST_F(TextRangeTest, TagRewriteLeavesTheRangeCoveringExactlyTheNewText) {
     EXPECT_EQ(storyText(art[0]), u"x");
 }
 
+TEST_F(TextRangeTest, TheTagRewriteKeepsTheFeaturesOfTheOldText) {
+    // Two features standing for the tag's font and size, on every character of both paragraphs.
+    aihost::TextFeatures tagLook;
+    tagLook.values = {{1, "Mono"}, {2, "8"}};
+    aihost::ArtSpec frame = textFrame(u"Old\rname");
+    for (auto& character : frame.properties.frame.story.characters) character.features = tagLook;
+    const auto art = openWith({frame});
+    auto range = rangeOf(art[0]);
+    EXPECT_EQ(range->contents("\n"), "Old\nname");
+    range->remove();
+    range->insertTextAfter("New tag");
+    auto& engine = aihost::TextEngine::of(host);
+    const aihost::StoryText* story = engine.text(engine.storyOfFrame(art[0]));
+    ASSERT_EQ(story->text, u"New tag");
+    ASSERT_EQ(story->characters.size(), 7u);
+    for (const auto& character : story->characters) EXPECT_EQ(character.features, tagLook);
+}
+
 TEST_F(TextRangeTest, ContentsTurnsEachParagraphEndIntoTheLineEndGiven) {
     const struct {
         std::u16string host;
@@ -175,11 +168,11 @@ TEST_F(TextRangeTest, ArtThatIsNoTextFrameOrARefusedFrameGivesNoRange) {
 }
 
 // The suites are refused before the plug-in's first text call: once held they stay held.
-class RefusedTextSuiteTest : public TextRangeTest, public ::testing::WithParamInterface<const char*> {};
+class RefusedTextSuiteTest : public TextRangeTest,
+                             public ::testing::WithParamInterface<std::pair<const char*, std::int32_t>> {};
 
 TEST_P(RefusedTextSuiteTest, GivesNoRangeTakesNoReferenceAndRecovers) {
-    const std::string name = GetParam();
-    const std::int32_t version = name == "AI Text Frame Suite" ? 4 : 2;
+    const auto [name, version] = GetParam();
     const auto art = openWith({textFrame(u"t")});
     host.refuseSuite(name, version);
     EXPECT_EQ(rangeOf(art[0]), nullptr);
@@ -190,7 +183,8 @@ TEST_P(RefusedTextSuiteTest, GivesNoRangeTakesNoReferenceAndRecovers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TextRange, RefusedTextSuiteTest,
-                         ::testing::Values("ATE TextRange Suite", "AI Text Frame Suite"));
+                         ::testing::Values(std::pair{"ATE TextRange Suite", 2}, std::pair{"AI Text Frame Suite", 4},
+                                           std::pair{"ATE TextFrame Suite", 102}));
 
 TEST_F(TextRangeTest, AnEmptyHandleAnswersEmptyValuesWithoutHostCalls) {
     openWith({});
@@ -209,6 +203,9 @@ TEST_F(TextRangeTest, AnEmptyHandleAnswersEmptyValuesWithoutHostCalls) {
     EXPECT_TRUE(empty.words().empty());
     EXPECT_TRUE(empty.runs().empty());
     EXPECT_TRUE(empty.textArts().empty());
+    EXPECT_EQ(empty.story(), nullptr);
+    EXPECT_EQ(empty.selection(), nullptr);
+    empty.setStory(zel::core::TextStory(nullptr));
     EXPECT_FALSE(empty.setNamedCharStyle("Normal Character Style"));
     EXPECT_FALSE(empty.hasLocalCharFeatures());
     empty.setRange(0, 1);
@@ -313,9 +310,8 @@ TEST_F(TextRangeTest, AHostErrorHalfwayThroughTheWordsGivesEveryUseBack) {
 }
 
 TEST_F(TextRangeTest, TextArtsOfAStoryInLinkedFramesComeInFrameOrderAndOutliveTheRange) {
-    const auto art = openWith({textFrame(u"", aihost::FrameKind::Area, 3, "chain", 2),
-                               textFrame(u"abcdefghi", aihost::FrameKind::Area, 3, "chain", 0),
-                               textFrame(u"", aihost::FrameKind::Area, 3, "chain", 1)});
+    const auto art = openWith({linkedFrame(u"", "chain", 2, 3), linkedFrame(u"abcdefghi", "chain", 0, 3),
+                               linkedFrame(u"", "chain", 1, 3)});
     std::vector<std::shared_ptr<zel::core::TextArt>> arts;
     {
         auto range = rangeOf(art[1]);
@@ -331,5 +327,100 @@ TEST_F(TextRangeTest, TextArtsOfAStoryInLinkedFramesComeInFrameOrderAndOutliveTh
         EXPECT_EQ(frameRange->contents(""), expected[i]);
     }
 }
+
+TEST_F(TextRangeTest, ARangeLeadsToItsStoryAndSetStoryMovesItIntoAnotherClampedToIt) {
+    const auto art = openWith({textFrame(u"abcdef"), textFrame(u"xy")});
+    auto range = rangeOf(art[0]);
+    range->setRange(2, 5);
+    auto story = range->story();
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->textRange()->contents(""), "abcdef");
+    // One story, one holder: every range of it leads to an equal handle.
+    EXPECT_TRUE(*rangeOf(art[0])->story() == *story);
+    auto other = rangeOf(art[1])->story();
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(*other != *story);
+
+    const std::int64_t moves = callsOf("ATE TextRange Suite", "SetStory");
+    range->setStory(zel::core::TextStory(nullptr));
+    EXPECT_EQ(callsOf("ATE TextRange Suite", "SetStory"), moves);
+    EXPECT_TRUE(*range->story() == *story);
+
+    range->setStory(*other);
+    EXPECT_TRUE(*range->story() == *other);
+    EXPECT_EQ(range->start(), 2);
+    EXPECT_EQ(range->end(), 2);
+    range->setRange(0, 2);
+    EXPECT_EQ(range->contents(""), "xy");
+}
+
+TEST_F(TextRangeTest, SelectionIsTheSelectedTextWithinTheRange) {
+    const auto art = openWith({textFrame(u"hello wide world")});
+    auto story = rangeOf(art[0])->story();
+    auto whole = story->textRange();
+    auto first = story->textRangeBetween(0, 5);
+    auto selection = whole->selection();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->size(), 0);
+
+    story->textRangeBetween(6, 16)->select();
+    selection = whole->selection();
+    ASSERT_EQ(selection->size(), 1);
+    EXPECT_EQ(selection->contents(""), "wide world");
+    EXPECT_EQ(first->selection()->size(), 0);
+    auto middle = story->textRangeBetween(4, 8);
+    EXPECT_EQ(middle->selection()->contents(""), "wi");
+}
+
+TEST_F(TextRangeTest, HeldRangesAndStoriesAreGivenBackOnceAndTheirPointersCleared) {
+    const auto art = openWith({textFrame(u"abc")});
+    auto range = rangeOf(art[0]);
+    zel::aip::TextRange* heldRange = range->holder()->retain();
+    zel::aip::TextStory* heldStory = range->holder()->story();
+    ASSERT_NE(heldStory, nullptr);
+    EXPECT_EQ(heldStory->useCount, 1);
+    zel::core::releaseHeldTextRange(heldRange);
+    zel::core::releaseHeldTextStory(heldStory);
+    EXPECT_EQ(heldRange, nullptr);
+    EXPECT_EQ(heldStory, nullptr);
+    EXPECT_EQ(range->holder()->useCount, 1);
+    EXPECT_TRUE(zel::aip::PluginGlobals::existing()->textStories.isEmpty());
+    // Null is left alone.
+    zel::core::releaseHeldTextStory(heldStory);
+    EXPECT_EQ(heldStory, nullptr);
+}
+
+// A text suite the host refuses: the framework cannot give back a reference of that kind, so
+// it never asks the host for one. The operation answers empty and the ledger stays clean;
+// once the host grants the suite the same operation works.
+struct RefusedKind {
+    const char* suite;
+    std::int32_t version;
+    // Runs the operation on a frame's whole range "ab cd"; true when it answered empty.
+    std::function<bool(TextRange&)> answersEmpty;
+};
+
+class RefusedResultSuiteTest : public TextRangeTest, public ::testing::WithParamInterface<RefusedKind> {};
+
+TEST_P(RefusedResultSuiteTest, AnswersEmptyWithoutTakingAReferenceAndRecovers) {
+    const RefusedKind& kind = GetParam();
+    const auto art = openWith({textFrame(u"ab cd")});
+    host.refuseSuite(kind.suite, kind.version);
+    auto range = rangeOf(art[0]);
+    ASSERT_NE(range, nullptr);
+    EXPECT_TRUE(kind.answersEmpty(*range));
+    EXPECT_EQ(ateReferences(), 1) << host.ledger().report();  // the range's own
+    host.refuseSuite(kind.suite, kind.version, false);
+    EXPECT_FALSE(kind.answersEmpty(*range));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextRange, RefusedResultSuiteTest,
+    ::testing::Values(RefusedKind{"ATE Story Suite", 1, [](TextRange& r) { return r.story() == nullptr; }},
+                      RefusedKind{"ATE TextRanges Suite", 2, [](TextRange& r) { return r.selection() == nullptr; }},
+                      RefusedKind{"ATE TextRanges Suite", 2, [](TextRange& r) { return r.words().empty(); }},
+                      RefusedKind{"ATE WordsIterator Suite", 1, [](TextRange& r) { return r.words().empty(); }},
+                      RefusedKind{"ATE TextRunsIterator Suite", 1, [](TextRange& r) { return r.runs().empty(); }},
+                      RefusedKind{"ATE TextFramesIterator Suite", 1, [](TextRange& r) { return r.textArts().empty(); }}));
 
 }  // namespace

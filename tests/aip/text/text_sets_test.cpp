@@ -2,15 +2,14 @@
 // framework: one holder per story, bounds checked before the host is asked, kerning codes,
 // frames of linked stories, line ends, words as iterators of their own, and no text-engine
 // reference left after a test, a host error part-way through a list included.
-#include <aihost/text_engine.h>
 #include <sdk/ate_wrappers.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "aip/PluginGlobals.h"
-#include "aip/art/document_art.h"
 #include "aip/text/TextCharStyleSet.h"
 #include "aip/text/TextPara.h"
 #include "aip/text/TextRange.h"
@@ -20,6 +19,7 @@
 #include "aip/text/TextTabStop.h"
 #include "aip/text/TextTabStopSet.h"
 #include "aip/text/TextWord.h"
+#include "aip/text/text_fixture.h"
 #include "core/art/Art.h"
 #include "core/art/ArtKindParts.h"
 #include "core/text/TextRange.h"
@@ -33,19 +33,6 @@ namespace {
 using zel::core::TextRangeSet;
 using zel::core::TextStory;
 using zel::core::TextStorySet;
-
-aihost::ArtSpec textFrame(const std::u16string& text, std::string chain = {}, int link = 0, int capacity = 0) {
-    aihost::ArtSpec spec;
-    spec.properties.type = aihost::ArtType::TextFrame;
-    aihost::TextFrame& frame = spec.properties.frame;
-    frame.kind = chain.empty() ? aihost::FrameKind::Point : aihost::FrameKind::Area;
-    frame.capacity = capacity;
-    frame.chain = std::move(chain);
-    frame.link = link;
-    frame.story.text = text;
-    frame.story.characters.resize(text.size());
-    return spec;
-}
 
 // Gives a holder's use back at the end of a scope.
 struct ReleaseUse {
@@ -66,23 +53,8 @@ std::vector<Held<Holder>> heldList(zel::utils::Vector<Holder*>* list) {
     return result;
 }
 
-class TextSetsTest : public DocumentArt {
+class TextSetsTest : public TextTest {
 protected:
-    void TearDown() override {
-        EXPECT_EQ(ateReferences(), 0) << host.ledger().report();
-        DocumentArt::TearDown();
-    }
-    std::int64_t ateReferences() const {
-        std::int64_t held = 0;
-        for (const auto& entry : host.ledger().outstanding())
-            if (entry.kind.rfind("ATE ", 0) == 0) held += entry.count;
-        return held;
-    }
-    std::int64_t callsOf(const std::string& suite, const std::string& function) {
-        for (const auto& c : host.calls())
-            if (c.suite == suite && c.function == function) return c.count;
-        return 0;
-    }
     // The range holder of a frame's whole text.
     Held<zel::aip::TextRange> rangeOf(AIArtHandle art) {
         zel::core::Art handle(art);
@@ -153,8 +125,8 @@ TEST_F(TextSetsTest, FocusMovesBetweenStoriesOfTheSet) {
 }
 
 TEST_F(TextSetsTest, ALinkedStoryGivesItsFramesInOrderAndRefusesNegativeFrameIndices) {
-    const auto art = openWith({textFrame(u"abcdefghi", "chain", 0, 3), textFrame(u"", "chain", 1, 3),
-                               textFrame(u"", "chain", 2, 3)});
+    const auto art = openWith({linkedFrame(u"abcdefghi", "chain", 0, 3), linkedFrame(u"", "chain", 1, 3),
+                               linkedFrame(u"", "chain", 2, 3)});
     auto held = storyOf(art[0]);
     std::vector<std::shared_ptr<zel::core::TextArt>> frames;
     {
@@ -418,5 +390,39 @@ TEST_F(TextSetsTest, AssignmentSharesTheHolderAndSelfAssignmentKeepsTheCount) {
     EXPECT_TRUE(other.isEmpty());
     EXPECT_EQ(held->useCount, 2);
 }
+
+// A refused suite of a story's results: nothing of that kind is asked of the host, so no
+// reference is taken that could not be given back; granted again, the same call works.
+struct RefusedStoryResult {
+    const char* suite;
+    std::int32_t version;
+    // Runs the operation on the story of a frame "one two"; true when it answered empty.
+    std::function<bool(zel::aip::TextStory*)> answersEmpty;
+};
+
+class RefusedStoryResultTest : public TextSetsTest, public ::testing::WithParamInterface<RefusedStoryResult> {};
+
+TEST_P(RefusedStoryResultTest, AnswersEmptyWithoutTakingAReferenceAndRecovers) {
+    const RefusedStoryResult& row = GetParam();
+    const auto art = openWith({textFrame(u"one two")});
+    host.refuseSuite(row.suite, row.version);
+    auto story = storyOf(art[0]);
+    ASSERT_NE(story, nullptr);
+    EXPECT_TRUE(row.answersEmpty(story.get()));
+    EXPECT_EQ(ateReferences(), 1) << host.ledger().report();  // the story's own
+    host.refuseSuite(row.suite, row.version, false);
+    EXPECT_FALSE(row.answersEmpty(story.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextStory, RefusedStoryResultTest,
+    ::testing::Values(
+        RefusedStoryResult{"ATE Stories Suite", 1, [](zel::aip::TextStory* s) { return TextStory(s).stories() == nullptr; }},
+        RefusedStoryResult{"ATE TextRanges Suite", 2, [](zel::aip::TextStory* s) { return TextStory(s).selection() == nullptr; }},
+        RefusedStoryResult{"ATE Paragraph Suite", 1, [](zel::aip::TextStory* s) { return heldList(s->paragraphs()).empty(); }},
+        RefusedStoryResult{"ATE ParagraphsIterator Suite", 1,
+                           [](zel::aip::TextStory* s) { return heldList(s->paragraphs()).empty(); }},
+        RefusedStoryResult{"ATE TextFramesIterator Suite", 1,
+                           [](zel::aip::TextStory* s) { return TextStory(s).textArts().empty(); }}));
 
 }  // namespace
