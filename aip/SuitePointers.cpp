@@ -34,6 +34,7 @@
 // The art and layer suites.
 #include <sdk/ai_art.h>
 #include <sdk/ai_art_style.h>
+#include <sdk/ai_art_style_parser.h>
 #include <sdk/ai_blend_style.h>
 #include <sdk/ai_group.h>
 #include <sdk/ai_dimension_object.h>
@@ -107,6 +108,7 @@
     /* The art and layer suites. */ \
     X(AIArtSuite, sAIArt) \
     X(AIArtStyleSuite, sAIArtStyle) \
+    X(AIArtStyleParserSuite, sAIArtStyleParser) \
     X(AIBlendStyleSuite, sAIBlendStyle) \
     X(AIGroupSuite, sAIGroup) \
     X(AIDimensionObjectSuite, sAIDimensionObject) \

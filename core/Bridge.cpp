@@ -10,6 +10,7 @@
 #include "aip/geo/Size.h"
 #include "aip/geo/TransformMatrix.h"
 #include "core/art/Art.h"
+#include "core/art/ArtStyle.h"
 #include "core/document/DocumentView.h"
 #include "core/document/Layer.h"
 #include "core/menus/MenuGroup.h"
@@ -65,5 +66,6 @@ MenuItem wrapMenuItem(AIMenuItemHandle item) { return MenuItem(item); }
 Art wrapArt(zel::aip::Art** impl) { return Art(impl); }
 Layer wrapLayer(zel::aip::Layer** impl) { return Layer(impl); }
 DocumentView wrapDocumentView(zel::aip::DocumentView** impl) { return DocumentView(impl); }
+ArtStyle wrapArtStyle(zel::aip::ArtStyle** impl) { return ArtStyle(impl); }
 
 }  // namespace zel::core

@@ -20,6 +20,7 @@ namespace zel::geo { class Angle; }
 namespace zel::aip {
 
 class ArtIterator;
+class ArtStyle;
 class Layer;
 class IllustratorDictionary;
 class PathArt;
@@ -108,6 +109,9 @@ public:
     virtual bool hasStroke() const;
     virtual bool isLayerGroup() const;
     virtual bool isClipGroup() const;
+    // The art's style (a new object the caller owns), or null; and applying one.
+    virtual ArtStyle* artStyle() const;
+    virtual void setArtStyle(const ArtStyle* style);
     virtual bool isStyledArt() const;
     virtual void reorder(std::int16_t order, const Art* prep);
     virtual bool expand(std::int32_t hostFlags, std::int32_t steps);

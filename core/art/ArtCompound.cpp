@@ -5,12 +5,14 @@
 
 #include "aip/EnumConverters.h"
 #include "aip/art/Art.h"
+#include "aip/art/ArtStyle.h"
 #include "aip/art/ArtSuites.h"
 #include "aip/art/UID.h"
 #include "aip/dictionary/IllustratorDictionary.h"
 #include "aip/document/CurrentDocument.h"
 #include "core/art/Art.h"
 #include "core/art/ArtIterator.h"
+#include "core/art/ArtStyle.h"
 #include "core/art/UID.h"
 #include "core/art/detail/ArtCodes.h"
 #include "core/dictionary/Dictionary.h"
@@ -130,15 +132,38 @@ ai::Dictionary* Art::dictionary() const {
     return handle;
 }
 
-// The artboard, symbol and art style classes give these results; until they exist every
-// art answers as one that has none of them.
+// The artboard and symbol classes give these results; until they exist every art answers
+// as one that has none of them.
 Artboard* Art::artboard() const { return nullptr; }
 std::vector<std::shared_ptr<Artboard>> Art::artboards() const { return {}; }
 Symbol* Art::symbol() const { return nullptr; }
 bool Art::setSymbol(const Symbol&) { return false; }
-ArtStyle* Art::artStyle() const { return nullptr; }
-void Art::setArtStyle(const ArtStyle&) {}
-std::unique_ptr<Art> Art::styleSourceArt() const { return nullptr; }
-void Art::adoptStyleResultArt() {}
+
+// The art's style.
+ArtStyle* Art::artStyle() const {
+    zel::aip::ArtStyle* style = impl() != nullptr ? impl()->artStyle() : nullptr;
+    if (style == nullptr) return nullptr;
+    return new ArtStyle(wrapArtStyle(&style));
+}
+
+void Art::setArtStyle(const ArtStyle& style) {
+    if (impl() != nullptr) impl()->setArtStyle(style.impl());
+}
+
+std::unique_ptr<Art> Art::styleSourceArt() const {
+    const AIArtHandle art = impl() != nullptr ? impl()->artHandle() : nullptr;
+    AIArtHandle source = nullptr;
+    if (art == nullptr || sAIArtStyle == nullptr || sAIArtStyle->GetArtStyleSourceArt(art, &source) != kNoErr) return nullptr;
+    if (source == nullptr || source == art) return nullptr;
+    return std::make_unique<Art>(source);
+}
+
+// The handle leaves its record for the art the style makes.
+void Art::adoptStyleResultArt() {
+    const AIArtHandle art = impl() != nullptr ? impl()->artHandle() : nullptr;
+    AIArtHandle result = nullptr;
+    if (art == nullptr || sAIArtStyle == nullptr || sAIArtStyle->GetArtStyleResultArt(art, &result) != kNoErr) return;
+    if (result != nullptr) *this = Art(result);
+}
 
 }  // namespace zel::core

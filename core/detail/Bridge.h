@@ -16,6 +16,7 @@ class Angle;
 }
 namespace zel::aip {
 class Art;
+class ArtStyle;
 class ArtColor;
 class ArtboardPoint;
 class ArtboardRect;
@@ -42,6 +43,7 @@ namespace zel::core {
 
 class Angle;
 class Art;
+class ArtStyle;
 class Layer;
 class UID;
 class ArtColor;
@@ -104,5 +106,9 @@ MenuItem wrapMenuItem(AIMenuItemHandle item);
 Art wrapArt(zel::aip::Art** impl);
 Layer wrapLayer(zel::aip::Layer** impl);
 DocumentView wrapDocumentView(zel::aip::DocumentView** impl);
+
+// Art styles: the handle joins the record registered for the host style, which keeps the
+// parse made when it was registered; the caller owns nothing afterwards, as for art.
+ArtStyle wrapArtStyle(zel::aip::ArtStyle** impl);
 
 }  // namespace zel::core

@@ -51,6 +51,7 @@ AIDocumentHandle Documents::open(const DocumentSpec& spec) {
     made.currentLayer = made.layers.empty() ? nullptr : made.layers.front();
     made.layersMade = countLayers(spec.layers);
     customColors_.build(handle, spec.customColors);
+    artStyles_.build(handle, spec.artStyles);
     order_.push_back(handle);
     return handle;
 }
@@ -61,6 +62,7 @@ bool Documents::close(AIDocumentHandle document) {
     views_.remove(closing->view);
     artwork_.dispose(closing->layers);
     customColors_.dispose(document);
+    artStyles_.dispose(document);
     table_.remove(document);
     order_.erase(std::remove(order_.begin(), order_.end(), document), order_.end());
     return true;
@@ -86,6 +88,7 @@ DocumentSpec Documents::spec(AIDocumentHandle handle) {
     spec.view = d.viewState;
     spec.layers = artwork_.read(d.layers);
     spec.customColors = customColors_.read(handle);
+    spec.artStyles = artStyles_.read(handle);
     return spec;
 }
 

@@ -34,6 +34,7 @@
 
 #include <aihost/errors.h>
 #include <aihost/art.h>
+#include <aihost/art_styles.h>
 #include <aihost/colors.h>
 #include <aihost/handles.h>
 #include <aihost/ledger.h>
@@ -72,6 +73,7 @@ struct DocumentSpec {
     ViewSpec view;       // its one view
     std::vector<LayerSpec> layers{LayerSpec{}};  // frontmost first; by default one "Layer 1"
     std::vector<CustomColorSpec> customColors;   // names unique, oldest first
+    std::vector<ArtStyleSpec> artStyles;         // named styles, names unique, oldest first
     DictionarySpec dictionary;                   // the document's dictionary
 };
 

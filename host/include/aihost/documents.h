@@ -10,6 +10,7 @@
 #include <sdk/ai_types.h>
 
 #include <aihost/application.h>
+#include <aihost/art_styles.h>
 #include <aihost/artwork.h>
 #include <aihost/colors.h>
 #include <aihost/handles.h>
@@ -57,6 +58,7 @@ public:
     DocumentSpec spec(AIDocumentHandle document);
     Artwork& artwork() { return artwork_; }
     CustomColorStore& customColors() { return customColors_; }
+    ArtStyleStore& artStyles() { return artStyles_; }
 
     // An artboard made from a spec, with a fresh id.
     static HostArtboard artboard(const ArtboardSpec& spec);
@@ -71,6 +73,7 @@ private:
     HandleTable<AIDocumentHandle> views_{"view"};  // view -> its document
     std::vector<AIDocumentHandle> order_;
     CustomColorStore customColors_;  // the custom colours of every open document
+    ArtStyleStore artStyles_;        // the art styles of every open document
     Artwork artwork_;  // the layers and art of every open document  // open documents, the most recently activated last
 };
 

@@ -23,6 +23,7 @@ constexpr std::string_view kArtboardProperties = "artboard properties";  // key:
 constexpr std::string_view kAppContext = "app context";    // key: context#<id>
 constexpr std::string_view kFilePath = "file path";        // key: path#<id>
 constexpr std::string_view kDataFilter = "data filter";    // key: data filter#<id>
+constexpr std::string_view kStyleParser = "style parser";  // key: style parser#<id>
 }  // namespace ledger_kind
 
 struct LedgerEntry {

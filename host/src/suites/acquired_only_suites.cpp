@@ -1,6 +1,5 @@
 // Suites the art model acquires for its kinds of art but calls no function of: offered so
 // that the acquisition succeeds; every entry is a placeholder ('!IMP').
-#include <sdk/ai_art_style.h>
 #include <sdk/ai_mask.h>
 #include <sdk/ai_mesh.h>
 #include <sdk/ai_paint_style.h>
@@ -37,7 +36,6 @@ const SuiteDef& pathConstructionSuite() {
 const SuiteDef& maskSuite() { return offered<AIMaskSuite>(kAIMaskSuite, kAIMaskSuiteVersion); }
 const SuiteDef& meshSuite() { return offered<AIMeshSuite>(kAIMeshSuite, kAIMeshSuiteVersion); }
 const SuiteDef& placedSuite() { return offered<AIPlacedSuite>(kAIPlacedSuite, kAIPlacedSuiteVersion); }
-const SuiteDef& artStyleSuite() { return offered<AIArtStyleSuite>(kAIArtStyleSuite, kAIArtStyleSuiteVersion); }
 const SuiteDef& rasterSuite() { return offered<AIRasterSuite>(kAIRasterSuite, kAIRasterSuiteVersion); }
 }  // namespace suites
 

@@ -52,7 +52,8 @@ AIHOST_SUITE(maskSuite)               // "AI Mask Suite" 5 (acquired only)
 AIHOST_SUITE(meshSuite)               // "AI Mesh Suite" 6 (acquired only)
 AIHOST_SUITE(placedSuite)             // "AI Placed Suite" 11 (acquired only)
 AIHOST_SUITE(rasterSuite)             // "AI Raster Suite" 10 (acquired only)
-AIHOST_SUITE(artStyleSuite)           // "AI Art Style Suite" 8 (acquired only)
+AIHOST_SUITE(artStyleSuite)           // "AI Art Style Suite" 8
+AIHOST_SUITE(artStyleParserSuite)     // "AI Art Style Parser Suite" 9
 AIHOST_SUITE(customColorSuite)        // "AI Custom Color Suite" 8
 AIHOST_SUITE(colorConversionSuite)    // "AI Color Conversion Suite" 10
 AIHOST_SUITE(overrideColorConversionSuite)  // "Override AI Color Conversion Suite" 9 (acquired only)
