@@ -38,6 +38,7 @@
 #include <aihost/handles.h>
 #include <aihost/ledger.h>
 #include <aihost/profile.h>
+#include <aihost/resource_specs.h>
 
 namespace aihost {
 
@@ -73,6 +74,9 @@ struct DocumentSpec {
     std::vector<LayerSpec> layers{LayerSpec{}};  // frontmost first; by default one "Layer 1"
     std::vector<CustomColorSpec> customColors;   // names unique, oldest first
     DictionarySpec dictionary;                   // the document's dictionary
+    // Gradients and patterns (symbols and brushes among them), names unique, oldest first.
+    std::vector<GradientSpec> gradients;
+    std::vector<PatternSpec> patterns;
 };
 
 // The art a user action changed, by UUID (see fireArtObjectsChanged).
