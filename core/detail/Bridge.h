@@ -22,8 +22,11 @@ class ArtboardRect;
 class Bezier;
 class Color;
 class DocumentView;
+class Gradient;
 class Layer;
+class Pattern;
 class Point;
+class Symbol;
 class UID;
 class IllustratorArray;
 class IllustratorDictionary;
@@ -50,7 +53,10 @@ class ArtboardRect;
 class Bezier;
 class Color;
 class DocumentView;
+class Gradient;
 class MenuGroup;
+class Pattern;
+class Symbol;
 class MenuItem;
 class Point;
 class Rect;
@@ -104,5 +110,11 @@ MenuItem wrapMenuItem(AIMenuItemHandle item);
 Art wrapArt(zel::aip::Art** impl);
 Layer wrapLayer(zel::aip::Layer** impl);
 DocumentView wrapDocumentView(zel::aip::DocumentView** impl);
+
+// Gradients, patterns and symbols, under the same rule; patterns and symbols share one
+// record per host pattern handle.
+Gradient wrapGradient(zel::aip::Gradient** impl);
+Pattern wrapPattern(zel::aip::Pattern** impl);
+Symbol wrapSymbol(zel::aip::Symbol** impl);
 
 }  // namespace zel::core
