@@ -13,6 +13,7 @@
 #include <sdk/ai_isolation_mode.h>
 #include <sdk/ai_live_effect.h>
 #include <sdk/ai_path_style.h>
+#include <sdk/ai_gradient.h>
 #include <sdk/ai_pattern.h>
 #include <sdk/ai_preference.h>
 #include <sdk/ai_runtime.h>
@@ -93,6 +94,7 @@
     X(AIATETextUtilSuite, sAIATETextUtil) \
     X(AIIsolationModeSuite, sAIIsolationMode) \
     X(AIPathStyleSuite, sAIPathStyle) \
+    X(AIGradientSuite, sAIGradient) \
     X(AIPatternSuite, sAIPattern) \
     X(AISymbolSuite, sAISymbol) \
     X(SPBlocksSuite, sSPBlocks) \

@@ -1,3 +1,6 @@
+#include "core/art/Pattern.h"
+#include "core/art/Symbol.h"
+#include "core/color/Gradient.h"
 #include "core/detail/Bridge.h"
 
 #include "aip/color/ArtColor.h"
@@ -67,5 +70,9 @@ Art wrapArt(zel::aip::Art** impl) { return Art(impl); }
 Layer wrapLayer(zel::aip::Layer** impl) { return Layer(impl); }
 DocumentView wrapDocumentView(zel::aip::DocumentView** impl) { return DocumentView(impl); }
 ArtStyle wrapArtStyle(zel::aip::ArtStyle** impl) { return ArtStyle(impl); }
+
+Gradient wrapGradient(zel::aip::Gradient** impl) { return Gradient(impl); }
+Pattern wrapPattern(zel::aip::Pattern** impl) { return Pattern(impl); }
+Symbol wrapSymbol(zel::aip::Symbol** impl) { return Symbol(impl); }
 
 }  // namespace zel::core

@@ -24,6 +24,7 @@ class ArtStyle;
 class Layer;
 class IllustratorDictionary;
 class PathArt;
+class Symbol;
 class UID;
 
 // One host matching record: a host art type and the user-attribute bits to test.
@@ -105,6 +106,8 @@ public:
     virtual std::unique_ptr<Art> lastChild() const;
     virtual std::unique_ptr<Art> nextSibling() const;
     virtual std::unique_ptr<Art> priorSibling() const;
+    // The symbol of a symbol instance (host type 13); null for other art.
+    virtual std::unique_ptr<Symbol> symbol() const;
     virtual bool hasFill() const;
     virtual bool hasStroke() const;
     virtual bool isLayerGroup() const;
@@ -140,6 +143,8 @@ public:
 
     // Area with the sign of the path winding; groups sum their children.
     double signedArea() const;
+    // Gives a symbol instance another symbol; false for other art, no symbol, or a refusal.
+    bool setSymbol(const Symbol* symbol);
     // The arts inside this one that match any of the records, in the host's order;
     // empty when the host finds none or fails.
     std::vector<std::unique_ptr<Art>> matchingArtInside(const std::vector<ArtMatchSpec>& specs) const;

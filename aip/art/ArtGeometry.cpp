@@ -6,6 +6,7 @@
 #include "aip/art/Art.h"
 #include "aip/art/PathArt.h"
 #include "aip/art/ArtSuites.h"
+#include "aip/art/Symbol.h"
 #include "aip/document/CurrentDocument.h"
 #include "core/geo/math/Angle.h"
 
@@ -68,8 +69,32 @@ std::unique_ptr<Art> resultArt(AIArtHandle pluginGroup) {
 
 }  // namespace
 
-// Symbols are measured by their definitions, which need the symbol classes; until those
-// answer here a symbol counts 0.
+// A symbol instance is its definition art scaled to the instance's box: the definition's
+// measure times the ratio of the two box areas (its square root for lengths). A
+// definition without area gives 0, never a division by zero.
+namespace {
+
+struct SymbolScale {
+    std::unique_ptr<Art> definition;
+    double areaRatio = 0.0;
+};
+
+SymbolScale symbolScale(const Art& instance) {
+    SymbolScale out;
+    std::unique_ptr<Symbol> symbol = instance.symbol();
+    out.definition = symbol != nullptr ? symbol->art() : nullptr;
+    if (out.definition == nullptr) return out;
+    const double definitionArea = std::fabs(out.definition->bounds().area());
+    if (definitionArea == 0.0 || !std::isfinite(definitionArea)) {
+        out.definition.reset();
+        return out;
+    }
+    out.areaRatio = std::fabs(instance.bounds().area()) / definitionArea;
+    return out;
+}
+
+}  // namespace
+
 double Art::signedArea() const {
     if (!valid_) return 0.0;
     switch (type()) {
@@ -81,6 +106,10 @@ double Art::signedArea() const {
             return pathArt()->area();
         case kPlacedArt:
             return bounds().area();
+        case kSymbolArt: {
+            const SymbolScale scale = symbolScale(*this);
+            return scale.definition != nullptr ? scale.definition->signedArea() * scale.areaRatio : 0.0;
+        }
         case kPluginArt: {
             std::unique_ptr<Art> result = resultArt(handle_);
             return result != nullptr ? result->signedArea() : 0.0;
@@ -103,6 +132,10 @@ double Art::length() const {
             return pathArt()->length();
         case kPlacedArt:
             return bounds().perimeter();
+        case kSymbolArt: {
+            const SymbolScale scale = symbolScale(*this);
+            return scale.definition != nullptr ? scale.definition->length() * std::sqrt(scale.areaRatio) : 0.0;
+        }
         case kPluginArt: {
             std::unique_ptr<Art> result = resultArt(handle_);
             return result != nullptr ? result->length() : 0.0;

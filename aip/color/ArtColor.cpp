@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "aip/Illustrator.h"
+#include "aip/art/Pattern.h"
+#include "aip/color/Gradient.h"
 #include "aip/Suite.h"
 #include "aip/document/CurrentDocument.h"
 #include "aip/text/HostText.h"
@@ -55,7 +57,7 @@ ArtColor::GradientStyle::GradientStyle(GradientStyle&& other) noexcept
       matrix(other.matrix),
       highlightAngle(other.highlightAngle),
       highlightLength(other.highlightLength) {}
-ArtColor::GradientStyle::~GradientStyle() = default;
+ArtColor::GradientStyle::~GradientStyle() { delete gradient; }
 
 ArtColor::PatternStyle::PatternStyle() = default;
 ArtColor::PatternStyle::PatternStyle(PatternStyle&& other) noexcept
@@ -69,7 +71,7 @@ ArtColor::PatternStyle::PatternStyle(PatternStyle&& other) noexcept
       shearAngle(other.shearAngle),
       shearAxis(other.shearAxis),
       transform(other.transform) {}
-ArtColor::PatternStyle::~PatternStyle() = default;
+ArtColor::PatternStyle::~PatternStyle() { delete pattern; }
 
 ArtColor::ArtColor() : color_(noneRecord()) { ensureColorSuites(); }
 
@@ -259,6 +261,7 @@ ArtColor::GradientStyle ArtColor::gradientStyle() const {
     style.matrix = TransformMatrix(host.matrix);
     style.highlightAngle = degrees(host.hiliteAngle);
     style.highlightLength = host.hiliteLength;
+    style.gradient = new Gradient(host.gradient);
     return style;
 }
 
@@ -275,6 +278,7 @@ ArtColor::PatternStyle ArtColor::patternStyle() const {
     style.shearAngle = degrees(host.shearAngle);
     style.shearAxis = degrees(host.shearAxis);
     style.transform = TransformMatrix(host.transform);
+    style.pattern = new Pattern(host.pattern);
     return style;
 }
 

@@ -38,9 +38,9 @@ public:
     };
     static constexpr std::int32_t kSpotColorTypes = SpotRGBColorType | SpotCMYKColorType | SpotLabColorType;
 
-    // A gradient paint's placement: origin in artboard coordinates (scaled to the document),
-    // angles from the host's degrees. The gradient object is owned; the framework has no
-    // implementation gradient class, so it stays null and only the placement is filled.
+    // A gradient paint: the gradient (owned; null when the colour is no gradient) and its
+    // placement, origin in artboard coordinates (scaled to the document), angles from the
+    // host's degrees.
     class GradientStyle {
     public:
         Gradient* gradient = nullptr;
@@ -58,9 +58,8 @@ public:
         ~GradientStyle();
     };
 
-    // A pattern paint's placement: scale as fractions (1 is 100 per cent), angles from the
-    // host's degrees. The pattern object is owned; the framework has no implementation
-    // pattern class, so it stays null and only the placement is filled.
+    // A pattern paint: the pattern (owned; null when the colour is no pattern) and its
+    // placement, scale as fractions (1 is 100 per cent), angles from the host's degrees.
     class PatternStyle {
     public:
         Pattern* pattern = nullptr;

@@ -1,18 +1,20 @@
 // The art handle's compound operations (children, searches, transformations) and the
 // results that other document classes give (UIDs, dictionaries, artboards, symbols,
-// styles), which answer empty until those classes exist.
+// styles); artboards and styles answer empty until those classes exist.
 #include <sdk/ai_transform_art.h>
 
 #include "aip/EnumConverters.h"
 #include "aip/art/Art.h"
 #include "aip/art/ArtStyle.h"
 #include "aip/art/ArtSuites.h"
+#include "aip/art/Symbol.h"
 #include "aip/art/UID.h"
 #include "aip/dictionary/IllustratorDictionary.h"
 #include "aip/document/CurrentDocument.h"
 #include "core/art/Art.h"
 #include "core/art/ArtIterator.h"
 #include "core/art/ArtStyle.h"
+#include "core/art/Symbol.h"
 #include "core/art/UID.h"
 #include "core/art/detail/ArtCodes.h"
 #include "core/dictionary/Dictionary.h"
@@ -132,12 +134,23 @@ ai::Dictionary* Art::dictionary() const {
     return handle;
 }
 
-// The artboard and symbol classes give these results; until they exist every art answers
-// as one that has none of them.
+// The artboard class gives these results; until it exists every art answers as one on no
+// artboard.
 Artboard* Art::artboard() const { return nullptr; }
 std::vector<std::shared_ptr<Artboard>> Art::artboards() const { return {}; }
-Symbol* Art::symbol() const { return nullptr; }
-bool Art::setSymbol(const Symbol&) { return false; }
+
+// The symbol of a symbol instance; null for other art.
+Symbol* Art::symbol() const {
+    std::unique_ptr<zel::aip::Symbol> found = impl() != nullptr ? impl()->symbol() : nullptr;
+    if (found == nullptr) return nullptr;
+    zel::aip::Symbol* raw = found.release();
+    return new Symbol(&raw);
+}
+
+bool Art::setSymbol(const Symbol& symbol) {
+    const auto* implSymbol = dynamic_cast<const zel::aip::Symbol*>(symbol.impl());
+    return impl() != nullptr && impl()->setSymbol(implSymbol);
+}
 
 // The art's style.
 ArtStyle* Art::artStyle() const {

@@ -2,7 +2,15 @@
 
 #include <utility>
 
+#include "aip/art/Pattern.h"
 #include "aip/color/ArtColor.h"
+#include "aip/color/Gradient.h"
+#include "core/art/Pattern.h"
+#include "core/color/Gradient.h"
+#include "core/detail/Bridge.h"
+#include "core/geo/Angle.h"
+#include "core/geo/ArtboardPoint.h"
+#include "core/geo/TransformMatrix.h"
 
 namespace zel::core {
 
@@ -59,7 +67,7 @@ ArtColor::GradientStyle::GradientStyle(GradientStyle&& other) noexcept
       matrix(other.matrix),
       highlightAngle(other.highlightAngle),
       highlightLength(other.highlightLength) {}
-ArtColor::GradientStyle::~GradientStyle() = default;
+ArtColor::GradientStyle::~GradientStyle() { delete gradient; }
 
 ArtColor::PatternStyle::PatternStyle() = default;
 ArtColor::PatternStyle::PatternStyle(PatternStyle&& other) noexcept
@@ -74,7 +82,7 @@ ArtColor::PatternStyle::PatternStyle(PatternStyle&& other) noexcept
       shearAngle(other.shearAngle),
       shearAxis(other.shearAxis),
       transform(other.transform) {}
-ArtColor::PatternStyle::~PatternStyle() = default;
+ArtColor::PatternStyle::~PatternStyle() { delete pattern; }
 
 ArtColor::ArtColor() : impl_(new Impl()) {}
 
@@ -126,11 +134,42 @@ ArtColor::Channels ArtColor::channels() const {
     return out;
 }
 
-// The framework has no gradient or pattern handles, so an implementation style never
-// carries a gradient or a pattern, and the public style is the empty value.
-ArtColor::GradientStyle ArtColor::gradientStyle() const { return GradientStyle(); }
+// The empty value unless the implementation's style holds a gradient or a pattern.
+ArtColor::GradientStyle ArtColor::gradientStyle() const {
+    GradientStyle out;
+    if (!impl_) return out;
+    Impl::GradientStyle style = impl_->gradientStyle();
+    if (style.gradient == nullptr) return out;
+    out.gradient = new Gradient(wrapGradient(&style.gradient));
+    style.gradient = nullptr;  // the handle's record owns it now, or it was deleted
+    out.origin = wrapArtboardPoint(style.origin);
+    out.angle = wrapAngle(style.angle);
+    out.length = style.length;
+    out.matrix = wrapTransformMatrix(style.matrix);
+    out.highlightAngle = wrapAngle(style.highlightAngle);
+    out.highlightLength = style.highlightLength;
+    return out;
+}
 
-ArtColor::PatternStyle ArtColor::patternStyle() const { return PatternStyle(); }
+ArtColor::PatternStyle ArtColor::patternStyle() const {
+    PatternStyle out;
+    if (!impl_) return out;
+    Impl::PatternStyle style = impl_->patternStyle();
+    if (style.pattern == nullptr) return out;
+    out.pattern = new Pattern(wrapPattern(&style.pattern));
+    style.pattern = nullptr;  // the handle's record owns it now, or it was deleted
+    out.shiftDistance = style.shiftDistance;
+    out.shiftAngle = wrapAngle(style.shiftAngle);
+    out.scaleX = style.scale.width;
+    out.scaleY = style.scale.height;
+    out.rotation = wrapAngle(style.rotation);
+    out.reflect = style.reflect;
+    out.reflectAngle = wrapAngle(style.reflectAngle);
+    out.shearAngle = wrapAngle(style.shearAngle);
+    out.shearAxis = wrapAngle(style.shearAxis);
+    out.transform = wrapTransformMatrix(style.transform);
+    return out;
+}
 
 bool ArtColor::makeSpot(const std::string& name, double tint, std::int16_t flags) {
     if (!impl_) return false;

@@ -23,8 +23,11 @@ class ArtboardRect;
 class Bezier;
 class Color;
 class DocumentView;
+class Gradient;
 class Layer;
+class Pattern;
 class Point;
+class Symbol;
 class UID;
 class IllustratorArray;
 class IllustratorDictionary;
@@ -52,7 +55,10 @@ class ArtboardRect;
 class Bezier;
 class Color;
 class DocumentView;
+class Gradient;
 class MenuGroup;
+class Pattern;
+class Symbol;
 class MenuItem;
 class Point;
 class Rect;
@@ -110,5 +116,10 @@ DocumentView wrapDocumentView(zel::aip::DocumentView** impl);
 // Art styles: the handle joins the record registered for the host style, which keeps the
 // parse made when it was registered; the caller owns nothing afterwards, as for art.
 ArtStyle wrapArtStyle(zel::aip::ArtStyle** impl);
+// Gradients, patterns and symbols, under the same rule; patterns and symbols share one
+// record per host pattern handle.
+Gradient wrapGradient(zel::aip::Gradient** impl);
+Pattern wrapPattern(zel::aip::Pattern** impl);
+Symbol wrapSymbol(zel::aip::Symbol** impl);
 
 }  // namespace zel::core

@@ -63,6 +63,7 @@ Box boxOf(Artwork& artwork, AIArtHandle handle, const AIRealMatrix* matrix, ASIn
             return pathBox(p, matrix, flags);
         case ArtType::Placed:
         case ArtType::Raster:
+        case ArtType::SymbolInstance:
             return corners(matrix, p.bounds);
         case ArtType::TextFrame:
             return corners(matrix, {p.frame.anchor.h, p.frame.anchor.v + kTextFrameBoxHeight,

@@ -17,8 +17,8 @@ AIRealPoint transformPoint(const AIRealMatrix* matrix, AIRealPoint point);
 
 // The bounds (y up: top above bottom) of the art after the matrix (null: none): exact
 // Bézier extrema of paths, widened by half the stroke width unless flags hold 0x40;
-// boxes of placed and raster art and of text frames; the union of the art a container
-// holds, without hidden art when flags hold 0x2. Art without geometry (mesh, symbol,
+// boxes of placed, raster and symbol instance art and of text frames; the union of the art a container
+// holds, without hidden art when flags hold 0x2. Art without geometry (mesh,
 // foreign, legacy text, an empty group) has the empty rectangle 0, 0, 0, 0.
 AIRealRect artBounds(Artwork& artwork, AIArtHandle art, const AIRealMatrix* matrix, ASInt32 flags);
 

@@ -1,6 +1,7 @@
 // The document store, and the user's side of documents: opening, switching, closing, and
 // changing artboards.
 #include <aihost/documents.h>
+#include <aihost/resources.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -140,6 +141,7 @@ AIDocumentHandle Application::newDocument(const DocumentSpec& spec) {
     if (spec.layers.empty()) throw std::invalid_argument("aihost: a document has at least one layer");
     AIDocumentHandle document = Documents::of(*this).open(spec);
     Dictionaries::of(*this).load(document, spec);
+    Resources::of(*this).load(document, spec);
     trace("document new " + handles::label(document) + " " + utf::quote(spec.name) + ", " +
           std::to_string(spec.artboards.size()) + " artboards");
     return document;
@@ -154,6 +156,7 @@ AIDocumentHandle Application::openDocument(const std::string& path) {
     }
     AIDocumentHandle document = Documents::of(*this).open(spec);
     Dictionaries::of(*this).load(document, spec);
+    Resources::of(*this).load(document, spec);
     trace("document open " + handles::label(document) + " " + utf::quote(spec.name) + " from " + utf::quote(path));
     return document;
 }
@@ -163,6 +166,7 @@ void Application::saveDocument(AIDocumentHandle document, const std::string& pat
     try {
         DocumentSpec spec = Documents::of(*this).spec(document);
         Dictionaries::of(*this).save(document, spec);
+        Resources::of(*this).save(document, spec);
         writeDocumentFile(spec, path);
     } catch (const DocumentFileError& e) {
         throw DocumentFileError(std::string("aihost: ") + e.what());

@@ -39,6 +39,7 @@
 #include <aihost/handles.h>
 #include <aihost/ledger.h>
 #include <aihost/profile.h>
+#include <aihost/resource_specs.h>
 
 namespace aihost {
 
@@ -75,6 +76,9 @@ struct DocumentSpec {
     std::vector<CustomColorSpec> customColors;   // names unique, oldest first
     std::vector<ArtStyleSpec> artStyles;         // named styles, names unique, oldest first
     DictionarySpec dictionary;                   // the document's dictionary
+    // Gradients and patterns (symbols and brushes among them), names unique, oldest first.
+    std::vector<GradientSpec> gradients;
+    std::vector<PatternSpec> patterns;
 };
 
 // The art a user action changed, by UUID (see fireArtObjectsChanged).

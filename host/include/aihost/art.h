@@ -134,6 +134,8 @@ struct ArtProperties {
     PathStyle style;              // path
     AIRealRect bounds{0, 0, 0, 0};  // placed and raster
     TextFrame frame;                // text frame
+    // Symbol instance: the name of its symbol in the document ("" none); its box is `bounds`.
+    std::string symbol;
     bool operator==(const ArtProperties& o) const;
 };
 

@@ -53,6 +53,12 @@ public:
 
     HostLayer* findLayer(AILayerHandle layer) { return layers_.find(layer); }
     HostArt* findArt(AIArtHandle art) { return art_.find(art); }
+    const HostArt* findArt(AIArtHandle art) const { return art_.find(art); }
+    // Every live art object of every document, layers' and detached alike.
+    template <class Visit>
+    void eachArt(Visit visit) {
+        for (auto& [id, art] : art_.live()) visit(art);
+    }
 
 private:
     AILayerHandle buildLayer(AIDocumentHandle document, AILayerHandle parent, const LayerSpec& spec);

@@ -40,6 +40,7 @@ struct HostValue {
     AIUIDRef uid = nullptr;  // UID and UID-reference entries
     AIDictionaryRef dictionary = nullptr;
     AIArrayRef array = nullptr;
+    AIPatternHandle pattern = nullptr;  // pattern, symbol and brush entries
 };
 
 struct HostDictionary {

@@ -1,9 +1,11 @@
-// "AI Entry Suite" 7: the typed values of dictionaries and arrays. Every value reader
+// "AI Entry Suite" 7: the typed values of dictionaries and arrays, and entries of pattern
+// handles that tell the three kinds of pattern apart. Every value reader
 // consumes one reference of the entry, also when the type does not match.
 #include <sdk/ai_entry.h>
 
 #include <aihost/application.h>
 #include <aihost/dictionaries.h>
+#include <aihost/resources.h>
 #include <aihost/suite.h>
 #include <aihost/uids.h>
 
@@ -124,6 +126,37 @@ AIErr AsUnicodeString(HostCall& call, AIEntryRef entry, AIUnicodeStringRef value
     return kNoErr;
 }
 
+// The pattern kinds the entry functions tell apart, each with its entry type.
+template <PatternKind kKind>
+constexpr AIEntryType kPatternEntryType = kKind == PatternKind::Pattern ? kPatternType
+                                          : kKind == PatternKind::Symbol ? kSymbolPatternType
+                                                                         : kBrushPatternType;
+
+// An entry of a live pattern of the kind; null for any other handle.
+template <PatternKind kKind>
+Answer<AIEntryRef> fromPattern(HostCall& call, AIPatternHandle pattern) {
+    const HostPattern* found = Resources::of(call.app()).findPattern(pattern, kKind);
+    AIEntryRef entry = nullptr;
+    if (found) {
+        HostValue value;
+        value.type = kPatternEntryType<kKind>;
+        value.pattern = pattern;
+        entry = store(call).newEntry(found->document, value);
+    }
+    call.outHandle(entry);
+    return {entry, entry ? kNoErr : kBadParameterErr};
+}
+
+// The pattern of an entry of the kind whose pattern still lives.
+template <PatternKind kKind>
+AIErr toPattern(HostCall& call, AIEntryRef entry, AIPatternHandle* pattern) {
+    const std::optional<HostValue> v = read(call, entry, kPatternEntryType<kKind>, pattern);
+    if (!v || !Resources::of(call.app()).findPattern(v->pattern, kKind)) return kBadParameterErr;
+    *pattern = v->pattern;
+    call.outHandle(*pattern);
+    return kNoErr;
+}
+
 }  // namespace
 
 namespace suites {
@@ -150,6 +183,15 @@ const SuiteDef& entrySuite() {
                                     .fn<&T::ToUIDREF, &ToUIDREF>("ToUIDREF")
                                     .releases(ledger_kind::kEntry)
                                     .fn<&T::FromUIDREF, &FromUIDREF>("FromUIDREF")
+                                    .fn<&T::ToPattern, &toPattern<PatternKind::Pattern>>("ToPattern")
+                                    .releases(ledger_kind::kEntry)
+                                    .fn<&T::FromPattern, &fromPattern<PatternKind::Pattern>>("FromPattern")
+                                    .fn<&T::ToBrushPattern, &toPattern<PatternKind::Brush>>("ToBrushPattern")
+                                    .releases(ledger_kind::kEntry)
+                                    .fn<&T::FromSymbolPattern, &fromPattern<PatternKind::Symbol>>("FromSymbolPattern")
+                                    .fn<&T::ToSymbolPattern, &toPattern<PatternKind::Symbol>>("ToSymbolPattern")
+                                    .releases(ledger_kind::kEntry)
+                                    .fn<&T::FromBrushPattern, &fromPattern<PatternKind::Brush>>("FromBrushPattern")
                                     .fn<&T::AsUnicodeString, &AsUnicodeString>("AsUnicodeString")
                                     .releases(ledger_kind::kEntry)
                                     .build();

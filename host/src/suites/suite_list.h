@@ -61,6 +61,9 @@ AIHOST_SUITE(dictionarySuite)         // "AI Dictionary Suite" 10
 AIHOST_SUITE(dictionaryIteratorSuite) // "AI Dictionary Iterator Suite" 5
 AIHOST_SUITE(arraySuite)              // "AI Array Suite" 6
 AIHOST_SUITE(entrySuite)              // "AI Entry Suite" 7
+AIHOST_SUITE(gradientSuite)           // "AI Gradient Suite" 10
+AIHOST_SUITE(patternSuite)            // "AI Pattern Suite" 10
+AIHOST_SUITE(symbolSuite)             // "AI Symbol Suite" 8
 AIHOST_SUITE(aiTextFrameSuite)        // "AI Text Frame Suite" 4
 // The text-engine suites, "ATE <kind> Suite", in the order of sdk/ate_suite_list.h.
 #define ATE_PLAIN_SUITE(kind, version) AIHOST_SUITE(ate##kind##Suite)

@@ -12,6 +12,7 @@
 
 #include <aihost/documents.h>
 
+#include "core/color/Gradient.h"
 #include "aip/color/ArtColor.h"
 #include "core/color/ArtColor.h"
 #include "core/detail/Bridge.h"
@@ -391,5 +392,8 @@ TEST_F(ArtColorTest, PaintStylesFromTheHostRecord) {
     EXPECT_EQ(none.length, 0);
     EXPECT_EQ(none.gradient, nullptr);
     EXPECT_EQ(ArtColor(0.5).patternStyle().shiftDistance, 0);
-    EXPECT_EQ(zel::core::wrapArtColor(ArtColor(gradient)).gradientStyle().gradient, nullptr);
+    // A gradient record without a host gradient: the public style holds an empty handle.
+    const zel::core::ArtColor::GradientStyle wrapped = zel::core::wrapArtColor(ArtColor(gradient)).gradientStyle();
+    ASSERT_NE(wrapped.gradient, nullptr);
+    EXPECT_TRUE(wrapped.gradient->isEmpty());
 }

@@ -23,6 +23,10 @@ enum AIEntryType : std::int32_t {
     kUIDREFType = 18,
     kArtStyleType = 21,
     kUnicodeStringType = 26,
+    // Pattern handles, by kind (ours: only entries made by the pattern functions hold them).
+    kPatternType = 30,
+    kSymbolPatternType = 31,
+    kBrushPatternType = 32,
 };
 
 constexpr const char* kAIEntrySuite = "AI Entry Suite";
@@ -50,12 +54,23 @@ struct AIEntrySuite {
     void* reserved16[2];
     // 19th: a new reference of the array.
     AIErr (*ToArray)(AIEntryRef entry, AIArrayRef* value);
-    void* reserved19[19];
+    void* reserved19[3];
+    // 23rd to 26th, 45th, 46th: entries of pattern handles, one pair per kind of pattern.
+    // Each From* makes an entry (one reference) only for a handle of its own kind; each To*
+    // consumes one reference and answers only for an entry of its own kind.
+    AIErr (*ToPattern)(AIEntryRef entry, AIPatternHandle* pattern);
+    AIEntryRef (*FromPattern)(AIPatternHandle pattern);
+    AIErr (*ToBrushPattern)(AIEntryRef entry, AIPatternHandle* brush);
+    AIEntryRef (*FromSymbolPattern)(AIPatternHandle symbol);
+    void* reserved26[12];
     // 39th: a new UIDREF of a UID-reference entry.
     AIErr (*ToUIDREF)(AIEntryRef entry, AIUIDREFRef* value);
     // 40th: a new entry (one reference) that refers to the UIDREF's UID; the UIDREF stays the caller's.
     AIEntryRef (*FromUIDREF)(AIUIDREFRef value);
-    void* reserved40[13];
+    void* reserved40[4];
+    AIErr (*ToSymbolPattern)(AIEntryRef entry, AIPatternHandle* symbol);
+    AIEntryRef (*FromBrushPattern)(AIPatternHandle brush);
+    void* reserved46[7];
     // 54th: replaces the text of the caller's string with the entry's (C or Unicode) text.
     AIErr (*AsUnicodeString)(AIEntryRef entry, AIUnicodeStringRef value);
 };
@@ -68,6 +83,12 @@ static_assert(offsetof(AIEntrySuite, ToReal) == 7 * sizeof(void*));
 static_assert(offsetof(AIEntrySuite, ToString) == 13 * sizeof(void*));
 static_assert(offsetof(AIEntrySuite, ToDict) == 15 * sizeof(void*));
 static_assert(offsetof(AIEntrySuite, ToArray) == 18 * sizeof(void*));
+static_assert(offsetof(AIEntrySuite, ToPattern) == 22 * sizeof(void*));
+static_assert(offsetof(AIEntrySuite, FromPattern) == 23 * sizeof(void*));
+static_assert(offsetof(AIEntrySuite, ToBrushPattern) == 24 * sizeof(void*));
+static_assert(offsetof(AIEntrySuite, FromSymbolPattern) == 25 * sizeof(void*));
+static_assert(offsetof(AIEntrySuite, ToSymbolPattern) == 44 * sizeof(void*));
+static_assert(offsetof(AIEntrySuite, FromBrushPattern) == 45 * sizeof(void*));
 static_assert(offsetof(AIEntrySuite, ToUIDREF) == 38 * sizeof(void*));
 static_assert(offsetof(AIEntrySuite, FromUIDREF) == 39 * sizeof(void*));
 static_assert(offsetof(AIEntrySuite, AsUnicodeString) == 53 * sizeof(void*));

@@ -1,0 +1,43 @@
+#include "pattern_art.h"
+
+#include <aihost/documents.h>
+
+namespace aihost::pattern_art {
+
+namespace {
+
+// A copy gets UUIDs of its own.
+ArtSpec withoutUuids(ArtSpec spec) {
+    spec.properties.uuid = {};
+    for (ArtSpec& child : spec.art) child = withoutUuids(std::move(child));
+    return spec;
+}
+
+}  // namespace
+
+void modified(Application& app, const HostPattern& pattern) {
+    if (HostDocument* document = Documents::of(app).find(pattern.document)) document->modified = true;
+}
+
+SPErr define(Application& app, HostPattern& pattern, AIArtHandle art) {
+    Artwork& artwork = Documents::of(app).artwork();
+    const HostArt* source = artwork.findArt(art);
+    if (!source || source->document != pattern.document) return kBadParameterErr;
+    const AIArtHandle copy = artwork.makeArt(pattern.document, withoutUuids(artwork.readArt(art)));
+    if (pattern.art && artwork.findArt(pattern.art)) artwork.disposeArt(pattern.art);
+    pattern.art = copy;
+    modified(app, pattern);
+    return kNoErr;
+}
+
+bool used(Application& app, const HostPattern& pattern) {
+    if (pattern.kind != PatternKind::Symbol) return false;
+    bool found = false;
+    Documents::of(app).artwork().eachArt([&](const HostArt& art) {
+        found = found || (art.document == pattern.document && art.layer != nullptr &&
+                          art.properties.type == ArtType::SymbolInstance && art.properties.symbol == pattern.name);
+    });
+    return found;
+}
+
+}  // namespace aihost::pattern_art

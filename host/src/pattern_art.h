@@ -1,0 +1,21 @@
+// What the pattern and symbol suites share: the document a pattern dirties, its definition
+// art made from other art, and whether its document's layers use it.
+#pragma once
+#include <sdk/ai_handles.h>
+#include <sdk/sp_basic.h>
+
+#include <aihost/application.h>
+#include <aihost/resources.h>
+
+namespace aihost::pattern_art {
+
+// Sets the modified flag of the pattern's document.
+void modified(Application& app, const HostPattern& pattern);
+// A copy of the art (which stays where it is) becomes the definition; the old one goes.
+// kBadParameterErr for dead art or art of another document.
+SPErr define(Application& app, HostPattern& pattern, AIArtHandle art);
+// Whether art in the layers of its document is an instance of it (only symbols have
+// instances; nothing in this host paints with a tile or a brush).
+bool used(Application& app, const HostPattern& pattern);
+
+}  // namespace aihost::pattern_art
