@@ -10,7 +10,9 @@
 #include "aip/geo/Size.h"
 #include "aip/geo/TransformMatrix.h"
 #include "core/art/Art.h"
+#include "core/document/Artboard.h"
 #include "core/document/DocumentView.h"
+#include "core/fonts/Font.h"
 #include "core/document/Layer.h"
 #include "core/menus/MenuGroup.h"
 #include "core/menus/MenuItem.h"
@@ -65,5 +67,8 @@ MenuItem wrapMenuItem(AIMenuItemHandle item) { return MenuItem(item); }
 Art wrapArt(zel::aip::Art** impl) { return Art(impl); }
 Layer wrapLayer(zel::aip::Layer** impl) { return Layer(impl); }
 DocumentView wrapDocumentView(zel::aip::DocumentView** impl) { return DocumentView(impl); }
+
+Artboard wrapArtboard(zel::aip::Artboard** impl) { return Artboard(impl); }
+Font wrapFont(zel::aip::Font* record) { return Font(record); }
 
 }  // namespace zel::core

@@ -17,11 +17,13 @@ class Angle;
 namespace zel::aip {
 class Art;
 class ArtColor;
+class Artboard;
 class ArtboardPoint;
 class ArtboardRect;
 class Bezier;
 class Color;
 class DocumentView;
+class Font;
 class Layer;
 class Point;
 class UID;
@@ -44,6 +46,8 @@ class Angle;
 class Art;
 class Layer;
 class UID;
+class Artboard;
+class Font;
 class ArtColor;
 class ArtboardPoint;
 class ArtboardRect;
@@ -104,5 +108,10 @@ MenuItem wrapMenuItem(AIMenuItemHandle item);
 Art wrapArt(zel::aip::Art** impl);
 Layer wrapLayer(zel::aip::Layer** impl);
 DocumentView wrapDocumentView(zel::aip::DocumentView** impl);
+
+// Artboards join the record registered for their index, as art does for its handle.
+Artboard wrapArtboard(zel::aip::Artboard** impl);
+// One more use of the font record of the record's key; the caller keeps its own.
+Font wrapFont(zel::aip::Font* record);
 
 }  // namespace zel::core
