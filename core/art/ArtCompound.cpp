@@ -1,6 +1,6 @@
 // The art handle's compound operations (children, searches, transformations) and the
-// results that other document classes give (UIDs, dictionaries, artboards, symbols,
-// styles), which answer empty until those classes exist.
+// results that other document classes give (UIDs, dictionaries, symbols, styles), which
+// answer empty until those classes exist.
 #include <sdk/ai_transform_art.h>
 
 #include "aip/EnumConverters.h"
@@ -130,10 +130,8 @@ ai::Dictionary* Art::dictionary() const {
     return handle;
 }
 
-// The artboard, symbol and art style classes give these results; until they exist every
-// art answers as one that has none of them.
-Artboard* Art::artboard() const { return nullptr; }
-std::vector<std::shared_ptr<Artboard>> Art::artboards() const { return {}; }
+// The symbol and art style classes give these results; until they exist every art
+// answers as one that has none of them.
 Symbol* Art::symbol() const { return nullptr; }
 bool Art::setSymbol(const Symbol&) { return false; }
 ArtStyle* Art::artStyle() const { return nullptr; }
