@@ -14,7 +14,9 @@
 #include "aip/geo/TransformMatrix.h"
 #include "core/art/Art.h"
 #include "core/art/ArtStyle.h"
+#include "core/document/Artboard.h"
 #include "core/document/DocumentView.h"
+#include "core/fonts/Font.h"
 #include "core/document/Layer.h"
 #include "core/menus/MenuGroup.h"
 #include "core/menus/MenuItem.h"
@@ -74,5 +76,8 @@ ArtStyle wrapArtStyle(zel::aip::ArtStyle** impl) { return ArtStyle(impl); }
 Gradient wrapGradient(zel::aip::Gradient** impl) { return Gradient(impl); }
 Pattern wrapPattern(zel::aip::Pattern** impl) { return Pattern(impl); }
 Symbol wrapSymbol(zel::aip::Symbol** impl) { return Symbol(impl); }
+
+Artboard wrapArtboard(zel::aip::Artboard** impl) { return Artboard(impl); }
+Font wrapFont(zel::aip::Font* record) { return Font(record); }
 
 }  // namespace zel::core

@@ -10,8 +10,21 @@ namespace zel::aip {
 
 namespace {
 
-// The longest name asked for, in UTF-16 units; the buffer has room for a NUL after it.
+// The longest name asked for, in UTF-16 units or bytes; the buffer has room for a NUL after it.
 constexpr ASInt32 kNameLimit = 4095;
+// The buffer of the system face name, its NUL included.
+constexpr ASInt32 kFaceNameSize = 1024;
+
+using UnicodeNameFunction = AIErr (*)(AIFontKey, ASUnicode*, ASInt32);
+
+// A UTF-16 name of the host into a zeroed buffer; empty when the call fails.
+std::string unicodeName(AIFontKey key, UnicodeNameFunction AIFontSuite::*function) {
+    if (!ensureFontSuite()) return {};
+    std::vector<ASUnicode> units(kNameLimit + 1, 0);
+    if ((sAIFont->*function)(key, units.data(), kNameLimit) != kNoErr) return {};
+    requireUnicodeStringSuite();
+    return unicodeStringToUtf8(ai::UnicodeString(units.data(), -1));
+}
 
 }  // namespace
 
@@ -41,12 +54,36 @@ void Font::release(Font* font) {
     delete font;
 }
 
-std::string Font::fontName() const {
-    if (!ensureFontSuite()) return {};
-    std::vector<ASUnicode> units(kNameLimit + 1, 0);
-    sAIFont->GetFullFontNameUnicode(key_, units.data(), kNameLimit);
-    requireUnicodeStringSuite();
-    return unicodeStringToUtf8(ai::UnicodeString(units.data(), -1));
+std::string Font::fontName() const { return unicodeName(key_, &AIFontSuite::GetFullFontNameUnicode); }
+std::string Font::familyName() const { return unicodeName(key_, &AIFontSuite::GetFamilyNameUnicode); }
+std::string Font::styleName() const { return unicodeName(key_, &AIFontSuite::GetStyleNameUnicode); }
+
+std::string Font::postScriptName() const {
+    std::vector<char> bytes(kNameLimit + 1, 0);
+    if (!ensureFontSuite() || sAIFont->GetPostScriptFontName(key_, bytes.data(), kNameLimit) != kNoErr) return {};
+    return std::string(bytes.data());
+}
+
+std::string Font::systemFaceName() const {
+    std::vector<char> bytes(kFaceNameSize, 0);
+    if (!ensureFontSuite() || sAIFont->GetSystemFaceName(key_, bytes.data(), kFaceNameSize) != kNoErr) return {};
+    bytes.back() = 0;  // a host that fills the whole buffer still ends here
+    return std::string(bytes.data());
+}
+
+bool Font::isSystemFont() const {
+    ASBoolean installed = 0;
+    return ensureFontSuite() && sAIFont->IsSystemFont(key_, &installed) == kNoErr && installed != 0;
+}
+
+bool Font::typefaceAndStyle(AITypefaceKey& typeface, std::int32_t& style) const {
+    AITypefaceKey found = nullptr;
+    ASInt32 index = 0;
+    if (!ensureFontSuite() || sAIFont->TypefaceAndStyleFromFontKey(key_, &found, &index) != kNoErr) return false;
+    if (found == nullptr) return false;
+    typeface = found;
+    style = index;
+    return true;
 }
 
 bool Font::fontInfo(AIFontInfo& info) const {

@@ -22,6 +22,19 @@ public:
     AIFontKey key() const { return key_; }
     // The host's full name of the font, UTF-8; empty when the host cannot give it.
     std::string fontName() const;
+    // The family and style names, UTF-8; empty when the host cannot give them.
+    std::string familyName() const;
+    std::string styleName() const;
+    // The PostScript name, the host's bytes unchanged; empty when the host cannot give it.
+    std::string postScriptName() const;
+    // The name the operating system knows the font's face by (UTF-8 bytes); empty when
+    // the host cannot give it.
+    std::string systemFaceName() const;
+    // Whether the operating system has the font installed; false when the host cannot say.
+    bool isSystemFont() const;
+    // The font's typeface and its style index there; false when the host cannot say or
+    // names no typeface.
+    bool typefaceAndStyle(AITypefaceKey& typeface, std::int32_t& style) const;
     // Fills the caller's record; false when the host cannot.
     bool fontInfo(AIFontInfo& info) const;
     // The text engine's reference of the font, or null.

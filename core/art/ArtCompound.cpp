@@ -1,6 +1,6 @@
 // The art handle's compound operations (children, searches, transformations) and the
-// results that other document classes give (UIDs, dictionaries, artboards, symbols,
-// styles); artboards and styles answer empty until those classes exist.
+// results that other document classes give (UIDs, dictionaries, symbols, styles), which
+// answer empty until those classes exist.
 #include <sdk/ai_transform_art.h>
 
 #include "aip/EnumConverters.h"
@@ -133,11 +133,6 @@ ai::Dictionary* Art::dictionary() const {
     zel::core::releaseIllustratorDictionary(used);
     return handle;
 }
-
-// The artboard class gives these results; until it exists every art answers as one on no
-// artboard.
-Artboard* Art::artboard() const { return nullptr; }
-std::vector<std::shared_ptr<Artboard>> Art::artboards() const { return {}; }
 
 // The symbol of a symbol instance; null for other art.
 Symbol* Art::symbol() const {

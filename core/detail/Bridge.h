@@ -18,12 +18,14 @@ namespace zel::aip {
 class Art;
 class ArtStyle;
 class ArtColor;
+class Artboard;
 class ArtboardPoint;
 class ArtboardRect;
 class Bezier;
 class Color;
 class DocumentView;
 class Gradient;
+class Font;
 class Layer;
 class Pattern;
 class Point;
@@ -49,6 +51,8 @@ class Art;
 class ArtStyle;
 class Layer;
 class UID;
+class Artboard;
+class Font;
 class ArtColor;
 class ArtboardPoint;
 class ArtboardRect;
@@ -121,5 +125,9 @@ ArtStyle wrapArtStyle(zel::aip::ArtStyle** impl);
 Gradient wrapGradient(zel::aip::Gradient** impl);
 Pattern wrapPattern(zel::aip::Pattern** impl);
 Symbol wrapSymbol(zel::aip::Symbol** impl);
+// Artboards join the record registered for their index, as art does for its handle.
+Artboard wrapArtboard(zel::aip::Artboard** impl);
+// One more use of the font record of the record's key; the caller keeps its own.
+Font wrapFont(zel::aip::Font* record);
 
 }  // namespace zel::core

@@ -240,3 +240,32 @@ TEST_F(ArtboardSuiteTest, AnInjectedFaultHandsOutNothing) {
 }
 
 }  // namespace
+
+TEST_F(ArtboardSuiteTest, AColourIsAProcessColourOrNoneAndFollowsTheArtboard) {
+    AIArtboardListRef l = list();
+    AIArtboardPropertiesRef p = propertiesAt(l, 2);
+    AIColor read{};
+    ASSERT_EQ(suite.GetColor(p, &read), 0);
+    EXPECT_EQ(read.kind, kThreeColor);  // white until set
+    EXPECT_EQ(read.c.rgb.red, 1);
+
+    const struct {
+        std::int32_t kind;
+        SPErr answer;
+    } cases[] = {{kGrayColor, 0},      {kFourColor, 0},     {kThreeColor, 0},     {kNoneColor, 0},
+                 {kPatternColor, kBadParameterErr}, {kCustomColor, kBadParameterErr}, {kGradientColor, kBadParameterErr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        AIColor color{};
+        color.kind = c.kind;
+        EXPECT_EQ(suite.SetColor(p, &color), c.answer);
+        EXPECT_EQ(model().artboards[2].color.kind, c.answer == 0 ? c.kind : kNoneColor);
+    }
+    EXPECT_EQ(suite.SetColor(p, nullptr), kBadParameterErr);
+    EXPECT_EQ(suite.GetColor(p, nullptr), kBadParameterErr);
+    EXPECT_EQ(suite.Dispose(p), 0);
+    AIColor color{};
+    EXPECT_EQ(suite.GetColor(p, &color), kBadParameterErr);
+    EXPECT_EQ(suite.ReleaseArtboardList(l), 0);
+    EXPECT_TRUE(app.ledger().clean()) << app.ledger().report();
+}

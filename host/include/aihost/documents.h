@@ -17,6 +17,13 @@
 
 namespace aihost {
 
+inline AIColor whiteArtboardColor() {
+    AIColor white{};
+    white.kind = kThreeColor;
+    white.c.rgb = {1, 1, 1};
+    return white;
+}
+
 struct HostArtboard {
     std::uint64_t id = 0;  // 0: not an artboard of a document (a properties object's own copy)
     AIRealRect bounds{0, 0, 0, 0};
@@ -24,6 +31,9 @@ struct HostArtboard {
     AIRealPoint rulerOrigin{0, 0};
     bool flagA = false;
     bool flagB = false;
+    // What the artboard is painted with: white until set. Only gray, four-colour,
+    // three-colour and none records are kept.
+    AIColor color = whiteArtboardColor();
 };
 
 struct HostDocument {

@@ -2,6 +2,7 @@
 // Lists and properties objects are counted in the ledger from the call that makes them
 // to the one that gives them back.
 #include <sdk/ai_artboard.h>
+#include <sdk/ai_colors.h>
 
 #include <aihost/application.h>
 #include <aihost/documents.h>
@@ -180,6 +181,28 @@ AIErr SetRulerOrigin(HostCall& call, AIArtboardPropertiesRef properties, AIRealP
     return kNoErr;
 }
 
+// An artboard takes a process colour or none; a pattern, gradient or custom colour has no
+// place on it.
+bool artboardColorKind(std::int32_t kind) {
+    return kind == kGrayColor || kind == kFourColor || kind == kThreeColor || kind == kNoneColor;
+}
+
+AIErr GetColor(HostCall& call, AIArtboardPropertiesRef properties, AIColor* color) {
+    ArtboardProperties* p = objects(call.app()).properties.find(properties);
+    if (!p || !color) return kBadParameterErr;
+    *color = target(call.app(), *p).color;
+    call.outNum(color->kind);
+    return kNoErr;
+}
+
+AIErr SetColor(HostCall& call, AIArtboardPropertiesRef properties, const AIColor* color) {
+    ArtboardProperties* p = objects(call.app()).properties.find(properties);
+    if (!p || !color || !artboardColorKind(color->kind)) return kBadParameterErr;
+    const AIColor value = *color;
+    change(call.app(), *p, [&](HostArtboard& a) { a.color = value; });
+    return kNoErr;
+}
+
 // The two one-byte properties.
 template <bool HostArtboard::*Flag>
 AIErr getFlag(HostCall& call, AIArtboardPropertiesRef properties, ASBoolean* value) {
@@ -221,6 +244,8 @@ const SuiteDef& artboardSuite() {
                                     .fn<&T::GetArtboardProperties, &GetArtboardProperties>("GetArtboardProperties")
                                     .fn<&T::GetRulerOrigin, &GetRulerOrigin>("GetRulerOrigin")
                                     .fn<&T::SetRulerOrigin, &SetRulerOrigin>("SetRulerOrigin")
+                                    .fn<&T::GetColor, &GetColor>("GetColor")
+                                    .fn<&T::SetColor, &SetColor>("SetColor")
                                     .fn<&T::GetFlagA, &getFlag<&HostArtboard::flagA>>("GetFlagA")
                                     .fn<&T::SetFlagA, &setFlag<&HostArtboard::flagA>>("SetFlagA")
                                     .fn<&T::GetFlagB, &getFlag<&HostArtboard::flagB>>("GetFlagB")

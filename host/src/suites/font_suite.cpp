@@ -1,6 +1,6 @@
 // "AI Font Suite" 6: the host's font list, from Settings::fonts. Each font has a font key
-// and a text engine reference, both fixed for the application's life; neither is counted
-// (a plug-in has nothing to give back).
+// and a text engine reference, and each family a typeface key, all fixed for the
+// application's life; none is counted (a plug-in has nothing to give back).
 #include <sdk/ai_font.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include <aihost/application.h>
 #include <aihost/suite.h>
+#include <aihost/unicode_strings.h>
 #include <aihost/utf.h>
 
 namespace aihost {
@@ -30,6 +31,25 @@ public:
     std::int64_t indexOfKey(AIFontKey key) const { return listed(keys_.find(key)); }
     std::int64_t indexOfTextFont(ATE::FontRef textFont) const { return listed(textFonts_.find(textFont)); }
 
+    // The key of a family's typeface, made when first asked for.
+    AITypefaceKey typeface(const std::string& family) {
+        for (const auto& [id, name] : typefaces_.live()) {
+            if (name == family) return typefaces_.handleOf<AITypefaceKey>(id);
+        }
+        return typefaces_.add<AITypefaceKey>(family);
+    }
+    // The list indices of a typeface's styles in list order; empty for an unknown key or a
+    // family no longer in the list.
+    std::vector<std::size_t> styles(AITypefaceKey typeface) const {
+        std::vector<std::size_t> found;
+        const std::string* family = typefaces_.find(typeface);
+        for (std::size_t index = 0; family && index < count(); ++index) {
+            if (familyName(spec(index)) == *family) found.push_back(index);
+        }
+        return found;
+    }
+    const std::string* typefaceName(AITypefaceKey typeface) const { return typefaces_.find(typeface); }
+
 private:
     std::pair<AIFontKey, ATE::FontRef> handles(std::size_t index) {
         while (made_.size() <= index) {
@@ -45,6 +65,7 @@ private:
     Application& app_;
     HandleTable<std::size_t> keys_{"font"};
     HandleTable<std::size_t> textFonts_{"text font"};
+    HandleTable<std::string> typefaces_{"typeface"};
     std::vector<std::pair<AIFontKey, ATE::FontRef>> made_;
 };
 
@@ -68,6 +89,7 @@ AIErr GetFontInfo(HostCall& call, AIFontKey font, AIFontInfo* info) {
     const std::int64_t index = fonts.indexOfKey(font);
     if (index < 0 || !info) return kBadParameterErr;
     const FontSpec& spec = fonts.spec(static_cast<std::size_t>(index));
+    *info = AIFontInfo{};
     info->technology = spec.technology;
     info->script = spec.script;
     call.outNum(info->technology).outNum(info->script);
@@ -105,17 +127,88 @@ AIErr FontKeyFromFont(HostCall& call, ATE::FontRef textFont, AIFontKey* font) {
     return kNoErr;
 }
 
-// At most maxLength units, never half a surrogate pair, then a zero unit.
-AIErr GetFullFontNameUnicode(HostCall& call, AIFontKey font, ASUnicode* buffer, ASInt32 maxLength) {
+// At most maxLength units of a name, never half a surrogate pair, then a zero unit.
+template <std::string (*Name)(const FontSpec&)>
+AIErr unicodeName(HostCall& call, AIFontKey font, ASUnicode* buffer, ASInt32 maxLength) {
     Fonts& fonts = Fonts::of(call.app());
     const std::int64_t index = fonts.indexOfKey(font);
     if (index < 0 || !buffer || maxLength < 0) return kBadParameterErr;
-    const std::u16string name = utf::utf8ToUtf16(fonts.spec(static_cast<std::size_t>(index)).name);
+    const std::u16string name = utf::utf8ToUtf16(Name(fonts.spec(static_cast<std::size_t>(index))));
     std::size_t count = std::min(name.size(), static_cast<std::size_t>(maxLength));
     if (count > 0 && count < name.size() && name[count - 1] >= 0xD800 && name[count - 1] <= 0xDBFF) --count;
     for (std::size_t i = 0; i < count; ++i) buffer[i] = name[i];
     buffer[count] = 0;
     call.outStr(utf::utf16ToUtf8(name.substr(0, count)));
+    return kNoErr;
+}
+
+std::string fullName(const FontSpec& font) { return font.name; }
+
+// At most `limit` bytes of a name, never part of a UTF-8 sequence, then a zero byte.
+template <std::string (*Name)(const FontSpec&)>
+AIErr byteName(HostCall& call, AIFontKey font, char* buffer, ASInt32 limit) {
+    Fonts& fonts = Fonts::of(call.app());
+    const std::int64_t index = fonts.indexOfKey(font);
+    if (index < 0 || !buffer || limit < 0) return kBadParameterErr;
+    const std::string name = Name(fonts.spec(static_cast<std::size_t>(index)));
+    std::size_t count = std::min(name.size(), static_cast<std::size_t>(limit));
+    while (count > 0 && count < name.size() && (static_cast<unsigned char>(name[count]) & 0xC0) == 0x80) --count;
+    std::copy_n(name.begin(), count, buffer);
+    buffer[count] = 0;
+    call.outStr(name.substr(0, count));
+    return kNoErr;
+}
+
+// The size counts the zero byte: at most size - 1 bytes of the name.
+AIErr GetSystemFaceName(HostCall& call, AIFontKey font, char* buffer, ASInt32 size) {
+    if (size < 1) return kBadParameterErr;
+    return byteName<&familyName>(call, font, buffer, size - 1);
+}
+
+AIErr IsSystemFont(HostCall& call, AIFontKey font, ASBoolean* installed) {
+    Fonts& fonts = Fonts::of(call.app());
+    const std::int64_t index = fonts.indexOfKey(font);
+    if (index < 0 || !installed) return kBadParameterErr;
+    *installed = fonts.spec(static_cast<std::size_t>(index)).installed ? 1 : 0;
+    call.outNum(*installed);
+    return kNoErr;
+}
+
+AIErr CountTypefaceStyles(HostCall& call, AITypefaceKey typeface, ASInt32* count) {
+    const std::vector<std::size_t> styles = Fonts::of(call.app()).styles(typeface);
+    if (styles.empty() || !count) return kBadParameterErr;
+    *count = static_cast<ASInt32>(styles.size());
+    call.outNum(*count);
+    return kNoErr;
+}
+
+AIErr IndexTypefaceStyleList(HostCall& call, AITypefaceKey typeface, ASInt32 style, AIFontKey* font) {
+    Fonts& fonts = Fonts::of(call.app());
+    const std::vector<std::size_t> styles = fonts.styles(typeface);
+    if (!font || style < 0 || static_cast<std::size_t>(style) >= styles.size()) return kBadParameterErr;
+    *font = fonts.key(styles[static_cast<std::size_t>(style)]);
+    call.outHandle(*font);
+    return kNoErr;
+}
+
+AIErr TypefaceAndStyleFromFontKey(HostCall& call, AIFontKey font, AITypefaceKey* typeface, ASInt32* style) {
+    Fonts& fonts = Fonts::of(call.app());
+    const std::int64_t index = fonts.indexOfKey(font);
+    if (index < 0 || !typeface || !style) return kBadParameterErr;
+    *typeface = fonts.typeface(familyName(fonts.spec(static_cast<std::size_t>(index))));
+    const std::vector<std::size_t> styles = fonts.styles(*typeface);
+    *style = static_cast<ASInt32>(std::find(styles.begin(), styles.end(), static_cast<std::size_t>(index)) - styles.begin());
+    call.outHandle(*typeface).outNum(*style);
+    return kNoErr;
+}
+
+AIErr GetTypefaceUnicodeName(HostCall& call, AITypefaceKey typeface, AIUnicodeStringRef name) {
+    Fonts& fonts = Fonts::of(call.app());
+    auto& strings = UnicodeStrings::of(call.app());
+    const std::string* family = fonts.typefaceName(typeface);
+    if (!family || fonts.styles(typeface).empty() || !strings.find(name)) return kBadParameterErr;
+    strings.setText(name, utf::decodeUtf8(*family));
+    call.outStr(*family);
     return kNoErr;
 }
 
@@ -128,11 +221,21 @@ const SuiteDef& fontSuite() {
     static const SuiteDef def = SuiteBuilder(table, kAIFontSuite, kAIFontSuiteVersion)
                                     .fn<&T::CountFonts, &CountFonts>("CountFonts")
                                     .fn<&T::IndexFontList, &IndexFontList>("IndexFontList")
+                                    .fn<&T::CountTypefaceStyles, &CountTypefaceStyles>("CountTypefaceStyles")
+                                    .fn<&T::IndexTypefaceStyleList, &IndexTypefaceStyleList>("IndexTypefaceStyleList")
+                                    .fn<&T::TypefaceAndStyleFromFontKey, &TypefaceAndStyleFromFontKey>(
+                                        "TypefaceAndStyleFromFontKey")
+                                    .fn<&T::GetSystemFaceName, &GetSystemFaceName>("GetSystemFaceName")
                                     .fn<&T::GetFontInfo, &GetFontInfo>("GetFontInfo")
                                     .fn<&T::GetDefaultFont, &GetDefaultFont>("GetDefaultFont")
+                                    .fn<&T::GetPostScriptFontName, &byteName<&postScriptName>>("GetPostScriptFontName")
                                     .fn<&T::FontFromFontKey, &FontFromFontKey>("FontFromFontKey")
                                     .fn<&T::FontKeyFromFont, &FontKeyFromFont>("FontKeyFromFont")
-                                    .fn<&T::GetFullFontNameUnicode, &GetFullFontNameUnicode>("GetFullFontNameUnicode")
+                                    .fn<&T::IsSystemFont, &IsSystemFont>("IsSystemFont")
+                                    .fn<&T::GetFullFontNameUnicode, &unicodeName<&fullName>>("GetFullFontNameUnicode")
+                                    .fn<&T::GetFamilyNameUnicode, &unicodeName<&familyName>>("GetFamilyNameUnicode")
+                                    .fn<&T::GetStyleNameUnicode, &unicodeName<&styleName>>("GetStyleNameUnicode")
+                                    .fn<&T::GetTypefaceUnicodeName, &GetTypefaceUnicodeName>("GetTypefaceUnicodeName")
                                     .build();
     return def;
 }
