@@ -149,7 +149,7 @@ std::string CurrentDocument::fileName() const {
     if (sAIDocument == nullptr || sAIFilePath == nullptr) return {};
     requireUnicodeStringSuite();
     ai::FilePath file;
-    sAIDocument->GetDocumentFileSpecification(file.ref());
+    sAIDocument->GetDocumentFileSpec(file.ref());
     ai::UnicodeString name;
     ai::check(sAIFilePath->GetFileName(file.ref(), 0, name.ref()));
     return unicodeStringToUtf8(name);
@@ -159,7 +159,7 @@ std::string CurrentDocument::filePath() const {
     if (sAIDocument == nullptr || sAIFilePath == nullptr) return {};
     requireUnicodeStringSuite();
     ai::FilePath file;
-    sAIDocument->GetDocumentFileSpecification(file.ref());
+    sAIDocument->GetDocumentFileSpec(file.ref());
     return unicodeStringToUtf8(file.GetFullPath(false));
 }
 

@@ -94,19 +94,19 @@ TEST_F(ArtModelSuitesTest, MatchingArtRefusesBadQueries) {
     EXPECT_EQ(matching.GetMatchingArt(&any, 1, &block, &count), aihost::kNoDocumentErr);
 }
 
-TEST_F(ArtModelSuitesTest, FileSpecificationOfSavedAndUnsavedDocuments) {
+TEST_F(ArtModelSuitesTest, FileSpecOfSavedAndUnsavedDocuments) {
     aihost::FilePaths& paths = aihost::FilePaths::of(app);
     const AIFilePathRef file = paths.create();
-    EXPECT_EQ(documents.GetDocumentFileSpecification(file), kNoErr);
+    EXPECT_EQ(documents.GetDocumentFileSpec(file), kNoErr);
     EXPECT_EQ(*paths.find(file), "Untitled-1");
     EXPECT_TRUE(paths.isNameOnly(file));  // its full path reads as empty
     document().path = "/home/designer/tagged.ai";
-    EXPECT_EQ(documents.GetDocumentFileSpecification(file), kNoErr);
+    EXPECT_EQ(documents.GetDocumentFileSpec(file), kNoErr);
     EXPECT_EQ(*paths.find(file), "/home/designer/tagged.ai");
     EXPECT_FALSE(paths.isNameOnly(file));
-    EXPECT_EQ(documents.GetDocumentFileSpecification(reinterpret_cast<AIFilePathRef>(doc)), aihost::kBadParameterErr);
+    EXPECT_EQ(documents.GetDocumentFileSpec(reinterpret_cast<AIFilePathRef>(doc)), aihost::kBadParameterErr);
     app.closeDocument(doc);
-    EXPECT_EQ(documents.GetDocumentFileSpecification(file), aihost::kNoDocumentErr);
+    EXPECT_EQ(documents.GetDocumentFileSpec(file), aihost::kNoDocumentErr);
     paths.destroy(file);
 }
 

@@ -18,7 +18,7 @@ HostDocument* current(HostCall& call) {
 }
 
 // A saved document's file is its full path; an unsaved one has a path of its name alone.
-AIErr GetDocumentFileSpecification(HostCall& call, AIFilePathRef file) {
+AIErr GetDocumentFileSpec(HostCall& call, AIFilePathRef file) {
     FilePaths& paths = FilePaths::of(call.app());
     if (!paths.find(file)) return kBadParameterErr;
     const HostDocument* document = current(call);
@@ -89,8 +89,8 @@ const SuiteDef& documentSuite() {
     using T = AIDocumentSuite;
     static T table{};
     static const SuiteDef def = SuiteBuilder(table, kAIDocumentSuite, kAIDocumentSuiteVersion)
-                                    .fn<&T::GetDocumentFileSpecification, &GetDocumentFileSpecification>(
-                                        "GetDocumentFileSpecification")
+                                    .fn<&T::GetDocumentFileSpec, &GetDocumentFileSpec>(
+                                        "GetDocumentFileSpec")
                                     .fn<&T::SetDocumentModified, &SetDocumentModified>("SetDocumentModified")
                                     .fn<&T::GetDocument, &GetDocument>("GetDocument")
                                     .fn<&T::GetDictionary, &GetDictionary>("GetDictionary")

@@ -11,7 +11,7 @@ constexpr std::int32_t kAIDocumentSuiteVersion = 21;
 struct AIDocumentSuite {
     // 1st entry: sets the caller's path to the current document's file; an unsaved
     // document gives a path of its name alone.
-    AIErr (*GetDocumentFileSpecification)(AIFilePathRef file);
+    AIErr (*GetDocumentFileSpec)(AIFilePathRef file);
     void* reserved1[13];
     // 15th entry: sets the current document's modified flag.
     AIErr (*SetDocumentModified)(ASBoolean modified);
@@ -28,7 +28,7 @@ struct AIDocumentSuite {
     // 79th entry: the current document's scale factor (document units per host unit).
     AIErr (*GetDocumentScale)(AIReal* scale);
 };
-static_assert(offsetof(AIDocumentSuite, GetDocumentFileSpecification) == 0);
+static_assert(offsetof(AIDocumentSuite, GetDocumentFileSpec) == 0);
 static_assert(offsetof(AIDocumentSuite, SetDocumentModified) == 14 * sizeof(void*));
 static_assert(offsetof(AIDocumentSuite, GetDocument) == 20 * sizeof(void*));
 static_assert(offsetof(AIDocumentSuite, GetDictionary) == 29 * sizeof(void*));

@@ -7,7 +7,7 @@
 constexpr const char* kAIMatchingArtSuite = "AI Matching Art Suite";
 constexpr std::int32_t kAIMatchingArtSuiteVersion = 7;
 
-// One search specification: art of the type (-1: any art but layer groups) whose user
+// One search record: art of the type (-1: any art but layer groups) whose user
 // attribute bits of whichAttr equal those of attr (whichAttr 0: every such art).
 struct AIMatchingArtSpec {
     ASInt16 type;
@@ -22,7 +22,7 @@ static_assert(sizeof(AIMatchingArtSpec) == 12);
 // to a block of art handles) that the caller gives back with "AI MdMemory Suite"'s
 // MdMemoryDisposeHandle, also when nothing was found.
 struct AIMatchingArtSuite {
-    // 1st: the art of the current document that matches any of the specifications.
+    // 1st: the art of the current document that matches any of the search records.
     AIErr (*GetMatchingArt)(const AIMatchingArtSpec* specs, ASInt16 numSpecs, AIArtHandle*** matches,
                             ASInt32* numMatches);
     void* reserved1[5];
