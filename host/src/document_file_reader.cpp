@@ -16,117 +16,16 @@
 #include <aihost/utf.h>
 
 #include "document_file_dictionaries.h"
+#include "document_file_json.h"
+#include "document_file_resources.h"
 
 namespace aihost {
 
 namespace {
 
 using nlohmann::json;
+using namespace docjson;
 
-[[noreturn]] void fail(const std::string& where, const std::string& what) {
-    throw DocumentFileError(where + ": " + what);
-}
-
-std::string at(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-std::string at(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
-
-const char* kindOf(const json& v) {
-    switch (v.type()) {
-    case json::value_t::object: return "an object";
-    case json::value_t::array: return "an array";
-    case json::value_t::string: return "a text";
-    case json::value_t::boolean: return "true or false";
-    case json::value_t::null: return "null";
-    default: return "a number";
-    }
-}
-
-[[noreturn]] void expected(const std::string& where, const std::string& what, const json& found) {
-    fail(where.empty() ? "document" : where, "expected " + what + ", found " + kindOf(found));
-}
-
-// An object, with only the keys given.
-const json& object(const json& v, const std::string& path, const std::vector<std::string_view>& keys) {
-    if (!v.is_object()) expected(path, "an object", v);
-    for (const auto& [key, value] : v.items())
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) fail(at(path, key), "not a known key here");
-    return v;
-}
-
-const json* optional(const json& object, std::string_view key) {
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-const json& required(const json& object, const std::string& path, std::string_view key) {
-    const json* v = optional(object, key);
-    if (!v) fail(at(path, key), "missing");
-    return *v;
-}
-
-const json& array(const json& v, const std::string& where) {
-    if (!v.is_array()) expected(where, "an array", v);
-    return v;
-}
-
-std::string text(const json& v, const std::string& where) {
-    if (!v.is_string()) expected(where, "a text", v);
-    return v.get<std::string>();
-}
-
-bool flag(const json& v, const std::string& where) {
-    if (!v.is_boolean()) expected(where, "true or false", v);
-    return v.get<bool>();
-}
-
-AIReal number(const json& v, const std::string& where) {
-    if (!v.is_number()) expected(where, "a number", v);
-    return v.get<AIReal>();
-}
-
-AIReal numberFrom(const json& v, const std::string& where, AIReal low, AIReal high, const std::string& range) {
-    const AIReal n = number(v, where);
-    if (!(n >= low && n <= high)) fail(where, "expected a number " + range);
-    return n;
-}
-
-std::int64_t whole(const json& v, const std::string& where, std::int64_t low, std::int64_t high) {
-    if (!v.is_number_integer() || v.get<std::int64_t>() < low || v.get<std::int64_t>() > high ||
-        (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(high)))
-        fail(where, "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high));
-    return v.get<std::int64_t>();
-}
-
-// A fixed number of numbers.
-template <std::size_t N>
-std::array<AIReal, N> numbers(const json& v, const std::string& where) {
-    if (!v.is_array() || v.size() != N) fail(where, "expected an array of " + std::to_string(N) + " numbers");
-    std::array<AIReal, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = number(v[i], at(where, i));
-    return out;
-}
-
-AIRealPoint point(const json& v, const std::string& where) {
-    const auto n = numbers<2>(v, where);
-    return {n[0], n[1]};
-}
-
-Color color(const json& v, const std::string& where) {
-    if (!v.is_array() || v.size() != 3) fail(where, "expected an array of 3 numbers (red, green, blue)");
-    Color c;
-    c.red = numberFrom(v[0], at(where, 0), 0, 1, "from 0 to 1");
-    c.green = numberFrom(v[1], at(where, 1), 0, 1, "from 0 to 1");
-    c.blue = numberFrom(v[2], at(where, 2), 0, 1, "from 0 to 1");
-    return c;
-}
-
-std::optional<Color> optionalColor(const json& v, const std::string& where) {
-    if (v.is_null()) return std::nullopt;
-    return color(v, where);
-}
 
 std::array<std::uint8_t, 16> uuid(const json& v, const std::string& where) {
     const std::string hex = text(v, where);
@@ -190,6 +89,7 @@ Keys keysOf(ArtType type) {
     case ArtType::Placed:
     case ArtType::Raster: add({"bounds"}); break;
     case ArtType::TextFrame: add({"anchor", "matrix", "frameKind", "capacity", "chain", "link", "text"}); break;
+    case ArtType::SymbolInstance: add({"symbol", "bounds"}); break;
     default: break;
     }
     return keys;
@@ -281,7 +181,11 @@ ArtSpec readArt(const json& v, const std::string& path) {
         if (const json* guide = optional(v, "guide")) p.guide = flag(*guide, at(path, "guide"));
         if (const json* style = optional(v, "style")) p.style = readStyle(*style, at(path, "style"));
     }
-    if (*type == ArtType::Placed || *type == ArtType::Raster) {
+    if (*type == ArtType::SymbolInstance) {
+        p.symbol = text(required(v, path, "symbol"), at(path, "symbol"));
+        if (p.symbol.empty()) fail(at(path, "symbol"), "expected the name of a symbol");
+    }
+    if (*type == ArtType::Placed || *type == ArtType::Raster || *type == ArtType::SymbolInstance) {
         const auto b = numbers<4>(required(v, path, "bounds"), at(path, "bounds"));
         p.bounds = {b[0], b[1], b[2], b[3]};
     }
@@ -383,6 +287,51 @@ ViewSpec readView(const json& v, const std::string& path) {
     return view;
 }
 
+std::vector<PatternSpec> readPatterns(const json& v, const std::string& where) {
+    std::vector<PatternSpec> patterns;
+    for (std::size_t i = 0; i < array(v, where).size(); ++i) {
+        const std::string path = at(where, i);
+        object(v[i], path, {"name", "kind", "art"});
+        PatternSpec spec;
+        spec.name = text(required(v[i], path, "name"), at(path, "name"));
+        if (spec.name.empty()) fail(at(path, "name"), "expected a name that is not empty");
+        for (const PatternSpec& earlier : patterns)
+            if (earlier.name == spec.name) fail(at(path, "name"), "\"" + spec.name + "\" names an earlier pattern, symbol or brush");
+        const std::string kindName = text(required(v[i], path, "kind"), at(path, "kind"));
+        const std::optional<PatternKind> kind = patternKindNamed(kindName);
+        if (!kind) fail(at(path, "kind"), "expected \"pattern\", \"symbol\" or \"brush\", found \"" + kindName + "\"");
+        spec.kind = *kind;
+        if (const json* art = optional(v[i], "art")) spec.art = readArt(*art, at(path, "art"));
+        patterns.push_back(std::move(spec));
+    }
+    return patterns;
+}
+
+// Every symbol instance, in the layers or in a definition, names a symbol of the file.
+void checkInstances(const ArtSpec& art, const std::string& where, const std::vector<PatternSpec>& patterns) {
+    const ArtProperties& p = art.properties;
+    if (p.type == ArtType::SymbolInstance &&
+        std::none_of(patterns.begin(), patterns.end(), [&](const PatternSpec& pattern) {
+            return pattern.kind == PatternKind::Symbol && pattern.name == p.symbol;
+        }))
+        fail(at(where, "symbol"), "\"" + p.symbol + "\" names no symbol of the document");
+    for (std::size_t i = 0; i < art.art.size(); ++i) checkInstances(art.art[i], at(at(where, "art"), i), patterns);
+}
+
+void checkInstances(const std::vector<LayerSpec>& layers, const std::string& where, const std::vector<PatternSpec>& patterns) {
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        checkInstances(layers[i].sublayers, at(at(where, i), "sublayers"), patterns);
+        for (std::size_t j = 0; j < layers[i].art.size(); ++j)
+            checkInstances(layers[i].art[j], at(at(at(where, i), "art"), j), patterns);
+    }
+}
+
+void checkInstances(const DocumentSpec& document) {
+    checkInstances(document.layers, "layers", document.patterns);
+    for (std::size_t i = 0; i < document.patterns.size(); ++i)
+        if (document.patterns[i].art) checkInstances(*document.patterns[i].art, at(at("patterns", i), "art"), document.patterns);
+}
+
 // The line of a byte position (1-based, as the JSON parser counts).
 std::size_t lineOf(std::string_view text, std::size_t byte) {
     const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
@@ -409,18 +358,23 @@ DocumentSpec parseDocumentText(std::string_view text) {
         // A number too large for any type the parser keeps, and the like.
         throw DocumentFileError(std::string("not a document: ") + e.what());
     }
-    object(root, "", {"name", "path", "modified", "scale", "view", "layers", "customColors", "dictionary"});
+    object(root, "", {"name", "path", "modified", "scale", "view", "layers", "customColors", "gradients", "patterns",
+                      "artStyles", "dictionary"});
     DocumentSpec spec;
-    spec.name = aihost::text(required(root, "", "name"), "name");
-    if (const json* path = optional(root, "path")) spec.path = aihost::text(*path, "path");
+    spec.name = docjson::text(required(root, "", "name"), "name");
+    if (const json* path = optional(root, "path")) spec.path = docjson::text(*path, "path");
     if (const json* modified = optional(root, "modified")) spec.modified = flag(*modified, "modified");
     if (const json* scale = optional(root, "scale")) spec.scale = numberFrom(*scale, "scale", 1e-6, 1e6, "from 0.000001 to 1000000");
     if (const json* view = optional(root, "view")) spec.view = readView(*view, "view");
     spec.layers = readLayers(required(root, "", "layers"), "layers");
     if (spec.layers.empty()) fail("layers", "expected at least one layer");
     if (const json* colors = optional(root, "customColors")) spec.customColors = readCustomColors(*colors, "customColors");
+    if (const json* gradients = optional(root, "gradients")) spec.gradients = readGradients(*gradients, "gradients");
+    if (const json* patterns = optional(root, "patterns")) spec.patterns = readPatterns(*patterns, "patterns");
+    if (const json* styles = optional(root, "artStyles")) spec.artStyles = readArtStyles(*styles, "artStyles");
     if (const json* d = optional(root, "dictionary")) spec.dictionary = readDictionary(*d, "dictionary");
     checkChains(spec);
+    checkInstances(spec);
     return spec;
 }
 

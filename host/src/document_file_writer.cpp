@@ -12,6 +12,7 @@
 #include <aihost/utf.h>
 
 #include "document_file_dictionaries.h"
+#include "document_file_resources.h"
 
 namespace aihost {
 
@@ -60,6 +61,7 @@ json artJson(const ArtSpec& spec) {
                       {"strokeWidth", p.style.strokeWidth}, {"dashes", p.style.dashes}};
         break;
     }
+    case ArtType::SymbolInstance: v["symbol"] = p.symbol; [[fallthrough]];
     case ArtType::Placed:
     case ArtType::Raster: v["bounds"] = {p.bounds.left, p.bounds.top, p.bounds.right, p.bounds.bottom}; break;
     case ArtType::TextFrame: {
@@ -107,6 +109,19 @@ json customColorJson(const CustomColorSpec& spec) {
             {"flags", static_cast<std::uint16_t>(spec.flags)}};
 }
 
+json patternJson(const PatternSpec& spec) {
+    json v = {{"name", spec.name}, {"kind", patternKindName(spec.kind)}};
+    if (spec.art) v["art"] = artJson(*spec.art);
+    return v;
+}
+
+template <class Spec, class ToJson>
+json listJson(const std::vector<Spec>& list, ToJson toJson) {
+    json out = json::array();
+    for (const Spec& spec : list) out.push_back(toJson(spec));
+    return out;
+}
+
 json viewJson(const ViewSpec& view) {
     return {{"center", pointJson(view.center)},
             {"zoom", view.zoom},
@@ -121,15 +136,16 @@ json viewJson(const ViewSpec& view) {
 std::string documentText(const DocumentSpec& document) {
     json layers = json::array();
     for (const LayerSpec& layer : document.layers) layers.push_back(layerJson(layer));
-    json colors = json::array();
-    for (const CustomColorSpec& color : document.customColors) colors.push_back(customColorJson(color));
     json root = {{"name", document.name},
                        {"path", document.path},
                        {"modified", document.modified},
                        {"scale", document.scale},
                        {"view", viewJson(document.view)},
                        {"layers", layers},
-                       {"customColors", colors}};
+                       {"customColors", listJson(document.customColors, customColorJson)},
+                       {"gradients", listJson(document.gradients, gradientJson)},
+                       {"patterns", listJson(document.patterns, patternJson)},
+                       {"artStyles", listJson(document.artStyles, artStyleJson)}};
     // Written only when the document's dictionary holds something, as for art.
     if (!document.dictionary.empty()) root["dictionary"] = dictionaryJson(document.dictionary);
     return root.dump(2) + "\n";

@@ -12,6 +12,7 @@
 #include <aihost/application.h>
 #include <aihost/document_file.h>
 #include <aihost/documents.h>
+#include <aihost/resources.h>
 #include <aihost/unicode_strings.h>
 
 #include "test_support.h"
@@ -133,7 +134,8 @@ TEST_F(ColorSuitesTest, SamplesConvertByTheDocumentedFormulas) {
 
 TEST_F(ColorSuitesTest, DocumentFilesKeepCustomColours) {
     const AIDocumentHandle document = app.openDocument(kSample.string());
-    const aihost::DocumentSpec spec = aihost::Documents::of(app).spec(document);
+    aihost::DocumentSpec spec = aihost::Documents::of(app).spec(document);
+    aihost::Resources::of(app).save(document, spec);  // the symbol its instance names
     ASSERT_EQ(spec.customColors.size(), 3u);
     EXPECT_EQ(spec.customColors[0].name, "Plaqet Red");
     EXPECT_EQ(spec.customColors[0].kind, aihost::CustomColorKind::FourColor);

@@ -12,7 +12,9 @@
 #include <aihost/application.h>
 #include <aihost/art_names.h>
 #include <aihost/document_file.h>
+#include <aihost/dictionaries.h>
 #include <aihost/documents.h>
+#include <aihost/resources.h>
 
 namespace {
 
@@ -36,7 +38,13 @@ protected:
         std::ofstream(path, std::ios::binary) << content;
         return path.string();
     }
-    DocumentSpec specOf(AIDocumentHandle document) { return aihost::Documents::of(app).spec(document); }
+    // The document as the host saves it, its dictionary and resources included.
+    DocumentSpec specOf(AIDocumentHandle document) {
+        DocumentSpec spec = aihost::Documents::of(app).spec(document);
+        aihost::Dictionaries::of(app).save(document, spec);
+        aihost::Resources::of(app).save(document, spec);
+        return spec;
+    }
 
     fs::path folder;
     aihost::Application app;
@@ -89,6 +97,11 @@ TEST_F(DocumentFileTest, OpenSaveOpenKeepsTheModel) {
     EXPECT_EQ(b.modified, a.modified);
     EXPECT_EQ(b.scale, a.scale);
     EXPECT_TRUE(b.layers == a.layers);
+    EXPECT_EQ(b.customColors, a.customColors);
+    EXPECT_EQ(b.artStyles, a.artStyles);
+    EXPECT_EQ(b.gradients, a.gradients);
+    EXPECT_EQ(b.patterns, a.patterns);
+    EXPECT_EQ(b.dictionary, a.dictionary);
     // Saving writes every value: the second save is the first byte for byte.
     const std::string again = (folder / "again.json").string();
     app.saveDocument(second, again);
@@ -98,6 +111,39 @@ TEST_F(DocumentFileTest, OpenSaveOpenKeepsTheModel) {
     x << one.rdbuf();
     y << two.rdbuf();
     EXPECT_EQ(x.str(), y.str());
+}
+
+TEST_F(DocumentFileTest, TheSampleKeepsItsResources) {
+    const AIDocumentHandle document = app.openDocument(kSample.string());
+    const DocumentSpec spec = specOf(document);
+    EXPECT_EQ(spec.customColors.size(), 3u);
+    EXPECT_FALSE(spec.dictionary.empty());
+    ASSERT_EQ(spec.gradients.size(), 1u);
+    EXPECT_EQ(spec.gradients[0].name, "Proof Fade");
+    ASSERT_EQ(spec.gradients[0].stops.size(), 2u);
+    EXPECT_EQ(spec.gradients[0].stops[1].color.kind, kGrayColor);
+    EXPECT_EQ(spec.gradients[0].stops[1].opacity, 0.5);
+    ASSERT_EQ(spec.patterns.size(), 1u);
+    EXPECT_EQ(spec.patterns[0].kind, aihost::PatternKind::Symbol);
+    ASSERT_TRUE(spec.patterns[0].art.has_value());
+    EXPECT_EQ(spec.patterns[0].art->properties.type, ArtType::Path);
+    ASSERT_EQ(spec.artStyles.size(), 1u);
+    EXPECT_EQ(spec.artStyles[0].name, "Proof Outline");
+    ASSERT_EQ(spec.artStyles[0].fields.size(), 2u);
+    EXPECT_TRUE(spec.artStyles[0].fields[1].stroke);
+    EXPECT_EQ(spec.artStyles[0].fields[1].width, 2);
+    EXPECT_EQ(spec.artStyles[0].blend.opacity, 0.9);
+    // The instance, last in the "Artwork" layer, is live art of its symbol.
+    const aihost::ArtSpec& instance = spec.layers[2].art.back();
+    EXPECT_EQ(instance.properties.type, ArtType::SymbolInstance);
+    EXPECT_EQ(instance.properties.symbol, "Seal");
+    aihost::Resources& resources = aihost::Resources::of(app);
+    const AIPatternHandle seal = resources.patternNamed(document, "Seal");
+    ASSERT_NE(seal, nullptr);
+    aihost::Artwork& artwork = aihost::Documents::of(app).artwork();
+    const AILayerHandle layer = aihost::Documents::of(app).find(document)->layers[2];
+    const AIArtHandle live = artwork.findArt(artwork.findLayer(layer)->group)->children.back();
+    EXPECT_EQ(resources.symbolOf(live), seal);
 }
 
 TEST_F(DocumentFileTest, ANewDocumentHasOneLayer) {
@@ -190,6 +236,36 @@ TEST_F(DocumentFileTest, BadFilesAreRefusedWithWhereAndWhat) {
         {R"({"name": "a", "view": {"rotation": 400}, "layers": [{"title": "L"}]})",
          "view.rotation: expected a number from -360 to 360"},
         {R"({"name": "a", "view": {"centre": [0, 0]}, "layers": [{"title": "L"}]})", "view.centre: not a known key here"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "symbol instance", "bounds": [0, 1, 1, 0]}]}]})",
+         "layers[0].art[0].symbol: missing"},
+        {R"({"name": "a", "layers": [{"title": "L", "art": [{"type": "symbol instance", "symbol": "S", "bounds": [0, 1, 1, 0]}]}]})",
+         "layers[0].art[0].symbol: \"S\" names no symbol of the document"},
+        {R"({"name": "a", "patterns": [{"name": "S", "kind": "pattern"}], "layers": [{"title": "L", "art": [{"type": "group", "art": [{"type": "symbol instance", "symbol": "S", "bounds": [0, 1, 1, 0]}]}]}]})",
+         "layers[0].art[0].art[0].symbol: \"S\" names no symbol of the document"},
+        {R"({"name": "a", "patterns": [{"name": "S", "kind": "symbol", "art": {"type": "symbol instance", "symbol": "T", "bounds": [0, 1, 1, 0]}}], "layers": [{"title": "L"}]})",
+         "patterns[0].art.symbol: \"T\" names no symbol of the document"},
+        {R"({"name": "a", "patterns": [{"name": "S", "kind": "tile"}], "layers": [{"title": "L"}]})",
+         "patterns[0].kind: expected \"pattern\", \"symbol\" or \"brush\", found \"tile\""},
+        {R"({"name": "a", "patterns": [{"name": "S", "kind": "symbol"}, {"name": "S", "kind": "brush"}], "layers": [{"title": "L"}]})",
+         "patterns[1].name: \"S\" names an earlier pattern, symbol or brush"},
+        {R"({"name": "a", "gradients": [{"name": "G", "stops": [{"rampPoint": 0, "color": {"gray": 0}}]}], "layers": [{"title": "L"}]})",
+         "gradients[0].stops: expected at least two stops"},
+        {R"({"name": "a", "gradients": [{"name": "G", "type": "conic", "stops": []}], "layers": [{"title": "L"}]})",
+         "gradients[0].type: expected \"linear\" or \"radial\", found \"conic\""},
+        {R"({"name": "a", "gradients": [{"name": "G", "stops": [{"rampPoint": 50, "color": {"gray": 0}}, {"rampPoint": 10, "color": {"gray": 1}}]}], "layers": [{"title": "L"}]})",
+         "gradients[0].stops[1].rampPoint: expected stops in the order of their ramp points"},
+        {R"({"name": "a", "gradients": [{"name": "G", "stops": [{"rampPoint": 0, "color": {"lab": [1, 2, 3]}}, {"rampPoint": 10, "color": {"gray": 1}}]}], "layers": [{"title": "L"}]})",
+         "gradients[0].stops[0].color: expected {\"gray\": ...}, {\"cmyk\": [...]} or {\"rgb\": [...]}"},
+        {R"({"name": "a", "gradients": [{"name": "G", "stops": [{"rampPoint": 0, "color": {"cmyk": [0, 0, 0]}}, {"rampPoint": 10, "color": {"gray": 1}}]}], "layers": [{"title": "L"}]})",
+         "gradients[0].stops[0].color.cmyk: expected an array of 4 numbers (cyan, magenta, yellow, black)"},
+        {R"({"name": "a", "gradients": [{"name": "", "stops": [{"rampPoint": 0, "color": {"gray": 0}}, {"rampPoint": 10, "color": {"gray": 1}}]}], "layers": [{"title": "L"}]})",
+         "gradients[0].name: expected a name that is not empty"},
+        {R"({"name": "a", "artStyles": [{"name": "A"}, {"name": "A"}], "layers": [{"title": "L"}]})",
+         "artStyles[1].name: \"A\" names an earlier art style"},
+        {R"({"name": "a", "artStyles": [{"name": "A", "fields": [{"kind": "fill", "color": [0, 0, 0], "width": 2}]}], "layers": [{"title": "L"}]})",
+         "artStyles[0].fields[0].width: only a stroke has a width"},
+        {R"({"name": "a", "artStyles": [{"name": "A", "blendMode": 16}], "layers": [{"title": "L"}]})",
+         "artStyles[0].blendMode: expected a whole number from 0 to 15"},
     };
     for (const BadFile& c : cases) {
         const std::string path = file("bad.json", c.text);
