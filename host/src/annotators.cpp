@@ -39,6 +39,16 @@ void Annotators::closeDrawer() {
 
 SPErr Application::drawAnnotations() {
     trace("draw annotations");
+    return sendAnnotations(true);
+}
+
+SPErr Application::invalidateAnnotations() {
+    trace("invalidate annotations");
+    return sendAnnotations(false);
+}
+
+// A draw opens a drawer for each annotator; an invalidation hands none.
+SPErr Application::sendAnnotations(bool draw) {
     Documents& documents = Documents::of(*this);
     HostDocument* document = documents.find(documents.current());
     if (document == nullptr) return kNoErr;
@@ -52,13 +62,14 @@ SPErr Application::drawAnnotations() {
         AIAnnotatorMessage message{};
         message.annotator = handle;
         message.view = document->view;
-        message.draw = 1;
-        message.drawer = annotators.openDrawer();
+        message.draw = draw ? 1 : 0;
+        message.drawer = draw ? annotators.openDrawer() : nullptr;
         message.updateRects = &whole;
         message.updateRectCount = 1;
-        const SPErr result = deliver(annotator->plugin, kCallerAIAnnotation, kSelectorAIDrawAnnotation, &message,
-                                     handles::label(handle) + " " + handles::label(message.drawer));
-        annotators.closeDrawer();
+        const SPErr result =
+            deliver(annotator->plugin, kCallerAIAnnotation, draw ? kSelectorAIDrawAnnotation : kSelectorAIInvalAnnotation,
+                    &message, handles::label(handle) + (draw ? " " + handles::label(message.drawer) : std::string()));
+        if (draw) annotators.closeDrawer();
         if (first == kNoErr) first = result;
     }
     return first;

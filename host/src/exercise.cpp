@@ -49,6 +49,8 @@ void exercise(Application& app) {
     fireEverySubscribedNotifier(app);
     app.updateMenus();
     chooseEveryMenuItem(app);
+    app.invalidateAnnotations();
+    app.drawAnnotations();
     app.advanceTime(kExerciseMilliseconds);
 }
 

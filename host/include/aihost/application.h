@@ -321,6 +321,10 @@ public:
     // current document's view, with a drawer of its own (see aihost/annotators.h); nothing
     // without a document.
     SPErr drawAnnotations();
+    // ("AI Annotation", "AI Invalidate") to every active annotator, in the order added, for
+    // the current document's view, without a drawer: its annotations must be drawn anew.
+    // Nothing without a document.
+    SPErr invalidateAnnotations();
 
     // Documents. The new document becomes the current one. Unknown documents or artboard
     // indices: std::invalid_argument.
@@ -385,6 +389,8 @@ private:
     // Whether host-initiated messages (notifications, timers, menus) may go to the plug-in:
     // it is loaded and has not shut down.
     bool reachable(SPPluginRef plugin);
+    // ("AI Annotation", "AI Draw" or "AI Invalidate") to every active annotator.
+    SPErr sendAnnotations(bool draw);
     // Sends ("AI Timer", "AI Go") for every timer due on the clock.
     void deliverDueTimers();
     // Lets time pass on the manual clock, running the Windows message loop as timers fall due.

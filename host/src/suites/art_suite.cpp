@@ -289,8 +289,12 @@ AIErr IsArtLayerGroup(HostCall& call, AIArtHandle art, ASBoolean* isLayerGroup) 
     return kNoErr;
 }
 
-// Art styles are not modelled: no art has one of its own.
-Answer<AIBoolean> IsArtStyledArt(HostCall&, AIArtHandle) { return AIBoolean{0}; }
+// Styled art carries a named style of its document; every other art paints with the
+// anonymous style it has of its own. Dead art is not styled.
+Answer<AIBoolean> IsArtStyledArt(HostCall& call, AIArtHandle art) {
+    if (!find(call, art)) return AIBoolean{0};
+    return AIBoolean{Documents::of(call.app()).artStyles().appliedNamed(art) != nullptr ? 1 : 0};
+}
 
 // Drawing is not cached, so there is nothing to redraw.
 AIErr MarkDirty(HostCall& call, AIArtHandle art, AIBoolean) { return find(call, art) ? kNoErr : kBadParameterErr; }
