@@ -23,6 +23,19 @@ namespace {
 
 using AnnotatorRecords = SharedRecord<__IntAnnotatorData, &PluginGlobals::annotators, &__IntAnnotatorData::handle>;
 
+// A destroyed record stays registered under the host handle it had, which it no longer
+// holds: the last release finds that entry by the record itself.
+void withdrawDestroyed(const __IntAnnotatorData* record) {
+    PluginGlobals* globals = zel::aip::coreGlobals();
+    if (globals == nullptr || record->useCount > 1 || record->handle != nullptr) return;
+    for (auto it = globals->annotators.begin(); it != globals->annotators.end(); ++it) {
+        if (it->second == record) {
+            globals->annotators.remove(it);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 Annotator::Annotator() : data_(AnnotatorRecords::fresh()) {}
@@ -44,7 +57,10 @@ Annotator::Annotator(const Annotator& other) : data_(AnnotatorRecords::share(oth
 
 Annotator::~Annotator() { release(); }
 
-void Annotator::release() { AnnotatorRecords::release(data_); }
+void Annotator::release() {
+    if (data_ != nullptr) withdrawDestroyed(data_);
+    AnnotatorRecords::release(data_);
+}
 
 Annotator& Annotator::operator=(const Annotator& other) {
     AnnotatorRecords::assign(data_, other.data_);

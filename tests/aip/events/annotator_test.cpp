@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "aip/action_callback.h"
+#include "aip/PluginGlobals.h"
 #include "aip/events/Annotator.h"
 #include "aip/ui/Color.h"
+#include "core/detail/PluginGlobals.h"
 #include "core/document/DocumentView.h"
+#include "core/events/detail/__IntAnnotatorData.h"
 #include "core/events/Annotator.h"
 #include "core/events/Message.h"
 #include "core/files/FileFormat.h"
@@ -217,6 +220,22 @@ TEST_F(AnnotatorTest, ADestroyedAnnotatorIsEmptyForEveryHandleAndDrawsNoMore) {
     EXPECT_EQ(copy.name(), "");
     host.drawAnnotations();
     EXPECT_EQ(draws, 0);
+}
+
+TEST_F(AnnotatorTest, TheLastReleaseOfADestroyedAnnotatorWithdrawsItsRegistryEntry) {
+    const auto& registry = zel::aip::coreGlobals()->annotators;
+    const std::uint64_t before = registry.size();
+    {
+        zel::core::Annotator annotator("Gone", Action([] {}));
+        const zel::core::Annotator copy(annotator);
+        const AIAnnotatorHandle handle = annotator.aiAnnotatorHandle();
+        annotator.destroy();
+        zel::core::__IntAnnotatorData* kept = nullptr;
+        EXPECT_TRUE(registry.find(handle, kept)) << "destroy keeps the record registered";
+        EXPECT_EQ(registry.size(), before + 1);
+    }
+    // Otherwise the entry would outlive its record, for the next lookup to read freed memory.
+    EXPECT_EQ(registry.size(), before);
 }
 
 TEST_F(AnnotatorTest, RefusedSuitesAndFailingDrawerCallsCostOnlyTheDrawing) {
