@@ -37,6 +37,9 @@ TEST(ModelWalk, TheWalkReadsBackWhatItWroteAndTheModuleLeavesNothingBehind) {
              "model: reserved name made 0 still 1\n",
              "model: zoom 1 set 2 reads 2",
              "model: rotation read 1 at 10,10 equal 1\n",
+             // The exercise makes the annotations invalid (the framework redraws them itself,
+             // without the client), then draws them through the client's annotator.
+             "model: annotation 20 view yes\n",
              "ledger: clean\n",
          }) {
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;

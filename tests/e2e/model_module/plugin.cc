@@ -1,6 +1,7 @@
 // A framework client that walks the whole document and art model: at start-up it adds a
 // Help menu item that runs the walk in the current document and subscribes to the
-// art-change notifier, whose notification it reads when the host sends it.
+// art-change notifier, whose notification it reads when the host sends it; its annotator
+// notes each annotation message the host sends it (drawn or made invalid).
 #include <windows.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "core/ClientHooks.h"
 #include "core/Plugin.h"
 #include "core/detail/__IntPluginData.h"
+#include "core/events/Annotator.h"
 #include "core/events/Message.h"
 #include "core/events/Notifier.h"
 #include "core/events/NotifierType.h"
@@ -34,9 +36,14 @@ class Client {
 public:
     explicit Client(zel::core::Plugin* plugin) : plugin_(plugin) {}
 
-    void onStartup() { dispatcher()->registerNotifier(artChanged_); }
+    void onStartup() {
+        dispatcher()->registerNotifier(artChanged_);
+        annotator_ = zel::core::Annotator("Model Marks", zel::core::__Callback<Client>(this, &Client::annotation));
+        dispatcher()->registerAnnotator(annotator_);
+    }
     void onShutdown() {
         dispatcher()->unregisterNotifier(artChanged_);
+        annotator_.destroy();
         menuItem_.destroy();
     }
 
@@ -54,7 +61,15 @@ private:
         modelwalk::walkArtChange(message != nullptr ? message->notification() : nullptr);
     }
 
+    void annotation() {
+        const auto* message = dynamic_cast<const zel::core::AnnotatorMessage*>(dispatcher()->currentMessage());
+        if (message == nullptr) return;
+        modelwalk::note("annotation " + modelwalk::number(message->type()) + " view " +
+                        (message->view() != nullptr ? "yes" : "no"));
+    }
+
     zel::core::Plugin* plugin_;
+    zel::core::Annotator annotator_;
     zel::core::Notifier artChanged_{zel::core::ArtObjectsChangedNotifierType,
                                     zel::core::__Callback<Client>(this, &Client::artChanged)};
     zel::core::MenuItem menuItem_{zel::core::HelpMenuGroup, "Walk Model",
