@@ -10,7 +10,8 @@ namespace zel::aip {
 namespace {
 
 // Hands each host font, in index order, to visit with one use taken, until visit answers
-// true; fonts the host cannot give are skipped.
+// true; fonts the host cannot give are skipped. When visit throws (a font's name the host
+// cannot give), the use it was handed goes back before the exception leaves.
 void visitHostFonts(const std::function<bool(Font*)>& visit) {
     ASInt32 count = 0;
     if (!ensureFontSuite() || sAIFont->CountFonts(&count) != kNoErr) return;
@@ -18,7 +19,15 @@ void visitHostFonts(const std::function<bool(Font*)>& visit) {
         AIFontKey key = nullptr;
         if (sAIFont->IndexFontList(index, &key) != kNoErr || key == nullptr) continue;
         Font* font = Font::retainOrCreate(key);
-        if (font != nullptr && visit(font)) return;
+        if (font == nullptr) continue;
+        bool done = false;
+        try {
+            done = visit(font);
+        } catch (...) {
+            Font::release(font);
+            throw;
+        }
+        if (done) return;
     }
 }
 
