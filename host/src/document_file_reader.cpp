@@ -16,6 +16,7 @@
 #include <aihost/utf.h>
 
 #include "document_file_dictionaries.h"
+#include "text/features_file.h"
 
 namespace aihost {
 
@@ -189,7 +190,7 @@ Keys keysOf(ArtType type) {
     case ArtType::Path: add({"anchors", "closed", "guide", "style"}); break;
     case ArtType::Placed:
     case ArtType::Raster: add({"bounds"}); break;
-    case ArtType::TextFrame: add({"anchor", "matrix", "frameKind", "capacity", "chain", "link", "text"}); break;
+    case ArtType::TextFrame: add({"anchor", "matrix", "frameKind", "capacity", "chain", "link", "text", "features"}); break;
     default: break;
     }
     return keys;
@@ -227,6 +228,7 @@ TextFrame readTextFrame(const json& v, const std::string& path) {
         f.story.text = utf::utf8ToUtf16(text(*t, at(path, "text")));
         f.story.characters.resize(f.story.text.size());
     }
+    if (const json* features = optional(v, "features")) features::readStoryFeatures(*features, at(path, "features"), f.story);
     return f;
 }
 
