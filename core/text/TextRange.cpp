@@ -2,11 +2,15 @@
 
 #include <sdk/ate_wrappers.h>
 
+#include "aip/text/TextCharFeatures.h"
+#include "aip/text/TextParaFeatures.h"
 #include "aip/text/TextRange.h"
 #include "aip/text/TextRangeSet.h"
 #include "aip/text/TextStory.h"
 #include "aip/text/TextWord.h"
 #include "core/art/ArtKindParts.h"
+#include "core/text/TextCharFeatures.h"
+#include "core/text/TextParaFeatures.h"
 #include "core/text/TextRangeSet.h"
 #include "core/text/TextStory.h"
 #include "core/text/TextWord.h"
@@ -144,6 +148,35 @@ void TextRange::fitHeadlines() {
 }
 void TextRange::remove() {
     if (holder_ != nullptr) holder_->remove();
+}
+
+std::unique_ptr<TextCharFeatures> TextRange::uniqueCharFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextCharFeatures>(holder_->uniqueCharFeatures());
+}
+std::unique_ptr<TextParaFeatures> TextRange::uniqueParaFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextParaFeatures>(holder_->uniqueParaFeatures());
+}
+std::unique_ptr<TextCharFeatures> TextRange::uniqueLocalCharFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextCharFeatures>(holder_->uniqueLocalCharFeatures());
+}
+std::unique_ptr<TextParaFeatures> TextRange::uniqueLocalParaFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextParaFeatures>(holder_->uniqueLocalParaFeatures());
+}
+void TextRange::setLocalCharFeatures(const TextCharFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->setLocalCharFeatures(features.holder());
+}
+void TextRange::replaceOrAddLocalCharFeatures(const TextCharFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->replaceOrAddLocalCharFeatures(features.holder());
+}
+void TextRange::setLocalParaFeatures(const TextParaFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->setLocalParaFeatures(features.holder());
+}
+void TextRange::replaceOrAddLocalParaFeatures(const TextParaFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->replaceOrAddLocalParaFeatures(features.holder());
 }
 
 }  // namespace zel::core

@@ -15,6 +15,8 @@ namespace zel::aip { class TextRange; }
 namespace zel::core {
 
 class TextArt;
+class TextCharFeatures;
+class TextParaFeatures;
 class TextRangeSet;
 class TextStory;
 class TextWord;
@@ -67,9 +69,18 @@ public:
     virtual void clearNamedCharStyle();
     virtual bool setNamedParaStyle(const std::string& name);
     virtual void clearNamedParaStyle();
+    virtual std::unique_ptr<TextCharFeatures> uniqueCharFeatures() const;
+    virtual std::unique_ptr<TextParaFeatures> uniqueParaFeatures() const;
     virtual bool hasLocalCharFeatures() const;
+    virtual std::unique_ptr<TextCharFeatures> uniqueLocalCharFeatures() const;
+    // An empty features handle sets nothing.
+    virtual void setLocalCharFeatures(const TextCharFeatures& features);
+    virtual void replaceOrAddLocalCharFeatures(const TextCharFeatures& features);
     virtual void clearLocalCharFeatures();
     virtual bool hasLocalParaFeatures() const;
+    virtual std::unique_ptr<TextParaFeatures> uniqueLocalParaFeatures() const;
+    virtual void setLocalParaFeatures(const TextParaFeatures& features);
+    virtual void replaceOrAddLocalParaFeatures(const TextParaFeatures& features);
     virtual void clearLocalParaFeatures();
     virtual void insertRangeBefore(const TextRange& other);
     virtual void insertTextBefore(const std::string& text);

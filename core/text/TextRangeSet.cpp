@@ -2,9 +2,13 @@
 
 #include <sdk/ate_wrappers.h>
 
+#include "aip/text/TextCharFeatures.h"
+#include "aip/text/TextParaFeatures.h"
 #include "aip/text/TextRange.h"
 #include "aip/text/TextRangeSet.h"
 #include "aip/text/TextWord.h"
+#include "core/text/TextCharFeatures.h"
+#include "core/text/TextParaFeatures.h"
 #include "core/text/TextRange.h"
 #include "core/text/TextWord.h"
 #include "core/text/detail/TextHandleUses.h"
@@ -105,6 +109,35 @@ void TextRangeSet::remove(std::int32_t index) {
 }
 void TextRangeSet::removeAll() {
     if (holder_ != nullptr) holder_->ate.RemoveAll();
+}
+
+std::unique_ptr<TextCharFeatures> TextRangeSet::uniqueCharFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextCharFeatures>(holder_->uniqueCharFeatures());
+}
+std::unique_ptr<TextParaFeatures> TextRangeSet::uniqueParaFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextParaFeatures>(holder_->uniqueParaFeatures());
+}
+std::unique_ptr<TextCharFeatures> TextRangeSet::uniqueLocalCharFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextCharFeatures>(holder_->uniqueLocalCharFeatures());
+}
+std::unique_ptr<TextParaFeatures> TextRangeSet::uniqueLocalParaFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextParaFeatures>(holder_->uniqueLocalParaFeatures());
+}
+void TextRangeSet::setLocalCharFeatures(const TextCharFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->setLocalCharFeatures(features.holder());
+}
+void TextRangeSet::replaceOrAddLocalCharFeatures(const TextCharFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->replaceOrAddLocalCharFeatures(features.holder());
+}
+void TextRangeSet::setLocalParaFeatures(const TextParaFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->setLocalParaFeatures(features.holder());
+}
+void TextRangeSet::replaceOrAddLocalParaFeatures(const TextParaFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->replaceOrAddLocalParaFeatures(features.holder());
 }
 
 }  // namespace zel::core

@@ -14,6 +14,8 @@ namespace zel::aip { class TextRangeSet; }
 
 namespace zel::core {
 
+class TextCharFeatures;
+class TextParaFeatures;
 class TextRange;
 class TextWord;
 
@@ -44,9 +46,18 @@ public:
     virtual std::vector<std::shared_ptr<TextRange>> runs() const;
     virtual void clearNamedCharStyle();
     virtual void clearNamedParaStyle();
+    virtual std::unique_ptr<TextCharFeatures> uniqueCharFeatures() const;
+    virtual std::unique_ptr<TextParaFeatures> uniqueParaFeatures() const;
     virtual bool hasLocalCharFeatures() const;
-    virtual bool hasLocalParaFeatures() const;
+    virtual std::unique_ptr<TextCharFeatures> uniqueLocalCharFeatures() const;
+    // An empty features handle sets nothing.
+    virtual void setLocalCharFeatures(const TextCharFeatures& features);
+    virtual void replaceOrAddLocalCharFeatures(const TextCharFeatures& features);
     virtual void clearLocalCharFeatures();
+    virtual bool hasLocalParaFeatures() const;
+    virtual std::unique_ptr<TextParaFeatures> uniqueLocalParaFeatures() const;
+    virtual void setLocalParaFeatures(const TextParaFeatures& features);
+    virtual void replaceOrAddLocalParaFeatures(const TextParaFeatures& features);
     virtual void clearLocalParaFeatures();
     // true adds the set's text to the text selection, false replaces it.
     virtual void selectAdding(bool add);
