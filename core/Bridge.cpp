@@ -39,6 +39,7 @@
 #include "core/text/TextStory.h"
 #include "core/text/TextStorySet.h"
 #include "core/text/TextCharFeatures.h"
+#include "core/text/TextPara.h"
 #include "core/text/TextParaFeatures.h"
 #include "core/text/TextWord.h"
 #include "core/ui/Color.h"
@@ -69,6 +70,7 @@ TextStorySet wrapTextStorySet(zel::aip::TextStorySet* holder) { return TextStory
 
 TextCharFeatures wrapTextCharFeatures(zel::aip::TextCharFeatures* holder) { return TextCharFeatures(holder); }
 TextParaFeatures wrapTextParaFeatures(zel::aip::TextParaFeatures* holder) { return TextParaFeatures(holder); }
+TextPara wrapTextPara(zel::aip::TextPara* holder) { return TextPara(holder); }
 
 MenuGroup wrapMenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem) { return MenuGroup(group, headerItem); }
 MenuItem wrapMenuItem(AIMenuItemHandle item) { return MenuItem(item); }

@@ -42,6 +42,7 @@ class TextStory;
 class TextStorySet;
 class TextCharFeatures;
 class TextParaFeatures;
+class TextPara;
 class TextWord;
 class TransformMatrix;
 }  // namespace zel::aip
@@ -75,6 +76,7 @@ class TextStory;
 class TextStorySet;
 class TextCharFeatures;
 class TextParaFeatures;
+class TextPara;
 class TextWord;
 class TransformMatrix;
 namespace ai {
@@ -111,6 +113,7 @@ TextStorySet wrapTextStorySet(zel::aip::TextStorySet* holder);
 // Character and paragraph features share the holder like the other text handles.
 TextCharFeatures wrapTextCharFeatures(zel::aip::TextCharFeatures* holder);
 TextParaFeatures wrapTextParaFeatures(zel::aip::TextParaFeatures* holder);
+TextPara wrapTextPara(zel::aip::TextPara* holder);
 
 // Without a header item given, a group wrapped for the first time takes the first host
 // item named like it; a group already registered keeps the header it has.

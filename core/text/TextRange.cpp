@@ -7,12 +7,14 @@
 #include "aip/text/TextRange.h"
 #include "aip/text/TextRangeSet.h"
 #include "aip/text/TextStory.h"
+#include "aip/text/TextPara.h"
 #include "aip/text/TextWord.h"
 #include "core/art/ArtKindParts.h"
 #include "core/text/TextCharFeatures.h"
 #include "core/text/TextParaFeatures.h"
 #include "core/text/TextRangeSet.h"
 #include "core/text/TextStory.h"
+#include "core/text/TextPara.h"
 #include "core/text/TextWord.h"
 #include "core/text/detail/TextArtResults.h"
 #include "core/text/detail/TextHandleUses.h"
@@ -83,6 +85,11 @@ std::unique_ptr<TextRangeSet> TextRange::selection() const {
 std::vector<std::shared_ptr<TextArt>> TextRange::textArts() const {
     if (holder_ == nullptr) return {};
     return detail::publicTextArts(holder_->textArts());
+}
+
+std::vector<std::shared_ptr<TextPara>> TextRange::paragraphs() const {
+    if (holder_ == nullptr) return {};
+    return wrapHeldList<TextPara>(holder_->paragraphs());
 }
 
 std::vector<std::shared_ptr<TextWord>> TextRange::words() const {

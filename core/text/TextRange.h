@@ -19,6 +19,7 @@ class TextCharFeatures;
 class TextParaFeatures;
 class TextRangeSet;
 class TextStory;
+class TextPara;
 class TextWord;
 
 class TextRange {
@@ -63,6 +64,7 @@ public:
     virtual std::unique_ptr<TextRangeSet> selection() const;
     // One text art per frame the range runs through, in frame order; each owns its art.
     virtual std::vector<std::shared_ptr<TextArt>> textArts() const;
+    virtual std::vector<std::shared_ptr<TextPara>> paragraphs() const;
     virtual std::vector<std::shared_ptr<TextWord>> words() const;
     virtual std::vector<std::shared_ptr<TextRange>> runs() const;
     virtual bool setNamedCharStyle(const std::string& name);

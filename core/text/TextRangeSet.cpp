@@ -6,10 +6,12 @@
 #include "aip/text/TextParaFeatures.h"
 #include "aip/text/TextRange.h"
 #include "aip/text/TextRangeSet.h"
+#include "aip/text/TextPara.h"
 #include "aip/text/TextWord.h"
 #include "core/text/TextCharFeatures.h"
 #include "core/text/TextParaFeatures.h"
 #include "core/text/TextRange.h"
+#include "core/text/TextPara.h"
 #include "core/text/TextWord.h"
 #include "core/text/detail/TextHandleUses.h"
 #include "core/text/detail/TextResults.h"
@@ -53,6 +55,11 @@ std::int32_t TextRangeSet::size() const { return holder_ != nullptr ? holder_->s
 std::unique_ptr<TextRangeSet> TextRangeSet::selection() const {
     if (holder_ == nullptr) return nullptr;
     return detail::wrapHeld<TextRangeSet>(holder_->selection());
+}
+
+std::vector<std::shared_ptr<TextPara>> TextRangeSet::paragraphs() const {
+    if (holder_ == nullptr) return {};
+    return detail::wrapHeldList<TextPara>(holder_->paragraphs());
 }
 
 std::vector<std::shared_ptr<TextWord>> TextRangeSet::words() const {

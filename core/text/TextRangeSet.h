@@ -17,6 +17,7 @@ namespace zel::core {
 class TextCharFeatures;
 class TextParaFeatures;
 class TextRange;
+class TextPara;
 class TextWord;
 
 class TextRangeSet {
@@ -42,6 +43,7 @@ public:
     // The number of ranges; -1 when empty.
     virtual std::int32_t size() const;
     virtual std::unique_ptr<TextRangeSet> selection() const;
+    virtual std::vector<std::shared_ptr<TextPara>> paragraphs() const;
     virtual std::vector<std::shared_ptr<TextWord>> words() const;
     virtual std::vector<std::shared_ptr<TextRange>> runs() const;
     virtual void clearNamedCharStyle();
