@@ -5,6 +5,7 @@
 #include <sdk/ai_custom_color.h>
 #include <sdk/ai_menu.h>
 #include <sdk/ai_ate_text_util.h>
+#include <sdk/ai_ate_paint.h>
 #include <sdk/ai_document_list.h>
 #include <sdk/ai_file_format.h>
 #include <sdk/ai_file_path.h>
@@ -92,6 +93,7 @@
     X(AILiveEffectSuite, sAILiveEffect) \
     X(AIUserSuite, sAIUser) \
     X(AIATETextUtilSuite, sAIATETextUtil) \
+    X(AIATEPaintSuite, sAIATEPaint) \
     X(AIIsolationModeSuite, sAIIsolationMode) \
     X(AIPathStyleSuite, sAIPathStyle) \
     X(AIGradientSuite, sAIGradient) \

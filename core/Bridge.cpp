@@ -38,6 +38,9 @@
 #include "core/text/TextRangeSet.h"
 #include "core/text/TextStory.h"
 #include "core/text/TextStorySet.h"
+#include "core/text/TextCharFeatures.h"
+#include "core/text/TextPara.h"
+#include "core/text/TextParaFeatures.h"
 #include "core/text/TextWord.h"
 #include "core/ui/Color.h"
 
@@ -64,6 +67,10 @@ TextWord wrapTextWord(zel::aip::TextWord* holder) { return TextWord(holder); }
 TextRangeSet wrapTextRangeSet(zel::aip::TextRangeSet* holder) { return TextRangeSet(holder); }
 TextStory wrapTextStory(zel::aip::TextStory* holder) { return TextStory(holder); }
 TextStorySet wrapTextStorySet(zel::aip::TextStorySet* holder) { return TextStorySet(holder); }
+
+TextCharFeatures wrapTextCharFeatures(zel::aip::TextCharFeatures* holder) { return TextCharFeatures(holder); }
+TextParaFeatures wrapTextParaFeatures(zel::aip::TextParaFeatures* holder) { return TextParaFeatures(holder); }
+TextPara wrapTextPara(zel::aip::TextPara* holder) { return TextPara(holder); }
 
 MenuGroup wrapMenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem) { return MenuGroup(group, headerItem); }
 MenuItem wrapMenuItem(AIMenuItemHandle item) { return MenuItem(item); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "aip/text/TextFeatureOps.h"
 #include "aip/text/TextLists.h"
 #include "aip/text/TextRangeSet.h"
 #include "aip/text/TextStory.h"
@@ -56,6 +57,15 @@ bool TextRange::hasLocalCharFeatures() const { return ate.HasLocalCharFeatures()
 bool TextRange::hasLocalParaFeatures() const { return ate.HasLocalParaFeatures(); }
 void TextRange::clearLocalCharFeatures() { ate.ClearLocalCharFeatures(); }
 void TextRange::clearLocalParaFeatures() { ate.ClearLocalParaFeatures(); }
+
+TextCharFeatures* TextRange::uniqueCharFeatures() const { return text_features::uniqueChar(ate, false); }
+TextParaFeatures* TextRange::uniqueParaFeatures() const { return text_features::uniquePara(ate, false); }
+TextCharFeatures* TextRange::uniqueLocalCharFeatures() const { return text_features::uniqueChar(ate, true); }
+TextParaFeatures* TextRange::uniqueLocalParaFeatures() const { return text_features::uniquePara(ate, true); }
+void TextRange::setLocalCharFeatures(const TextCharFeatures* f) { text_features::setChar(ate, f, false); }
+void TextRange::replaceOrAddLocalCharFeatures(const TextCharFeatures* f) { text_features::setChar(ate, f, true); }
+void TextRange::setLocalParaFeatures(const TextParaFeatures* f) { text_features::setPara(ate, f, false); }
+void TextRange::replaceOrAddLocalParaFeatures(const TextParaFeatures* f) { text_features::setPara(ate, f, true); }
 
 void TextRange::insertTextBefore(const std::string& text) {
     const std::u16string units = utf8ToHostText(text);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "aip/text/TextFeatureOps.h"
 #include "aip/text/TextLists.h"
 #include "aip/text/TextPara.h"
 #include "aip/text/TextRange.h"
@@ -42,5 +43,14 @@ std::string TextRangeSet::contents(const std::string& lineEnd) const {
 utils::Vector<TextPara*>* TextRangeSet::paragraphs() const { return paragraphsOf(ate); }
 utils::Vector<TextRange*>* TextRangeSet::runs() const { return runsOf(ate); }
 utils::Vector<TextWord*>* TextRangeSet::words() const { return wordsOf(ate); }
+
+TextCharFeatures* TextRangeSet::uniqueCharFeatures() const { return text_features::uniqueChar(ate, false); }
+TextParaFeatures* TextRangeSet::uniqueParaFeatures() const { return text_features::uniquePara(ate, false); }
+TextCharFeatures* TextRangeSet::uniqueLocalCharFeatures() const { return text_features::uniqueChar(ate, true); }
+TextParaFeatures* TextRangeSet::uniqueLocalParaFeatures() const { return text_features::uniquePara(ate, true); }
+void TextRangeSet::setLocalCharFeatures(const TextCharFeatures* f) { text_features::setChar(ate, f, false); }
+void TextRangeSet::replaceOrAddLocalCharFeatures(const TextCharFeatures* f) { text_features::setChar(ate, f, true); }
+void TextRangeSet::setLocalParaFeatures(const TextParaFeatures* f) { text_features::setPara(ate, f, false); }
+void TextRangeSet::replaceOrAddLocalParaFeatures(const TextParaFeatures* f) { text_features::setPara(ate, f, true); }
 
 }  // namespace zel::aip

@@ -36,6 +36,16 @@ public:
     // One holder per word, each over an iterator that sees only that word.
     utils::Vector<TextWord*>* words() const;
 
+    TextCharFeatures* uniqueCharFeatures() const;
+    TextParaFeatures* uniqueParaFeatures() const;
+    TextCharFeatures* uniqueLocalCharFeatures() const;
+    TextParaFeatures* uniqueLocalParaFeatures() const;
+    // Null features change nothing.
+    void setLocalCharFeatures(const TextCharFeatures* features);
+    void replaceOrAddLocalCharFeatures(const TextCharFeatures* features);
+    void setLocalParaFeatures(const TextParaFeatures* features);
+    void replaceOrAddLocalParaFeatures(const TextParaFeatures* features);
+
 private:
     bool holdsIndex(std::int32_t index) const { return index >= 0 && index < size(); }
 };

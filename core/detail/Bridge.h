@@ -40,6 +40,9 @@ class TextRange;
 class TextRangeSet;
 class TextStory;
 class TextStorySet;
+class TextCharFeatures;
+class TextParaFeatures;
+class TextPara;
 class TextWord;
 class TransformMatrix;
 }  // namespace zel::aip
@@ -71,6 +74,9 @@ class TextRange;
 class TextRangeSet;
 class TextStory;
 class TextStorySet;
+class TextCharFeatures;
+class TextParaFeatures;
+class TextPara;
 class TextWord;
 class TransformMatrix;
 namespace ai {
@@ -103,6 +109,11 @@ TextWord wrapTextWord(zel::aip::TextWord* holder);
 TextRangeSet wrapTextRangeSet(zel::aip::TextRangeSet* holder);
 TextStory wrapTextStory(zel::aip::TextStory* holder);
 TextStorySet wrapTextStorySet(zel::aip::TextStorySet* holder);
+
+// Character and paragraph features share the holder like the other text handles.
+TextCharFeatures wrapTextCharFeatures(zel::aip::TextCharFeatures* holder);
+TextParaFeatures wrapTextParaFeatures(zel::aip::TextParaFeatures* holder);
+TextPara wrapTextPara(zel::aip::TextPara* holder);
 
 // Without a header item given, a group wrapped for the first time takes the first host
 // item named like it; a group already registered keeps the header it has.

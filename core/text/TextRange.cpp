@@ -2,13 +2,19 @@
 
 #include <sdk/ate_wrappers.h>
 
+#include "aip/text/TextCharFeatures.h"
+#include "aip/text/TextParaFeatures.h"
 #include "aip/text/TextRange.h"
 #include "aip/text/TextRangeSet.h"
 #include "aip/text/TextStory.h"
+#include "aip/text/TextPara.h"
 #include "aip/text/TextWord.h"
 #include "core/art/ArtKindParts.h"
+#include "core/text/TextCharFeatures.h"
+#include "core/text/TextParaFeatures.h"
 #include "core/text/TextRangeSet.h"
 #include "core/text/TextStory.h"
+#include "core/text/TextPara.h"
 #include "core/text/TextWord.h"
 #include "core/text/detail/TextArtResults.h"
 #include "core/text/detail/TextHandleUses.h"
@@ -81,6 +87,11 @@ std::vector<std::shared_ptr<TextArt>> TextRange::textArts() const {
     return detail::publicTextArts(holder_->textArts());
 }
 
+std::vector<std::shared_ptr<TextPara>> TextRange::paragraphs() const {
+    if (holder_ == nullptr) return {};
+    return wrapHeldList<TextPara>(holder_->paragraphs());
+}
+
 std::vector<std::shared_ptr<TextWord>> TextRange::words() const {
     if (holder_ == nullptr) return {};
     return wrapHeldList<TextWord>(holder_->words());
@@ -144,6 +155,35 @@ void TextRange::fitHeadlines() {
 }
 void TextRange::remove() {
     if (holder_ != nullptr) holder_->remove();
+}
+
+std::unique_ptr<TextCharFeatures> TextRange::uniqueCharFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextCharFeatures>(holder_->uniqueCharFeatures());
+}
+std::unique_ptr<TextParaFeatures> TextRange::uniqueParaFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextParaFeatures>(holder_->uniqueParaFeatures());
+}
+std::unique_ptr<TextCharFeatures> TextRange::uniqueLocalCharFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextCharFeatures>(holder_->uniqueLocalCharFeatures());
+}
+std::unique_ptr<TextParaFeatures> TextRange::uniqueLocalParaFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextParaFeatures>(holder_->uniqueLocalParaFeatures());
+}
+void TextRange::setLocalCharFeatures(const TextCharFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->setLocalCharFeatures(features.holder());
+}
+void TextRange::replaceOrAddLocalCharFeatures(const TextCharFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->replaceOrAddLocalCharFeatures(features.holder());
+}
+void TextRange::setLocalParaFeatures(const TextParaFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->setLocalParaFeatures(features.holder());
+}
+void TextRange::replaceOrAddLocalParaFeatures(const TextParaFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->replaceOrAddLocalParaFeatures(features.holder());
 }
 
 }  // namespace zel::core

@@ -15,8 +15,11 @@ namespace zel::aip { class TextRange; }
 namespace zel::core {
 
 class TextArt;
+class TextCharFeatures;
+class TextParaFeatures;
 class TextRangeSet;
 class TextStory;
+class TextPara;
 class TextWord;
 
 class TextRange {
@@ -61,15 +64,25 @@ public:
     virtual std::unique_ptr<TextRangeSet> selection() const;
     // One text art per frame the range runs through, in frame order; each owns its art.
     virtual std::vector<std::shared_ptr<TextArt>> textArts() const;
+    virtual std::vector<std::shared_ptr<TextPara>> paragraphs() const;
     virtual std::vector<std::shared_ptr<TextWord>> words() const;
     virtual std::vector<std::shared_ptr<TextRange>> runs() const;
     virtual bool setNamedCharStyle(const std::string& name);
     virtual void clearNamedCharStyle();
     virtual bool setNamedParaStyle(const std::string& name);
     virtual void clearNamedParaStyle();
+    virtual std::unique_ptr<TextCharFeatures> uniqueCharFeatures() const;
+    virtual std::unique_ptr<TextParaFeatures> uniqueParaFeatures() const;
     virtual bool hasLocalCharFeatures() const;
+    virtual std::unique_ptr<TextCharFeatures> uniqueLocalCharFeatures() const;
+    // An empty features handle sets nothing.
+    virtual void setLocalCharFeatures(const TextCharFeatures& features);
+    virtual void replaceOrAddLocalCharFeatures(const TextCharFeatures& features);
     virtual void clearLocalCharFeatures();
     virtual bool hasLocalParaFeatures() const;
+    virtual std::unique_ptr<TextParaFeatures> uniqueLocalParaFeatures() const;
+    virtual void setLocalParaFeatures(const TextParaFeatures& features);
+    virtual void replaceOrAddLocalParaFeatures(const TextParaFeatures& features);
     virtual void clearLocalParaFeatures();
     virtual void insertRangeBefore(const TextRange& other);
     virtual void insertTextBefore(const std::string& text);

@@ -2,10 +2,16 @@
 
 #include <sdk/ate_wrappers.h>
 
+#include "aip/text/TextCharFeatures.h"
+#include "aip/text/TextParaFeatures.h"
 #include "aip/text/TextRange.h"
 #include "aip/text/TextRangeSet.h"
+#include "aip/text/TextPara.h"
 #include "aip/text/TextWord.h"
+#include "core/text/TextCharFeatures.h"
+#include "core/text/TextParaFeatures.h"
 #include "core/text/TextRange.h"
+#include "core/text/TextPara.h"
 #include "core/text/TextWord.h"
 #include "core/text/detail/TextHandleUses.h"
 #include "core/text/detail/TextResults.h"
@@ -49,6 +55,11 @@ std::int32_t TextRangeSet::size() const { return holder_ != nullptr ? holder_->s
 std::unique_ptr<TextRangeSet> TextRangeSet::selection() const {
     if (holder_ == nullptr) return nullptr;
     return detail::wrapHeld<TextRangeSet>(holder_->selection());
+}
+
+std::vector<std::shared_ptr<TextPara>> TextRangeSet::paragraphs() const {
+    if (holder_ == nullptr) return {};
+    return detail::wrapHeldList<TextPara>(holder_->paragraphs());
 }
 
 std::vector<std::shared_ptr<TextWord>> TextRangeSet::words() const {
@@ -105,6 +116,35 @@ void TextRangeSet::remove(std::int32_t index) {
 }
 void TextRangeSet::removeAll() {
     if (holder_ != nullptr) holder_->ate.RemoveAll();
+}
+
+std::unique_ptr<TextCharFeatures> TextRangeSet::uniqueCharFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextCharFeatures>(holder_->uniqueCharFeatures());
+}
+std::unique_ptr<TextParaFeatures> TextRangeSet::uniqueParaFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextParaFeatures>(holder_->uniqueParaFeatures());
+}
+std::unique_ptr<TextCharFeatures> TextRangeSet::uniqueLocalCharFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextCharFeatures>(holder_->uniqueLocalCharFeatures());
+}
+std::unique_ptr<TextParaFeatures> TextRangeSet::uniqueLocalParaFeatures() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextParaFeatures>(holder_->uniqueLocalParaFeatures());
+}
+void TextRangeSet::setLocalCharFeatures(const TextCharFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->setLocalCharFeatures(features.holder());
+}
+void TextRangeSet::replaceOrAddLocalCharFeatures(const TextCharFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->replaceOrAddLocalCharFeatures(features.holder());
+}
+void TextRangeSet::setLocalParaFeatures(const TextParaFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->setLocalParaFeatures(features.holder());
+}
+void TextRangeSet::replaceOrAddLocalParaFeatures(const TextParaFeatures& features) {
+    if (holder_ != nullptr && !features.isEmpty()) holder_->replaceOrAddLocalParaFeatures(features.holder());
 }
 
 }  // namespace zel::core

@@ -14,7 +14,10 @@ namespace zel::aip { class TextRangeSet; }
 
 namespace zel::core {
 
+class TextCharFeatures;
+class TextParaFeatures;
 class TextRange;
+class TextPara;
 class TextWord;
 
 class TextRangeSet {
@@ -40,13 +43,23 @@ public:
     // The number of ranges; -1 when empty.
     virtual std::int32_t size() const;
     virtual std::unique_ptr<TextRangeSet> selection() const;
+    virtual std::vector<std::shared_ptr<TextPara>> paragraphs() const;
     virtual std::vector<std::shared_ptr<TextWord>> words() const;
     virtual std::vector<std::shared_ptr<TextRange>> runs() const;
     virtual void clearNamedCharStyle();
     virtual void clearNamedParaStyle();
+    virtual std::unique_ptr<TextCharFeatures> uniqueCharFeatures() const;
+    virtual std::unique_ptr<TextParaFeatures> uniqueParaFeatures() const;
     virtual bool hasLocalCharFeatures() const;
-    virtual bool hasLocalParaFeatures() const;
+    virtual std::unique_ptr<TextCharFeatures> uniqueLocalCharFeatures() const;
+    // An empty features handle sets nothing.
+    virtual void setLocalCharFeatures(const TextCharFeatures& features);
+    virtual void replaceOrAddLocalCharFeatures(const TextCharFeatures& features);
     virtual void clearLocalCharFeatures();
+    virtual bool hasLocalParaFeatures() const;
+    virtual std::unique_ptr<TextParaFeatures> uniqueLocalParaFeatures() const;
+    virtual void setLocalParaFeatures(const TextParaFeatures& features);
+    virtual void replaceOrAddLocalParaFeatures(const TextParaFeatures& features);
     virtual void clearLocalParaFeatures();
     // true adds the set's text to the text selection, false replaces it.
     virtual void selectAdding(bool add);

@@ -8,11 +8,13 @@
 #include "aip/text/TextRangeSet.h"
 #include "aip/text/TextStory.h"
 #include "aip/text/TextStorySet.h"
+#include "aip/text/TextPara.h"
 #include "aip/text/TextWord.h"
 #include "core/art/ArtKindParts.h"
 #include "core/text/TextRange.h"
 #include "core/text/TextRangeSet.h"
 #include "core/text/TextStorySet.h"
+#include "core/text/TextPara.h"
 #include "core/text/TextWord.h"
 #include "core/text/detail/TextArtResults.h"
 #include "core/text/detail/TextHandleUses.h"
@@ -69,6 +71,11 @@ std::unique_ptr<TextStorySet> TextStory::stories() const {
 std::vector<std::shared_ptr<TextArt>> TextStory::textArts() const {
     if (holder_ == nullptr) return {};
     return detail::publicTextArts(holder_->textArts());
+}
+
+std::vector<std::shared_ptr<TextPara>> TextStory::paragraphs() const {
+    if (holder_ == nullptr) return {};
+    return detail::wrapHeldList<TextPara>(holder_->paragraphs());
 }
 
 std::vector<std::shared_ptr<TextWord>> TextStory::words() const {

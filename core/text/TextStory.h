@@ -17,6 +17,7 @@ class TextArt;
 class TextRange;
 class TextRangeSet;
 class TextStorySet;
+class TextPara;
 class TextWord;
 
 class TextStory {
@@ -52,6 +53,7 @@ public:
     virtual std::unique_ptr<TextStorySet> stories() const;
     // One text art per frame of the story, in frame order; each owns its art.
     virtual std::vector<std::shared_ptr<TextArt>> textArts() const;
+    virtual std::vector<std::shared_ptr<TextPara>> paragraphs() const;
     virtual std::vector<std::shared_ptr<TextWord>> words() const;
     virtual std::vector<std::shared_ptr<TextRange>> runs() const;
     // The frame at the index; null for a negative index or a frame without art.

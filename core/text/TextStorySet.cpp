@@ -6,10 +6,12 @@
 #include "aip/text/TextRangeSet.h"
 #include "aip/text/TextStory.h"
 #include "aip/text/TextStorySet.h"
+#include "aip/text/TextPara.h"
 #include "aip/text/TextWord.h"
 #include "core/text/TextRange.h"
 #include "core/text/TextRangeSet.h"
 #include "core/text/TextStory.h"
+#include "core/text/TextPara.h"
 #include "core/text/TextWord.h"
 #include "core/text/detail/TextHandleUses.h"
 #include "core/text/detail/TextResults.h"
@@ -57,6 +59,11 @@ std::unique_ptr<TextRangeSet> TextStorySet::textRanges() const {
 std::unique_ptr<TextRangeSet> TextStorySet::selection() const {
     if (holder_ == nullptr) return nullptr;
     return detail::wrapHeld<TextRangeSet>(holder_->textSelection());
+}
+
+std::vector<std::shared_ptr<TextPara>> TextStorySet::paragraphs() const {
+    if (holder_ == nullptr) return {};
+    return detail::wrapHeldList<TextPara>(holder_->paragraphs());
 }
 
 std::vector<std::shared_ptr<TextWord>> TextStorySet::words() const {

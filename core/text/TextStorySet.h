@@ -16,6 +16,7 @@ namespace zel::core {
 class TextRange;
 class TextRangeSet;
 class TextStory;
+class TextPara;
 class TextWord;
 
 class TextStorySet {
@@ -42,6 +43,7 @@ public:
     virtual void loseFocus();
     virtual std::unique_ptr<TextRangeSet> textRanges() const;
     virtual std::unique_ptr<TextRangeSet> selection() const;
+    virtual std::vector<std::shared_ptr<TextPara>> paragraphs() const;
     virtual std::vector<std::shared_ptr<TextWord>> words() const;
     virtual std::vector<std::shared_ptr<TextRange>> runs() const;
     // Null outside 0 to size - 1.

@@ -18,6 +18,7 @@
 #include "document_file_dictionaries.h"
 #include "document_file_json.h"
 #include "document_file_resources.h"
+#include "text/features_file.h"
 
 namespace aihost {
 
@@ -88,8 +89,8 @@ Keys keysOf(ArtType type) {
     case ArtType::Path: add({"anchors", "closed", "guide", "style"}); break;
     case ArtType::Placed:
     case ArtType::Raster: add({"bounds"}); break;
-    case ArtType::TextFrame: add({"anchor", "matrix", "frameKind", "capacity", "chain", "link", "text"}); break;
     case ArtType::SymbolInstance: add({"symbol", "bounds"}); break;
+    case ArtType::TextFrame: add({"anchor", "matrix", "frameKind", "capacity", "chain", "link", "text", "features"}); break;
     default: break;
     }
     return keys;
@@ -127,6 +128,7 @@ TextFrame readTextFrame(const json& v, const std::string& path) {
         f.story.text = utf::utf8ToUtf16(text(*t, at(path, "text")));
         f.story.characters.resize(f.story.text.size());
     }
+    if (const json* features = optional(v, "features")) features::readStoryFeatures(*features, at(path, "features"), f.story);
     return f;
 }
 

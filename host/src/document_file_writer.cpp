@@ -13,6 +13,7 @@
 
 #include "document_file_dictionaries.h"
 #include "document_file_resources.h"
+#include "text/features_file.h"
 
 namespace aihost {
 
@@ -74,8 +75,9 @@ json artJson(const ArtSpec& spec) {
             v["chain"] = p.frame.chain;
             v["link"] = p.frame.link;
         }
-        // Only the text: character and paragraph features are not kept in the file.
         v["text"] = utf::utf16ToUtf8(p.frame.story.text);
+        if (json features = features::storyFeaturesJson(p.frame.story); !features.is_null())
+            v["features"] = std::move(features);
         break;
     }
     default: break;

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include <sdk/ai_colors.h>
 #include <sdk/ai_handles.h>
 #include <sdk/ate_types.h>
 
@@ -46,8 +47,12 @@ enum class AteKind : std::uint8_t {
     ParaStyles,
     TabStops,
     TabStop,
+    // What feature attributes hold: paints, real arrays, text fonts (one per font, kept).
+    ApplicationPaint,
+    ArrayReal,
+    Font,
 };
-constexpr std::size_t kAteKinds = static_cast<std::size_t>(AteKind::TabStop) + 1;
+constexpr std::size_t kAteKinds = static_cast<std::size_t>(AteKind::Font) + 1;
 
 // "TextRange", "Story" ...; the ledger kind is "ATE " followed by it.
 std::string_view ateKindName(AteKind kind);
@@ -86,6 +91,9 @@ struct AteObject {
     std::int32_t styleFilter = 0;      // named style sets: 0 all, 1 unused only, 2 used in a range
     std::vector<TabStopValue> tabStops;
     TabStopValue tabStop;
+    AIColor paint{};            // application paint
+    std::vector<float> reals;   // real array
+    std::size_t font = 0;       // text font: its index in the font list
 };
 
 class TextEngine : public Application::Component {
@@ -93,6 +101,7 @@ public:
     explicit TextEngine(Application& app);
     ~TextEngine() override;
     static TextEngine& of(Application& app) { return app.component<TextEngine>(); }
+    const Application& application() const { return app_; }
 
     // ---- objects and references ---------------------------------------------------
     // A new object of a kind with one reference handed out.
@@ -104,6 +113,13 @@ public:
     // stay). False when none is outstanding.
     bool release(AteKind kind, const void* handle);
     std::size_t liveObjects(AteKind kind) const;
+
+    // ---- text fonts ---------------------------------------------------------------------------
+    // The text font of the font at an index of the font list, with one reference handed out;
+    // one object per index for the application's life.
+    ATE::FontRef textFont(std::size_t index);
+    // The font list index of a live text font, or -1.
+    std::int64_t fontIndex(ATE::FontRef textFont);
 
     // ---- stories and frames -------------------------------------------------------------
     // The story of a live text frame art (no reference handed out), or null.
@@ -176,6 +192,7 @@ private:
     std::map<AIDocumentHandle, ATE::StoriesRef> storySets_;
     std::map<ATE::StoryRef, std::vector<Span>> selections_;
     std::map<AIDocumentHandle, ATE::StoryRef> focus_;
+    std::map<std::size_t, ATE::FontRef> textFonts_;
     std::int64_t reflowCalls_ = 0;
 };
 

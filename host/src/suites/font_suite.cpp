@@ -1,6 +1,7 @@
 // "AI Font Suite" 6: the host's font list, from Settings::fonts. Each font has a font key
-// and a text engine reference, and each family a typeface key, all fixed for the
-// application's life; none is counted (a plug-in has nothing to give back).
+// and each family a typeface key, fixed for the application's life and not counted. A
+// font's text engine reference belongs to the text engine, which counts every one it
+// hands out.
 #include <sdk/ai_font.h>
 
 #include <algorithm>
@@ -9,14 +10,15 @@
 
 #include <aihost/application.h>
 #include <aihost/suite.h>
+#include <aihost/text_engine.h>
 #include <aihost/unicode_strings.h>
 #include <aihost/utf.h>
 
 namespace aihost {
 namespace {
 
-// The font list is Settings::fonts as it stands at each call. A font's key and text
-// engine reference belong to its index in the list, made when first needed.
+// The font list is Settings::fonts as it stands at each call. A font's key belongs to its
+// index in the list, made when first needed.
 class Fonts : public Application::Component {
 public:
     explicit Fonts(Application& app) : app_(app) {}
@@ -24,12 +26,13 @@ public:
 
     std::size_t count() const { return app_.settings().fonts.size(); }
     const FontSpec& spec(std::size_t index) const { return app_.settings().fonts[index]; }
-    AIFontKey key(std::size_t index) { return handles(index).first; }
-    ATE::FontRef textFont(std::size_t index) { return handles(index).second; }
+    AIFontKey key(std::size_t index) {
+        while (made_.size() <= index) made_.push_back(keys_.add<AIFontKey>(made_.size()));
+        return made_[index];
+    }
 
-    // The index of a key or reference of a font still in the list, or -1.
+    // The index of a key of a font still in the list, or -1.
     std::int64_t indexOfKey(AIFontKey key) const { return listed(keys_.find(key)); }
-    std::int64_t indexOfTextFont(ATE::FontRef textFont) const { return listed(textFonts_.find(textFont)); }
 
     // The key of a family's typeface, made when first asked for.
     AITypefaceKey typeface(const std::string& family) {
@@ -51,22 +54,14 @@ public:
     const std::string* typefaceName(AITypefaceKey typeface) const { return typefaces_.find(typeface); }
 
 private:
-    std::pair<AIFontKey, ATE::FontRef> handles(std::size_t index) {
-        while (made_.size() <= index) {
-            const std::size_t next = made_.size();
-            made_.emplace_back(keys_.add<AIFontKey>(next), textFonts_.add<ATE::FontRef>(next));
-        }
-        return made_[index];
-    }
     std::int64_t listed(const std::size_t* index) const {
         return index && *index < count() ? static_cast<std::int64_t>(*index) : -1;
     }
 
     Application& app_;
     HandleTable<std::size_t> keys_{"font"};
-    HandleTable<std::size_t> textFonts_{"text font"};
     HandleTable<std::string> typefaces_{"typeface"};
-    std::vector<std::pair<AIFontKey, ATE::FontRef>> made_;
+    std::vector<AIFontKey> made_;
 };
 
 AIErr CountFonts(HostCall& call, ASInt32* count) {
@@ -113,14 +108,15 @@ AIErr FontFromFontKey(HostCall& call, AIFontKey font, ATE::FontRef* textFont) {
     Fonts& fonts = Fonts::of(call.app());
     const std::int64_t index = fonts.indexOfKey(font);
     if (index < 0 || !textFont) return kBadParameterErr;
-    *textFont = fonts.textFont(static_cast<std::size_t>(index));
+    // A new counted reference, the caller's to give back through "ATE Font Suite".
+    *textFont = TextEngine::of(call.app()).textFont(static_cast<std::size_t>(index));
     call.outHandle(*textFont);
     return kNoErr;
 }
 
 AIErr FontKeyFromFont(HostCall& call, ATE::FontRef textFont, AIFontKey* font) {
     Fonts& fonts = Fonts::of(call.app());
-    const std::int64_t index = fonts.indexOfTextFont(textFont);
+    const std::int64_t index = TextEngine::of(call.app()).fontIndex(textFont);
     if (index < 0 || !font) return kBadParameterErr;
     *font = fonts.key(static_cast<std::size_t>(index));
     call.outHandle(*font);

@@ -1,6 +1,6 @@
 // The text-engine suites whose tables name only the three entries every kind has. The
-// features and inspectors are objects the host makes; the other kinds have none, so only a
-// null reference is known to them.
+// inspectors, paints and text fonts are objects the host makes; the other kinds have none,
+// so only a null reference is known to them.
 #include "ate_suite_support.h"
 
 namespace aihost {
@@ -23,6 +23,8 @@ constexpr int hostKind(std::string_view kind) {
     if (kind == "ParaFeatures") return static_cast<int>(AteKind::ParaFeatures);
     if (kind == "CharInspector") return static_cast<int>(AteKind::CharInspector);
     if (kind == "ParaInspector") return static_cast<int>(AteKind::ParaInspector);
+    if (kind == "ApplicationPaint") return static_cast<int>(AteKind::ApplicationPaint);
+    if (kind == "Font") return static_cast<int>(AteKind::Font);
     return -1;
 }
 

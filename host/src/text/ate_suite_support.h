@@ -73,7 +73,9 @@ namespace aihost::ate {
 
 // Feature records over spans (text/span_features.cpp). `paragraph` picks the paragraph
 // features of the paragraphs the spans touch instead of the characters' own.
-TextFeatures uniqueFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph);
+// The features common to the spans: with `local` the local assignments every character
+// shares, otherwise the effective values equal over them all.
+TextFeatures uniqueFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph, bool local);
 bool hasFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph);
 // Sets (replace: merges into) or clears the records.
 void setFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph, const TextFeatures& features,

@@ -1,5 +1,6 @@
 // Feature records, contents and the operations text ranges and range sets share.
 #include "ate_suite_support.h"
+#include "features_values.h"
 
 #include <algorithm>
 
@@ -23,16 +24,22 @@ TextFeatures& recordOf(TextCharacter& c, bool paragraph) { return paragraph ? c.
 
 }  // namespace
 
-TextFeatures uniqueFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph) {
+TextFeatures uniqueFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph, bool local) {
     const std::vector<TextCharacter*> chars = covered(engine, spans, paragraph);
     if (chars.empty()) return {};
-    TextFeatures common = recordOf(*chars.front(), paragraph);
-    for (const TextCharacter* c : chars)
+    // Local: the assignments every character shares; otherwise the effective values (the
+    // assigned one or the default) that are equal over the whole range (decision 1).
+    const auto valuesOf = [&](TextCharacter& c) {
+        return local ? recordOf(c, paragraph) : features::effective(engine.application(), recordOf(c, paragraph), paragraph);
+    };
+    TextFeatures common = valuesOf(*chars.front());
+    for (TextCharacter* c : chars) {
+        const TextFeatures other = valuesOf(*c);
         std::erase_if(common.values, [&](const auto& entry) {
-            const auto& other = recordOf(const_cast<TextCharacter&>(*c), paragraph).values;
-            const auto it = other.find(entry.first);
-            return it == other.end() || it->second != entry.second;
+            const auto it = other.values.find(entry.first);
+            return it == other.values.end() || it->second != entry.second;
         });
+    }
     return common;
 }
 
@@ -81,10 +88,10 @@ ATE::ATEErr copyContents(HostCall& call, const std::vector<Span>& spans, ASUnico
 
 namespace shared {
 
-ATE::ATEErr features(HostCall& call, const std::vector<Span>* spans, bool paragraph, bool, void** out) {
+ATE::ATEErr features(HostCall& call, const std::vector<Span>* spans, bool paragraph, bool local, void** out) {
     if (!spans) return ATE::kBadParameter;
     AteObject record;
-    record.features = uniqueFeatures(engine(call), *spans, paragraph);
+    record.features = uniqueFeatures(engine(call), *spans, paragraph, local);
     return handOut(call, paragraph ? AteKind::ParaFeatures : AteKind::CharFeatures, std::move(record), out);
 }
 

@@ -14,9 +14,9 @@ constexpr std::array<std::string_view, kAteKinds> kKindNames = {
     "TextRange",     "TextRanges",    "Story",         "Stories",       "Paragraph",  "WordsIterator",
     "ParagraphsIterator", "TextRunsIterator", "TextFramesIterator", "TextFrame", "CharFeatures",
     "ParaFeatures",  "CharInspector", "ParaInspector", "CharStyles",    "ParaStyles", "TabStops",
-    "TabStop"};
+    "TabStop",       "ApplicationPaint", "ArrayReal", "Font"};
 
-bool persistent(AteKind kind) { return kind == AteKind::Story || kind == AteKind::Stories; }
+bool persistent(AteKind kind) { return kind == AteKind::Story || kind == AteKind::Stories || kind == AteKind::Font; }
 }  // namespace
 
 std::string_view ateKindName(AteKind kind) { return kKindNames[static_cast<std::size_t>(kind)]; }
@@ -73,6 +73,24 @@ bool TextEngine::release(AteKind kind, const void* handle) {
 }
 
 std::size_t TextEngine::liveObjects(AteKind kind) const { return table(kind).size(); }
+
+ATE::FontRef TextEngine::textFont(std::size_t index) {
+    if (const auto it = textFonts_.find(index); it != textFonts_.end()) {
+        addRef(AteKind::Font, it->second);
+        return it->second;
+    }
+    AteObject font;
+    font.font = index;
+    const auto ref = static_cast<ATE::FontRef>(make(AteKind::Font, std::move(font)));
+    textFonts_.emplace(index, ref);
+    return ref;
+}
+
+std::int64_t TextEngine::fontIndex(ATE::FontRef textFont) {
+    const AteObject* font = find(AteKind::Font, textFont);
+    if (!font || font->font >= app_.settings().fonts.size()) return -1;
+    return static_cast<std::int64_t>(font->font);
+}
 
 // ---- stories and frames -------------------------------------------------------------------
 

@@ -285,4 +285,55 @@ ITabStop ITabStops::Item(ASInt32 index) const { return object<ITabStop>(&B::Item
 void ITabStops::Remove(ASInt32 index) { call(&B::Remove, index); }
 void ITabStops::RemoveAll() { call(&B::RemoveAll); }
 
+// ---- features and the values they hold ---------------------------------------------------
+
+ASInt32 IArrayReal::GetSize() const { return get<ASInt32>(&ATEArrayRealSuite::GetSize); }
+float IArrayReal::Item(ASInt32 index) const { return get<float>(&ATEArrayRealSuite::Item, index); }
+
+namespace {
+// The host's form of a feature value and back.
+template <class V> struct FeatureForm { using Host = V; static V in(Host h) { return h; } static Host out(const V& v) { return v; } };
+template <> struct FeatureForm<bool> {
+    using Host = ATEBool8;
+    static bool in(Host h) { return h != 0; }
+    static Host out(bool v) { return v ? 1 : 0; }
+};
+template <class W>
+    requires requires(const W& w) { w.GetRef(); }
+struct FeatureForm<W> {
+    using Host = typename W::RefType;
+    static W in(Host h) { return W(h); }
+    static Host out(const W& w) { return w.GetRef(); }
+};
+}  // namespace
+
+ICharFeatures ICharFeatures::Clone() const { return object<ICharFeatures>(&ATECharFeaturesSuite::Clone); }
+IParaFeatures IParaFeatures::Clone() const { return object<IParaFeatures>(&ATEParaFeaturesSuite::Clone); }
+
+#define ATE_FEATURE_DEFINE(Cls, Name, Kind)                                                  \
+    ATE_FEATURE_VALUE_##Kind Cls::Get##Name(bool* assigned) const {                         \
+        using Form = FeatureForm<ATE_FEATURE_VALUE_##Kind>;                                  \
+        ATEBool8 isAssigned = 0;                                                             \
+        typename Form::Host value{};                                                         \
+        check(suite().Get##Name(GetRef(), &isAssigned, &value));                             \
+        if (assigned) *assigned = isAssigned != 0;                                           \
+        return Form::in(value);                                                              \
+    }                                                                                        \
+    void Cls::Set##Name(const ATE_FEATURE_VALUE_##Kind& value) {                            \
+        check(suite().Set##Name(GetRef(), FeatureForm<ATE_FEATURE_VALUE_##Kind>::out(value))); \
+    }
+#define ATE_CHAR_DEFINE(name, Name, Kind, get, set, clear)                \
+    ATE_FEATURE_DEFINE(ICharFeatures, Name, Kind)                         \
+    void ICharFeatures::Clear##Name() { call(&ATECharFeaturesSuite::Clear##Name); }
+#define ATE_PARA_DEFINE(name, Name, Kind, get, set) ATE_FEATURE_DEFINE(IParaFeatures, Name, Kind)
+#define ATE_PARA_CLEAR_DEFINE(Name, clear, ...) \
+    void IParaFeatures::Clear##Name() { call(&ATEParaFeaturesSuite::Clear##Name); }
+ATE_CHAR_FEATURES(ATE_CHAR_DEFINE)
+ATE_PARA_FEATURES(ATE_PARA_DEFINE)
+ATE_PARA_CLEARERS(ATE_PARA_CLEAR_DEFINE)
+#undef ATE_CHAR_DEFINE
+#undef ATE_PARA_DEFINE
+#undef ATE_PARA_CLEAR_DEFINE
+#undef ATE_FEATURE_DEFINE
+
 }  // namespace ATE

@@ -1,6 +1,6 @@
 // Text in the host's document files: a frame's story, kind, capacity and chain are read,
 // reach the text engine, and come back the same from a save; malformed text entries are
-// refused with their place; features are not kept.
+// refused with their place; character and paragraph features are kept, in stretches.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,17 +95,54 @@ TEST_F(TextDocumentFileTest, SaveThenOpenGivesTheSameTextAndTheSameFile) {
     EXPECT_EQ(point.find("link"), std::string::npos) << point;
 }
 
-TEST_F(TextDocumentFileTest, TextEditedThroughTheEngineIsSavedWithoutItsFeatures) {
+TEST_F(TextDocumentFileTest, FeaturesSurviveASaveAndTheReadingOfTheFile) {
     openText(documentWith(R"({"type": "text frame", "text": "old"})"));
-    TextEngine::of(app).text(storyOf(0).GetRef())->characters[0].features.values[1] = "bold";
     ATE::ITextRange range = rangeOf(0);
     range.Remove();
     range.InsertAfter(hosttest::units(u"new\rtext").data());
     range = ATE::ITextRange();
-    const DocumentSpec saved = parseDocumentText(documentText(Documents::of(app).spec(doc)));
-    const StoryText& story = saved.layers[0].art[0].properties.frame.story;
+    StoryText& edited = *TextEngine::of(app).text(storyOf(0).GetRef());
+    // Size 8 on "new", a font and a paint on the rest; the second paragraph spaced and
+    // given default character features with a dash array.
+    for (std::size_t i = 0; i < 3; ++i) edited.characters[i].features.values = {{6, "8"}};
+    for (std::size_t i = 3; i < 8; ++i) edited.characters[i].features.values = {{5, "Alpha Sans"}, {59, "5 1 0 0"}};
+    for (std::size_t i = 4; i < 8; ++i) edited.characters[i].paragraph.values = {{9, "4.5"}, {44, "71=3\x1f" "1.5"}};
+    const std::string saved = documentText(Documents::of(app).spec(doc));
+    const DocumentSpec again = parseDocumentText(saved);
+    const StoryText& story = again.layers[0].art[0].properties.frame.story;
     EXPECT_EQ(story.text, u"new\rtext");
-    EXPECT_EQ(story.characters, std::vector<TextCharacter>(8));
+    EXPECT_EQ(story.characters, edited.characters);
+    // Three stretches: "new", the CR, "text".
+    EXPECT_NE(saved.find("\"features\""), std::string::npos) << saved;
+    EXPECT_EQ(documentText(again), saved);
+}
+
+TEST_F(TextDocumentFileTest, MalformedFeaturesAreRefusedWithTheirPlace) {
+    const struct {
+        std::string features;
+        const char* message;
+    } rows[] = {
+        {R"({})", "layers[0].art[0].features: expected an array of stretches"},
+        {R"([{"start": 0}])", "layers[0].art[0].features[0]: expected \"start\" and \"end\""},
+        {R"([{"start": 0, "end": 4}])", "layers[0].art[0].features[0].end: expected a position from 0 to 3"},
+        {R"([{"start": 2, "end": 1}])", "layers[0].art[0].features[0].end: expected an end not before the start"},
+        {R"([{"start": 0, "end": 1, "bold": true}])", "layers[0].art[0].features[0].bold: not a known key here"},
+        {R"([{"start": 0, "end": 1, "character": {"1": "x"}}])",
+         "layers[0].art[0].features[0].character.1: not a character attribute"},
+        {R"([{"start": 0, "end": 1, "paragraph": {"2": "x"}}])",
+         "layers[0].art[0].features[0].paragraph.2: not a paragraph attribute"},
+        {R"([{"start": 0, "end": 1, "character": {"6": 12}}])",
+         "layers[0].art[0].features[0].character.6: expected the value's text"},
+    };
+    for (const auto& row : rows) {
+        const std::string art = R"({"type": "text frame", "text": "abc", "features": )" + row.features + "}";
+        try {
+            parseDocumentText(documentWith(art));
+            ADD_FAILURE() << "read: " << row.features;
+        } catch (const DocumentFileError& e) {
+            EXPECT_EQ(std::string(e.what()), row.message) << row.features;
+        }
+    }
 }
 
 TEST_F(TextDocumentFileTest, MalformedTextEntriesAreRefusedWithTheirPlace) {

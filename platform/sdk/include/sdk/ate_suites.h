@@ -320,6 +320,8 @@ static_assert(offsetof(ATETabStopSuite, GetTabType) == 4 * sizeof(void*));
 static_assert(offsetof(ATETabStopSuite, HasLeader) == 8 * sizeof(void*));
 static_assert(offsetof(ATETabStopSuite, SetDecimalCharacter) == 12 * sizeof(void*));
 
+#include <sdk/ate_feature_suites.h>
+
 // One pointer per suite, read by the wrapper classes (sdk/ate_wrappers.h); null until the
 // plug-in acquires the suite.
 #define ATE_PLAIN_SUITE(kind, version) extern ATE##kind##Suite* sATE##kind;

@@ -7,6 +7,7 @@
 #pragma once
 #include <utility>
 
+#include <sdk/ate_feature_list.h>
 #include <sdk/ate_suites.h>
 
 namespace ATE {
@@ -92,9 +93,12 @@ class ITextFrame;
 class ICharStyles;
 class IParaStyles;
 
+class ICharFeatures;
+class IParaFeatures;
+
 // Kinds the system only holds and hands back here.
-ATE_WRAPPER(ICharFeatures, CharFeatures) ATE_END_WRAPPER
-ATE_WRAPPER(IParaFeatures, ParaFeatures) ATE_END_WRAPPER
+ATE_WRAPPER(IFont, Font) ATE_END_WRAPPER
+ATE_WRAPPER(IApplicationPaint, ApplicationPaint) ATE_END_WRAPPER
 ATE_WRAPPER(ICharInspector, CharInspector) ATE_END_WRAPPER
 ATE_WRAPPER(IParaInspector, ParaInspector) ATE_END_WRAPPER
 ATE_WRAPPER(ICharStyle, CharStyle) ATE_END_WRAPPER
@@ -298,6 +302,47 @@ ATE_WRAPPER(ITabStops, TabStops)
     void RemoveAll();
 ATE_END_WRAPPER
 
+ATE_WRAPPER(IArrayReal, ArrayReal)
+    ASInt32 GetSize() const;
+    float Item(ASInt32 index) const;
+ATE_END_WRAPPER
+
+// The value a feature's getter answers and its setter takes, by kind (sdk/ate_feature_list.h).
+// A getter writes the assigned flag; an object it answers holds the reference the host
+// handed out (null when the host has none). A setter keeps the caller's reference.
+#define ATE_FEATURE_VALUE_Real float
+#define ATE_FEATURE_VALUE_Int ASInt32
+#define ATE_FEATURE_VALUE_Bool bool
+#define ATE_FEATURE_VALUE_Enum ASInt32
+#define ATE_FEATURE_VALUE_Font IFont
+#define ATE_FEATURE_VALUE_Paint IApplicationPaint
+#define ATE_FEATURE_VALUE_Reals IArrayReal
+#define ATE_FEATURE_VALUE_TabStops ITabStops
+#define ATE_FEATURE_VALUE_CharFeatures ICharFeatures
+#define ATE_FEATURE_ACCESSORS(name, Name, Kind, get, set, ...)          \
+    ATE_FEATURE_VALUE_##Kind Get##Name(bool* assigned) const;          \
+    void Set##Name(const ATE_FEATURE_VALUE_##Kind& value);
+#define ATE_FEATURE_CLEARER(Name) void Clear##Name();
+#define ATE_CHAR_CLEARER(name, Name, Kind, get, set, clear) ATE_FEATURE_CLEARER(Name)
+#define ATE_PARA_CLEARER(Name, clear, ...) ATE_FEATURE_CLEARER(Name)
+
+ATE_WRAPPER(ICharFeatures, CharFeatures)
+    // A new set holding every assignment of this one (entry 4).
+    ICharFeatures Clone() const;
+    ATE_CHAR_FEATURES(ATE_FEATURE_ACCESSORS)
+    ATE_CHAR_FEATURES(ATE_CHAR_CLEARER)
+ATE_END_WRAPPER
+
+ATE_WRAPPER(IParaFeatures, ParaFeatures)
+    IParaFeatures Clone() const;
+    ATE_PARA_FEATURES(ATE_FEATURE_ACCESSORS)
+    ATE_PARA_CLEARERS(ATE_PARA_CLEARER)
+ATE_END_WRAPPER
+
+#undef ATE_CHAR_CLEARER
+#undef ATE_PARA_CLEARER
+#undef ATE_FEATURE_CLEARER
+#undef ATE_FEATURE_ACCESSORS
 #undef ATE_WRAPPER
 #undef ATE_END_WRAPPER
 
