@@ -14,7 +14,10 @@ INT_PTR CALLBACK dialogProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
 
 }  // namespace
 
+// WM_CLOSE is the dialog's own, so its default handling (IDCANCEL, OnCancel) is over when
+// a class that overrides OnWndMsg sees the message come back.
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_WM_CLOSE()
     ON_COMMAND(IDOK, OnOKCommand)
     ON_COMMAND(IDCANCEL, OnCancelCommand)
 END_MESSAGE_MAP()

@@ -2,6 +2,8 @@
 // units, the order of WM_SETFONT and WM_INITDIALOG) and the dialog's default procedure.
 #include "window_fixture.h"
 
+#include "platform/dialog_template_resource.h"
+
 #include <cstring>
 #include <string>
 
@@ -64,6 +66,7 @@ protected:
         seen = {};
         owner = topLevel({0, 0, 300, 300});
     }
+    platform_test::DialogTemplateResource resource;
     HWND owner = nullptr;
 };
 
@@ -101,17 +104,19 @@ TEST_F(DialogTemplate, HiddenDialogWithTemplateFontAndDialogUnits) {
     SelectObject(dc, old);
     ReleaseDC(dialog, dc);
     ASSERT_FALSE(win32::testing::drawLog().empty());
-    // 9 points at 96 DPI, normal weight
-    EXPECT_NE(win32::testing::drawLog().front().find("SelectObject font Tahoma/-12/400"), std::string::npos)
-        << win32::testing::drawLog().front();
+    const HDC screen = GetDC(nullptr);
+    const int height = MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72);  // 9 points, normal weight
+    ReleaseDC(nullptr, screen);
+    const std::string expected = "SelectObject font Tahoma/-" + std::to_string(height) + "/400";
+    EXPECT_NE(win32::testing::drawLog().front().find(expected), std::string::npos) << win32::testing::drawLog().front();
 
     const SIZE units = tahomaUnits();
     EXPECT_GE(units.cx, 4);
-    EXPECT_LE(units.cx, 9);
+    EXPECT_GT(units.cy, units.cx);
     RECT mapped{0, 0, 100, 100};
     ASSERT_TRUE(MapDialogRect(dialog, &mapped));
-    EXPECT_EQ(mapped.right, 100 * units.cx / 4);
-    EXPECT_EQ(mapped.bottom, 100 * units.cy / 8);
+    EXPECT_EQ(mapped.right, MulDiv(100, units.cx, 4));
+    EXPECT_EQ(mapped.bottom, MulDiv(100, units.cy, 8));
     RECT client{};
     GetClientRect(dialog, &client);
     EXPECT_EQ(client.right, mapped.right);
