@@ -8,7 +8,8 @@ namespace zel::aip {
 
 namespace {
 
-constexpr std::int32_t kNormalState = 10;
+// Context 10 is a panel; the host's colours take the panel flag.
+constexpr std::int32_t kPanelContext = 10;
 constexpr std::int32_t kBackgroundRole = 10;
 // The light theme's background is the host's, a little lighter.
 constexpr double kLightBackgroundLift = 0.09;
@@ -34,7 +35,7 @@ constexpr std::int32_t kOtherKind = -1;
 // A failed call leaves the preset opaque black.
 Color hostColor(std::int32_t state, std::int32_t kind) {
     AIAlphaFirstColor color{1.0, 0.0, 0.0, 0.0};
-    if (themeSuiteHeld()) sAIUITheme->GetUIComponentColor(state == kNormalState, kind, &color);
+    if (themeSuiteHeld()) sAIUITheme->GetUIComponentColor(state == kPanelContext, kind, &color);
     return Color(color);
 }
 
@@ -57,7 +58,7 @@ Color Illustrator::uiThemeColor(std::int32_t state, std::int32_t role) const {
 }
 
 double Illustrator::uiBrightness() const {
-    const Color background = uiThemeColor(kNormalState, kBackgroundRole);
+    const Color background = uiThemeColor(kPanelContext, kBackgroundRole);
     return (background.red + background.green + background.blue) / 3.0;
 }
 

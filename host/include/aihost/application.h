@@ -108,7 +108,7 @@ struct Settings {
     std::string locale = "en_US";          // of the user interface; its language code comes from the host's table
     std::optional<double> uiScale;         // stored as the preference "UIPreferences/appScaleFactor" when set
     UIBrightness brightness = UIBrightness::MediumDark;
-    // (normal state, colour kind) -> colour, in place of the brightness level's own.
+    // (panel, colour kind) -> colour, in place of the brightness level's own.
     std::map<std::pair<bool, std::int32_t>, AIAlphaFirstColor> themeColors;
     std::vector<FontSpec> fonts = defaultFonts();
     std::map<std::int32_t, std::string> folders;  // folder kind -> path

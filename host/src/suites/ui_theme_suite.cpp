@@ -24,41 +24,44 @@ double backgroundGrey(UIBrightness level) {
     return 0.325;
 }
 
-// The grey of a colour kind at a brightness level: -1 the host's plain colour and 0 the
-// panel background, 2 text, 3 the inside of fields, 4 borders. False for other kinds.
-bool levelGrey(UIBrightness level, ASInt32 kind, double& grey) {
+// The colour of a kind at a brightness level: -1 the host's plain colour and 0 the panel
+// background, 1 foreground text, 2 the accent (focus and highlight), 3 the inside of
+// fields, 4 borders. False for other kinds.
+bool levelColor(UIBrightness level, ASInt32 kind, AIAlphaFirstColor& color) {
     const double background = backgroundGrey(level);
     const bool dark = isDark(level);
+    const auto grey = [&](double g) { color = {1.0, g, g, g}; };
     switch (kind) {
         case -1:
         case 0:
-            grey = background;
+            grey(background);
+            return true;
+        case 1:
+            grey(dark ? 0.85 : 0.15);
             return true;
         case 2:
-            grey = dark ? 0.85 : 0.15;
+            color = dark ? AIAlphaFirstColor{1.0, 0.20, 0.55, 0.95} : AIAlphaFirstColor{1.0, 0.05, 0.42, 0.85};
             return true;
         case 3:
-            grey = dark ? background * 0.7 : 1.0;
+            grey(dark ? background * 0.7 : 1.0);
             return true;
         case 4:
-            grey = dark ? background + 0.2 : background - 0.25;
+            grey(dark ? background + 0.2 : background - 0.25);
             return true;
         default:
             return false;
     }
 }
 
-// The other state than the normal one shows the normal colours half transparent.
-AIErr GetUIComponentColor(HostCall& call, AIBoolean normal, ASInt32 kind, AIAlphaFirstColor* color) {
+// Panels (first argument non-zero) and dialogs share the level's colours, all opaque; a
+// colour set in Settings::themeColors is answered as set.
+AIErr GetUIComponentColor(HostCall& call, AIBoolean panel, ASInt32 kind, AIAlphaFirstColor* color) {
     if (!color) return kBadParameterErr;
     const Settings& settings = call.app().settings();
-    const auto chosen = settings.themeColors.find({normal != 0, kind});
-    double grey = 0;
+    const auto chosen = settings.themeColors.find({panel != 0, kind});
     if (chosen != settings.themeColors.end()) {
         *color = chosen->second;
-    } else if (levelGrey(settings.brightness, kind, grey)) {
-        *color = {normal ? 1.0 : 0.5, grey, grey, grey};
-    } else {
+    } else if (!levelColor(settings.brightness, kind, *color)) {
         return kBadParameterErr;
     }
     call.outReal(color->alpha).outReal(color->red).outReal(color->green).outReal(color->blue);

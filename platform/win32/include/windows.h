@@ -828,3 +828,5 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 #include <win32/gdi_draw.h>
 #include <win32/hooks.h>
 #include <win32/format_message.h>
+#include <win32/controls.h>
+#include <win32/dialogs.h>

@@ -1,5 +1,6 @@
 // Window classes and the atom table they share with registered window messages.
 #include "internal.h"
+#include "internal_controls.h"
 #include "internal_windows.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ std::shared_ptr<WindowClass> findClass(LPCWSTR name, HINSTANCE instance, bool le
     if (lenient)
         for (auto& c : s.classes)
             if (equalsNoCase(c->name, name)) return c;
-    return nullptr;
+    return predefinedClass(name);
 }
 
 }  // namespace win32impl

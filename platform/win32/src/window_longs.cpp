@@ -37,6 +37,25 @@ LONG exchangeLong(HWND hWnd, int nIndex, const LONG* replacement, Fallback&& fal
     return exchangeExtra<LONG>(*w, nIndex, replacement).value_or(0);
 }
 
+// A new owner must be a live top-level window that the window does not already own,
+// directly or through others: an ownership cycle would make destroying either window
+// destroy the other without end. Refused with ERROR_INVALID_PARAMETER (locked).
+bool ownerAcceptable(HWND h, HWND owner) {
+    if (owner == nullptr) return true;
+    Window* o = findWindow(owner);
+    if (!o || (o->style & WS_CHILD)) {
+        SetLastError(o ? ERROR_INVALID_PARAMETER : ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    for (Window* step = o; step; step = step->owner ? findWindow(step->owner) : nullptr) {
+        if (step->handle == h) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -76,6 +95,7 @@ LONG_PTR WINAPI SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
             return reinterpret_cast<LONG_PTR>(w->parent);
         }
         old = reinterpret_cast<LONG_PTR>(w->owner);
+        if (!ownerAcceptable(hWnd, reinterpret_cast<HWND>(dwNewLong))) return 0;
         w->owner = reinterpret_cast<HWND>(dwNewLong);
         return old;
     case GWLP_ID:

@@ -9,8 +9,9 @@ constexpr const char* kAIUIThemeSuite = "AI User Interface Theme Suite";
 constexpr std::int32_t kAIUIThemeSuiteVersion = 2;
 
 struct AIUIThemeSuite {
-    // 1st: the colour of a kind, for the state "selected" (non-zero) or normal.
-    AIErr (*GetUIComponentColor)(AIBoolean selected, ASInt32 kind, AIAlphaFirstColor* color);
+    // 1st: the colour of a kind (-1/0 background, 1 text, 2 accent, 3 field inside, 4
+    // borders) for a panel (non-zero) or a dialog.
+    AIErr (*GetUIComponentColor)(AIBoolean panel, ASInt32 kind, AIAlphaFirstColor* color);
     // 2nd: non-zero when the host shows its dark theme.
     AIBoolean (*IsDarkTheme)();
 };
