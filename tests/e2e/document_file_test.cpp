@@ -12,12 +12,13 @@
 #include <aihost/document_file.h>
 
 #include "run_command.h"
+#include "support/source_tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kSample = (fs::path(__FILE__).parent_path() / "../../host/samples/tagged.json").string();
+const std::string kSample = (testsupport::sourceTree() / "host/samples/tagged.json").string();
 
 class DocumentFileTool : public ::testing::Test {
 protected:

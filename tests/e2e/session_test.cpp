@@ -16,12 +16,13 @@
 #include <vector>
 
 #include "run_command.h"
+#include "support/source_tree.h"
 
 namespace {
 
 std::string directoryOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
-std::string goldenFile() { return directoryOf(__FILE__) + "/session_trace.txt"; }
+std::string goldenFile() { return (testsupport::sourceTree() / "tests/e2e/session_trace.txt").string(); }
 
 // Keeps the host's preferences file out of the user's home.
 std::string settingsFolder() {
@@ -74,7 +75,7 @@ void expectSameLines(const std::string& actual, const std::string& expected) {
 void updateGolden(const std::string& actual) {
     std::string golden = actual;
     for (const auto& [placeholder, path] : placeholders()) golden = replaceAll(golden, path, placeholder);
-    const std::string sourceRoot = directoryOf(directoryOf(directoryOf(__FILE__)));
+    const std::string sourceRoot = testsupport::sourceTree().string();
     const std::string buildRoot = directoryOf(directoryOf(PLAQET_MODULE));
     for (const std::string& machinePath : {sourceRoot, buildRoot})
         ASSERT_EQ(golden.find(machinePath), std::string::npos) << "a machine path in the trace: " << machinePath;

@@ -16,13 +16,14 @@
 #include <aihost/unicode_strings.h>
 
 #include "test_support.h"
+#include "support/source_tree.h"
 
 using aihost::kBadParameterErr;
 
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kSample = fs::path(__FILE__).parent_path() / "../../host/samples/tagged.json";
+const fs::path kSample = testsupport::sourceTree() / "host/samples/tagged.json";
 
 AICustomColor rgbDefinition(AIReal r, AIReal g, AIReal b, ASInt16 flag = 0) {
     AICustomColor c{};

@@ -15,6 +15,7 @@
 #include <aihost/dictionaries.h>
 #include <aihost/documents.h>
 #include <aihost/resources.h>
+#include "support/source_tree.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 using aihost::ArtType;
 using aihost::DocumentSpec;
 
-const fs::path kSample = fs::path(__FILE__).parent_path() / "../../host/samples/tagged.json";
+const fs::path kSample = testsupport::sourceTree() / "host/samples/tagged.json";
 
 class DocumentFileTest : public ::testing::Test {
 protected:

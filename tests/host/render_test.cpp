@@ -15,13 +15,14 @@
 
 #include <aihost/document_file.h>
 #include <aihost/render.h>
+#include "support/source_tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using aihost::DocumentSpec;
 
-const fs::path kSample = fs::path(__FILE__).parent_path() / "../../host/samples/tagged.json";
+const fs::path kSample = testsupport::sourceTree() / "host/samples/tagged.json";
 
 struct Rgb {
     int red, green, blue;

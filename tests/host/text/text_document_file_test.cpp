@@ -13,13 +13,14 @@
 #include <aihost/text_engine.h>
 
 #include "text_fixture.h"
+#include "support/source_tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace aihost;
 
-const fs::path kSample = fs::path(__FILE__).parent_path() / "../../../host/samples/tagged.json";
+const fs::path kSample = testsupport::sourceTree() / "host/samples/tagged.json";
 
 // One layer of the art given (a JSON array's items).
 std::string documentWith(const std::string& art) {
