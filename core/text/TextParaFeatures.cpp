@@ -12,16 +12,9 @@
 namespace zel::core {
 
 namespace {
+using detail::readCode;
 using Holder = zel::aip::TextParaFeatures;
 
-// A coded attribute: the framework code of an assigned host value.
-bool readCode(const Holder* holder, bool (Holder::*get)(std::int32_t&) const, std::int32_t& value,
-              std::int32_t (*toCore)(std::int32_t)) {
-    std::int32_t host = 0;
-    if (holder == nullptr || !(holder->*get)(host)) return false;
-    value = toCore(host);
-    return true;
-}
 }  // namespace
 
 TextParaFeatures::TextParaFeatures(zel::aip::TextParaFeatures* holder) : holder_(detail::takeUse(holder)) {}

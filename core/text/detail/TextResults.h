@@ -2,6 +2,7 @@
 // handles: each handle takes its own use of the holder, then the use handed up is given
 // back, also when building the handle throws.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,16 @@ std::vector<std::shared_ptr<Handle>> wrapHeldList(utils::Vector<Holder*>* held) 
     for (const auto& hold : holds)
         if (*hold) result.push_back(std::make_shared<Handle>(hold->get()));
     return result;
+}
+
+// A coded attribute of a features holder: the framework code of an assigned host value.
+template <class Holder>
+bool readCode(const Holder* holder, bool (Holder::*get)(std::int32_t&) const, std::int32_t& value,
+              std::int32_t (*toCore)(std::int32_t)) {
+    std::int32_t host = 0;
+    if (holder == nullptr || !(holder->*get)(host)) return false;
+    value = toCore(host);
+    return true;
 }
 
 }  // namespace zel::core::detail
