@@ -12,6 +12,7 @@
 #include "core/utils/Callback.h"
 #include "core/utils/Strings.h"
 #include "zel_plat/Sources/http/InternetGET.h"
+#include "zel_plat/Sources/http/InternetPOST.h"
 
 namespace zel::aip {
 
@@ -110,6 +111,7 @@ std::uint32_t BasePlugin::preShutdown() {
     log("Stopping all pending HTTP GET callbacks\n");
     zel::plat::InternetGET::markShutdown();
     log("Stopping all pending HTTP POST callbacks\n");
+    zel::plat::InternetPOST::markShutdown();
     log("Ending base plugin pre-shutdown\n");
     return 0;
 }

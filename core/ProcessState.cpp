@@ -8,6 +8,7 @@ void resetProcessState() {
     resetScheduledCallbacks();
     resetKeyMonitors();
     resetGETShutdown();
+    resetPOSTShutdown();
 }
 
 }  // namespace zel::core::testing

@@ -22,9 +22,10 @@ void resetSuitePointers();
 void resetScheduledCallbacks();
 // The table of key monitors, released at shutdown: a new, empty one (zel_pui/Sources/ui/KeyMonitors.cpp).
 void resetKeyMonitors();
-// The GET requests' shutdown mark, after which workers drop their reports
-// (zel_plat/Sources/http/InternetGETShared.cpp).
+// The GET and the POST requests' shutdown marks, after which workers drop their reports
+// (zel_plat/Sources/http/InternetSession.cpp).
 void resetGETShutdown();
+void resetPOSTShutdown();
 
 // The entry point's mark that the plug-in has been shut down, after which no startup call
 // creates a plug-in again (core/PluginMain.cpp). Not part of resetProcessState: it links

@@ -102,18 +102,21 @@ private:
         if (top() != ElementExpected && !keys_.empty()) keys_.pop_back();
     }
 
-    // Hands the new node (count 1) to the innermost open container; a refused member is
-    // destroyed. False when no container is open: a scalar after the outermost container.
-    bool attach(Node* node) {
-        if (open_.empty()) {
-            node->release();
-            return false;
-        }
+    // Files the node in the innermost open container, which takes its own reference (a
+    // member under a key already taken is refused).
+    void fileInOpenContainer(Node* node) {
         Node* container = open_.back();
         if (container->type() == Object) container->addMember(node);
         else container->appendElement(node);
+    }
+
+    // Hands the new scalar (count 1) to the innermost open container; a refused member is
+    // destroyed. False when no container is open: a scalar after the outermost container.
+    bool attach(Node* node) {
+        const bool inContainer = !open_.empty();
+        if (inContainer) fileInOpenContainer(node);
         node->release();
-        return true;
+        return inContainer;
     }
 
     std::string scalarKey() const { return keyFor(belowTop() == ElementExpected); }
@@ -197,6 +200,9 @@ private:
     bool open(std::uint32_t type, std::uint32_t openState, std::uint32_t waitState, char closing, std::size_t& at) {
         if (open_.size() >= kMaxDepth) return false;
         Node* node = Node::create(type, keyFor(top() == ElementExpected));
+        // Filed while still empty, which its container checks at once; the reader keeps
+        // its own reference until the container closes.
+        if (!open_.empty()) fileInOpenContainer(node);
         open_.push_back(node);
         if (result_ == nullptr) result_ = node;
         push(openState);
@@ -206,18 +212,13 @@ private:
         return true;
     }
 
-    // The closed container joins the one still open; after the outermost one has closed,
-    // a further container is read and discarded.
+    // The closed container stays with the one it was filed in (a refused member goes);
+    // the outermost one is the result, and a further container after it is discarded.
     void closeContainer() {
         Node* node = open_.back();
         open_.pop_back();
-        if (!open_.empty()) {
-            attach(node);
-        } else if (node == result_) {
-            resultClosed_ = true;
-        } else {
-            node->release();
-        }
+        if (open_.empty() && node == result_) resultClosed_ = true;
+        else node->release();
     }
 
     bool closeArray(std::size_t& at) {

@@ -28,36 +28,33 @@ public:
     }
 
 private:
-    void lineEnd() {
-        if (pretty_) out_.append("\r\n");
-    }
-    void indent(std::uint32_t depth) {
-        if (pretty_) out_.append(depth, '\t');
+    // CR LF and `depth` tabs.
+    void lineEnd(std::uint32_t depth) {
+        if (!pretty_) return;
+        out_.append("\r\n", 2);
+        out_.append(depth, '\t');
     }
 
     void open(char bracket, std::uint32_t depth) {
-        if (depth > 0) {
-            lineEnd();
-            indent(depth);
-        }
+        if (depth > 0) lineEnd(depth);
         out_.push_back(bracket);
-        lineEnd();
     }
     void close(char bracket, std::uint32_t depth) {
-        lineEnd();
-        indent(depth);
+        lineEnd(depth);
         out_.push_back(bracket);
+    }
+    // Between the bracket and the first child, and between children: the child's line.
+    void childLine(bool first, std::uint32_t depth) {
+        if (!first) out_.push_back(',');
+        lineEnd(depth);
     }
 
     void writeArray(const Node& node, std::uint32_t depth) {
         open('[', depth);
         const Node::Elements& elements = *node.elements();
+        if (elements.empty()) lineEnd(0);
         for (std::size_t i = 0; i < elements.size(); ++i) {
-            if (i > 0) {
-                out_.push_back(',');
-                lineEnd();
-            }
-            indent(depth + 1);
+            childLine(i == 0, depth + 1);
             if (elements[i] != nullptr) write(*elements[i], depth + 1);
         }
         close(']', depth);
@@ -68,16 +65,13 @@ private:
         bool first = true;
         for (const auto& [key, member] : *node.members()) {
             if (member == nullptr) continue;
-            if (!first) {
-                out_.push_back(',');
-                lineEnd();
-            }
+            childLine(first, depth + 1);
             first = false;
-            indent(depth + 1);
             detail::appendQuoted(out_, key);  // a member is always filed under its own key
             out_.push_back(':');
             write(*member, depth + 1);
         }
+        if (first) lineEnd(0);
         close('}', depth);
     }
 
@@ -85,11 +79,22 @@ private:
     bool pretty_;
 };
 
+// Room for a few bytes per child of the outermost container, so that a large text grows
+// through fewer copies; finding the exact size would cost a walk of the whole tree.
+std::size_t roomFor(const Node& node) {
+    constexpr std::size_t kBytesPerChild = 16;
+    if (const Node::Elements* elements = node.elements()) return elements->size() * kBytesPerChild;
+    if (const Node::Members* members = node.members()) return members->size() * kBytesPerChild;
+    return 0;
+}
+
 }  // namespace
 
 std::string write(const Node* node, int pretty, std::uint32_t depth) {
     std::string out;
-    if (node != nullptr) Writer(out, pretty != 0).write(*node, depth);
+    if (node == nullptr) return out;
+    out.reserve(roomFor(*node));
+    Writer(out, pretty != 0).write(*node, depth);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 
+#include "core/json/NodePool.h"
 #include "core/utils/Strings.h"
 
 namespace zel::json {
@@ -22,6 +23,10 @@ std::int64_t roundedToInteger(double x) {
 }
 
 }  // namespace
+
+void* Node::operator new(std::size_t size) { return detail::allocateNode(size); }
+
+void Node::operator delete(void* block, std::size_t size) noexcept { detail::freeNode(block, size); }
 
 Node::Node(std::uint32_t type, const std::string& key) : type_(type), key_(key), elements_(nullptr) {
     if (type == Array) elements_ = new Elements();
@@ -116,21 +121,6 @@ std::int64_t Node::integerValue() const {
     }
 }
 
-double Node::doubleValue() const {
-    switch (type_) {
-    case Bool: return boolValue_ != 0 ? 1.0 : 0.0;
-    case Number: return isReal_ != 0 ? real_ : static_cast<double>(integer_);
-    default: return 0.0;
-    }
-}
-
-double Node::cleanReal(double value) {
-    if (std::isnan(value)) return 0.0;
-    if (value > kLargestReal) return kLargestReal;
-    if (value < -kLargestReal) return -kLargestReal;
-    return value;
-}
-
 bool Node::setReal(double value) {
     if (type_ != Number) return false;
     real_ = cleanReal(value);
@@ -173,6 +163,10 @@ Node* Node::element(std::uint32_t index) const {
 
 bool Node::acceptsChild(const Node* child, std::uint32_t containerType) const {
     if (child == nullptr || child == this || type_ != containerType || child->parent_ != nullptr) return false;
+    // An ancestor holds at least one child, so a scalar or an empty container is never one.
+    const bool holdsChildren = (child->type_ == Array && !child->elements_->empty()) ||
+                               (child->type_ == Object && !child->members_->empty());
+    if (!holdsChildren) return true;
     for (const Node* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
         if (ancestor == child) return false;
     }

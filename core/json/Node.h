@@ -63,7 +63,13 @@ public:
     // Bools give 1 or 0; reals are rounded half away from zero and saturate at the 64-bit
     // limits; other types give 0.
     std::int64_t integerValue() const;
-    double doubleValue() const;
+    double doubleValue() const {
+        switch (type_) {
+        case Bool: return boolValue_ != 0 ? 1.0 : 0.0;
+        case Number: return isReal_ != 0 ? real_ : static_cast<double>(integer_);
+        default: return 0.0;
+        }
+    }
     bool isReal() const { return isReal_ != 0; }
     // NaN becomes 0 and infinities the largest finite double of their sign.
     bool setReal(double value);
@@ -97,13 +103,22 @@ public:
     // The largest finite double, the bound of every cleaned real.
     static constexpr double kLargestReal = 1.7976931348623157e308;
     // NaN to 0, infinities to the largest finite double of their sign.
-    static double cleanReal(double value);
+    static double cleanReal(double value) {
+        if (value != value) return 0.0;  // NaN
+        if (value > kLargestReal) return kLargestReal;
+        if (value < -kLargestReal) return -kLargestReal;
+        return value;
+    }
 
 protected:
     // Releases the children; a surviving child no longer names this node as its parent.
     virtual ~Node();
 
 private:
+    // Nodes come from the node pool (NodePool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     bool acceptsChild(const Node* child, std::uint32_t containerType) const;
     // Releases a child this node held; a surviving child becomes a root.
     void letGo(Node* child);

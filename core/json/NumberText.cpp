@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -26,10 +27,21 @@ void appendThroughPrintf(std::string& out, double value) {
     out.append(text);
 }
 
-void appendUnsigned(std::string& out, std::uint64_t value) {
-    char digits[20];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
+// The 15 decimals of `decimals` (below 10^15), leading zeros included, two at a time.
+char* writeDecimals(char* out, std::uint64_t decimals) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char* digit = out + kDecimals;
+    for (int pair = 0; pair < kDecimals / 2; ++pair) {
+        const std::uint64_t last = decimals % 100;
+        decimals /= 100;
+        digit -= 2;
+        std::memcpy(digit, kPairs + 2 * last, 2);
+    }
+    *--digit = static_cast<char>('0' + decimals);  // the odd one out, the first
+    return out + kDecimals;
 }
 
 bool hasNonZeroIntegerDigit(std::string_view run) {
@@ -79,20 +91,17 @@ void appendReal(std::string& out, double value) {
         }
     }
 
-    if (negative) out.push_back('-');
-    appendUnsigned(out, integral);
-    if (decimals == 0) return;
-    int width = kDecimals;
-    while (decimals % 10 == 0) {
-        decimals /= 10;
-        --width;
+    // Built in one buffer and appended at once: a sign, at most 20 digits, a point, 15 decimals.
+    char text[40];
+    char* end = text;
+    if (negative) *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, integral).ptr;
+    if (decimals != 0) {
+        *end = '.';
+        end = writeDecimals(end + 1, decimals);
+        while (end[-1] == '0') --end;  // the decimals are not all zero: the point stays
     }
-    char digits[kDecimals];
-    const auto result = std::to_chars(digits, digits + sizeof digits, decimals);
-    const std::size_t length = static_cast<std::size_t>(result.ptr - digits);
-    out.push_back('.');
-    out.append(static_cast<std::size_t>(width) - length, '0');
-    out.append(digits, length);
+    out.append(text, end);
 }
 
 void appendInteger(std::string& out, std::int64_t value) {

@@ -19,6 +19,7 @@ namespace {
 // Accepted by both, read differently on purpose.
 const std::set<std::string> kDifferentMeaning = {
     "y_object_duplicate_key_keeps_first",  // the strict reader keeps the last
+    "y_object_duplicate_key_container_keeps_first",
     "y_string_backslash_kept",             // a backslash not before a quote is text here
     "i_unicode_escape_kept",               // no \u escapes here
 };

@@ -4,7 +4,7 @@
 // delivery and ends. Either way the host application context the callback ran in is popped.
 #include <stdexcept>
 
-#include "get_request_fixture.h"
+#include "http_request_fixture.h"
 
 using testhttp::answer;
 using testhttp::LocalHttpServer;

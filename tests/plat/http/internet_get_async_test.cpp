@@ -1,7 +1,7 @@
 // An asynchronous GET request: the worker's report reaches the client on the main thread,
 // every failure class arrives through the error callback, and neither shutdown nor the
 // request's destruction lets a worker deliver or outlive what it uses.
-#include "get_request_fixture.h"
+#include "http_request_fixture.h"
 #include "zel_plat/Sources/http/InternetGET.h"
 
 using testhttp::answer;

@@ -1,6 +1,6 @@
 // A synchronous GET request run on the main thread: its callback runs before run
 // returns, inside a host application context, and the request is reset afterwards.
-#include "get_request_fixture.h"
+#include "http_request_fixture.h"
 #include "zel_plat/Sources/http/InternetGET.h"
 
 using testhttp::answer;

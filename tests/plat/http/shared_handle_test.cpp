@@ -2,7 +2,7 @@
 // closes with the last, and carries the agent of the Windows version it was opened on.
 #include <win32/testing_system.h>
 
-#include "get_request_fixture.h"
+#include "http_request_fixture.h"
 #include "zel_plat/Sources/http/InternetGET.h"
 
 using testhttp::answer;

@@ -2,20 +2,13 @@
 
 #include "zel_plat/Sources/http/InternetErrors.h"
 #include "zel_plat/Sources/http/InternetGETImpl.h"
-#include "zel_plat/Sources/http/InternetGETShared.h"
 
 namespace zel::plat {
 
 InternetGET::InternetGET(const std::string& url, utils::Callback* response, utils::Callback* error, bool async)
-    : impl_(std::make_shared<__InternetGETImpl>(url, response, error, async)) {
-    retainGETInternetHandle();
-}
+    : impl_(std::make_shared<__InternetGETImpl>(url, response, error, async)) {}
 
-InternetGET::~InternetGET() {
-    impl_->detach();
-    impl_.reset();
-    releaseGETInternetHandle();
-}
+InternetGET::~InternetGET() = default;
 
 bool InternetGET::isAsync() const { return impl_->isAsync(); }
 
@@ -31,6 +24,6 @@ std::int32_t InternetGET::rawError() const { return impl_->rawError(); }
 
 std::string InternetGET::errorMessage() const { return impl_->errorMessage(); }
 
-void InternetGET::markShutdown() { beginGETShutdown(); }
+void InternetGET::markShutdown() { getSession().beginShutdown(); }
 
 }  // namespace zel::plat

@@ -2,14 +2,12 @@
 // view). Its state lives in a __InternetGETImpl that a running worker shares.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "core/utils/Callback.h"
+#include "zel_plat/Sources/http/HttpRequestState.h"
 
 namespace zel::plat {
-
-class __InternetGETImpl;
 
 class InternetGET {
 public:
@@ -34,7 +32,7 @@ public:
     static void markShutdown();
 
 private:
-    std::shared_ptr<__InternetGETImpl> impl_;
+    LiveRequest impl_;
 };
 
 }  // namespace zel::plat

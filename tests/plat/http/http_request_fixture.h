@@ -1,6 +1,6 @@
 // A plug-in running in a simulated host on the manual clock, a certificate authority the
-// WinINet stand-in trusts, and a GET request whose callbacks record what they are told,
-// on which thread and inside how many host application contexts.
+// WinINet stand-in trusts, and a GET or POST request whose callbacks record what they are
+// told, on which thread and inside how many host application contexts.
 #pragma once
 #include <windows.h>
 #include <wininet.h>
@@ -16,6 +16,7 @@
 
 #include "support/fixtures/running_plugin.h"
 #include "core/http/InternetGET.h"
+#include "core/http/InternetPOST.h"
 #include "support/local_http_server.h"
 #include "zel_plat/Sources/http/HttpWorkers.h"
 #include "zel_plat/Sources/http/MainThreadHandOff.h"
@@ -52,7 +53,8 @@ private:
     bool open_ = false;
 };
 
-class GetRequestTest : public RunningPlugin {
+template <class Request>
+class HttpRequestTest : public RunningPlugin {
 protected:
     void SetUp() override {
         RunningPlugin::SetUp();
@@ -62,15 +64,18 @@ protected:
     void TearDown() override {
         finishWorkers();
         request.reset();
+        wininet::testing::reset();  // routes and failing names stay with their test
         RunningPlugin::TearDown();
     }
 
-    // A request with the recording callbacks, on a worker thread when `async`.
-    void make(const std::string& url, bool async) {
-        const zel::core::__Callback<GetRequestTest> onResponse(this, &GetRequestTest::recordResponse);
-        const zel::core::__Callback<GetRequestTest> onError(this, &GetRequestTest::recordError);
-        request.reset(async ? zel::core::InternetGET::createAsync(url, onResponse, onError)
-                            : new zel::core::InternetGET(url, onResponse, onError));
+    // A request with the recording callbacks, on a worker thread when `async`; `fields`
+    // come before the callbacks (a POST's form).
+    template <class... Fields>
+    void make(const std::string& url, bool async, Fields... fields) {
+        const zel::core::__Callback<HttpRequestTest> onResponse(this, &HttpRequestTest::recordResponse);
+        const zel::core::__Callback<HttpRequestTest> onError(this, &HttpRequestTest::recordError);
+        request.reset(async ? Request::createAsync(url, fields..., onResponse, onError)
+                            : new Request(url, fields..., onResponse, onError));
     }
 
     // Once the worker waits for its report to be delivered, the host's loop runs the
@@ -87,7 +92,7 @@ protected:
     }
 
     testtls::Authority authority;
-    std::unique_ptr<zel::core::InternetGET> request;
+    std::unique_ptr<Request> request;
     std::vector<Report> reports;
     std::function<void()> duringCallback;  // runs inside each callback, after the recording
 
@@ -103,3 +108,6 @@ private:
 
     DWORD mainThread_ = 0;
 };
+
+using GetRequestTest = HttpRequestTest<zel::core::InternetGET>;
+using PostRequestTest = HttpRequestTest<zel::core::InternetPOST>;
