@@ -1,6 +1,7 @@
 #include <aihost/application.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -49,7 +50,7 @@ Application::~Application() {
         }
     }
     while (!components_.empty()) components_.pop_back();
-    componentIndex_.clear();
+    componentSlots_.clear();
     auto& apps = liveApplications();
     apps.erase(std::remove(apps.begin(), apps.end(), this), apps.end());
 }
@@ -155,10 +156,20 @@ void Application::failFunction(std::string_view suite, std::string_view function
     faults_[key] = Fault{code, calls.first, last};
 }
 
+std::size_t Application::nextComponentSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 std::optional<SPErr> Application::onCall(std::string_view suite, std::string_view function) {
-    const auto [counted, added] = callIndex_.try_emplace({suite, function}, calls_.size());
-    if (added) calls_.push_back({std::string(suite), std::string(function), 0});
-    ++calls_[counted->second].count;
+    const CallSite site{suite, function};
+    auto known = callSiteIndex_.find(site);
+    if (known == callSiteIndex_.end()) {
+        const auto [counted, added] = callIndex_.try_emplace({suite, function}, calls_.size());
+        if (added) calls_.push_back({std::string(suite), std::string(function), 0});
+        known = callSiteIndex_.emplace(site, counted->second).first;
+    }
+    ++calls_[known->second].count;
 
     if (faults_.empty()) return std::nullopt;
     auto it = faults_.find(std::pair<std::string, std::string>(suite, function));

@@ -1,17 +1,24 @@
 #include <aihost/handles.h>
 
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <deque>
 #include <mutex>
 #include <stdexcept>
-#include <vector>
 
 namespace aihost::handles {
 
 namespace {
 
+// Kinds are registered under the lock; their names and counters are read without it, as
+// every handle made and every traced or counted handle needs them.
 struct Kinds {
     std::mutex mutex;
-    std::vector<std::string> names{""};  // kind 0 is never used
-    std::vector<std::uint64_t> counters{0};
+    std::deque<std::string> storage;                               // the names, never moved
+    std::array<std::atomic<const std::string*>, 256> names{};      // kind 0 is never used
+    std::array<std::atomic<std::uint64_t>, 256> counters{};
+    std::atomic<std::size_t> count{1};
 };
 
 Kinds& kinds() {
@@ -24,24 +31,23 @@ Kinds& kinds() {
 std::uint8_t kindFor(std::string_view name) {
     Kinds& k = kinds();
     std::lock_guard lock(k.mutex);
-    for (std::size_t i = 1; i < k.names.size(); ++i)
-        if (k.names[i] == name) return static_cast<std::uint8_t>(i);
-    if (k.names.size() > 255) throw std::length_error("aihost: too many handle kinds");
-    k.names.emplace_back(name);
-    k.counters.push_back(0);
-    return static_cast<std::uint8_t>(k.names.size() - 1);
+    const std::size_t count = k.count.load();
+    for (std::size_t i = 1; i < count; ++i)
+        if (*k.names[i].load() == name) return static_cast<std::uint8_t>(i);
+    if (count > 255) throw std::length_error("aihost: too many handle kinds");
+    k.names[count].store(&k.storage.emplace_back(name));
+    k.count.store(count + 1);
+    return static_cast<std::uint8_t>(count);
 }
 
 std::string kindName(std::uint8_t kind) {
-    Kinds& k = kinds();
-    std::lock_guard lock(k.mutex);
-    return kind < k.names.size() ? k.names[kind] : std::string();
+    const std::string* name = kinds().names[kind].load(std::memory_order_acquire);
+    return name ? *name : std::string();
 }
 
 std::uint64_t nextId(std::uint8_t kind) {
     Kinds& k = kinds();
-    std::lock_guard lock(k.mutex);
-    if (kind == 0 || kind >= k.counters.size()) throw std::out_of_range("aihost: unknown handle kind");
+    if (kind == 0 || kind >= k.count.load()) throw std::out_of_range("aihost: unknown handle kind");
     return ++k.counters[kind];
 }
 
@@ -49,9 +55,13 @@ std::string label(const void* handle) {
     if (!handle) return "null";
     const std::uint64_t v = value(handle);
     if (!isHandle(v)) return "ptr";
-    std::string name = kindName(kindOf(v));
-    if (name.empty()) name = "handle";
-    return name + "#" + std::to_string(idOf(v));
+    const std::string* name = kinds().names[kindOf(v)].load(std::memory_order_acquire);
+    char id[24];
+    char* idEnd = std::to_chars(id, id + sizeof id, idOf(v)).ptr;
+    std::string out = name ? *name : std::string("handle");
+    out += '#';
+    out.append(id, static_cast<std::size_t>(idEnd - id));
+    return out;
 }
 
 }  // namespace aihost::handles

@@ -6,59 +6,72 @@
 
 namespace aihost {
 
-namespace {
-std::pair<std::string, std::string> makeKey(std::string_view kind, std::string_view key) {
-    return {std::string(kind), std::string(key)};
+Ledger::Kind* Ledger::find(std::string_view kind) {
+    for (Kind& k : kinds_)
+        if (k.name == kind) return &k;
+    return nullptr;
 }
-}  // namespace
+
+Ledger::Kind& Ledger::intern(std::string_view kind) {
+    if (Kind* known = find(kind)) return *known;
+    kinds_.push_back(Kind{std::string(kind), {}, {}, 0});
+    return kinds_.back();
+}
 
 void Ledger::add(std::string_view kind, std::string_view key, std::string_view detail) {
-    auto k = makeKey(kind, key);
-    auto [it, inserted] = entries_.try_emplace(k);
-    if (inserted) it->second.order = nextOrder_++;
+    Kind& k = intern(kind);
+    auto it = k.entries.find(key);
+    if (it == k.entries.end()) it = k.entries.emplace(std::string(key), Entry{nextOrder_++, 0, {}}).first;
     ++it->second.count;
-    if (!detail.empty()) it->second.detail = std::string(detail);
-    ++added_[k];
+    if (!detail.empty()) it->second.detail.assign(detail);
+    ++k.outstanding;
+    ++total_;
+    auto counted = k.added.find(key);
+    if (counted == k.added.end()) counted = k.added.emplace(std::string(key), 0).first;
+    ++counted->second;
 }
 
 bool Ledger::remove(std::string_view kind, std::string_view key) {
-    auto it = entries_.find(makeKey(kind, key));
-    if (it == entries_.end()) return false;
-    if (--it->second.count == 0) entries_.erase(it);
+    Kind* k = find(kind);
+    if (!k) return false;
+    const auto it = k->entries.find(key);
+    if (it == k->entries.end()) return false;
+    if (--it->second.count == 0) k->entries.erase(it);
+    --k->outstanding;
+    --total_;
     return true;
 }
 
 void Ledger::setDetail(std::string_view kind, std::string_view key, std::string_view detail) {
-    auto it = entries_.find(makeKey(kind, key));
-    if (it != entries_.end()) it->second.detail = std::string(detail);
+    Kind* k = find(kind);
+    if (!k) return;
+    const auto it = k->entries.find(key);
+    if (it != k->entries.end()) it->second.detail.assign(detail);
 }
 
 std::int64_t Ledger::count(std::string_view kind, std::string_view key) const {
-    auto it = entries_.find(makeKey(kind, key));
-    return it == entries_.end() ? 0 : it->second.count;
+    const Kind* k = find(kind);
+    if (!k) return 0;
+    const auto it = k->entries.find(key);
+    return it == k->entries.end() ? 0 : it->second.count;
 }
 
 std::int64_t Ledger::count(std::string_view kind) const {
-    std::int64_t n = 0;
-    for (const auto& [k, e] : entries_)
-        if (k.first == kind) n += e.count;
-    return n;
-}
-
-std::int64_t Ledger::total() const {
-    std::int64_t n = 0;
-    for (const auto& [k, e] : entries_) n += e.count;
-    return n;
+    const Kind* k = find(kind);
+    return k ? k->outstanding : 0;
 }
 
 std::int64_t Ledger::added(std::string_view kind, std::string_view key) const {
-    auto it = added_.find(makeKey(kind, key));
-    return it == added_.end() ? 0 : it->second;
+    const Kind* k = find(kind);
+    if (!k) return 0;
+    const auto it = k->added.find(key);
+    return it == k->added.end() ? 0 : it->second;
 }
 
 std::vector<LedgerEntry> Ledger::outstanding() const {
     std::vector<std::pair<std::uint64_t, LedgerEntry>> sorted;
-    for (const auto& [k, e] : entries_) sorted.push_back({e.order, LedgerEntry{k.first, k.second, e.count, e.detail}});
+    for (const Kind& k : kinds_)
+        for (const auto& [key, e] : k.entries) sorted.push_back({e.order, LedgerEntry{k.name, key, e.count, e.detail}});
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<LedgerEntry> out;
     out.reserve(sorted.size());

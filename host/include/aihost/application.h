@@ -19,8 +19,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
-#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -368,15 +366,19 @@ public:
     template <class T>
     T& component() {
         static_assert(std::is_base_of_v<Component, T>);
-        auto it = componentIndex_.find(std::type_index(typeid(T)));
-        if (it != componentIndex_.end()) return static_cast<T&>(*it->second);
+        // Suites ask for their state on every call: a slot per component type, fixed for
+        // the process, finds it without hashing the type.
+        static const std::size_t slot = nextComponentSlot();
+        if (slot < componentSlots_.size() && componentSlots_[slot] != nullptr)
+            return static_cast<T&>(*componentSlots_[slot]);
         std::unique_ptr<Component> made;
         if constexpr (std::is_constructible_v<T, Application&>)
             made = std::make_unique<T>(*this);
         else
             made = std::make_unique<T>();
         T& result = static_cast<T&>(*made);
-        componentIndex_.emplace(std::type_index(typeid(T)), made.get());
+        if (slot >= componentSlots_.size()) componentSlots_.resize(slot + 1, nullptr);
+        componentSlots_[slot] = made.get();
         components_.push_back(std::move(made));
         return result;
     }
@@ -416,6 +418,23 @@ private:
     std::map<std::pair<std::string, std::string>, Fault, std::less<>> faults_;
     std::vector<FunctionCalls> calls_;
     std::map<std::pair<std::string_view, std::string_view>, std::size_t> callIndex_;
+    // The same index by where the names lie: the trampolines pass the suite tables' own
+    // names, so a call is counted without comparing them.
+    struct CallSite {
+        std::string_view suite;
+        std::string_view function;
+        bool operator==(const CallSite& other) const {
+            return suite.data() == other.suite.data() && suite.size() == other.suite.size() &&
+                   function.data() == other.function.data() && function.size() == other.function.size();
+        }
+    };
+    struct CallSiteHash {
+        std::size_t operator()(const CallSite& site) const {
+            const std::hash<const void*> hash;
+            return hash(site.suite.data()) * 31 + hash(site.function.data());
+        }
+    };
+    std::unordered_map<CallSite, std::size_t, CallSiteHash> callSiteIndex_;
     std::vector<SuiteVersion> acquired_;
     std::map<std::string, std::int64_t, std::less<>> refusedReleases_;
     std::vector<UnimplementedCall> unimplemented_;
@@ -423,7 +442,8 @@ private:
     int pluginExceptions_ = 0;
     // Destroyed newest first, before the ledger and the plug-ins.
     std::vector<std::unique_ptr<Component>> components_;
-    std::unordered_map<std::type_index, Component*> componentIndex_;
+    std::vector<Component*> componentSlots_;  // by the slot of the component's type
+    static std::size_t nextComponentSlot();
 };
 
 }  // namespace aihost

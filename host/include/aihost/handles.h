@@ -6,10 +6,12 @@
 // destroyed object, of another kind or of no object at all is simply not found, so a
 // suite function answers it with an error instead of crashing.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <utility>
 
 namespace aihost {
@@ -42,6 +44,93 @@ std::string label(const void* handle);
 
 }  // namespace handles
 
+// The live objects of a handle table in the order of creation, as (id, object) pairs: a
+// std::map to walk and erase from, which keeps the table's index of handles in step.
+template <class T>
+class LiveObjects {
+public:
+    using Map = std::map<std::uint64_t, T>;
+    using iterator = typename Map::iterator;
+    using const_iterator = typename Map::const_iterator;
+
+    iterator begin() { return map_.begin(); }
+    iterator end() { return map_.end(); }
+    const_iterator begin() const { return map_.begin(); }
+    const_iterator end() const { return map_.end(); }
+    auto rbegin() { return map_.rbegin(); }
+    auto rend() { return map_.rend(); }
+    auto rbegin() const { return map_.rbegin(); }
+    auto rend() const { return map_.rend(); }
+    std::size_t size() const { return map_.size(); }
+    bool empty() const { return map_.empty(); }
+
+    iterator erase(const_iterator at) {
+        unindex(at->first);
+        return map_.erase(at);
+    }
+    iterator erase(iterator at) { return erase(const_iterator(at)); }
+    std::size_t erase(std::uint64_t id) {
+        unindex(id);
+        return map_.erase(id);
+    }
+    // Erases every (id, object) the predicate holds for; answers how many.
+    template <class Predicate>
+    friend std::size_t erase_if(LiveObjects& live, Predicate predicate) {
+        std::size_t erased = 0;
+        for (auto it = live.begin(); it != live.end();) {
+            if (predicate(*it)) {
+                it = live.erase(it);
+                ++erased;
+            } else {
+                ++it;
+            }
+        }
+        return erased;
+    }
+
+private:
+    template <class>
+    friend class HandleTable;
+
+    T& emplace(std::uint64_t id, T object) {
+        T& placed = map_.emplace(id, std::move(object)).first->second;
+        if (slots_.empty()) base_ = id;
+        if (id < base_) {
+            slots_.insert(slots_.begin(), base_ - id, nullptr);
+            base_ = id;
+            head_ = 0;
+        }
+        if (id - base_ >= slots_.size()) slots_.resize(id - base_ + 1, nullptr);
+        slots_[id - base_] = &placed;
+        head_ = std::min<std::size_t>(head_, id - base_);
+        return placed;
+    }
+    T* find(std::uint64_t id) const {
+        return id >= base_ && id - base_ < slots_.size() ? slots_[id - base_] : nullptr;
+    }
+    void unindex(std::uint64_t id) {
+        if (find(id) == nullptr) return;
+        slots_[id - base_] = nullptr;
+        while (head_ < slots_.size() && slots_[head_] == nullptr) ++head_;
+        // The slots below the oldest live object go once they are half the index.
+        if (head_ == slots_.size()) {
+            slots_.clear();
+            head_ = 0;
+        } else if (head_ * 2 >= slots_.size()) {
+            slots_.erase(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(head_));
+            base_ += head_;
+            head_ = 0;
+        }
+    }
+
+    Map map_;
+    // Every suite call looks its handles up. Ids of a table only grow, so a slot per id from
+    // the oldest live one finds an object in constant time where the map would walk its tree.
+    std::vector<T*> slots_;
+    std::uint64_t base_ = 0;  // the id of slots_[0]
+    std::size_t head_ = 0;    // the slots before it are empty
+};
+
 // The live objects of one kind, by handle.
 template <class T>
 class HandleTable {
@@ -61,8 +150,7 @@ public:
     T* find(const void* handle) {
         const std::uint64_t v = handles::value(handle);
         if (!handles::isHandle(v) || handles::kindOf(v) != kind_) return nullptr;
-        auto it = live_.find(handles::idOf(v));
-        return it == live_.end() ? nullptr : &it->second;
+        return live_.find(handles::idOf(v));
     }
     const T* find(const void* handle) const { return const_cast<HandleTable*>(this)->find(handle); }
     bool contains(const void* handle) const { return find(handle) != nullptr; }
@@ -79,12 +167,12 @@ public:
         return reinterpret_cast<H>(static_cast<std::uintptr_t>(handles::encode(kind_, id)));
     }
     // Live objects in the order of creation: (id, object).
-    const std::map<std::uint64_t, T>& live() const { return live_; }
-    std::map<std::uint64_t, T>& live() { return live_; }
+    const LiveObjects<T>& live() const { return live_; }
+    LiveObjects<T>& live() { return live_; }
 
 private:
     std::uint8_t kind_;
-    std::map<std::uint64_t, T> live_;
+    LiveObjects<T> live_;
 };
 
 }  // namespace aihost

@@ -4,10 +4,10 @@
 // tool ask it what is still outstanding after a session.
 #pragma once
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 namespace aihost {
@@ -44,14 +44,14 @@ public:
     // Outstanding references of (kind, key), of a whole kind, of everything.
     std::int64_t count(std::string_view kind, std::string_view key) const;
     std::int64_t count(std::string_view kind) const;
-    std::int64_t total() const;
+    std::int64_t total() const { return total_; }
     // How many times (kind, key) was ever added.
     std::int64_t added(std::string_view kind, std::string_view key) const;
 
     // Entries with references outstanding, in the order of their first outstanding add.
     std::vector<LedgerEntry> outstanding() const;
     std::vector<LedgerEntry> outstanding(std::string_view kind) const;
-    bool clean() const { return entries_.empty(); }
+    bool clean() const { return total_ == 0; }
 
     // "ledger: clean", or "ledger: N outstanding" followed by one line per entry:
     // "  <kind> <key> x<count>" plus " <detail>" when there is one. Every line ends in "\n".
@@ -61,14 +61,33 @@ public:
     static std::string suiteKey(std::string_view name, std::int32_t version);
 
 private:
+    // Keys are looked up by the views the suites pass, without making strings of them.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    template <class V>
+    using TextMap = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
+
     struct Entry {
         std::uint64_t order = 0;
         std::int64_t count = 0;
         std::string detail;
     };
-    using Key = std::pair<std::string, std::string>;
-    std::map<Key, Entry, std::less<>> entries_;
-    std::map<Key, std::int64_t, std::less<>> added_;
+    // The entries of one kind: suites add and remove references on most of their calls, so
+    // each kind is found once by name and its keys by hash.
+    struct Kind {
+        std::string name;
+        TextMap<Entry> entries;  // outstanding only
+        TextMap<std::int64_t> added;
+        std::int64_t outstanding = 0;
+    };
+    Kind* find(std::string_view kind);
+    const Kind* find(std::string_view kind) const { return const_cast<Ledger*>(this)->find(kind); }
+    Kind& intern(std::string_view kind);
+
+    std::vector<Kind> kinds_;  // in the order first used
+    std::int64_t total_ = 0;
     std::uint64_t nextOrder_ = 0;
 };
 

@@ -6,8 +6,8 @@
 // a document closes, the references into it still outstanding are dropped by the host.
 // See host/HOST.md, "UIDs and art names".
 #pragma once
-#include <map>
 #include <string_view>
+#include <unordered_map>
 
 #include <sdk/ai_handles.h>
 #include <sdk/ai_uid.h>
@@ -61,7 +61,7 @@ private:
     Application& app_;
     HandleTable<HostUid> uids_{"uid"};
     HandleTable<HostUidRef> refs_{"uidref"};
-    std::map<AIArtHandle, AIUIDRef> byArt_;
+    std::unordered_map<AIArtHandle, AIUIDRef> byArt_;  // asked on every GetArtUID
 };
 
 }  // namespace aihost

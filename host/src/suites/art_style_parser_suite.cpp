@@ -34,7 +34,7 @@ struct StyleParsers : Application::Component {
 
     void forgetParts(AIStyleParser parser) {
         for (HandleTable<Part>* table : {&effects, &fields, &blends})
-            std::erase_if(table->live(), [parser](const auto& entry) { return entry.second.parser == parser; });
+            erase_if(table->live(), [parser](const auto& entry) { return entry.second.parser == parser; });
     }
 
     const ArtStyleSpec* parsed(AIStyleParser parser) {
