@@ -1,0 +1,89 @@
+// zel::core::PrefData: the abstract base of the typed preference handles. A handle holds
+// a shared private record with one value of the preference tree (its JSON node and the
+// persistent object over it); every handle made from another by copy, assignment or
+// clone shares that record and sees the same value. A handle whose record holds no value
+// is a null pref: it answers empty results and ignores changes.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace zel::json { class Node; }
+namespace zel::plat { class PersistentData; }
+
+namespace zel::core {
+
+struct __IntPrefData;
+
+// The pref type codes, the answers of dataType; a series of their own, distinct from the
+// persistent type codes. 0 is a handle without a value.
+enum PrefType : std::int32_t {
+    PrefTypeNone = 0,
+    PrefTypeArray = 10,
+    PrefTypeArtboardPoint = 20,
+    PrefTypeArtboardRect = 30,
+    PrefTypeArtColor = 40,
+    PrefTypeBool = 50,
+    PrefTypeColor = 60,
+    PrefTypeDashStyle = 70,
+    PrefTypeDashStyleMap = 80,
+    PrefTypeDictionary = 90,
+    PrefTypeFillStyle = 100,
+    PrefTypeFillStyleMap = 110,
+    PrefTypeFont = 120,
+    PrefTypeNumber = 130,
+    PrefTypePathStyle = 150,
+    PrefTypePathStyleMap = 160,
+    PrefTypePoint = 170,
+    PrefTypeRect = 180,
+    PrefTypeSize = 190,
+    PrefTypeString = 200,
+    PrefTypeStrokeStyle = 210,
+    PrefTypeStrokeStyleMap = 220,
+    PrefTypeTransformMatrix = 230,
+};
+
+class PrefData {
+public:
+    virtual ~PrefData();
+    // Shares the other's record; nothing happens for the handle itself, once the
+    // framework has shut down, or when either side has no record.
+    virtual PrefData& operator=(const PrefData& other);
+    // A new handle of the same class on the same record, owned by the caller.
+    virtual PrefData* clone() const = 0;
+    virtual bool isNull() const;
+    // Identity of the stored node: two handles over one node are equal, two nodes with
+    // the same content are not. Two null prefs are equal.
+    virtual bool operator==(const PrefData& other) const;
+    virtual bool operator!=(const PrefData& other) const;
+    // The PrefType of the value behind the handle, 0 for a null pref.
+    virtual std::int32_t dataType() const;
+    virtual std::string key() const;
+    virtual void setKey(const std::string& key);
+    // The value alone, without its key, as compact JSON text; empty for a null pref.
+    virtual std::string toJSON() const;
+
+    // The persistent object of the record, lent; null for a null pref.
+    zel::plat::PersistentData* impl() const;
+
+protected:
+    PrefData();                        // a fresh, unbound record
+    PrefData(const PrefData& other);   // PrefDataFromData: shares the other's record
+
+    // Binds the record to a value: it takes over the reference to `node` and the
+    // persistent object, dropping whatever it held before, and is filed under the node
+    // unless another record is.
+    void bind(zel::json::Node* node, zel::plat::PersistentData* data);
+
+private:
+    friend PrefData* makePrefFromPersistentData(zel::plat::PersistentData*& data);
+
+    __IntPrefData* data_;
+};
+
+// A pref of the fitting class over a tree of its own read from JSON text, owned by the
+// caller; null for text that does not parse, for JSON null and for a value no pref class
+// stands for.
+std::unique_ptr<PrefData> makePrefFromJSON(const std::string& text);
+
+}  // namespace zel::core
