@@ -28,6 +28,7 @@
 #include <sdk/ai_cursor_snap.h>
 #include <sdk/ai_data_filter.h>
 #include <sdk/ai_annotator.h>
+#include <sdk/ai_shape_construction.h>
 #include <sdk/ai_document_view.h>
 #include <sdk/ai_plugin.h>
 #include <sdk/ai_plugin_group.h>
@@ -129,6 +130,7 @@
     X(AIPlacedSuite, sAIPlaced) \
     X(AIRasterSuite, sAIRaster) \
     X(AITextFrameSuite, sAITextFrame) \
+    X(AIShapeConstructionSuite, sAIShapeConstruction) \
     /* Béziers, paths, UIDs and the art-change notifications. */ \
     X(AIRealBezierSuite, sAIRealBezier) \
     X(AIPathSuite, sAIPath) \

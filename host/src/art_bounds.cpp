@@ -8,6 +8,7 @@
 #include <sdk/ai_art.h>
 
 #include "bezier.h"
+#include "text/text_layout.h"
 
 namespace aihost {
 
@@ -66,8 +67,7 @@ Box boxOf(Artwork& artwork, AIArtHandle handle, const AIRealMatrix* matrix, ASIn
         case ArtType::SymbolInstance:
             return corners(matrix, p.bounds);
         case ArtType::TextFrame:
-            return corners(matrix, {p.frame.anchor.h, p.frame.anchor.v + kTextFrameBoxHeight,
-                                    p.frame.anchor.h + kTextFrameBoxWidth, p.frame.anchor.v});
+            return corners(matrix, textFrameBox(p.frame));
         case ArtType::Group:
         case ArtType::CompoundPath:
         case ArtType::PluginGroup: {
@@ -85,6 +85,12 @@ Box boxOf(Artwork& artwork, AIArtHandle handle, const AIRealMatrix* matrix, ASIn
 }
 
 }  // namespace
+
+AIRealRect textFrameBox(const TextFrame& frame) {
+    if (frame.kind == FrameKind::Point && frame.chain.empty())
+        return text_layout::layout(frame.anchor, frame.story.text, frame.story.characters).bounds;
+    return {frame.anchor.h, frame.anchor.v + kTextFrameBoxHeight, frame.anchor.h + kTextFrameBoxWidth, frame.anchor.v};
+}
 
 AIRealPoint transformPoint(const AIRealMatrix* m, AIRealPoint p) {
     if (!m) return p;

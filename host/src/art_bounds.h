@@ -7,13 +7,16 @@
 
 namespace aihost {
 
-// The size of the box a text frame stands for while text has no layout: its lower left
-// corner at the frame's anchor, as the renderer draws it.
+// The size of the box an area frame, or a frame of a chain, stands for (only a point frame
+// of its own story is laid out): its lower left corner at the frame's anchor.
 constexpr AIReal kTextFrameBoxWidth = 100;
 constexpr AIReal kTextFrameBoxHeight = 20;
 
 // Maps a point through a matrix (null: unchanged).
 AIRealPoint transformPoint(const AIRealMatrix* matrix, AIRealPoint point);
+
+// The box of a text frame before any transform: its laid-out text, or the fixed box.
+AIRealRect textFrameBox(const TextFrame& frame);
 
 // The bounds (y up: top above bottom) of the art after the matrix (null: none): exact
 // Bézier extrema of paths, widened by half the stroke width unless flags hold 0x40;

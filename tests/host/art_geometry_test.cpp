@@ -71,7 +71,7 @@ TEST_F(ArtGeometryTest, BoundsFollowTheCurveStrokeAndFlags) {
         {"group", 0, nullptr, {0, 100, 100, 0}},
         {"group", kNoHiddenBounds, nullptr, {0, 7.5, 10, 0}},
         {"arch", 0, &shift, {5, 2.5, 15, -5}},
-        {"mixed", 0, nullptr, {0, 21, 101, 0}},  // the text frame's box 100 x 20 at (1, 1)
+        {"mixed", 0, nullptr, {0, 10, 10, -2}},  // the empty text frame: a 12 pt line of no width at (1, 1)
         {"mesh", 0, nullptr, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {

@@ -65,6 +65,7 @@ AIHOST_SUITE(gradientSuite)           // "AI Gradient Suite" 10
 AIHOST_SUITE(patternSuite)            // "AI Pattern Suite" 10
 AIHOST_SUITE(symbolSuite)             // "AI Symbol Suite" 8
 AIHOST_SUITE(aiTextFrameSuite)        // "AI Text Frame Suite" 4
+AIHOST_SUITE(shapeConstructionSuite)  // "AI Shape Construction Suite" 8
 AIHOST_SUITE(aiatePaintSuite)         // "AIATE Paint Suite" 3
 // The text-engine suites, "ATE <kind> Suite", in the order of sdk/ate_suite_list.h.
 #define ATE_PLAIN_SUITE(kind, version) AIHOST_SUITE(ate##kind##Suite)

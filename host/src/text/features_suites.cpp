@@ -191,6 +191,11 @@ ATEErr Clone(HostCall& call, Ref features, Ref* clone) {
     return handOut(call, Paragraph ? AteKind::ParaFeatures : AteKind::CharFeatures, std::move(copy), clone);
 }
 
+ATEErr InitializeCharFeatures(HostCall& call, ATE::CharFeaturesRef* features) {
+    if (!features) return ATE::kBadParameter;
+    return handOut(call, AteKind::CharFeatures, AteObject{}, features);
+}
+
 // ---- real arrays ------------------------------------------------------------------------------
 
 ATEErr ArrayGetSize(HostCall& call, ATE::ArrayRealRef array, ASInt32* size) {
@@ -259,7 +264,9 @@ const SuiteDef& ateCharFeaturesSuite() {
     static T table{};
     static const SuiteDef def = [] {
         SuiteBuilder<T> b(table, kATECharFeaturesSuite, kATECharFeaturesSuiteVersion);
-        ate::common<AteKind::CharFeatures>(b).fn<&T::Clone, &Clone<false, Ref>>("Clone");
+        ate::common<AteKind::CharFeatures>(b)
+            .fn<&T::Initialize, &InitializeCharFeatures>("Initialize")
+            .fn<&T::Clone, &Clone<false, Ref>>("Clone");
 #define AIHOST_CHAR_ENTRIES(name, Name, Kind, get, set, clear)                     \
     b.fn<&T::Get##Name, &Get<false, get, Ref, AIHOST_VALUE_##Kind>>("Get" #Name)   \
         .fn<&T::Set##Name, &Set<false, get, Ref, AIHOST_VALUE_##Kind>>("Set" #Name) \

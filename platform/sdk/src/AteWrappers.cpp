@@ -307,6 +307,11 @@ struct FeatureForm<W> {
 };
 }  // namespace
 
+ICharFeatures ICharFeatures::Initialize() {
+    CharFeaturesRef ref = nullptr;
+    check(suite().Initialize(&ref));
+    return ICharFeatures(ref);
+}
 ICharFeatures ICharFeatures::Clone() const { return object<ICharFeatures>(&ATECharFeaturesSuite::Clone); }
 IParaFeatures IParaFeatures::Clone() const { return object<IParaFeatures>(&ATEParaFeaturesSuite::Clone); }
 

@@ -10,8 +10,15 @@
 constexpr const char* kAITextFrameSuite = "AI Text Frame Suite";
 constexpr std::int32_t kAITextFrameSuiteVersion = 4;
 
+// Orientation of new text: 0 horizontal, 1 vertical.
+typedef ASInt32 AITextOrientation;
+
 struct AITextFrameSuite {
-    void* reserved0[13];
+    // 1st: a new, empty point text frame whose first baseline starts at the anchor
+    // (artwork coordinates), placed by the paint order relative to the prep art.
+    AIErr (*NewPointText)(ASInt16 paintOrder, AIArtHandle prep, AITextOrientation orientation, AIRealPoint anchor,
+                          AIArtHandle* newTextFrame);
+    void* reserved0[12];
     // 14th: the text of a text frame art, overflowing text included (a new reference).
     AIErr (*GetATETextRange)(AIArtHandle art, ATE::TextRangeRef* range);
     // 15th: the text engine's frame of a text frame art (a new reference).
@@ -19,6 +26,7 @@ struct AITextFrameSuite {
     // 16th: the art of a text engine frame (art is not counted).
     AIErr (*GetAITextFrame)(ATE::TextFrameRef frame, AIArtHandle* art);
 };
+static_assert(offsetof(AITextFrameSuite, NewPointText) == 0);
 static_assert(offsetof(AITextFrameSuite, GetATETextRange) == 13 * sizeof(void*));
 static_assert(offsetof(AITextFrameSuite, GetATETextFrame) == 14 * sizeof(void*));
 static_assert(offsetof(AITextFrameSuite, GetAITextFrame) == 15 * sizeof(void*));

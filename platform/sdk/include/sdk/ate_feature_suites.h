@@ -6,7 +6,8 @@
 
 struct ATECharFeaturesSuite {
     ATE_COMMON_ENTRIES(CharFeatures)
-    void* reserved3[1];
+    // 3: a new set with no attribute assigned (one reference, the caller's).
+    ATE::ATEErr (*Initialize)(ATE::CharFeaturesRef* features);
     ATE::ATEErr (*Clone)(ATE::CharFeaturesRef features, ATE::CharFeaturesRef* clone);
     ATE::ATEErr (*GetFont)(ATE::CharFeaturesRef features, ATE::ATEBool8* assigned, ATE::FontRef* value);
     ATE::ATEErr (*GetFontSize)(ATE::CharFeaturesRef features, ATE::ATEBool8* assigned, float* value);

@@ -327,6 +327,8 @@ ATE_END_WRAPPER
 #define ATE_PARA_CLEARER(Name, clear, ...) ATE_FEATURE_CLEARER(Name)
 
 ATE_WRAPPER(ICharFeatures, CharFeatures)
+    // A new set with nothing assigned (entry 3).
+    static ICharFeatures Initialize();
     // A new set holding every assignment of this one (entry 4).
     ICharFeatures Clone() const;
     ATE_CHAR_FEATURES(ATE_FEATURE_ACCESSORS)
