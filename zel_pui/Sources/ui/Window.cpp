@@ -12,7 +12,8 @@ Window::Window(CWnd* contentView) : widgets_(new utils::List<Widget*>), contentV
 Window::~Window() {
     widgets_->clear();
     delete widgets_;
-    if (contentView_ != nullptr) contentView_->DestroyWindow();
+    // Through the handle: a content view deletes its own object as its window goes.
+    if (contentView_ != nullptr && contentView_->GetSafeHwnd() != nullptr) ::DestroyWindow(contentView_->GetSafeHwnd());
 }
 
 zel::aip::Rect Window::frame() const {
