@@ -71,18 +71,18 @@ private:
 };
 
 // A client callback that runs a function.
-class Run : public zel::core::Callback {
+class Calls : public zel::core::Callback {
 public:
-    explicit Run(std::function<void()> body) : body_(std::move(body)) {}
+    explicit Calls(std::function<void()> body) : body_(std::move(body)) {}
     void execute() override { body_(); }
-    zel::core::Callback* clone() const override { return new Run(body_); }
+    zel::core::Callback* clone() const override { return new Calls(body_); }
 
 private:
     std::function<void()> body_;
 };
 
 inline zel::core::Callback* counting(int& count) {
-    return new Run([&count] { ++count; });
+    return new Calls([&count] { ++count; });
 }
 
 // Dialog template 20 as a resource of this program.
