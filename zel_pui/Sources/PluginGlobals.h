@@ -14,6 +14,7 @@ class ModalDialog;
 class BorderlessPanel;
 class ControlBar;
 class Panel;
+class Widget;
 
 struct PluginGlobals {
     PluginGlobals();
@@ -27,6 +28,22 @@ struct PluginGlobals {
     utils::List<BorderlessPanel*> borderlessPanels;
     utils::List<ControlBar*> controlBars;
     utils::List<Panel*> panels;
+
+    // While set, controls report no value change for a text set by code.
+    bool suppressTextChange = false;
+    bool suppressValueChange = false;
+    // When `largeFontOverride` is set, `largeFont` chooses the control font size instead of
+    // the host's UI language.
+    bool largeFontOverride = false;
+    bool largeFont = false;
+
+    // The widget of the last event of each kind; not owned, never cleared.
+    Widget* lastClicked = nullptr;
+    Widget* lastDoubleClicked = nullptr;
+    Widget* lastValueChanged = nullptr;
+    Widget* lastValueChanging = nullptr;
+    Widget* lastFocused = nullptr;
+    Widget* lastBlurred = nullptr;
 };
 
 // The record when the implementation globals and their UI record exist, else null.
