@@ -80,7 +80,7 @@ void fill(cairo_t* cr, const GpBrush& brush, FillMode mode) {
 }
 
 // The whole image scaled into the rectangle, whose edges lie on pixel edges; at its own
-// size it is copied pixel for pixel, scaled it is filtered as GDI+'s default interpolation does.
+// size it is copied pixel for pixel, scaled it is filtered (bilinear, without GDI+'s faded edges).
 void drawImage(cairo_t* cr, Image& image, REAL x, REAL y, REAL width, REAL height) {
     if (width == 0 || height == 0) return;
     cairo_surface_t* source = imageSurface(image);
@@ -89,6 +89,7 @@ void drawImage(cairo_t* cr, Image& image, REAL x, REAL y, REAL width, REAL heigh
     cairo_scale(cr, sx, sy);
     cairo_set_source_surface(cr, source, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), sx == 1 && sy == 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // edges keep their colour
     cairo_rectangle(cr, 0, 0, image.GetWidth(), image.GetHeight());
     cairo_fill(cr);
     cairo_surface_destroy(source);
