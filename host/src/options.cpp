@@ -3,12 +3,14 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <regex>
 #include <stdexcept>
 
 #include <aihost/documents.h>
 #include <aihost/exercise.h>
 #include <aihost/render.h>
+#include <aihost/snapshots.h>
 
 #include "whole_number.h"
 
@@ -24,6 +26,9 @@ struct Parsing {
     bool validate = false;
     ValidationSettings validation;  // --seed and --budget, for --validate
     std::vector<std::string> validationOptions;  // --seed and --budget as given
+    // --snapshot-dir, read by the --snap actions when they run, so it may come after them.
+    std::shared_ptr<std::string> snapshotDir = std::make_shared<std::string>();
+    bool snaps = false;
 };
 
 // Whether --validate passes an option on to each of its runs.
@@ -84,6 +89,20 @@ UIBrightness brightness(const std::string& text) {
     throw std::invalid_argument("not dark, medium-dark, medium-light or light: " + text);
 }
 
+// The screen's dots per inch: a whole number from 48 to 480.
+int screenDpi(const std::string& text) {
+    const auto value = wholeNumber(text, 480);
+    if (!value || *value < 48) throw std::invalid_argument("not a whole number from 48 to 480: " + text);
+    return static_cast<int>(*value);
+}
+
+// The NAME of --snap starts file names: not empty, no path separator.
+std::string snapName(const std::string& text) {
+    if (text.empty() || text.find_first_of("/\\") != std::string::npos)
+        throw std::invalid_argument("not a name without / or \\: " + text);
+    return text;
+}
+
 // KIND=PATH into the folder table.
 void addFolder(Settings& settings, const std::string& text) {
     const std::size_t equals = text.find('=');
@@ -136,6 +155,17 @@ const std::vector<Option>& optionTable() {
         {"--exercise", nullptr,
          "open a document, send every notifier subscribed to, choose every menu item, let 10 s pass",
          [](Parsing& p, const std::string&) { addAction(p, [](Application& app) { exercise(app); }); }},
+        {"--snapshot-dir", "DIR", "where --snap writes its pictures (made when missing)",
+         [](Parsing& p, const std::string& v) {
+             if (v.empty()) throw std::invalid_argument("not a folder: (empty)");
+             *p.snapshotDir = v;
+         }},
+        {"--snap", "NAME", "write DIR/NAME-<title>.png of every window the plug-ins show (panels, floating dialogs)",
+         [](Parsing& p, const std::string& v) {
+             const std::string name = snapName(v);
+             p.snaps = true;
+             addAction(p, [name, dir = p.snapshotDir](Application&) { snapWindows(*dir, name); });
+         }},
         {"--refuse", "SUITE[@VERSION]", "AcquireSuite refuses the suite (every version, or that one)",
          [](Parsing& p, const std::string& v) { p.line.refusals.push_back(parseRefusal(v)); }},
         {"--fail", "SUITE.Function[=CODE][@N|@N+]",
@@ -153,6 +183,8 @@ const std::vector<Option>& optionTable() {
          [](Parsing& p, const std::string& v) { p.line.settings.uiScale = uiScale(v); }},
         {"--brightness", "LEVEL", "dark, medium-dark (default), medium-light or light",
          [](Parsing& p, const std::string& v) { p.line.settings.brightness = brightness(v); }},
+        {"--dpi", "N", "the screen's dots per inch, from 48 to 480 (default 96)",
+         [](Parsing& p, const std::string& v) { p.line.screenDpi = screenDpi(v); }},
         {"--font", "NAME", "a font of the host (may be given more than once; replaces the default fonts)",
          [](Parsing& p, const std::string& v) {
              if (!p.fontsGiven) p.line.settings.fonts.clear();
@@ -198,6 +230,7 @@ std::string checkCombination(Parsing& p) {
     CommandLine& line = p.line;
     if (line.help) return "";
     if (line.plugins.empty()) return "no plug-in given";
+    if (p.snaps && p.snapshotDir->empty()) return "--snap needs --snapshot-dir";
     if (!p.validate) {
         if (!p.validationOptions.empty()) return p.validationOptions.front() + " needs --validate";
         return "";
@@ -244,7 +277,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, Settings
 
 void printUsage(std::ostream& out) {
     out << "usage: aihost [--trace] [--calls] [host settings ...] [faults ...] --plugin PATH [--plugin PATH ...]\n"
-        << "              [--document | --open FILE | --save FILE | --render FILE | --menu NAME | --notify NAME | --advance MS | --exercise ...]\n"
+        << "              [--document | --open FILE | --save FILE | --render FILE | --menu NAME | --notify NAME | --advance MS | --exercise | --snap NAME ...]\n"
         << "       aihost --validate [--seed S] [--budget RUNS] [host settings ...] [faults ...] --plugin PATH ...\n"
         << "the actions run in the order given, after the application has started\n";
     for (const Option& o : optionTable()) {

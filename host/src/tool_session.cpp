@@ -5,6 +5,8 @@
 #include <aihost/utf.h>
 #include <aihost/validate.h>
 
+#include <win32/testing_gdi.h>
+
 namespace aihost {
 
 namespace {
@@ -28,6 +30,7 @@ std::string refusedReleases(const Application& app) {
 }  // namespace
 
 int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    if (options.screenDpi) win32::testing::setScreenDpi(*options.screenDpi);
     Application app(options.settings, options.trace ? &out : nullptr);
     for (const SuiteRefusal& refusal : options.refusals) inject(app, refusal);
     for (const FunctionFailure& failure : options.failures) inject(app, failure);

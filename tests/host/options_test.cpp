@@ -8,6 +8,7 @@
 
 #include <aihost/application.h>
 #include <aihost/options.h>
+#include <aihost/snapshots.h>
 
 using aihost::CommandLine;
 using aihost::parseCommandLine;
@@ -85,6 +86,13 @@ TEST(CommandLine, AMalformedCommandLineIsToldWhatIsWrong) {
         {{"--validate", "--trace", "--plugin", "a.aip"}, "--validate runs no session here: not with --trace"},
         {{"--validate", "--calls", "--plugin", "a.aip"}, "--validate runs no session here: not with --calls"},
         {{"--validate"}, "no plug-in given"},
+        {{"--plugin", "a.aip", "--dpi", "47"}, "--dpi: not a whole number from 48 to 480: 47"},
+        {{"--plugin", "a.aip", "--dpi", "481"}, "--dpi: not a whole number from 48 to 480: 481"},
+        {{"--plugin", "a.aip", "--dpi", "96.0"}, "--dpi: not a whole number from 48 to 480: 96.0"},
+        {{"--plugin", "a.aip", "--snap", "a"}, "--snap needs --snapshot-dir"},
+        {{"--plugin", "a.aip", "--snapshot-dir", "d", "--snap", ""}, "--snap: not a name without / or \\: "},
+        {{"--plugin", "a.aip", "--snapshot-dir", "d", "--snap", "a/b"}, "--snap: not a name without / or \\: a/b"},
+        {{"--plugin", "a.aip", "--snapshot-dir", "", "--snap", "a"}, "--snapshot-dir: not a folder: (empty)"},
     };
     for (const Malformed& c : cases) {
         std::string shown;
@@ -131,6 +139,22 @@ TEST(CommandLine, ScaleFactorsFromHalfToEightInDecimalNotationAreTaken) {
         EXPECT_EQ(line.error, "") << row.text;
         EXPECT_EQ(line.settings.uiScale, row.scale) << row.text;
     }
+}
+
+TEST(CommandLine, ScreenDpiAndSnapshotsAreTaken) {
+    const CommandLine line =
+        parseCommandLine({"--snap", "first", "--plugin", "a.aip", "--dpi", "144", "--snapshot-dir", "out", "--snap", "x"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.screenDpi, 144);
+    EXPECT_EQ(line.actions.size(), 2u);  // each --snap runs in order with the other actions
+    EXPECT_EQ(parseCommandLine({"--plugin", "a.aip"}).screenDpi, std::nullopt);
+}
+
+TEST(CommandLine, WindowTitlesBecomeFileNames) {
+    EXPECT_EQ(aihost::titleForFileName("Tags"), "Tags");
+    EXPECT_EQ(aihost::titleForFileName("a/b\\c\td"), "a_b_c_d");
+    EXPECT_EQ(aihost::titleForFileName("Étiquettes"), "Étiquettes");
+    EXPECT_EQ(aihost::titleForFileName(""), "untitled");
 }
 
 TEST(CommandLine, TheLongestAdvanceIsTenYears) {

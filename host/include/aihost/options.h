@@ -28,6 +28,8 @@ struct CommandLine {
     std::vector<SuiteRefusal> refusals;
     std::vector<FunctionFailure> failures;
     Settings settings;
+    // Set by --dpi: the dots per inch the screen reports, set before the application starts.
+    std::optional<int> screenDpi;
     // Set by --validate: run the session in fresh processes, clean and under faults.
     std::optional<ValidationSettings> validate;
     // The arguments that describe the session, as given: every option but the tool's own

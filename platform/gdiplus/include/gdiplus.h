@@ -1,14 +1,22 @@
-// GDI+ as far as the framework uses it: bitmaps decoded from PNG streams and handed
-// to GDI as device-independent bitmaps, and drawing on device contexts with paths, pens
-// and solid brushes (the flat Gdip* functions, and the classes as inline wrappers over
-// them, as GDI+ has them). Include <windows.h> and <objidl.h> first, as on Windows. No
-// GdiplusStartup is needed here.
+// GDI+ as far as the framework uses it: bitmaps decoded from PNG streams, made from and
+// handed to GDI as device-independent bitmaps, cloned and drawn; drawing on device
+// contexts and on bitmaps with paths, pens and solid brushes (the flat Gdip* functions,
+// and the classes as inline wrappers over them, as GDI+ has them). Include <windows.h>
+// and <objidl.h> first, as on Windows. No GdiplusStartup is needed here.
 #pragma once
 #include <windows.h>
 #include <objidl.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+// A GDI palette; bitmaps here carry none, so only the null palette is ever passed.
+typedef struct HPALETTE__* HPALETTE;
+
+namespace gdiplusimpl {
+struct ImageAccess;
+}
 
 namespace Gdiplus {
 
@@ -35,6 +43,23 @@ enum SmoothingMode {
 enum CompositingMode { CompositingModeSourceOver = 0, CompositingModeSourceCopy = 1 };
 
 enum Unit { UnitWorld = 0, UnitDisplay = 1, UnitPixel = 2 };
+
+// The pixel formats bitmaps come in: bits per pixel in bits 8-15, as GDI+ numbers them.
+typedef INT PixelFormat;
+constexpr PixelFormat PixelFormat24bppRGB = 0x00021808;
+constexpr PixelFormat PixelFormat32bppRGB = 0x00022009;
+constexpr PixelFormat PixelFormat32bppARGB = 0x0026200A;
+constexpr PixelFormat PixelFormat32bppPARGB = 0x000E200B;
+
+class Rect {
+public:
+    Rect() = default;
+    Rect(INT x, INT y, INT width, INT height) : X(x), Y(y), Width(width), Height(height) {}
+    INT X = 0;
+    INT Y = 0;
+    INT Width = 0;
+    INT Height = 0;
+};
 
 typedef DWORD ARGB;
 typedef float REAL;
@@ -65,6 +90,12 @@ struct GpPen;
 struct GpBrush {};
 struct GpSolidFill : GpBrush {};
 
+// The flat API's images are the class objects themselves: GdipDisposeImage deletes one.
+class Image;
+class Bitmap;
+typedef Image GpImage;
+typedef Bitmap GpBitmap;
+
 class Image {
 public:
     Image(const Image&) = delete;
@@ -75,23 +106,41 @@ public:
     Status GetLastStatus();
     UINT GetWidth();
     UINT GetHeight();
+    PixelFormat GetPixelFormat();
 
 protected:
-    Image() = default;
+    Image();
     Status setStatus(Status status);
 
     Status lastStatus_ = Ok;
     UINT width_ = 0;
     UINT height_ = 0;
+    PixelFormat format_ = PixelFormat32bppARGB;
     std::vector<std::uint32_t> pixels_;  // premultiplied ARGB, rows top-down; empty when not decoded
+    std::string label_;                  // "bitmap#<n>" in the draw record
+
+    friend struct gdiplusimpl::ImageAccess;
 };
 
 class Bitmap : public Image {
 public:
+    // A bitmap of that size, every pixel transparent black; formats other than the four
+    // above, or a size that is not positive, give a bitmap whose status is InvalidParameter.
+    Bitmap(INT width, INT height, PixelFormat format = PixelFormat32bppARGB);
+
     // Decodes a PNG image from the stream's current position at once, so the stream
     // is not kept. A stream that does not hold one gives a bitmap whose status is
     // InvalidParameter. Colour profiles are not applied either way.
     static Bitmap* FromStream(IStream* stream, BOOL useEmbeddedColorManagement = FALSE);
+
+    // A copy of a 24- or 32-bit DIB's pixels, opaque (a DIB's alpha bytes are not read):
+    // PixelFormat24bppRGB or PixelFormat32bppRGB. Null for a handle that is no bitmap.
+    static Bitmap* FromHBITMAP(HBITMAP hbm, HPALETTE hpal);
+
+    // A new bitmap of the area in the given format; null when the area is not inside the
+    // bitmap or the format is not one of the four above.
+    Bitmap* Clone(const Rect& rect, PixelFormat format) { return Clone(rect.X, rect.Y, rect.Width, rect.Height, format); }
+    Bitmap* Clone(INT x, INT y, INT width, INT height, PixelFormat format);
 
     // A new top-down 32-bit DIB section of the image drawn over the background colour;
     // its pixels are premultiplied ARGB. The caller deletes it with DeleteObject.
@@ -99,6 +148,9 @@ public:
 
 private:
     explicit Bitmap(IStream* stream);
+    Bitmap() = default;
+
+    friend struct gdiplusimpl::ImageAccess;
 };
 
 extern "C" {
@@ -111,6 +163,16 @@ GpStatus WINAPI GdipSetSmoothingMode(GpGraphics* graphics, SmoothingMode smoothi
 GpStatus WINAPI GdipGetSmoothingMode(GpGraphics* graphics, SmoothingMode* smoothingMode);
 GpStatus WINAPI GdipSetCompositingMode(GpGraphics* graphics, CompositingMode compositingMode);
 GpStatus WINAPI GdipGraphicsClear(GpGraphics* graphics, ARGB color);
+// Graphics on a bitmap: drawn into its pixels, recorded under the bitmap's label.
+GpStatus WINAPI GdipGetImageGraphicsContext(GpImage* image, GpGraphics** graphics);
+
+// Bitmaps.
+GpStatus WINAPI GdipCreateBitmapFromScan0(INT width, INT height, INT stride, PixelFormat format, BYTE* scan0,
+                                          GpBitmap** bitmap);
+GpStatus WINAPI GdipCreateBitmapFromHBITMAP(HBITMAP hbm, HPALETTE hpal, GpBitmap** bitmap);
+GpStatus WINAPI GdipCloneBitmapAreaI(INT x, INT y, INT width, INT height, PixelFormat format, GpBitmap* srcBitmap,
+                                     GpBitmap** dstBitmap);
+GpStatus WINAPI GdipDisposeImage(GpImage* image);
 
 // Paths: figures of lines, Bezier curves and ellipses.
 GpStatus WINAPI GdipCreatePath(GpFillMode brushMode, GpPath** path);
@@ -136,6 +198,9 @@ GpStatus WINAPI GdipDrawLine(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1,
 GpStatus WINAPI GdipFillEllipse(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height);
 GpStatus WINAPI GdipDrawEllipse(GpGraphics* graphics, GpPen* pen, REAL x, REAL y, REAL width, REAL height);
 GpStatus WINAPI GdipFillRectangle(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height);
+// The whole image scaled into the rectangle.
+GpStatus WINAPI GdipDrawImageRect(GpGraphics* graphics, GpImage* image, REAL x, REAL y, REAL width, REAL height);
+GpStatus WINAPI GdipDrawImageRectI(GpGraphics* graphics, GpImage* image, INT x, INT y, INT width, INT height);
 
 }  // extern "C"
 
@@ -214,6 +279,8 @@ private:
 class Graphics : public GdiplusBase {
 public:
     explicit Graphics(HDC hdc) { keep(GdipCreateFromHDC(hdc, &graphics_)); }
+    explicit Graphics(Image* image) { keep(GdipGetImageGraphicsContext(image, &graphics_)); }
+    static Graphics* FromImage(Image* image) { return new Graphics(image); }
     ~Graphics() { GdipDeleteGraphics(graphics_); }
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -237,6 +304,12 @@ public:
     }
     Status FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, REAL height) {
         return keep(GdipFillRectangle(graphics_, brush ? brush->native() : nullptr, x, y, width, height));
+    }
+    Status DrawImage(Image* image, INT x, INT y, INT width, INT height) {
+        return keep(GdipDrawImageRectI(graphics_, image, x, y, width, height));
+    }
+    Status DrawImage(Image* image, REAL x, REAL y, REAL width, REAL height) {
+        return keep(GdipDrawImageRect(graphics_, image, x, y, width, height));
     }
     GpGraphics* native() const { return graphics_; }
 

@@ -1,10 +1,10 @@
 // GDI+ bitmaps over cairo: a PNG stream is decoded by cairo's PNG reader and kept as
-// premultiplied ARGB pixels, the form cairo and 32-bit DIB sections share.
-#include <gdiplus.h>
-
-#include <cairo.h>
+// premultiplied ARGB pixels, the form cairo and 32-bit DIB sections share. Every bitmap
+// has a label ("bitmap#<n>") under which drawing on it is recorded.
+#include "internal_drawing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace Gdiplus {
@@ -66,6 +66,11 @@ std::uint32_t premultiplied(ARGB colour) {
 
 }  // namespace
 
+Image::Image() {
+    static std::atomic<int> made{0};
+    label_ = "bitmap#" + std::to_string(++made);
+}
+
 Image::~Image() = default;
 
 Status Image::GetLastStatus() {
@@ -77,6 +82,8 @@ Status Image::GetLastStatus() {
 UINT Image::GetWidth() { return width_; }
 
 UINT Image::GetHeight() { return height_; }
+
+PixelFormat Image::GetPixelFormat() { return format_; }
 
 Status Image::setStatus(Status status) {
     if (status != Ok) lastStatus_ = status;
@@ -97,7 +104,29 @@ Bitmap::Bitmap(IStream* stream) {
     cairo_surface_destroy(decoded);
 }
 
+Bitmap::Bitmap(INT width, INT height, PixelFormat format) {
+    format_ = format;
+    if (width <= 0 || height <= 0 || !gdiplusimpl::knownFormat(format) ||
+        std::int64_t(width) * height > std::int64_t(INT32_MAX) / 4) {
+        setStatus(InvalidParameter);
+        return;
+    }
+    width_ = UINT(width);
+    height_ = UINT(height);
+    pixels_.assign(std::size_t(width) * height, gdiplusimpl::hasAlpha(format) ? 0u : 0xFF000000u);
+}
+
 Bitmap* Bitmap::FromStream(IStream* stream, BOOL) { return new Bitmap(stream); }
+
+Bitmap* Bitmap::FromHBITMAP(HBITMAP hbm, HPALETTE hpal) {
+    GpBitmap* bitmap = nullptr;
+    return GdipCreateBitmapFromHBITMAP(hbm, hpal, &bitmap) == Ok ? bitmap : nullptr;
+}
+
+Bitmap* Bitmap::Clone(INT x, INT y, INT width, INT height, PixelFormat format) {
+    GpBitmap* copy = nullptr;
+    return setStatus(GdipCloneBitmapAreaI(x, y, width, height, format, this, &copy)) == Ok ? copy : nullptr;
+}
 
 Status Bitmap::GetHBITMAP(const Color& colorBackground, HBITMAP* hbmReturn) {
     if (hbmReturn == nullptr || pixels_.empty()) return setStatus(InvalidParameter);

@@ -1,10 +1,12 @@
 // GDI+ graphics on a device context, drawn with cairo onto what the context draws on
-// and recorded in the draw record as "gdip.<call>" lines. Coordinates are floats, kept
+// and recorded in the draw record as "gdip.<call>" lines; graphics on a bitmap draw into
+// its pixels and record under its label ("bitmap#3 gdip.Clear ..."). Coordinates are floats, kept
 // unrounded; a pixel's centre is at whole coordinates, as GDI+'s default pixel offset
 // has it. Smoothing modes AntiAlias and HighQuality draw anti-aliased, the others do not.
 // Pens narrower than one pixel draw one pixel wide.
 #include "internal_drawing.h"
 
+#include "../../win32/src/internal_draw_record.h"
 #include "../../win32/src/internal_gdi.h"
 
 #include <algorithm>
@@ -21,18 +23,41 @@ void setColor(cairo_t* cr, ARGB color) {
                           ((color >> 24) & 0xFF) / 255.0);
 }
 
+void drawWithModes(cairo_t* cr, const GpGraphics& graphics, const std::function<void(cairo_t*)>& draw) {
+    const bool smooth = graphics.smoothing == SmoothingModeAntiAlias || graphics.smoothing == SmoothingModeHighQuality;
+    cairo_set_antialias(cr, smooth ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    cairo_set_operator(cr, graphics.compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+    cairo_translate(cr, 0.5, 0.5);
+    draw(cr);
+}
+
+// A cairo surface over a bitmap's own pixels; the caller destroys it.
+cairo_surface_t* imageSurface(Image& image) {
+    auto& pixels = ImageAccess::pixels(image);
+    const int width = int(image.GetWidth());
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
+                                               width, int(image.GetHeight()), width * 4);
+}
+
+GpStatus paintOnImage(Image& image, const GpGraphics& graphics, const std::string& entry,
+                      const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* surface = imageSurface(image);
+    cairo_t* cr = cairo_create(surface);
+    drawWithModes(cr, graphics, draw);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    if (!hasAlpha(ImageAccess::format(image))) dropAlpha(ImageAccess::pixels(image));
+    win32impl::recordEntry(nullptr, ImageAccess::label(image) + " gdip." + entry);
+    return Ok;
+}
+
 // Draws with the graphics' modes and records "gdip." + the entry.
 GpStatus paint(GpGraphics* graphics, const std::string& entry, const std::function<void(cairo_t*)>& draw) {
     if (!graphics) return InvalidParameter;
+    if (graphics->image) return paintOnImage(*graphics->image, *graphics, entry, draw);
     const bool live = win32impl::drawWithCairo(graphics->dc, [&](cairo_t* cr) {
-        if (cr) {
-            const bool smooth = graphics->smoothing == SmoothingModeAntiAlias || graphics->smoothing == SmoothingModeHighQuality;
-            cairo_set_antialias(cr, smooth ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-            cairo_set_operator(cr, graphics->compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE
-                                                                                      : CAIRO_OPERATOR_OVER);
-            cairo_translate(cr, 0.5, 0.5);
-            draw(cr);
-        }
+        if (cr) drawWithModes(cr, *graphics, draw);
         return "gdip." + entry;
     });
     return live ? Ok : Win32Error;
@@ -54,6 +79,22 @@ void fill(cairo_t* cr, const GpBrush& brush, FillMode mode) {
     cairo_fill(cr);
 }
 
+// The whole image scaled into the rectangle, whose edges lie on pixel edges; at its own
+// size it is copied pixel for pixel, scaled it is filtered (bilinear, without GDI+'s faded edges).
+void drawImage(cairo_t* cr, Image& image, REAL x, REAL y, REAL width, REAL height) {
+    if (width == 0 || height == 0) return;
+    cairo_surface_t* source = imageSurface(image);
+    const double sx = width / image.GetWidth(), sy = height / image.GetHeight();
+    cairo_translate(cr, x - 0.5, y - 0.5);
+    cairo_scale(cr, sx, sy);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), sx == 1 && sy == 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // edges keep their colour
+    cairo_rectangle(cr, 0, 0, image.GetWidth(), image.GetHeight());
+    cairo_fill(cr);
+    cairo_surface_destroy(source);
+}
+
 const char* smoothingText(SmoothingMode mode) {
     switch (mode) {
     case SmoothingModeAntiAlias: return "antialias";
@@ -73,6 +114,14 @@ GpStatus WINAPI GdipCreateFromHDC(HDC hdc, GpGraphics** graphics) {
     *graphics = nullptr;
     if (GetDeviceCaps(hdc, LOGPIXELSX) == 0) return OutOfMemory;  // what GDI+ answers for a dead context
     *graphics = new GpGraphics{hdc};
+    return Ok;
+}
+
+GpStatus WINAPI GdipGetImageGraphicsContext(GpImage* image, GpGraphics** graphics) {
+    if (!graphics) return InvalidParameter;
+    *graphics = nullptr;
+    if (!image || ImageAccess::pixels(*image).empty()) return InvalidParameter;
+    *graphics = new GpGraphics{nullptr, image};
     return Ok;
 }
 
@@ -167,6 +216,18 @@ GpStatus WINAPI GdipFillRectangle(GpGraphics* graphics, GpBrush* brush, REAL x, 
                      cairo_rectangle(cr, x - 0.5, y - 0.5, width, height);
                      fill(cr, *brush, FillModeWinding);
                  });
+}
+
+GpStatus WINAPI GdipDrawImageRect(GpGraphics* graphics, GpImage* image, REAL x, REAL y, REAL width, REAL height) {
+    if (!image || ImageAccess::pixels(*image).empty() || image == (graphics ? graphics->image : nullptr))
+        return InvalidParameter;
+    const std::string entry = "DrawImage " + ImageAccess::label(*image) + " " + std::to_string(image->GetWidth()) +
+                              "x" + std::to_string(image->GetHeight()) + " " + boxText(x, y, width, height);
+    return paint(graphics, entry, [&](cairo_t* cr) { drawImage(cr, *image, x, y, width, height); });
+}
+
+GpStatus WINAPI GdipDrawImageRectI(GpGraphics* graphics, GpImage* image, INT x, INT y, INT width, INT height) {
+    return GdipDrawImageRect(graphics, image, REAL(x), REAL(y), REAL(width), REAL(height));
 }
 
 }  // extern "C"

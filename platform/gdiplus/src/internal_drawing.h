@@ -1,5 +1,5 @@
 // The flat API's objects behind their opaque names, shared by the GDI+ drawing sources
-// (graphics.cpp, paths.cpp, pens_brushes.cpp).
+// (graphics.cpp, paths.cpp, pens_brushes.cpp, bitmap.cpp, bitmap_flat.cpp).
 #pragma once
 
 #include <gdiplus.h>
@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+// Graphics draw on a device context, or on a bitmap when `image` is set.
 struct Gdiplus::GpGraphics {
-    HDC dc;
+    HDC dc = nullptr;
+    Image* image = nullptr;
     SmoothingMode smoothing = SmoothingModeDefault;
     CompositingMode compositing = CompositingModeSourceOver;
 };
@@ -21,6 +23,22 @@ struct Gdiplus::GpPen {
 };
 
 namespace gdiplusimpl {
+
+// What the flat functions reach inside images.
+struct ImageAccess {
+    static std::vector<std::uint32_t>& pixels(Gdiplus::Image& image) { return image.pixels_; }
+    static const std::string& label(const Gdiplus::Image& image) { return image.label_; }
+    static Gdiplus::PixelFormat format(const Gdiplus::Image& image) { return image.format_; }
+    // A new bitmap holding these pixels (premultiplied ARGB, rows top-down).
+    static Gdiplus::Bitmap* make(UINT width, UINT height, Gdiplus::PixelFormat format,
+                                 std::vector<std::uint32_t> pixels);
+};
+
+// One of the four pixel formats bitmaps come in.
+bool knownFormat(Gdiplus::PixelFormat format);
+bool hasAlpha(Gdiplus::PixelFormat format);
+// Pixels in a format without alpha: what was drawn, over black, made opaque.
+void dropAlpha(std::vector<std::uint32_t>& pixels);
 
 // Solid fills are the only brushes.
 struct SolidFill : Gdiplus::GpSolidFill {

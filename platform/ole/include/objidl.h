@@ -14,6 +14,7 @@ typedef struct _GUID {
 typedef GUID IID;
 typedef GUID CLSID;
 typedef const IID& REFIID;
+typedef const CLSID& REFCLSID;
 
 inline bool operator==(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof(GUID)) == 0; }
 inline bool IsEqualGUID(const GUID& a, const GUID& b) { return a == b; }

@@ -165,7 +165,8 @@ std::optional<BitmapImage> bitmapImage(HBITMAP handle) {
     BitmapSurface view(*bitmap);
     const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(view.surface()));
     return BitmapImage{bitmap->width, bitmap->height,
-                       std::vector<std::uint32_t>(data, data + std::size_t(bitmap->width) * bitmap->height)};
+                       std::vector<std::uint32_t>(data, data + std::size_t(bitmap->width) * bitmap->height),
+                       bitmap->bitCount};
 }
 
 std::optional<SelectedFont> selectedFont(HDC dc) {

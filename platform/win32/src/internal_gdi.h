@@ -117,11 +117,12 @@ private:
 };
 
 // A copy of a live bitmap's pixels, rows top-down, one 32-bit value per pixel (24-bit
-// pixels opaque).
+// pixels opaque), and the bits per pixel the bitmap keeps them in.
 struct BitmapImage {
     int width;
     int height;
     std::vector<std::uint32_t> pixels;
+    int bitCount = 32;
 };
 std::optional<BitmapImage> bitmapImage(HBITMAP bitmap);
 

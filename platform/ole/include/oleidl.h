@@ -1,0 +1,60 @@
+// Drawing an object's view onto a device context (IViewObject2). Include <windows.h>
+// and <objidl.h> first, as on Windows.
+#pragma once
+#include <windows.h>
+#include <objidl.h>
+
+typedef struct _RECTL {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+} RECTL, *LPRECTL;
+typedef const RECTL* LPCRECTL;
+
+typedef struct tagSIZEL {
+    LONG cx;
+    LONG cy;
+} SIZEL, *LPSIZEL;
+
+enum DVASPECT { DVASPECT_CONTENT = 1, DVASPECT_THUMBNAIL = 2, DVASPECT_ICON = 4, DVASPECT_DOCPRINT = 8 };
+
+#ifndef DV_E_DVASPECT
+#define DV_E_DVASPECT _HRESULT_TYPEDEF_(0x8004006BL)
+#endif
+
+// Target devices, palettes and advise sinks: no view here uses them, so they stay incomplete.
+struct tagDVTARGETDEVICE;
+typedef struct tagDVTARGETDEVICE DVTARGETDEVICE;
+struct tagLOGPALETTE;
+typedef struct tagLOGPALETTE LOGPALETTE;
+struct IAdviseSink;
+
+struct IViewObject : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE Draw(DWORD dwDrawAspect, LONG lindex, void* pvAspect, DVTARGETDEVICE* ptd,
+                                           HDC hdcTargetDev, HDC hdcDraw, LPCRECTL lprcBounds, LPCRECTL lprcWBounds,
+                                           BOOL(STDMETHODCALLTYPE* pfnContinue)(ULONG_PTR dwContinue),
+                                           ULONG_PTR dwContinue) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetColorSet(DWORD dwDrawAspect, LONG lindex, void* pvAspect,
+                                                  DVTARGETDEVICE* ptd, HDC hicTargetDev, LOGPALETTE** ppColorSet) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Freeze(DWORD dwDrawAspect, LONG lindex, void* pvAspect, DWORD* pdwFreeze) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Unfreeze(DWORD dwFreeze) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetAdvise(DWORD aspects, DWORD advf, IAdviseSink* pAdvSink) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetAdvise(DWORD* pAspects, DWORD* pAdvf, IAdviseSink** ppAdvSink) = 0;
+
+protected:
+    ~IViewObject() = default;
+};
+
+struct IViewObject2 : IViewObject {
+    virtual HRESULT STDMETHODCALLTYPE GetExtent(DWORD dwDrawAspect, LONG lindex, DVTARGETDEVICE* ptd,
+                                                LPSIZEL lpsizel) = 0;
+
+protected:
+    ~IViewObject2() = default;
+};
+
+extern "C" {
+extern const IID IID_IViewObject;
+extern const IID IID_IViewObject2;
+}
