@@ -28,6 +28,10 @@ constexpr TypeName kTypeNames[] = {
 
 bool same(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
 
+bool sameMatrix(const AIRealMatrix& x, const AIRealMatrix& y) {
+    return std::tie(x.a, x.b, x.c, x.d, x.tx, x.ty) == std::tie(y.a, y.b, y.c, y.d, y.tx, y.ty);
+}
+
 }  // namespace
 
 std::string_view artTypeName(ArtType type) {
@@ -61,9 +65,20 @@ bool Anchor::operator==(const Anchor& o) const {
     return same(point, o.point) && same(in, o.in) && same(out, o.out) && corner == o.corner;
 }
 
+bool GradientPlacement::operator==(const GradientPlacement& o) const {
+    return same(origin, o.origin) && sameMatrix(matrix, o.matrix) &&
+           std::tie(angle, length, highlightAngle, highlightLength) ==
+               std::tie(o.angle, o.length, o.highlightAngle, o.highlightLength);
+}
+
+bool PatternPlacement::operator==(const PatternPlacement& o) const {
+    return same(scale, o.scale) && sameMatrix(transform, o.transform) &&
+           std::tie(shiftDistance, shiftAngle, rotation, reflect, reflectAngle, shearAngle, shearAxis) ==
+               std::tie(o.shiftDistance, o.shiftAngle, o.rotation, o.reflect, o.reflectAngle, o.shearAngle, o.shearAxis);
+}
+
 bool TextFrame::operator==(const TextFrame& o) const {
-    const auto m = [](const AIRealMatrix& x) { return std::tie(x.a, x.b, x.c, x.d, x.tx, x.ty); };
-    return same(anchor, o.anchor) && m(matrix) == m(o.matrix) &&
+    return same(anchor, o.anchor) && sameMatrix(matrix, o.matrix) &&
            std::tie(kind, capacity, chain, link, story) == std::tie(o.kind, o.capacity, o.chain, o.link, o.story);
 }
 

@@ -103,9 +103,4 @@ Color color(const json& v, const std::string& where) {
     return c;
 }
 
-std::optional<Color> optionalColor(const json& v, const std::string& where) {
-    if (v.is_null()) return std::nullopt;
-    return color(v, where);
-}
-
 }  // namespace aihost::docjson

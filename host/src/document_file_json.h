@@ -35,9 +35,8 @@ AIReal number(const json& v, const std::string& where);
 AIReal numberFrom(const json& v, const std::string& where, AIReal low, AIReal high, const std::string& range);
 std::int64_t whole(const json& v, const std::string& where, std::int64_t low, std::int64_t high);
 AIRealPoint point(const json& v, const std::string& where);
-// An RGB colour of three numbers from 0 to 1; null for none.
+// An RGB colour of three numbers from 0 to 1.
 Color color(const json& v, const std::string& where);
-std::optional<Color> optionalColor(const json& v, const std::string& where);
 
 // A fixed number of numbers.
 template <std::size_t N>

@@ -63,8 +63,8 @@ Anchor readAnchor(const json& v, const std::string& path) {
 PathStyle readStyle(const json& v, const std::string& path) {
     object(v, path, {"fill", "stroke", "strokeWidth", "dashes"});
     PathStyle s;
-    if (const json* fill = optional(v, "fill")) s.fill = optionalColor(*fill, at(path, "fill"));
-    if (const json* stroke = optional(v, "stroke")) s.stroke = optionalColor(*stroke, at(path, "stroke"));
+    if (const json* fill = optional(v, "fill")) s.fill = readPaint(*fill, at(path, "fill"));
+    if (const json* stroke = optional(v, "stroke")) s.stroke = readPaint(*stroke, at(path, "stroke"));
     if (const json* width = optional(v, "strokeWidth"))
         s.strokeWidth = numberFrom(*width, at(path, "strokeWidth"), 0, 1e6, "from 0 to 1000000");
     if (const json* dashes = optional(v, "dashes")) {
@@ -309,29 +309,45 @@ std::vector<PatternSpec> readPatterns(const json& v, const std::string& where) {
     return patterns;
 }
 
-// Every symbol instance, in the layers or in a definition, names a symbol of the file.
-void checkInstances(const ArtSpec& art, const std::string& where, const std::vector<PatternSpec>& patterns) {
-    const ArtProperties& p = art.properties;
-    if (p.type == ArtType::SymbolInstance &&
-        std::none_of(patterns.begin(), patterns.end(), [&](const PatternSpec& pattern) {
-            return pattern.kind == PatternKind::Symbol && pattern.name == p.symbol;
-        }))
-        fail(at(where, "symbol"), "\"" + p.symbol + "\" names no symbol of the document");
-    for (std::size_t i = 0; i < art.art.size(); ++i) checkInstances(art.art[i], at(at(where, "art"), i), patterns);
+// Visits every art of the file, in the layers and in definitions, with its place.
+template <class Visit>
+void eachArt(const ArtSpec& art, const std::string& where, Visit& visit) {
+    visit(art, where);
+    for (std::size_t i = 0; i < art.art.size(); ++i) eachArt(art.art[i], at(at(where, "art"), i), visit);
 }
 
-void checkInstances(const std::vector<LayerSpec>& layers, const std::string& where, const std::vector<PatternSpec>& patterns) {
+template <class Visit>
+void eachArt(const std::vector<LayerSpec>& layers, const std::string& where, Visit& visit) {
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        checkInstances(layers[i].sublayers, at(at(where, i), "sublayers"), patterns);
-        for (std::size_t j = 0; j < layers[i].art.size(); ++j)
-            checkInstances(layers[i].art[j], at(at(at(where, i), "art"), j), patterns);
+        eachArt(layers[i].sublayers, at(at(where, i), "sublayers"), visit);
+        for (std::size_t j = 0; j < layers[i].art.size(); ++j) eachArt(layers[i].art[j], at(at(at(where, i), "art"), j), visit);
     }
 }
 
-void checkInstances(const DocumentSpec& document) {
-    checkInstances(document.layers, "layers", document.patterns);
+template <class Visit>
+void eachArt(const DocumentSpec& document, Visit visit) {
+    eachArt(document.layers, "layers", visit);
     for (std::size_t i = 0; i < document.patterns.size(); ++i)
-        if (document.patterns[i].art) checkInstances(*document.patterns[i].art, at(at("patterns", i), "art"), document.patterns);
+        if (document.patterns[i].art) eachArt(*document.patterns[i].art, at(at("patterns", i), "art"), visit);
+}
+
+// Every symbol instance names a symbol of the file; every paint, of art and of named styles,
+// names a resource of the file.
+void checkReferences(const DocumentSpec& document) {
+    eachArt(document, [&document](const ArtSpec& art, const std::string& where) {
+        const ArtProperties& p = art.properties;
+        if (p.type == ArtType::SymbolInstance &&
+            std::none_of(document.patterns.begin(), document.patterns.end(), [&](const PatternSpec& pattern) {
+                return pattern.kind == PatternKind::Symbol && pattern.name == p.symbol;
+            }))
+            fail(at(where, "symbol"), "\"" + p.symbol + "\" names no symbol of the document");
+        if (p.type != ArtType::Path) return;
+        if (p.style.fill) checkPaint(*p.style.fill, at(at(where, "style"), "fill"), document);
+        if (p.style.stroke) checkPaint(*p.style.stroke, at(at(where, "style"), "stroke"), document);
+    });
+    for (std::size_t i = 0; i < document.artStyles.size(); ++i)
+        for (std::size_t j = 0; j < document.artStyles[i].fields.size(); ++j)
+            checkPaint(document.artStyles[i].fields[j].paint, at(at(at(at("artStyles", i), "fields"), j), "color"), document);
 }
 
 // The line of a byte position (1-based, as the JSON parser counts).
@@ -376,7 +392,7 @@ DocumentSpec parseDocumentText(std::string_view text) {
     if (const json* styles = optional(root, "artStyles")) spec.artStyles = readArtStyles(*styles, "artStyles");
     if (const json* d = optional(root, "dictionary")) spec.dictionary = readDictionary(*d, "dictionary");
     checkChains(spec);
-    checkInstances(spec);
+    checkReferences(spec);
     return spec;
 }
 

@@ -1,6 +1,8 @@
 // Reading and writing the gradients and named art styles of document files.
 #include "document_file_resources.h"
 
+#include <algorithm>
+
 #include <aihost/document_file.h>
 
 #include "document_file_json.h"
@@ -64,7 +66,9 @@ StylePaintField readField(const json& v, const std::string& path) {
     const std::string kind = text(required(v, path, "kind"), at(path, "kind"));
     if (kind != "fill" && kind != "stroke") fail(at(path, "kind"), "expected \"fill\" or \"stroke\", found \"" + kind + "\"");
     field.stroke = kind == "stroke";
-    field.color = color(required(v, path, "color"), at(path, "color"));
+    const std::optional<Paint> paint = readPaint(required(v, path, "color"), at(path, "color"));
+    if (!paint) fail(at(path, "color"), "expected a paint, not none");
+    field.paint = *paint;
     if (const json* width = optional(v, "width")) {
         if (!field.stroke) fail(at(path, "width"), "only a stroke has a width");
         field.width = numberFrom(*width, at(path, "width"), 0, 1e6, "from 0 to 1000000");
@@ -105,7 +109,127 @@ std::array<AIReal, N> unitNumbers(const json& v, const std::string& where, const
     return out;
 }
 
+
+json matrixJson(const AIRealMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+
+AIRealMatrix readMatrix(const json& v, const std::string& where) {
+    const auto m = numbers<6>(v, where);
+    return {m[0], m[1], m[2], m[3], m[4], m[5]};
+}
+
+AIReal angle(const json& v, const std::string& where) { return numberFrom(v, where, -360, 360, "from -360 to 360"); }
+
+AIReal length(const json& v, const std::string& where) { return numberFrom(v, where, -1e6, 1e6, "from -1000000 to 1000000"); }
+
+// The named resource of a paint object, the one key of `keys` the object has.
+std::string resourceName(const json& v, const std::string& where, const std::string& key) {
+    const std::string name = text(required(v, where, key), at(where, key));
+    if (name.empty()) fail(at(where, key), "expected a name that is not empty");
+    return name;
+}
+
+Paint readGradientPaint(const json& v, const std::string& path) {
+    object(v, path, {"gradient", "origin", "angle", "length", "matrix", "highlightAngle", "highlightLength"});
+    Paint paint;
+    paint.kind = PaintKind::Gradient;
+    paint.resource = resourceName(v, path, "gradient");
+    GradientPlacement& g = paint.gradient;
+    if (const json* origin = optional(v, "origin")) g.origin = point(*origin, at(path, "origin"));
+    if (const json* a = optional(v, "angle")) g.angle = angle(*a, at(path, "angle"));
+    if (const json* l = optional(v, "length")) g.length = length(*l, at(path, "length"));
+    if (const json* m = optional(v, "matrix")) g.matrix = readMatrix(*m, at(path, "matrix"));
+    if (const json* a = optional(v, "highlightAngle")) g.highlightAngle = angle(*a, at(path, "highlightAngle"));
+    if (const json* l = optional(v, "highlightLength")) g.highlightLength = length(*l, at(path, "highlightLength"));
+    return paint;
+}
+
+Paint readPatternPaint(const json& v, const std::string& path) {
+    object(v, path, {"pattern", "shiftDistance", "shiftAngle", "scale", "rotation", "reflect", "reflectAngle", "shearAngle",
+                     "shearAxis", "transform"});
+    Paint paint;
+    paint.kind = PaintKind::Pattern;
+    paint.resource = resourceName(v, path, "pattern");
+    PatternPlacement& p = paint.pattern;
+    if (const json* d = optional(v, "shiftDistance")) p.shiftDistance = length(*d, at(path, "shiftDistance"));
+    if (const json* s = optional(v, "scale")) p.scale = point(*s, at(path, "scale"));
+    if (const json* r = optional(v, "reflect")) p.reflect = flag(*r, at(path, "reflect"));
+    if (const json* m = optional(v, "transform")) p.transform = readMatrix(*m, at(path, "transform"));
+    const std::pair<std::string_view, AIReal*> angles[] = {{"shiftAngle", &p.shiftAngle},     {"rotation", &p.rotation},
+                                                           {"reflectAngle", &p.reflectAngle}, {"shearAngle", &p.shearAngle},
+                                                           {"shearAxis", &p.shearAxis}};
+    for (const auto& [key, field] : angles)
+        if (const json* a = optional(v, key)) *field = angle(*a, at(path, key));
+    return paint;
+}
+
+Paint readCustomPaint(const json& v, const std::string& path) {
+    object(v, path, {"customColor", "tint"});
+    Paint paint;
+    paint.kind = PaintKind::Custom;
+    paint.resource = resourceName(v, path, "customColor");
+    if (const json* tint = optional(v, "tint")) paint.tint = unitNumber(*tint, at(path, "tint"));
+    return paint;
+}
+
+template <class Spec>
+bool names(const std::vector<Spec>& list, const std::string& name) {
+    return std::any_of(list.begin(), list.end(), [&name](const Spec& spec) { return spec.name == name; });
+}
+
 }  // namespace
+
+std::optional<Paint> readPaint(const json& v, const std::string& where) {
+    if (v.is_null()) return std::nullopt;
+    if (v.is_array()) return Paint(color(v, where));
+    if (!v.is_object()) expected(where, "[red, green, blue], null or a paint object", v);
+    if (optional(v, "customColor")) return readCustomPaint(v, where);
+    if (optional(v, "gradient")) return readGradientPaint(v, where);
+    if (optional(v, "pattern")) return readPatternPaint(v, where);
+    fail(where, "expected a paint object with \"customColor\", \"gradient\" or \"pattern\"");
+}
+
+json paintJson(const std::optional<Paint>& paint) {
+    if (!paint) return nullptr;
+    switch (paint->kind) {
+        case PaintKind::Custom: return {{"customColor", paint->resource}, {"tint", paint->tint}};
+        case PaintKind::Gradient: {
+            const GradientPlacement& g = paint->gradient;
+            return {{"gradient", paint->resource},         {"origin", {g.origin.h, g.origin.v}},
+                    {"angle", g.angle},                     {"length", g.length},
+                    {"matrix", matrixJson(g.matrix)},       {"highlightAngle", g.highlightAngle},
+                    {"highlightLength", g.highlightLength}};
+        }
+        case PaintKind::Pattern: {
+            const PatternPlacement& p = paint->pattern;
+            return {{"pattern", paint->resource},    {"shiftDistance", p.shiftDistance}, {"shiftAngle", p.shiftAngle},
+                    {"scale", {p.scale.h, p.scale.v}}, {"rotation", p.rotation},         {"reflect", p.reflect},
+                    {"reflectAngle", p.reflectAngle}, {"shearAngle", p.shearAngle},      {"shearAxis", p.shearAxis},
+                    {"transform", matrixJson(p.transform)}};
+        }
+        case PaintKind::Color: break;
+    }
+    return json::array({paint->color.red, paint->color.green, paint->color.blue});
+}
+
+void checkPaint(const Paint& paint, const std::string& where, const DocumentSpec& document) {
+    switch (paint.kind) {
+        case PaintKind::Color: return;
+        case PaintKind::Custom:
+            if (!names(document.customColors, paint.resource))
+                fail(at(where, "customColor"), "\"" + paint.resource + "\" names no custom colour of the document");
+            return;
+        case PaintKind::Gradient:
+            if (!names(document.gradients, paint.resource))
+                fail(at(where, "gradient"), "\"" + paint.resource + "\" names no gradient of the document");
+            return;
+        case PaintKind::Pattern:
+            if (std::none_of(document.patterns.begin(), document.patterns.end(), [&paint](const PatternSpec& p) {
+                    return p.kind == PatternKind::Pattern && p.name == paint.resource;
+                }))
+                fail(at(where, "pattern"), "\"" + paint.resource + "\" names no pattern of the document");
+            return;
+    }
+}
 
 AIColor readProcessColor(const json& v, const std::string& where) {
     if (!v.is_object() || v.size() != 1) fail(where, "expected {\"gray\": ...}, {\"cmyk\": [...]} or {\"rgb\": [...]}");
@@ -156,7 +280,7 @@ json gradientJson(const GradientSpec& gradient) {
 json artStyleJson(const ArtStyleSpec& style) {
     json fields = json::array();
     for (const StylePaintField& field : style.fields) {
-        json f = {{"kind", field.stroke ? "stroke" : "fill"}, {"color", {field.color.red, field.color.green, field.color.blue}}};
+        json f = {{"kind", field.stroke ? "stroke" : "fill"}, {"color", paintJson(field.paint)}};
         if (field.stroke) f["width"] = field.width;
         fields.push_back(f);
     }

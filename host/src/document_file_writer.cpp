@@ -58,7 +58,7 @@ json artJson(const ArtSpec& spec) {
         v["anchors"] = anchors;
         v["closed"] = p.closed;
         v["guide"] = p.guide;
-        v["style"] = {{"fill", colorJson(p.style.fill)}, {"stroke", colorJson(p.style.stroke)},
+        v["style"] = {{"fill", paintJson(p.style.fill)}, {"stroke", paintJson(p.style.stroke)},
                       {"strokeWidth", p.style.strokeWidth}, {"dashes", p.style.dashes}};
         break;
     }

@@ -13,6 +13,10 @@ ArtSpec withoutUuids(ArtSpec spec) {
     return spec;
 }
 
+bool paints(const std::optional<Paint>& paint, const std::string& pattern) {
+    return paint && paint->kind == PaintKind::Pattern && paint->resource == pattern;
+}
+
 }  // namespace
 
 void modified(Application& app, const HostPattern& pattern) {
@@ -31,11 +35,14 @@ SPErr define(Application& app, HostPattern& pattern, AIArtHandle art) {
 }
 
 bool used(Application& app, const HostPattern& pattern) {
-    if (pattern.kind != PatternKind::Symbol) return false;
     bool found = false;
     Documents::of(app).artwork().eachArt([&](const HostArt& art) {
-        found = found || (art.document == pattern.document && art.layer != nullptr &&
-                          art.properties.type == ArtType::SymbolInstance && art.properties.symbol == pattern.name);
+        if (found || art.document != pattern.document || art.layer == nullptr) return;
+        const ArtProperties& p = art.properties;
+        if (pattern.kind == PatternKind::Symbol)
+            found = p.type == ArtType::SymbolInstance && p.symbol == pattern.name;
+        else if (pattern.kind == PatternKind::Pattern && p.type == ArtType::Path)
+            found = paints(p.style.fill, pattern.name) || paints(p.style.stroke, pattern.name);
     });
     return found;
 }

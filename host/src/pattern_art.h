@@ -14,8 +14,8 @@ void modified(Application& app, const HostPattern& pattern);
 // A copy of the art (which stays where it is) becomes the definition; the old one goes.
 // kBadParameterErr for dead art or art of another document.
 SPErr define(Application& app, HostPattern& pattern, AIArtHandle art);
-// Whether art in the layers of its document is an instance of it (only symbols have
-// instances; nothing in this host paints with a tile or a brush).
+// Whether art in the layers of its document uses it: an instance of a symbol, a fill or
+// stroke of a tile pattern (nothing in this host paints with a brush).
 bool used(Application& app, const HostPattern& pattern);
 
 }  // namespace aihost::pattern_art

@@ -15,6 +15,8 @@
 #include <aihost/text_frames.h>
 #include <aihost/utf.h>
 
+#include "paints.h"
+
 namespace aihost {
 
 namespace {
@@ -37,8 +39,10 @@ constexpr double kTextDashes[] = {3, 2};
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 using Face = std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)>;
-// The text each frame shows of its story, and the face it is drawn in.
-struct FrameTexts {
+// What drawing a document looks up: the text each frame shows of its story, the face it is
+// drawn in, and the document whose resources paint names.
+struct Drawing {
+    const DocumentSpec& document;
     std::map<const ArtSpec*, std::u16string> shown;
     cairo_font_face_t* face = nullptr;
 };
@@ -121,16 +125,16 @@ void tracePath(cairo_t* cr, const ArtProperties& path) {
     if (path.closed) cairo_close_path(cr);
 }
 
-void drawPath(cairo_t* cr, const ArtProperties& path) {
+void drawPath(cairo_t* cr, const ArtProperties& path, const DocumentSpec& document) {
     if (path.guide) return;
     const PathStyle& style = path.style;
     tracePath(cr, path);
     if (style.fill) {
-        setColor(cr, *style.fill);
+        setColor(cr, paints::shown(*style.fill, document));
         cairo_fill_preserve(cr);
     }
     if (style.stroke) {
-        setColor(cr, *style.stroke);
+        setColor(cr, paints::shown(*style.stroke, document));
         cairo_set_line_width(cr, style.strokeWidth);
         cairo_set_dash(cr, style.dashes.data(), static_cast<int>(style.dashes.size()), 0);
         cairo_stroke_preserve(cr);
@@ -209,17 +213,17 @@ void drawFrameText(cairo_t* cr, const AIRealRect& box, const std::u16string& tex
     cairo_restore(cr);
 }
 
-void drawTextFrame(cairo_t* cr, const ArtSpec& art, const FrameTexts& texts) {
+void drawTextFrame(cairo_t* cr, const ArtSpec& art, const Drawing& drawing) {
     const AIRealRect box = textBox(art.properties.frame);
-    if (const auto it = texts.shown.find(&art); it != texts.shown.end()) drawFrameText(cr, box, it->second, texts.face);
+    if (const auto it = drawing.shown.find(&art); it != drawing.shown.end()) drawFrameText(cr, box, it->second, drawing.face);
     rectangle(cr, box);
     outline(cr, kTextDashes, static_cast<int>(std::size(kTextDashes)));
 }
 
-void drawArt(cairo_t* cr, const ArtSpec& art, const FrameTexts& texts);
+void drawArt(cairo_t* cr, const ArtSpec& art, const Drawing& drawing);
 
 // A group's art back to front; a clip group clips to its first art when that is a path.
-void drawHeldArt(cairo_t* cr, const ArtSpec& holder, const FrameTexts& texts) {
+void drawHeldArt(cairo_t* cr, const ArtSpec& holder, const Drawing& drawing) {
     cairo_save(cr);
     const bool clips = holder.properties.type == ArtType::Group && holder.properties.clipped && !holder.art.empty() &&
                        holder.art.front().properties.type == ArtType::Path;
@@ -227,34 +231,34 @@ void drawHeldArt(cairo_t* cr, const ArtSpec& holder, const FrameTexts& texts) {
         tracePath(cr, holder.art.front().properties);
         cairo_clip(cr);
     }
-    for (auto it = holder.art.rbegin(); it != holder.art.rend(); ++it) drawArt(cr, *it, texts);
+    for (auto it = holder.art.rbegin(); it != holder.art.rend(); ++it) drawArt(cr, *it, drawing);
     cairo_restore(cr);
 }
 
-void drawArt(cairo_t* cr, const ArtSpec& art, const FrameTexts& texts) {
+void drawArt(cairo_t* cr, const ArtSpec& art, const Drawing& drawing) {
     const ArtProperties& p = art.properties;
     switch (p.type) {
         case ArtType::Path:
-            drawPath(cr, p);
+            drawPath(cr, p, drawing.document);
             break;
         case ArtType::Placed:
         case ArtType::Raster:
             drawPlacedBox(cr, p.bounds);
             break;
         case ArtType::TextFrame:
-            drawTextFrame(cr, art, texts);
+            drawTextFrame(cr, art, drawing);
             break;
         default:
-            if (holdsArt(p.type)) drawHeldArt(cr, art, texts);
+            if (holdsArt(p.type)) drawHeldArt(cr, art, drawing);
             break;
     }
 }
 
 // A visible layer: its own art behind its sublayers, each list back to front.
-void drawLayer(cairo_t* cr, const LayerSpec& layer, const FrameTexts& texts) {
+void drawLayer(cairo_t* cr, const LayerSpec& layer, const Drawing& drawing) {
     if (!layer.properties.visible) return;
-    for (auto it = layer.art.rbegin(); it != layer.art.rend(); ++it) drawArt(cr, *it, texts);
-    for (auto it = layer.sublayers.rbegin(); it != layer.sublayers.rend(); ++it) drawLayer(cr, *it, texts);
+    for (auto it = layer.art.rbegin(); it != layer.art.rend(); ++it) drawArt(cr, *it, drawing);
+    for (auto it = layer.sublayers.rbegin(); it != layer.sublayers.rend(); ++it) drawLayer(cr, *it, drawing);
 }
 
 // The white page and the layers back to front, in the document's coordinates (up is +v).
@@ -265,13 +269,13 @@ void drawDocument(cairo_surface_t* surface, const DocumentSpec& document, const 
     cairo_matrix_t toPage;
     cairo_matrix_init(&toPage, 1, 0, 0, -1, -page.left, page.top);
     cairo_set_matrix(cr.get(), &toPage);
-    FrameTexts texts;
+    Drawing drawing{document, {}, nullptr};
     for (ShownText& shown : shownTexts(document))
-        if (!shown.text.empty()) texts.shown.emplace(shown.art, std::move(shown.text));
+        if (!shown.text.empty()) drawing.shown.emplace(shown.art, std::move(shown.text));
     // Fonts are looked up only for a document with text to show.
-    const Face face = texts.shown.empty() ? Face(nullptr, &cairo_font_face_destroy) : plainFace();
-    texts.face = face.get();
-    for (auto it = document.layers.rbegin(); it != document.layers.rend(); ++it) drawLayer(cr.get(), *it, texts);
+    const Face face = drawing.shown.empty() ? Face(nullptr, &cairo_font_face_destroy) : plainFace();
+    drawing.face = face.get();
+    for (auto it = document.layers.rbegin(); it != document.layers.rend(); ++it) drawLayer(cr.get(), *it, drawing);
 }
 
 void check(cairo_status_t status, const std::string& path) {

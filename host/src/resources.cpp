@@ -2,6 +2,8 @@
 
 #include <aihost/documents.h>
 
+#include "paints.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -139,6 +141,23 @@ AIGradientHandle Resources::addGradient(AIDocumentHandle document, const Gradien
     return gradients_.add<AIGradientHandle>(HostGradient{document, spec});
 }
 
+bool Resources::removeGradient(AIGradientHandle gradient) {
+    const HostGradient* found = gradients_.find(gradient);
+    if (!found) return false;
+    paints::removed(app_, found->document, PaintKind::Gradient, found->spec.name, paints::shownGradient(found->spec));
+    return gradients_.remove(gradient);
+}
+
+bool Resources::renameGradient(AIGradientHandle gradient, const std::string& name) {
+    HostGradient* found = gradients_.find(gradient);
+    if (!found || name.empty()) return false;
+    const AIGradientHandle other = gradientNamed(found->document, name);
+    if (other && other != gradient) return false;
+    paints::renamed(app_, found->document, PaintKind::Gradient, found->spec.name, name);
+    found->spec.name = name;
+    return true;
+}
+
 AIGradientHandle Resources::gradientNamed(AIDocumentHandle document, std::string_view name) const {
     for (const auto& [id, gradient] : gradients_.live())
         if (gradient.document == document && gradient.spec.name == name) return gradients_.handleOf<AIGradientHandle>(id);
@@ -159,6 +178,8 @@ HostPattern* Resources::findPattern(AIPatternHandle pattern, PatternKind kind) {
 bool Resources::removePattern(AIPatternHandle pattern) {
     HostPattern* found = patterns_.find(pattern);
     if (!found) return false;
+    if (found->kind == PatternKind::Pattern)
+        paints::removed(app_, found->document, PaintKind::Pattern, found->name, paints::kPatternShown);
     if (found->art && artwork().findArt(found->art)) artwork().disposeArt(found->art);
     return patterns_.remove(pattern);
 }
@@ -181,6 +202,7 @@ bool Resources::rename(AIPatternHandle pattern, const std::string& name) {
                 art.properties.symbol = name;
         });
     }
+    if (found->kind == PatternKind::Pattern) paints::renamed(app_, found->document, PaintKind::Pattern, found->name, name);
     found->name = name;
     return true;
 }

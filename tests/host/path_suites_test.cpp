@@ -229,7 +229,7 @@ TEST_F(PathSuitesTest, DashLengthsOutsideZeroToSixAreRefused) {
     }
 }
 
-TEST_F(PathSuitesTest, PaintTheHostDoesNotModelAndLockedArtAreRefused) {
+TEST_F(PathSuitesTest, PaintOfNoResourceAndLockedArtAreRefused) {
     AIPathStyle style{};
     style.fillPaint = 1;
     style.fill.color.kind = kCustomColor;

@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include <aihost/colors.h>
 #include <aihost/document_file.h>
 #include <aihost/render.h>
 #include "support/source_tree.h"
@@ -155,3 +158,59 @@ TEST_F(RenderTest, AFileOfNoPictureFormatOrThatCannotBeWrittenIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A square of (h, v) to (h + 100, v + 100) filled with the paint.
+aihost::ArtSpec filledSquare(AIReal h, AIReal v, const aihost::Paint& paint) {
+    aihost::ArtSpec square;
+    square.properties.type = aihost::ArtType::Path;
+    for (const auto& [x, y] : {std::pair{h, v}, {h + 100, v}, {h + 100, v + 100}, {h, v + 100}})
+        square.properties.anchors.push_back({{x, y}, {x, y}, {x, y}, true});
+    square.properties.closed = true;
+    square.properties.style.fill = paint;
+    return square;
+}
+
+aihost::Paint resourcePaint(aihost::PaintKind kind, const std::string& name, AIReal tint = 0) {
+    aihost::Paint paint;
+    paint.kind = kind;
+    paint.resource = name;
+    paint.tint = tint;
+    return paint;
+}
+
+}  // namespace
+
+TEST_F(RenderTest, ResourcePaintShowsItsColourOrItsDocumentedStandIn) {
+    using aihost::PaintKind;
+    DocumentSpec document;
+    document.customColors = {{"Blue", aihost::CustomColorKind::ThreeColor, {0, 0, 1, 0}, 0},
+                             {"Cyan", aihost::CustomColorKind::FourColor, {1, 0, 0, 0}, 0}};
+    AIColor white{}, black{};
+    white.kind = black.kind = kGrayColor;
+    black.c.g.gray = 1;
+    document.gradients = {{"Ramp", 0, {{50, 0, white, 1}, {50, 100, black, 1}}}};
+    document.patterns = {{"Dots", aihost::PatternKind::Pattern, std::nullopt}};
+    const struct {
+        aihost::Paint paint;
+        Rgb shown;
+    } cases[] = {
+        {resourcePaint(PaintKind::Custom, "Blue"), {0, 0, 255}},
+        {resourcePaint(PaintKind::Custom, "Blue", 0.5), {127, 127, 255}},  // half tint: halfway to white
+        {resourcePaint(PaintKind::Custom, "Cyan"), {0, 255, 255}},
+        {resourcePaint(PaintKind::Gradient, "Ramp"), {127, 127, 127}},  // the colour halfway along
+        {resourcePaint(PaintKind::Pattern, "Dots"), {127, 127, 127}},   // tiles are not drawn
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        document.layers[0].art.push_back(filledSquare(20 + 110 * static_cast<AIReal>(i), 100, cases[i].paint));
+    const Picture picture = render(document, "resource_paint.png");
+    ASSERT_TRUE(picture.ok());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const Rgb got = picture.at(70 + 110 * static_cast<double>(i), 150);
+        EXPECT_NEAR(got.red, cases[i].shown.red, 1);
+        EXPECT_NEAR(got.green, cases[i].shown.green, 1);
+        EXPECT_NEAR(got.blue, cases[i].shown.blue, 1);
+    }
+}

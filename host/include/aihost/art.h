@@ -48,9 +48,53 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// Where a gradient lies in a paint: the host's gradient style without its handle.
+struct GradientPlacement {
+    AIRealPoint origin{0, 0};
+    AIReal angle = 0;  // degrees
+    AIReal length = 0;
+    AIRealMatrix matrix{1, 0, 0, 1, 0, 0};
+    AIReal highlightAngle = 0;  // degrees
+    AIReal highlightLength = 0;
+    bool operator==(const GradientPlacement& o) const;
+};
+
+// How a pattern's tiles lie in a paint: the host's pattern style without its handle.
+struct PatternPlacement {
+    AIReal shiftDistance = 0;
+    AIReal shiftAngle = 0;      // degrees
+    AIRealPoint scale{100, 100};  // per cent
+    AIReal rotation = 0;        // degrees
+    bool reflect = false;
+    AIReal reflectAngle = 0;  // degrees
+    AIReal shearAngle = 0;    // degrees
+    AIReal shearAxis = 0;     // degrees
+    AIRealMatrix transform{1, 0, 0, 1, 0, 0};
+    bool operator==(const PatternPlacement& o) const;
+};
+
+enum class PaintKind : std::int8_t { Color = 0, Custom = 1, Gradient = 2, Pattern = 3 };
+
+// What a fill or a stroke paints with: an RGB colour, or a resource of the art's document
+// named as a symbol instance names its symbol (a custom colour at a tint, a gradient or a
+// pattern with its placement), so that a document file can hold it. Renaming the resource
+// renames the paint; deleting it leaves the colour the paint was shown with (HOST.md).
+struct Paint {
+    Paint() = default;
+    Paint(const Color& rgb) : color(rgb) {}  // NOLINT: an RGB colour is a paint
+
+    PaintKind kind = PaintKind::Color;
+    Color color;           // Color
+    std::string resource;  // Custom, Gradient, Pattern: the resource's name in the document
+    AIReal tint = 0;       // Custom: 0 the full colour, 1 white
+    GradientPlacement gradient;
+    PatternPlacement pattern;
+    bool operator==(const Paint&) const = default;
+};
+
 struct PathStyle {
-    std::optional<Color> fill;    // none: not filled
-    std::optional<Color> stroke;  // none: not stroked
+    std::optional<Paint> fill;    // none: not filled
+    std::optional<Paint> stroke;  // none: not stroked
     AIReal strokeWidth = 1;
     std::vector<AIReal> dashes;  // dash and gap lengths; empty: a solid stroke
     // Set through "AI Path Style Suite" only (document files keep the defaults).

@@ -21,7 +21,7 @@ namespace aihost {
 // One fill or stroke of a style.
 struct StylePaintField {
     bool stroke = false;
-    Color color;
+    Paint paint;
     AIReal width = 1;  // a stroke's
     bool operator==(const StylePaintField&) const = default;
 };
@@ -77,6 +77,12 @@ public:
     AIArtStyleHandle appliedNamed(AIArtHandle art) const;
     // What a style holds now: an anonymous style reads its art; null for dead styles or art.
     std::optional<ArtStyleSpec> contents(AIArtStyleHandle style, Artwork& artwork);
+    // Every named style of the document, to read or change.
+    template <class Visit>
+    void eachNamed(AIDocumentHandle document, Visit visit) {
+        for (auto& [id, style] : styles_.live())
+            if (style.document == document && style.owner == nullptr) visit(style.spec);
+    }
 
 private:
     HandleTable<HostArtStyle> styles_{"art style"};

@@ -47,17 +47,21 @@ public:
 
     AIGradientHandle addGradient(AIDocumentHandle document, const GradientSpec& spec);
     HostGradient* findGradient(AIGradientHandle gradient) { return gradients_.find(gradient); }
-    bool removeGradient(AIGradientHandle gradient) { return gradients_.remove(gradient); }
+    // Deletes the gradient; paint that used it keeps the colour it showed as.
+    bool removeGradient(AIGradientHandle gradient);
+    // Renames a gradient; paint follows. False when the name is empty or taken.
+    bool renameGradient(AIGradientHandle gradient, const std::string& name);
     AIGradientHandle gradientNamed(AIDocumentHandle document, std::string_view name) const;
 
     AIPatternHandle addPattern(AIDocumentHandle document, const PatternSpec& spec);
     HostPattern* findPattern(AIPatternHandle pattern) { return patterns_.find(pattern); }
     // A live pattern of the kind, or null.
     HostPattern* findPattern(AIPatternHandle pattern, PatternKind kind);
-    // Deletes the pattern and its definition art.
+    // Deletes the pattern and its definition art; paint that used a tile pattern keeps the
+    // colour it showed as.
     bool removePattern(AIPatternHandle pattern);
     AIPatternHandle patternNamed(AIDocumentHandle document, std::string_view name) const;
-    // Renames a pattern; symbol instances follow. False when the name is empty or taken.
+    // Renames a pattern; symbol instances and paint follow. False when the name is empty or taken.
     bool rename(AIPatternHandle pattern, const std::string& name);
 
     // The live symbol an instance names, or null.

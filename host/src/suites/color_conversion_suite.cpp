@@ -10,6 +10,8 @@
 #include <aihost/application.h>
 #include <aihost/suite.h>
 
+#include "../color_samples.h"
+
 namespace aihost {
 namespace {
 
@@ -118,6 +120,11 @@ struct OverrideTable {
 };
 
 }  // namespace
+
+std::array<double, 3> sampleToRgb(ASInt32 space, const AISampleComponent* samples) {
+    bool inGamut = true;
+    return toRgb(space, samples, false, inGamut);
+}
 
 namespace suites {
 const SuiteDef& colorConversionSuite() {

@@ -48,15 +48,12 @@ AIErr GetGradientName(HostCall& call, AIGradientHandle gradient, AIUnicodeString
     return kNoErr;
 }
 
-// A name another gradient of the document has: 'NmUs'.
+// A name another gradient of the document has: 'NmUs'. Paint using the gradient follows.
 AIErr SetGradientName(HostCall& call, AIGradientHandle gradient, AIUnicodeStringRef name) {
     HostGradient* found = gradientOf(call, gradient);
     const HostString* text = UnicodeStrings::of(call.app()).find(name);
     if (!found || !text || text->text.empty()) return kBadParameterErr;
-    const std::string utf8 = utf::encodeUtf8(text->text);
-    const AIGradientHandle other = Resources::of(call.app()).gradientNamed(found->document, utf8);
-    if (other && other != gradient) return kNameInUseErr;
-    found->spec.name = utf8;
+    if (!Resources::of(call.app()).renameGradient(gradient, utf::encodeUtf8(text->text))) return kNameInUseErr;
     modified(call, *found);
     return kNoErr;
 }

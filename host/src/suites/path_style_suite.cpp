@@ -1,14 +1,18 @@
-// "AI Path Style Suite" 14: the path style of path art. Colours are kept as RGB: gray and
-// four-colour paint is converted; pattern, custom-colour and gradient paint is not
-// modelled by the host and answers 'PARM'. A dash length outside 0 to 6 answers 'PARM'.
-// Setting needs the art unlocked and marks the document modified.
+// "AI Path Style Suite" 14: the path style of path art. Process colours are kept as RGB
+// (gray and four-colour paint is converted); custom-colour, gradient and pattern paint is
+// kept by its resource (paints.h), and a record naming no resource of the art's document
+// answers 'PARM'. A dash length outside 0 to 6 answers 'PARM'. Setting needs the art
+// unlocked and marks the document modified.
 #include <algorithm>
+#include <utility>
 
 #include <sdk/ai_path_style.h>
 
 #include <aihost/documents.h>
 #include <aihost/layers.h>
 #include <aihost/suite.h>
+
+#include "../paints.h"
 
 namespace aihost {
 namespace {
@@ -20,42 +24,24 @@ HostArt* findPath(HostCall& call, AIArtHandle art) {
     return a && a->properties.type == ArtType::Path ? a : nullptr;
 }
 
-AIColor toHost(const std::optional<Color>& color) {
+AIColor toHost(HostCall& call, const HostArt& art, const std::optional<Paint>& paint) {
+    if (paint) return paints::toHost(call.app(), art.document, *paint);
     AIColor out{};
-    if (!color) {
-        out.kind = kNoneColor;
-        return out;
-    }
-    out.kind = kThreeColor;
-    out.c.rgb = {color->red, color->green, color->blue};
+    out.kind = kNoneColor;
     return out;
 }
 
-// The paint a colour record gives: none for the none kind; false for kinds the host does
-// not model.
-bool fromHost(const AIColor& color, std::optional<Color>& out) {
-    auto unit = [](AIReal v) { return std::clamp(v, 0.0, 1.0); };
-    switch (color.kind) {
-        case kNoneColor:
-            out.reset();
-            return true;
-        case kGrayColor: {
-            const AIReal level = 1 - unit(color.c.g.gray);
-            out = Color{level, level, level};
-            return true;
-        }
-        case kFourColor: {
-            const AIFourColorStyle& f = color.c.f;
-            const AIReal k = 1 - unit(f.black);
-            out = Color{(1 - unit(f.cyan)) * k, (1 - unit(f.magenta)) * k, (1 - unit(f.yellow)) * k};
-            return true;
-        }
-        case kThreeColor:
-            out = Color{unit(color.c.rgb.red), unit(color.c.rgb.green), unit(color.c.rgb.blue)};
-            return true;
-        default:
-            return false;
+// The paint a colour record gives (none for the none kind); false for a record of no
+// resource of the art's document.
+bool fromHost(HostCall& call, const HostArt& art, const AIColor& color, std::optional<Paint>& out) {
+    if (color.kind == kNoneColor) {
+        out.reset();
+        return true;
     }
+    Paint paint;
+    if (!paints::fromHost(call.app(), art.document, color, paint)) return false;
+    out = std::move(paint);
+    return true;
 }
 
 AIErr GetPathStyle(HostCall& call, AIArtHandle path, AIPathStyle* style, AIBoolean* advanced) {
@@ -64,9 +50,9 @@ AIErr GetPathStyle(HostCall& call, AIArtHandle path, AIPathStyle* style, AIBoole
     const PathStyle& s = a->properties.style;
     AIPathStyle out{};
     out.fillPaint = s.fill.has_value();
-    out.fill = {toHost(s.fill), s.fillOverprint};
+    out.fill = {toHost(call, *a, s.fill), s.fillOverprint};
     out.strokePaint = s.stroke.has_value();
-    out.stroke.color = toHost(s.stroke);
+    out.stroke.color = toHost(call, *a, s.stroke);
     out.stroke.overprint = s.strokeOverprint;
     out.stroke.width = s.strokeWidth;
     // A document file may give more dashes than the record holds: the first six are told.
@@ -91,9 +77,9 @@ AIErr SetPathStyle(HostCall& call, AIArtHandle path, const AIPathStyle* style) {
     const AIDashStyle& dash = style->stroke.dash;
     if (dash.length < 0 || dash.length > kMaxDashes || style->stroke.width < 0) return kBadParameterErr;
     PathStyle s = a->properties.style;
-    std::optional<Color> fill, stroke;
-    if (style->fillPaint && !fromHost(style->fill.color, fill)) return kBadParameterErr;
-    if (style->strokePaint && !fromHost(style->stroke.color, stroke)) return kBadParameterErr;
+    std::optional<Paint> fill, stroke;
+    if (style->fillPaint && !fromHost(call, *a, style->fill.color, fill)) return kBadParameterErr;
+    if (style->strokePaint && !fromHost(call, *a, style->stroke.color, stroke)) return kBadParameterErr;
     Documents& documents = Documents::of(call.app());
     if (layers::artLocked(documents, path)) return kLockedErr;
     s.fill = fill;

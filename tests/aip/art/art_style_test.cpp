@@ -37,7 +37,7 @@ protected:
     AIArtStyleHandle addGlow(std::uint32_t flags = 0) {
         aihost::ArtStyleSpec glow;
         glow.name = "Glow";
-        glow.fields = {{true, {0, 1, 0}, 3}};
+        glow.fields = {{true, aihost::Color{0, 1, 0}, 3}};
         glow.preEffects = {"Offset Path"};
         glow.postEffects = {"Outer Glow", "Drop Shadow"};
         glow.flags = flags;

@@ -1,11 +1,17 @@
 // Path styles: their defaults, copies that own their colours, field maps, the record the
 // host is handed (codes, dash count clamped into the six values), and a path painted
 // through the art handle.
+#include <aihost/colors.h>
 #include <aihost/documents.h>
+#include <aihost/resources.h>
 
 #include <vector>
 
+#include "aip/art/Art.h"
+#include "aip/art/PathArt.h"
 #include "aip/art/PathStyleToHost.h"
+#include "aip/color/ArtColor.h"
+#include "core/detail/Bridge.h"
 #include "aip/art/document_art.h"
 #include "core/art/Art.h"
 #include "core/art/ArtKindParts.h"
@@ -20,6 +26,23 @@ namespace {
 
 // The colours need the host's colour suites.
 using PathStyleTest = DocumentArt;
+
+// A document whose one path can be painted with its custom colour, gradient or tile pattern.
+aihost::DocumentSpec resourceDocument() {
+    aihost::DocumentSpec spec;
+    aihost::ArtSpec path;
+    path.properties.type = aihost::ArtType::Path;
+    path.properties.anchors = {{{0, 0}, {0, 0}, {0, 0}, false}, {{10, 0}, {10, 0}, {10, 0}, false}};
+    spec.layers.front().art = {path};
+    spec.customColors = {{"Signal", aihost::CustomColorKind::ThreeColor, {1, 0, 0, 0}, 0}};
+    AIColor white{}, black{};
+    white.kind = black.kind = kGrayColor;
+    black.c.g.gray = 1;
+    spec.gradients = {{"Ramp", 0, {{50, 0, white, 1}, {50, 100, black, 1}}}};
+    aihost::ArtSpec tile = path;
+    spec.patterns = {{"Dots", aihost::PatternKind::Pattern, tile}};
+    return spec;
+}
 
 }  // namespace
 
@@ -158,9 +181,9 @@ TEST_F(PathStyleTest, APathIsPaintedThroughItsHandle) {
         art.pathArt()->setStyle(style);
         const aihost::PathStyle painted = aihost::Documents::of(host).spec(document).layers.at(0).art.at(0).properties.style;
         ASSERT_TRUE(painted.fill.has_value());
-        EXPECT_FLOAT_EQ(painted.fill->red, 0.75);
+        EXPECT_FLOAT_EQ(painted.fill->color.red, 0.75);
         ASSERT_TRUE(painted.stroke.has_value());
-        EXPECT_FLOAT_EQ(painted.stroke->green, 0);
+        EXPECT_FLOAT_EQ(painted.stroke->color.green, 0);
         EXPECT_FLOAT_EQ(painted.strokeWidth, 1.5);  // document scale 2
         EXPECT_EQ(painted.cap, 1);
         EXPECT_EQ(painted.join, 2);
@@ -168,4 +191,71 @@ TEST_F(PathStyleTest, APathIsPaintedThroughItsHandle) {
     }
     // An empty handle paints nothing.
     zel::core::Art().pathArt()->setStyle(PathStyle());
+}
+
+TEST_F(PathStyleTest, CustomColourGradientAndPatternPaintRoundTripThroughTheHost) {
+    document = host.newDocument(resourceDocument());
+    auto& documents = aihost::Documents::of(host);
+    auto& resources = aihost::Resources::of(host);
+    const AIArtHandle handle =
+        documents.artwork().findArt(documents.artwork().findLayer(documents.find(document)->layers.front())->group)->children.at(0);
+
+    // The spot colour is had by name through the framework: the host answers its own colour.
+    ArtColor spot(zel::core::wrapArtColor(zel::aip::ArtColor::fromRGB(1, 0, 0)));
+    ASSERT_TRUE(spot.makeSpot("Signal", 0.25, 0));
+    AIColor gradient{};
+    gradient.kind = kGradientColor;
+    gradient.c.b = {resources.gradientNamed(document, "Ramp"), {3, 4}, 45, 120, {1, 0, 0, 1, 5, 6}, 10, 0.5};
+    AIColor pattern{};
+    pattern.kind = kPatternColor;
+    pattern.c.p = {resources.patternNamed(document, "Dots"), 2, 30, {50, 200}, 15, 1, 5, 7, 9, {2, 0, 0, 2, 1, 1}};
+
+    const zel::core::Art art(handle);
+    const zel::aip::Art implArt(handle);
+    const zel::aip::PathArt implPath(implArt);
+    const struct {
+        const char* what;
+        ArtColor color;
+        std::int32_t kind;
+    } cases[] = {{"custom colour", spot, kCustomColor},
+                 {"gradient", zel::core::wrapArtColor(zel::aip::ArtColor(gradient)), kGradientColor},
+                 {"pattern", zel::core::wrapArtColor(zel::aip::ArtColor(pattern)), kPatternColor}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PathStyle style;
+        style.fillPaint = true;
+        style.fill.color = c.color;
+        style.strokePaint = true;
+        style.stroke.color = c.color;
+        style.stroke.width = 1;
+        art.pathArt()->setStyle(style);
+        AIPathStyle read{};
+        implPath.style(read);
+        const AIColor sent = c.color.impl()->hostColor();
+        for (const AIColor* got : {&read.fill.color, &read.stroke.color}) {
+            ASSERT_EQ(got->kind, c.kind);
+            switch (c.kind) {
+                case kCustomColor:
+                    EXPECT_EQ(got->c.c.color, documents.customColors().named(document, "Signal"));
+                    EXPECT_FLOAT_EQ(got->c.c.tint, 0.25);
+                    break;
+                case kGradientColor:
+                    EXPECT_EQ(got->c.b.gradient, sent.c.b.gradient);
+                    EXPECT_EQ(got->c.b.gradientOrigin.h, 3);
+                    EXPECT_EQ(got->c.b.gradientAngle, 45);
+                    EXPECT_EQ(got->c.b.matrix.tx, 5);
+                    EXPECT_EQ(got->c.b.hiliteLength, 0.5);
+                    break;
+                default:
+                    EXPECT_EQ(got->c.p.pattern, sent.c.p.pattern);
+                    EXPECT_EQ(got->c.p.scale.v, 200);
+                    EXPECT_EQ(got->c.p.reflect, 1);
+                    EXPECT_EQ(got->c.p.shearAxis, 9);
+                    EXPECT_EQ(got->c.p.transform.a, 2);
+                    break;
+            }
+        }
+        // The framework reads the paint back as the colour it set.
+        EXPECT_TRUE(zel::core::wrapArtColor(zel::aip::ArtColor(read.fill.color)) == c.color);
+    }
 }
