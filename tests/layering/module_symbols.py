@@ -37,7 +37,11 @@ def dynamic_symbols(library, which):
 def needed_libraries(module):
     """The module's own needed libraries (not theirs), each with the file the loader picks."""
     needed = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", run("readelf", "-d", module))
-    resolved = dict(re.findall(r"^\s*(\S+) => (\S+)", run("ldd", module), re.M))
+    listing = run("ldd", module)
+    resolved = dict(re.findall(r"^\s*(\S+) => (\S+)", listing, re.M))
+    # ldd names the dynamic loader by its path alone, without "=>".
+    for path in re.findall(r"^\s*(/\S+) \(", listing, re.M):
+        resolved.setdefault(pathlib.Path(path).name, path)
     return [(name, resolved.get(name)) for name in needed]
 
 
