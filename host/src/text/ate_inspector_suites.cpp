@@ -12,8 +12,9 @@ namespace {
 using namespace ate;
 using ATE::ATEErr;
 
-// Attributes an inspector reports that no feature record holds read as false.
-constexpr const char* kUnrecorded = "0";
+// What a record does not hold (the synthetic styles, an object attribute never assigned)
+// reads as false, 0 or a null object.
+constexpr const char* kUnrecorded = "";
 
 template <AteKind Inspector, AteKind Array, std::int32_t Attribute, class Ref, class ArrayRef>
 ATEErr GetValues(HostCall& call, Ref inspector, ArrayRef* out) {
@@ -25,7 +26,7 @@ ATEErr GetValues(HostCall& call, Ref inspector, ArrayRef* out) {
         const std::string text = it != record.values.end() ? it->second : kUnrecorded;
         // Real arrays are those of the features suites, which keep their items as numbers.
         if constexpr (Array == AteKind::ArrayReal)
-            array.reals.push_back(features::decodeReal(text));
+            array.reals.push_back(text.empty() ? 0.0f : features::decodeReal(text));
         else
             array.items.push_back(text);
     }
@@ -35,6 +36,10 @@ ATEErr GetValues(HostCall& call, Ref inspector, ArrayRef* out) {
 // How an item's text becomes the host's item: a value, or a new object (one reference).
 template <AteKind Array, class Item>
 ATEErr itemOf(HostCall& call, const std::string& text, Item* value) {
+    if (text.empty()) {
+        *value = Item{};
+        return ATE::kNoError;
+    }
     if constexpr (Array == AteKind::ArrayBool) {
         call.outNum(*value = features::decodeInt(text) != 0);
     } else if constexpr (Array == AteKind::ArrayFontRef) {
