@@ -42,6 +42,12 @@
 #include "core/text/TextPara.h"
 #include "core/text/TextParaFeatures.h"
 #include "core/text/TextWord.h"
+#include "core/text/TextCharInspector.h"
+#include "core/text/TextParaInspector.h"
+#include "core/text/TextCharStyleSet.h"
+#include "core/text/TextParaStyleSet.h"
+#include "core/text/TextTabStop.h"
+#include "core/text/TextTabStopSet.h"
 #include "core/ui/Color.h"
 
 namespace zel::core {
@@ -71,6 +77,13 @@ TextStorySet wrapTextStorySet(zel::aip::TextStorySet* holder) { return TextStory
 TextCharFeatures wrapTextCharFeatures(zel::aip::TextCharFeatures* holder) { return TextCharFeatures(holder); }
 TextParaFeatures wrapTextParaFeatures(zel::aip::TextParaFeatures* holder) { return TextParaFeatures(holder); }
 TextPara wrapTextPara(zel::aip::TextPara* holder) { return TextPara(holder); }
+
+TextCharInspector wrapTextCharInspector(zel::aip::TextCharInspector* holder) { return TextCharInspector(holder); }
+TextParaInspector wrapTextParaInspector(zel::aip::TextParaInspector* holder) { return TextParaInspector(holder); }
+TextCharStyleSet wrapTextCharStyleSet(zel::aip::TextCharStyleSet* holder) { return TextCharStyleSet(holder); }
+TextParaStyleSet wrapTextParaStyleSet(zel::aip::TextParaStyleSet* holder) { return TextParaStyleSet(holder); }
+TextTabStop wrapTextTabStop(zel::aip::TextTabStop* holder) { return TextTabStop(holder); }
+TextTabStopSet wrapTextTabStopSet(zel::aip::TextTabStopSet* holder) { return TextTabStopSet(holder); }
 
 MenuGroup wrapMenuGroup(AIMenuGroup group, AIMenuItemHandle headerItem) { return MenuGroup(group, headerItem); }
 MenuItem wrapMenuItem(AIMenuItemHandle item) { return MenuItem(item); }

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "aip/text/TextCharInspector.h"
+#include "aip/text/TextCharStyleSet.h"
 #include "aip/text/TextFeatureOps.h"
 #include "aip/text/TextLists.h"
+#include "aip/text/TextParaInspector.h"
+#include "aip/text/TextParaStyleSet.h"
 #include "aip/text/TextRangeSet.h"
 #include "aip/text/TextStory.h"
 #include "aip/text/TextUnits.h"
@@ -40,6 +44,19 @@ utils::Vector<TextArt*>* TextRange::textArts() const { return textArtsOf(ate); }
 utils::Vector<TextPara*>* TextRange::paragraphs() const { return paragraphsOf(ate); }
 utils::Vector<TextWord*>* TextRange::words() const { return wordsOf(ate); }
 utils::Vector<TextRange*>* TextRange::runs() const { return runsOf(ate); }
+
+TextCharInspector* TextRange::charInspector() const {
+    return heldResult<TextCharInspector>([&] { return ate.GetCharInspector(); });
+}
+TextParaInspector* TextRange::paraInspector() const {
+    return heldResult<TextParaInspector>([&] { return ate.GetParaInspector(); });
+}
+TextCharStyleSet* TextRange::namedCharStyles() const {
+    return heldResult<TextCharStyleSet>([&] { return ate.GetNamedCharStyles(); });
+}
+TextParaStyleSet* TextRange::namedParaStyles() const {
+    return heldResult<TextParaStyleSet>([&] { return ate.GetNamedParaStyles(); });
+}
 
 bool TextRange::setNamedCharStyle(const std::string& name) {
     const std::u16string units = utf8ToHostText(name);

@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "aip/text/TextCharInspector.h"
 #include "aip/text/TextFeatureOps.h"
 #include "aip/text/TextLists.h"
 #include "aip/text/TextPara.h"
+#include "aip/text/TextParaInspector.h"
 #include "aip/text/TextRange.h"
 #include "aip/text/TextUnits.h"
 #include "aip/text/TextWord.h"
@@ -52,5 +54,12 @@ void TextRangeSet::setLocalCharFeatures(const TextCharFeatures* f) { text_featur
 void TextRangeSet::replaceOrAddLocalCharFeatures(const TextCharFeatures* f) { text_features::setChar(ate, f, true); }
 void TextRangeSet::setLocalParaFeatures(const TextParaFeatures* f) { text_features::setPara(ate, f, false); }
 void TextRangeSet::replaceOrAddLocalParaFeatures(const TextParaFeatures* f) { text_features::setPara(ate, f, true); }
+
+TextCharInspector* TextRangeSet::charInspector() const {
+    return heldResult<TextCharInspector>([&] { return ate.GetCharInspector(); });
+}
+TextParaInspector* TextRangeSet::paraInspector() const {
+    return heldResult<TextParaInspector>([&] { return ate.GetParaInspector(); });
+}
 
 }  // namespace zel::aip

@@ -36,6 +36,8 @@ public:
     // One holder per word, each over an iterator that sees only that word.
     utils::Vector<TextWord*>* words() const;
 
+    TextCharInspector* charInspector() const;
+    TextParaInspector* paraInspector() const;
     TextCharFeatures* uniqueCharFeatures() const;
     TextParaFeatures* uniqueParaFeatures() const;
     TextCharFeatures* uniqueLocalCharFeatures() const;

@@ -44,6 +44,12 @@ class TextCharFeatures;
 class TextParaFeatures;
 class TextPara;
 class TextWord;
+class TextCharInspector;
+class TextParaInspector;
+class TextCharStyleSet;
+class TextParaStyleSet;
+class TextTabStop;
+class TextTabStopSet;
 class TransformMatrix;
 }  // namespace zel::aip
 
@@ -78,6 +84,12 @@ class TextCharFeatures;
 class TextParaFeatures;
 class TextPara;
 class TextWord;
+class TextCharInspector;
+class TextParaInspector;
+class TextCharStyleSet;
+class TextParaStyleSet;
+class TextTabStop;
+class TextTabStopSet;
 class TransformMatrix;
 namespace ai {
 class Array;
@@ -114,6 +126,14 @@ TextStorySet wrapTextStorySet(zel::aip::TextStorySet* holder);
 TextCharFeatures wrapTextCharFeatures(zel::aip::TextCharFeatures* holder);
 TextParaFeatures wrapTextParaFeatures(zel::aip::TextParaFeatures* holder);
 TextPara wrapTextPara(zel::aip::TextPara* holder);
+
+// Inspectors, named style sets and tab stops share the holder like the other text handles.
+TextCharInspector wrapTextCharInspector(zel::aip::TextCharInspector* holder);
+TextParaInspector wrapTextParaInspector(zel::aip::TextParaInspector* holder);
+TextCharStyleSet wrapTextCharStyleSet(zel::aip::TextCharStyleSet* holder);
+TextParaStyleSet wrapTextParaStyleSet(zel::aip::TextParaStyleSet* holder);
+TextTabStop wrapTextTabStop(zel::aip::TextTabStop* holder);
+TextTabStopSet wrapTextTabStopSet(zel::aip::TextTabStopSet* holder);
 
 // Without a header item given, a group wrapped for the first time takes the first host
 // item named like it; a group already registered keeps the header it has.

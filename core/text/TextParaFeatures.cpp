@@ -5,6 +5,7 @@
 #include "aip/EnumConverters.h"
 #include "aip/text/TextCharFeatures.h"
 #include "aip/text/TextParaFeatures.h"
+#include "aip/text/TextTabStopSet.h"
 #include "core/detail/Bridge.h"
 #include "core/text/detail/TextHandleUses.h"
 #include "core/text/detail/TextResults.h"
@@ -95,6 +96,14 @@ bool TextParaFeatures::leadingType(std::int32_t& value) const { return readCode(
 bool TextParaFeatures::defaultTabWidth(double& value) const { return holder_ != nullptr && holder_->defaultTabWidth(value); }
 
 bool TextParaFeatures::everyLineComposer(bool& value) const { return holder_ != nullptr && holder_->everyLineComposer(value); }
+
+bool TextParaFeatures::tabStops(TextTabStopSet& value) const {
+    zel::aip::TextTabStopSet* stops = nullptr;
+    if (holder_ == nullptr || !holder_->tabStops(stops) || stops == nullptr) return false;
+    const zel::aip::TextHold<zel::aip::TextTabStopSet> hold(stops);
+    value = wrapTextTabStopSet(stops);
+    return true;
+}
 
 bool TextParaFeatures::defaultCharFeatures(TextCharFeatures& value) const {
     zel::aip::TextCharFeatures* features = nullptr;
@@ -216,6 +225,10 @@ void TextParaFeatures::setDefaultTabWidth(double value) {
 
 void TextParaFeatures::setEveryLineComposer(bool value) {
     if (holder_ != nullptr) holder_->setEveryLineComposer(value);
+}
+
+void TextParaFeatures::setTabStops(const TextTabStopSet& value) {
+    if (holder_ != nullptr && !value.isEmpty()) holder_->setTabStops(value.holder());
 }
 
 void TextParaFeatures::setDefaultCharFeatures(const TextCharFeatures& value) {

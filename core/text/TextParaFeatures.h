@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/text/TextCharFeatures.h"
+#include "core/text/TextTabStopSet.h"
 
 namespace ATE { class IParaFeatures; }
 namespace zel::aip { class TextParaFeatures; }
@@ -58,6 +59,7 @@ public:
     virtual bool autoLeadingPercentage(double& value) const;
     virtual bool leadingType(std::int32_t& value) const;
     virtual bool defaultTabWidth(double& value) const;
+    virtual bool tabStops(TextTabStopSet& value) const;
     virtual bool everyLineComposer(bool& value) const;
     virtual bool defaultCharFeatures(TextCharFeatures& value) const;
     virtual bool composerEngine(std::int32_t& value) const;
@@ -89,6 +91,8 @@ public:
     virtual void setAutoLeadingPercentage(double value);
     virtual void setLeadingType(std::int32_t value);
     virtual void setDefaultTabWidth(double value);
+    // An empty tab-stop set handle sets nothing.
+    virtual void setTabStops(const TextTabStopSet& value);
     virtual void setEveryLineComposer(bool value);
     virtual void setDefaultCharFeatures(const TextCharFeatures& value);
     virtual void setComposerEngine(std::int32_t value);

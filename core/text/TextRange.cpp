@@ -3,7 +3,11 @@
 #include <sdk/ate_wrappers.h>
 
 #include "aip/text/TextCharFeatures.h"
+#include "aip/text/TextCharInspector.h"
+#include "aip/text/TextCharStyleSet.h"
 #include "aip/text/TextParaFeatures.h"
+#include "aip/text/TextParaInspector.h"
+#include "aip/text/TextParaStyleSet.h"
 #include "aip/text/TextRange.h"
 #include "aip/text/TextRangeSet.h"
 #include "aip/text/TextStory.h"
@@ -11,7 +15,11 @@
 #include "aip/text/TextWord.h"
 #include "core/art/ArtKindParts.h"
 #include "core/text/TextCharFeatures.h"
+#include "core/text/TextCharInspector.h"
+#include "core/text/TextCharStyleSet.h"
 #include "core/text/TextParaFeatures.h"
+#include "core/text/TextParaInspector.h"
+#include "core/text/TextParaStyleSet.h"
 #include "core/text/TextRangeSet.h"
 #include "core/text/TextStory.h"
 #include "core/text/TextPara.h"
@@ -155,6 +163,26 @@ void TextRange::fitHeadlines() {
 }
 void TextRange::remove() {
     if (holder_ != nullptr) holder_->remove();
+}
+
+std::unique_ptr<TextCharInspector> TextRange::charInspector() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextCharInspector>(holder_->charInspector());
+}
+
+std::unique_ptr<TextParaInspector> TextRange::paraInspector() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextParaInspector>(holder_->paraInspector());
+}
+
+std::unique_ptr<TextCharStyleSet> TextRange::namedCharStyles() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextCharStyleSet>(holder_->namedCharStyles());
+}
+
+std::unique_ptr<TextParaStyleSet> TextRange::namedParaStyles() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextParaStyleSet>(holder_->namedParaStyles());
 }
 
 std::unique_ptr<TextCharFeatures> TextRange::uniqueCharFeatures() const {

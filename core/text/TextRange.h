@@ -16,6 +16,10 @@ namespace zel::core {
 
 class TextArt;
 class TextCharFeatures;
+class TextCharInspector;
+class TextCharStyleSet;
+class TextParaInspector;
+class TextParaStyleSet;
 class TextParaFeatures;
 class TextRangeSet;
 class TextStory;
@@ -67,8 +71,13 @@ public:
     virtual std::vector<std::shared_ptr<TextPara>> paragraphs() const;
     virtual std::vector<std::shared_ptr<TextWord>> words() const;
     virtual std::vector<std::shared_ptr<TextRange>> runs() const;
+    virtual std::unique_ptr<TextCharInspector> charInspector() const;
+    virtual std::unique_ptr<TextParaInspector> paraInspector() const;
+    // The named character styles of the range's document.
+    virtual std::unique_ptr<TextCharStyleSet> namedCharStyles() const;
     virtual bool setNamedCharStyle(const std::string& name);
     virtual void clearNamedCharStyle();
+    virtual std::unique_ptr<TextParaStyleSet> namedParaStyles() const;
     virtual bool setNamedParaStyle(const std::string& name);
     virtual void clearNamedParaStyle();
     virtual std::unique_ptr<TextCharFeatures> uniqueCharFeatures() const;

@@ -3,13 +3,17 @@
 #include <sdk/ate_wrappers.h>
 
 #include "aip/text/TextCharFeatures.h"
+#include "aip/text/TextCharInspector.h"
 #include "aip/text/TextParaFeatures.h"
+#include "aip/text/TextParaInspector.h"
 #include "aip/text/TextRange.h"
 #include "aip/text/TextRangeSet.h"
 #include "aip/text/TextPara.h"
 #include "aip/text/TextWord.h"
 #include "core/text/TextCharFeatures.h"
+#include "core/text/TextCharInspector.h"
 #include "core/text/TextParaFeatures.h"
+#include "core/text/TextParaInspector.h"
 #include "core/text/TextRange.h"
 #include "core/text/TextPara.h"
 #include "core/text/TextWord.h"
@@ -116,6 +120,16 @@ void TextRangeSet::remove(std::int32_t index) {
 }
 void TextRangeSet::removeAll() {
     if (holder_ != nullptr) holder_->ate.RemoveAll();
+}
+
+std::unique_ptr<TextCharInspector> TextRangeSet::charInspector() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextCharInspector>(holder_->charInspector());
+}
+
+std::unique_ptr<TextParaInspector> TextRangeSet::paraInspector() const {
+    if (holder_ == nullptr) return nullptr;
+    return detail::wrapHeld<TextParaInspector>(holder_->paraInspector());
 }
 
 std::unique_ptr<TextCharFeatures> TextRangeSet::uniqueCharFeatures() const {

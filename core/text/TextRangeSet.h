@@ -15,6 +15,8 @@ namespace zel::aip { class TextRangeSet; }
 namespace zel::core {
 
 class TextCharFeatures;
+class TextCharInspector;
+class TextParaInspector;
 class TextParaFeatures;
 class TextRange;
 class TextPara;
@@ -46,6 +48,8 @@ public:
     virtual std::vector<std::shared_ptr<TextPara>> paragraphs() const;
     virtual std::vector<std::shared_ptr<TextWord>> words() const;
     virtual std::vector<std::shared_ptr<TextRange>> runs() const;
+    virtual std::unique_ptr<TextCharInspector> charInspector() const;
+    virtual std::unique_ptr<TextParaInspector> paraInspector() const;
     virtual void clearNamedCharStyle();
     virtual void clearNamedParaStyle();
     virtual std::unique_ptr<TextCharFeatures> uniqueCharFeatures() const;

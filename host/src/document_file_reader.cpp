@@ -377,7 +377,7 @@ DocumentSpec parseDocumentText(std::string_view text) {
         throw DocumentFileError(std::string("not a document: ") + e.what());
     }
     object(root, "", {"name", "path", "modified", "scale", "view", "layers", "customColors", "gradients", "patterns",
-                      "artStyles", "dictionary"});
+                      "artStyles", "dictionary", "charStyles", "paraStyles"});
     DocumentSpec spec;
     spec.name = docjson::text(required(root, "", "name"), "name");
     if (const json* path = optional(root, "path")) spec.path = docjson::text(*path, "path");
@@ -391,6 +391,8 @@ DocumentSpec parseDocumentText(std::string_view text) {
     if (const json* patterns = optional(root, "patterns")) spec.patterns = readPatterns(*patterns, "patterns");
     if (const json* styles = optional(root, "artStyles")) spec.artStyles = readArtStyles(*styles, "artStyles");
     if (const json* d = optional(root, "dictionary")) spec.dictionary = readDictionary(*d, "dictionary");
+    if (const json* styles = optional(root, "charStyles")) spec.charStyles = features::readTextStyles(*styles, "charStyles", false);
+    if (const json* styles = optional(root, "paraStyles")) spec.paraStyles = features::readTextStyles(*styles, "paraStyles", true);
     checkChains(spec);
     checkReferences(spec);
     return spec;

@@ -150,6 +150,10 @@ std::string documentText(const DocumentSpec& document) {
                        {"artStyles", listJson(document.artStyles, artStyleJson)}};
     // Written only when the document's dictionary holds something, as for art.
     if (!document.dictionary.empty()) root["dictionary"] = dictionaryJson(document.dictionary);
+    // Only styles beyond a bare normal style are written, so plain documents keep their form.
+    const DocumentSpec plain;
+    if (document.charStyles != plain.charStyles) root["charStyles"] = features::textStylesJson(document.charStyles);
+    if (document.paraStyles != plain.paraStyles) root["paraStyles"] = features::textStylesJson(document.paraStyles);
     return root.dump(2) + "\n";
 }
 

@@ -45,6 +45,8 @@ AIDocumentHandle Documents::open(const DocumentSpec& spec) {
     for (const ArtboardSpec& a : spec.artboards) document.artboards.push_back(artboard(a));
     document.active = spec.activeArtboard;
     document.viewState = spec.view;
+    document.charStyles = spec.charStyles;
+    document.paraStyles = spec.paraStyles;
     AIDocumentHandle handle = table_.add<AIDocumentHandle>(std::move(document));
     table_.find(handle)->view = views_.add<AIDocumentViewHandle>(handle);
     HostDocument& made = *table_.find(handle);
@@ -90,6 +92,8 @@ DocumentSpec Documents::spec(AIDocumentHandle handle) {
     spec.layers = artwork_.read(d.layers);
     spec.customColors = customColors_.read(handle);
     spec.artStyles = artStyles_.read(handle);
+    spec.charStyles = d.charStyles;
+    spec.paraStyles = d.paraStyles;
     return spec;
 }
 

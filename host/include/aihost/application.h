@@ -77,6 +77,9 @@ struct DocumentSpec {
     // Gradients and patterns (symbols and brushes among them), names unique, oldest first.
     std::vector<GradientSpec> gradients;
     std::vector<PatternSpec> patterns;
+    // Named text styles, the normal one of each kind first.
+    std::vector<TextStyleSpec> charStyles{TextStyleSpec{kNormalCharStyle, {}}};
+    std::vector<TextStyleSpec> paraStyles{TextStyleSpec{kNormalParaStyle, {}}};
 };
 
 // The art a user action changed, by UUID (see fireArtObjectsChanged).

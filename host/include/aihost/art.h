@@ -124,10 +124,23 @@ struct TextFeatures {
     bool operator==(const TextFeatures&) const = default;
 };
 
+// A named character or paragraph style of a document: its features, which the text it is
+// applied to shows where it has no local assignment of its own.
+struct TextStyleSpec {
+    std::string name;  // UTF-8, unique among the document's styles of its kind
+    TextFeatures features;
+    bool operator==(const TextStyleSpec&) const = default;
+};
+// The style every document has, first in its list; text with no other style shows it.
+inline constexpr const char* kNormalCharStyle = "Normal Character Style";
+inline constexpr const char* kNormalParaStyle = "Normal Paragraph Style";
+
 // What the text engine keeps of one character besides its code unit.
 struct TextCharacter {
     TextFeatures features;   // character features
     TextFeatures paragraph;  // the features of its paragraph (the same on every character of it)
+    std::string charStyle;   // its named character style; "" the normal one
+    std::string paraStyle;   // its paragraph's named style (like `paragraph`); "" the normal one
     std::int32_t kernType = 0;  // 0 to 3
     std::int32_t kernValue = 0;
     bool operator==(const TextCharacter&) const = default;

@@ -48,6 +48,9 @@ struct HostDocument {
     ViewSpec viewState;                   // what that view shows
     AILayerHandle currentLayer = nullptr;  // where new art goes: the first layer at open
     std::int32_t layersMade = 0;           // layers it ever had, for the titles of new ones
+    // Named text styles in the order style sets list them, the normal one of each kind first.
+    std::vector<TextStyleSpec> charStyles;
+    std::vector<TextStyleSpec> paraStyles;
 };
 
 class Documents : public Application::Component {

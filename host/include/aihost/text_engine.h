@@ -20,6 +20,7 @@
 
 #include <sdk/ai_colors.h>
 #include <sdk/ai_handles.h>
+#include <sdk/ate_inspector_list.h>
 #include <sdk/ate_types.h>
 
 #include <aihost/application.h>
@@ -51,8 +52,18 @@ enum class AteKind : std::uint8_t {
     ApplicationPaint,
     ArrayReal,
     Font,
+    // Named styles, the iterators over them and over tab stops, and the arrays inspectors
+    // hand out (sdk/ate_inspector_list.h).
+    CharStyle,
+    ParaStyle,
+    CharStylesIterator,
+    ParaStylesIterator,
+    TabStopsIterator,
+#define AIHOST_ARRAY_KIND(Array, ItemType) Array,
+    ATE_INSPECTOR_ARRAYS(AIHOST_ARRAY_KIND)
+#undef AIHOST_ARRAY_KIND
 };
-constexpr std::size_t kAteKinds = static_cast<std::size_t>(AteKind::Font) + 1;
+constexpr std::size_t kAteKinds = static_cast<std::size_t>(AteKind::ArrayComposerEngine) + 1;
 
 // "TextRange", "Story" ...; the ledger kind is "ATE " followed by it.
 std::string_view ateKindName(AteKind kind);
@@ -89,11 +100,18 @@ struct AteObject {
     TextFeatures features;             // features
     std::vector<TextFeatures> inspected;  // inspectors: one record per run or paragraph
     std::int32_t styleFilter = 0;      // named style sets: 0 all, 1 unused only, 2 used in a range
+    bool paragraphStyles = false;      // named style sets, styles and their iterators
     std::vector<TabStopValue> tabStops;
     TabStopValue tabStop;
     AIColor paint{};            // application paint
     std::vector<float> reals;   // real array
     std::size_t font = 0;       // text font: its index in the font list
+    // Inspector arrays: one value text per item (host/src/text/features_values.h).
+    std::vector<std::string> items;
+    // Named style sets: the styles they show (for 2, those used in `span`); a style, by its
+    // name; iterators over styles: the names, in the order they walk them.
+    std::string styleName;
+    std::vector<std::string> styleNames;
 };
 
 class TextEngine : public Application::Component {
@@ -102,6 +120,7 @@ public:
     ~TextEngine() override;
     static TextEngine& of(Application& app) { return app.component<TextEngine>(); }
     const Application& application() const { return app_; }
+    Application& application() { return app_; }
 
     // ---- objects and references ---------------------------------------------------
     // A new object of a kind with one reference handed out.

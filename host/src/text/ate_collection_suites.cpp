@@ -1,5 +1,6 @@
 // "ATE TextRanges Suite" 2, "ATE Paragraph Suite", the iterators and "ATE TextFrame Suite" 102.
 #include "ate_suite_support.h"
+#include "named_styles.h"
 
 namespace aihost {
 namespace {
@@ -65,8 +66,12 @@ ATEErr SetDeSelect(HostCall& call, ATE::TextRangesRef set) {
     engine(call).deselect(*spans);
     return ATE::kNoError;
 }
+template <bool Paragraph>
 ATEErr SetClearNamed(HostCall& call, ATE::TextRangesRef set) {
-    return setOf(call, set) ? ATE::kNoError : ATE::kBadParameter;
+    const auto* spans = setOf(call, set);
+    if (!spans) return ATE::kBadParameter;
+    clearStyle(engine(call), *spans, Paragraph);
+    return ATE::kNoError;
 }
 template <bool Paragraph, class Out>
 ATEErr SetFeatures(HostCall& call, ATE::TextRangesRef set, Out* out) {
@@ -217,8 +222,8 @@ const SuiteDef& ateTextRangesSuite() {
                 "GetTextRunsIterator")
             .fn<&T::GetCharInspector, &SetInspector<false, ATE::CharInspectorRef>>("GetCharInspector")
             .fn<&T::GetParaInspector, &SetInspector<true, ATE::ParaInspectorRef>>("GetParaInspector")
-            .fn<&T::ClearNamedCharStyle, &SetClearNamed>("ClearNamedCharStyle")
-            .fn<&T::ClearNamedParaStyle, &SetClearNamed>("ClearNamedParaStyle")
+            .fn<&T::ClearNamedCharStyle, &SetClearNamed<false>>("ClearNamedCharStyle")
+            .fn<&T::ClearNamedParaStyle, &SetClearNamed<true>>("ClearNamedParaStyle")
             .fn<&T::GetUniqueCharFeatures, &SetFeatures<false, ATE::CharFeaturesRef>>("GetUniqueCharFeatures")
             .fn<&T::GetUniqueParaFeatures, &SetFeatures<true, ATE::ParaFeaturesRef>>("GetUniqueParaFeatures")
             .fn<&T::HasLocalCharFeatures, &SetHasLocal<false>>("HasLocalCharFeatures")

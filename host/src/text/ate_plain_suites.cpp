@@ -1,5 +1,5 @@
 // The text-engine suites whose tables name only the three entries every kind has. The
-// inspectors, paints and text fonts are objects the host makes; the other kinds have none,
+// features, paints, text fonts and named styles are objects the host makes; the other kinds have none,
 // so only a null reference is known to them.
 #include "ate_suite_support.h"
 
@@ -21,10 +21,10 @@ ATE::ATEErr NoIsNull(HostCall& call, Ref object, ATE::ATEBool8* result) {
 constexpr int hostKind(std::string_view kind) {
     if (kind == "CharFeatures") return static_cast<int>(AteKind::CharFeatures);
     if (kind == "ParaFeatures") return static_cast<int>(AteKind::ParaFeatures);
-    if (kind == "CharInspector") return static_cast<int>(AteKind::CharInspector);
-    if (kind == "ParaInspector") return static_cast<int>(AteKind::ParaInspector);
     if (kind == "ApplicationPaint") return static_cast<int>(AteKind::ApplicationPaint);
     if (kind == "Font") return static_cast<int>(AteKind::Font);
+    if (kind == "CharStyle") return static_cast<int>(AteKind::CharStyle);
+    if (kind == "ParaStyle") return static_cast<int>(AteKind::ParaStyle);
     return -1;
 }
 

@@ -1,6 +1,9 @@
-// "ATE CharStyles Suite", "ATE ParaStyles Suite" (the normal style of each, the only one the
-// host knows), "ATE TabStops Suite" and "ATE TabStop Suite".
+// "ATE CharStyles Suite", "ATE ParaStyles Suite" (the named styles of a document), the
+// iterators over them and over tab stops, "ATE TabStops Suite" and "ATE TabStop Suite".
 #include "ate_suite_support.h"
+#include "named_styles.h"
+
+#include <aihost/documents.h>
 
 #include <algorithm>
 
@@ -10,13 +13,19 @@ namespace {
 using namespace ate;
 using ATE::ATEErr;
 
-// Filters: 0 every style, 1 unused styles only, 2 styles used in a range with text, 3 styles
-// used in an empty range. The normal style is used by all text.
+// Filters: 0 every style, 1 styles no text of the document shows, 2 styles the text of a
+// range shows.
+template <AteKind K, class Ref>
+ATEErr StylesInitialize(HostCall& call, Ref* out) {
+    AteObject set;
+    set.paragraphStyles = K == AteKind::ParaStyles;
+    return handOut(call, K, std::move(set), out);
+}
 template <AteKind K, class Ref>
 ATEErr StylesSize(HostCall& call, Ref styles, ASInt32* size) {
     const AteObject* s = engine(call).find(K, styles);
     if (!s || !size) return ATE::kBadParameter;
-    call.outNum(*size = s->styleFilter == 0 || s->styleFilter == 2 ? 1 : 0);
+    call.outNum(*size = static_cast<ASInt32>(shownStyles(engine(call), *s).size()));
     return ATE::kNoError;
 }
 template <AteKind K, class Ref, std::int32_t Filter>
@@ -31,13 +40,86 @@ ATEErr ShowReferencedIn(HostCall& call, Ref styles, ATE::TextRangeRef range) {
     AteObject* s = engine(call).find(K, styles);
     const AteObject* r = engine(call).find(AteKind::TextRange, range);
     if (!s || !r) return ATE::kBadParameter;
-    s->styleFilter = r->span.start < r->span.end ? 2 : 3;
+    s->styleFilter = 2;
+    s->span = r->span;
     return ATE::kNoError;
 }
-// The host hands out no style objects, so no style can be moved.
-template <class Ref, class StyleRef>
-ATEErr MoveStyleTo(HostCall&, Ref, StyleRef, ASInt32) {
-    return ATE::kBadParameter;
+// Moves the style so that the set shows it at `position`; the document's list changes, and
+// with it every set of that document.
+template <AteKind K, AteKind StyleKind, class Ref, class StyleRef>
+ATEErr MoveStyleTo(HostCall& call, Ref styles, StyleRef style, ASInt32 position) {
+    const AteObject* s = engine(call).find(K, styles);
+    const AteObject* moved = engine(call).find(StyleKind, style);
+    if (!s || !moved) return ATE::kBadParameter;
+    auto* list = documentStyles(engine(call), s->document, s->paragraphStyles);
+    const std::vector<std::string> shown = shownStyles(engine(call), *s);
+    const auto named = [&](const std::string& name) {
+        return std::find_if(list->begin(), list->end(), [&](const TextStyleSpec& t) { return t.name == name; });
+    };
+    if (!list || moved->document != s->document || std::find(shown.begin(), shown.end(), moved->styleName) == shown.end())
+        return ATE::kBadParameter;
+    if (position < 0 || static_cast<std::size_t>(position) >= shown.size()) return ATE::kOutOfRange;
+    const std::string& target = shown[static_cast<std::size_t>(position)];
+    if (target == moved->styleName) return ATE::kNoError;
+    const bool forward = named(moved->styleName) < named(target);
+    const auto from = named(moved->styleName);
+    TextStyleSpec taken = std::move(*from);
+    list->erase(from);
+    const auto at = named(target);
+    list->insert(forward ? at + 1 : at, std::move(taken));
+    if (HostDocument* d = Documents::of(call.app()).find(s->document)) d->modified = true;
+    return ATE::kNoError;
+}
+
+// ---- iterators over named styles and tab stops ----------------------------------------------------
+
+template <AteKind K, AteKind SetKind, class Ref, class SetRef>
+ATEErr IteratorInitialize(HostCall& call, SetRef set, ASInt32 direction, Ref* out) {
+    const AteObject* s = engine(call).find(SetKind, set);
+    if (!s || (direction != 1 && direction != -1)) return ATE::kBadParameter;
+    AteObject walk;
+    walk.document = s->document;
+    walk.paragraphStyles = s->paragraphStyles;
+    if constexpr (SetKind == AteKind::TabStops)
+        walk.tabStops = s->tabStops;
+    else
+        walk.styleNames = shownStyles(engine(call), *s);
+    if (direction < 0) {
+        std::reverse(walk.styleNames.begin(), walk.styleNames.end());
+        std::reverse(walk.tabStops.begin(), walk.tabStops.end());
+    }
+    return handOut(call, K, std::move(walk), out);
+}
+std::size_t itemCount(const AteObject& walk, AteKind kind) {
+    return kind == AteKind::TabStopsIterator ? walk.tabStops.size() : walk.styleNames.size();
+}
+template <AteKind K, class Ref>
+ATEErr IteratorIsNotDone(HostCall& call, Ref iterator, ATE::ATEBool8* result) {
+    const AteObject* walk = engine(call).find(K, iterator);
+    if (!walk || !result) return ATE::kBadParameter;
+    call.outNum(*result = walk->position < itemCount(*walk, K));
+    return ATE::kNoError;
+}
+template <AteKind K, class Ref>
+ATEErr IteratorNext(HostCall& call, Ref iterator) {
+    AteObject* walk = engine(call).find(K, iterator);
+    if (!walk) return ATE::kBadParameter;
+    if (walk->position < itemCount(*walk, K)) ++walk->position;
+    return ATE::kNoError;
+}
+template <AteKind K, AteKind ItemKind, class Ref, class ItemRef>
+ATEErr IteratorItem(HostCall& call, Ref iterator, ItemRef* out) {
+    const AteObject* walk = engine(call).find(K, iterator);
+    if (!walk) return ATE::kBadParameter;
+    if (walk->position >= itemCount(*walk, K)) return ATE::kOutOfRange;
+    AteObject item;
+    item.document = walk->document;
+    item.paragraphStyles = walk->paragraphStyles;
+    if constexpr (ItemKind == AteKind::TabStop)
+        item.tabStop = walk->tabStops[walk->position];
+    else
+        item.styleName = walk->styleNames[walk->position];
+    return handOut(call, ItemKind, std::move(item), out);
 }
 
 // ---- tab stops -----------------------------------------------------------------------------------
@@ -164,13 +246,15 @@ namespace suites {
         static const SuiteDef def = [] {                                                                       \
             SuiteBuilder<T> b(table, kATE##kind##Suite, kATE##kind##SuiteVersion);                             \
             ate::common<AteKind::kind>(b)                                                                      \
+                .fn<&T::Initialize, &StylesInitialize<AteKind::kind, R>>("Initialize")                         \
                 .fn<&T::GetSize, &StylesSize<AteKind::kind, R>>("GetSize")                                     \
                 .fn<&T::ShowAllStyles, &ShowStyles<AteKind::kind, R, 0>>("ShowAllStyles")                      \
                 .fn<&T::ShowOnlyUnreferencedStyles, &ShowStyles<AteKind::kind, R, 1>>(                         \
                     "ShowOnlyUnreferencedStyles")                                                              \
                 .fn<&T::ShowOnlyStylesReferencedIn, &ShowReferencedIn<AteKind::kind, R>>(                      \
                     "ShowOnlyStylesReferencedIn")                                                              \
-                .fn<&T::MoveStyleTo, &MoveStyleTo<R, ATE::styleKind##Ref>>("MoveStyleTo");                     \
+                .fn<&T::MoveStyleTo, &MoveStyleTo<AteKind::kind, AteKind::styleKind, R, ATE::styleKind##Ref>>( \
+                    "MoveStyleTo");                                                                            \
             return b.build();                                                                                  \
         }();                                                                                                   \
         return def;                                                                                            \
@@ -178,6 +262,28 @@ namespace suites {
 ATE_STYLES_SUITE(CharStyles, CharStyle)
 ATE_STYLES_SUITE(ParaStyles, ParaStyle)
 #undef ATE_STYLES_SUITE
+
+#define ATE_ITERATOR_SUITE(kind, setKind, itemKind)                                                            \
+    const SuiteDef& ate##kind##Suite() {                                                                       \
+        using T = ATE##kind##Suite;                                                                            \
+        using R = ATE::kind##Ref;                                                                              \
+        static T table{};                                                                                      \
+        static const SuiteDef def = [] {                                                                       \
+            SuiteBuilder<T> b(table, kATE##kind##Suite, kATE##kind##SuiteVersion);                             \
+            ate::common<AteKind::kind>(b)                                                                      \
+                .fn<&T::Initialize, &IteratorInitialize<AteKind::kind, AteKind::setKind, R, ATE::setKind##Ref>>( \
+                    "Initialize")                                                                              \
+                .fn<&T::IsNotDone, &IteratorIsNotDone<AteKind::kind, R>>("IsNotDone")                          \
+                .fn<&T::Next, &IteratorNext<AteKind::kind, R>>("Next")                                         \
+                .fn<&T::Item, &IteratorItem<AteKind::kind, AteKind::itemKind, R, ATE::itemKind##Ref>>("Item"); \
+            return b.build();                                                                                  \
+        }();                                                                                                   \
+        return def;                                                                                            \
+    }
+ATE_ITERATOR_SUITE(CharStylesIterator, CharStyles, CharStyle)
+ATE_ITERATOR_SUITE(ParaStylesIterator, ParaStyles, ParaStyle)
+ATE_ITERATOR_SUITE(TabStopsIterator, TabStops, TabStop)
+#undef ATE_ITERATOR_SUITE
 
 const SuiteDef& ateTabStopSuite() {
     using T = ATETabStopSuite;

@@ -81,7 +81,8 @@ bool hasFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragr
 void setFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph, const TextFeatures& features,
                  bool replace);
 void clearFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph);
-// One record per run (character) or paragraph, in text order, duplicates kept.
+// One record of effective values per run (character) or paragraph, in text order,
+// duplicates kept (decision 2).
 std::vector<TextFeatures> inspect(TextEngine& engine, const std::vector<Span>& spans, bool paragraph);
 
 // Copies the spans' text into a caller's buffer of maxLength units; the count written.

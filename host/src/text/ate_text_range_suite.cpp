@@ -1,5 +1,6 @@
 // "ATE TextRange Suite" 2: a live stretch of a story (host decisions 1, 2 and 5).
 #include "ate_suite_support.h"
+#include "named_styles.h"
 
 #include <aihost/utf.h>
 
@@ -172,36 +173,32 @@ ATEErr FitHeadlines(HostCall& call, TextRangeRef range) {
     return rangeOf(call, range) ? ATE::kNoError : ATE::kBadParameter;
 }
 
-// Named styles: the host knows only the normal styles, which every text has.
-ATEErr namedStyles(HostCall& call, TextRangeRef range, AteKind kind, void** out) {
+// Named styles: the styles of the range's document (decision 8).
+template <bool Paragraph, class Out>
+ATEErr NamedStyles(HostCall& call, TextRangeRef range, Out* out) {
     const AteObject* r = rangeOf(call, range);
     if (!r) return ATE::kBadParameter;
     AteObject styles;
+    styles.document = documentOf(engine(call), r->span.story);
+    styles.paragraphStyles = Paragraph;
     styles.span = r->span;
-    return handOut(call, kind, std::move(styles), out);
+    return handOut(call, Paragraph ? AteKind::ParaStyles : AteKind::CharStyles, std::move(styles), out);
 }
-ATEErr GetNamedCharStyles(HostCall& call, TextRangeRef range, ATE::CharStylesRef* out) {
-    return namedStyles(call, range, AteKind::CharStyles, reinterpret_cast<void**>(out));
-}
-ATEErr GetNamedParaStyles(HostCall& call, TextRangeRef range, ATE::ParaStylesRef* out) {
-    return namedStyles(call, range, AteKind::ParaStyles, reinterpret_cast<void**>(out));
-}
-ATEErr setNamedStyle(HostCall& call, TextRangeRef range, const ASUnicode* name, ATE::ATEBool8* applied,
-                     std::u16string_view known) {
+template <bool Paragraph>
+ATEErr SetNamedStyle(HostCall& call, TextRangeRef range, const ASUnicode* name, ATE::ATEBool8* applied) {
+    const AteObject* r = rangeOf(call, range);
     const auto units = unitsOf(name, -1);
-    if (!rangeOf(call, range) || !units || !applied) return ATE::kBadParameter;
-    *applied = *units == known;
+    if (!r || !units || !applied) return ATE::kBadParameter;
+    *applied = applyStyle(engine(call), {r->span}, Paragraph, utf::utf16ToUtf8(*units));
     call.outNum(*applied);
     return ATE::kNoError;
 }
-ATEErr SetNamedCharStyle(HostCall& call, TextRangeRef range, const ASUnicode* name, ATE::ATEBool8* applied) {
-    return setNamedStyle(call, range, name, applied, u"Normal Character Style");
-}
-ATEErr SetNamedParaStyle(HostCall& call, TextRangeRef range, const ASUnicode* name, ATE::ATEBool8* applied) {
-    return setNamedStyle(call, range, name, applied, u"Normal Paragraph Style");
-}
+template <bool Paragraph>
 ATEErr ClearNamedStyle(HostCall& call, TextRangeRef range) {
-    return rangeOf(call, range) ? ATE::kNoError : ATE::kBadParameter;
+    const AteObject* r = rangeOf(call, range);
+    if (!r) return ATE::kBadParameter;
+    clearStyle(engine(call), {r->span}, Paragraph);
+    return ATE::kNoError;
 }
 
 template <bool Paragraph, bool Local, class Out>
@@ -260,12 +257,12 @@ const SuiteDef& ateTextRangeSuite() {
                 "GetTextRunsIterator")
             .fn<&T::GetCharInspector, &Inspector<false, ATE::CharInspectorRef>>("GetCharInspector")
             .fn<&T::GetParaInspector, &Inspector<true, ATE::ParaInspectorRef>>("GetParaInspector")
-            .fn<&T::GetNamedCharStyles, &GetNamedCharStyles>("GetNamedCharStyles")
-            .fn<&T::GetNamedParaStyles, &GetNamedParaStyles>("GetNamedParaStyles")
-            .fn<&T::SetNamedCharStyle, &SetNamedCharStyle>("SetNamedCharStyle")
-            .fn<&T::SetNamedParaStyle, &SetNamedParaStyle>("SetNamedParaStyle")
-            .fn<&T::ClearNamedCharStyle, &ClearNamedStyle>("ClearNamedCharStyle")
-            .fn<&T::ClearNamedParaStyle, &ClearNamedStyle>("ClearNamedParaStyle")
+            .fn<&T::GetNamedCharStyles, &NamedStyles<false, ATE::CharStylesRef>>("GetNamedCharStyles")
+            .fn<&T::GetNamedParaStyles, &NamedStyles<true, ATE::ParaStylesRef>>("GetNamedParaStyles")
+            .fn<&T::SetNamedCharStyle, &SetNamedStyle<false>>("SetNamedCharStyle")
+            .fn<&T::SetNamedParaStyle, &SetNamedStyle<true>>("SetNamedParaStyle")
+            .fn<&T::ClearNamedCharStyle, &ClearNamedStyle<false>>("ClearNamedCharStyle")
+            .fn<&T::ClearNamedParaStyle, &ClearNamedStyle<true>>("ClearNamedParaStyle")
             .fn<&T::GetUniqueCharFeatures, &Features<false, false, ATE::CharFeaturesRef>>("GetUniqueCharFeatures")
             .fn<&T::GetUniqueParaFeatures, &Features<true, false, ATE::ParaFeaturesRef>>("GetUniqueParaFeatures")
             .fn<&T::HasLocalCharFeatures, &HasLocal<false>>("HasLocalCharFeatures")

@@ -1,5 +1,7 @@
 #include "features_file.h"
 
+#include <algorithm>
+
 #include <aihost/document_file.h>
 
 #include "features_values.h"
@@ -39,6 +41,11 @@ TextFeatures readRecord(const json& v, const std::string& where, bool paragraph)
     return features;
 }
 
+std::string styleName(const json& v, const std::string& where) {
+    if (!v.is_string() || v.get<std::string>().empty()) fail(where, "expected a style name");
+    return v.get<std::string>();
+}
+
 std::int64_t position(const json& v, const std::string& where, std::int64_t size) {
     if (!v.is_number_integer() || v.get<std::int64_t>() < 0 || v.get<std::int64_t>() > size)
         fail(where, "expected a position from 0 to " + std::to_string(size));
@@ -52,14 +59,22 @@ json storyFeaturesJson(const StoryText& story) {
     const auto& chars = story.characters;
     for (std::size_t start = 0; start < chars.size();) {
         std::size_t end = start + 1;
-        while (end < chars.size() && chars[end].features == chars[start].features &&
-               chars[end].paragraph == chars[start].paragraph)
-            ++end;
-        if (!chars[start].features.values.empty() || !chars[start].paragraph.values.empty())
-            stretches.push_back({{"start", start},
-                                 {"end", end},
-                                 {"character", recordJson(chars[start].features)},
-                                 {"paragraph", recordJson(chars[start].paragraph)}});
+        const TextCharacter& first = chars[start];
+        const auto same = [&](const TextCharacter& c) {
+            return c.features == first.features && c.paragraph == first.paragraph && c.charStyle == first.charStyle &&
+                   c.paraStyle == first.paraStyle;
+        };
+        while (end < chars.size() && same(chars[end])) ++end;
+        if (!first.features.values.empty() || !first.paragraph.values.empty() || !first.charStyle.empty() ||
+            !first.paraStyle.empty()) {
+            json stretch = {{"start", start},
+                            {"end", end},
+                            {"character", recordJson(first.features)},
+                            {"paragraph", recordJson(first.paragraph)}};
+            if (!first.charStyle.empty()) stretch["charStyle"] = first.charStyle;
+            if (!first.paraStyle.empty()) stretch["paraStyle"] = first.paraStyle;
+            stretches.push_back(std::move(stretch));
+        }
         start = end;
     }
     return stretches.empty() ? json() : stretches;
@@ -73,7 +88,8 @@ void readStoryFeatures(const json& v, const std::string& path, StoryText& story)
         const json& s = v[i];
         if (!s.is_object()) fail(where, "expected a stretch");
         for (const auto& [key, value] : s.items())
-            if (key != "start" && key != "end" && key != "character" && key != "paragraph")
+            if (key != "start" && key != "end" && key != "character" && key != "paragraph" && key != "charStyle" &&
+                key != "paraStyle")
                 fail(where + "." + key, "not a known key here");
         if (!s.contains("start") || !s.contains("end")) fail(where, "expected \"start\" and \"end\"");
         const std::int64_t start = position(s["start"], where + ".start", size);
@@ -81,11 +97,45 @@ void readStoryFeatures(const json& v, const std::string& path, StoryText& story)
         if (end < start) fail(where + ".end", "expected an end not before the start");
         const TextFeatures character = s.contains("character") ? readRecord(s["character"], where + ".character", false) : TextFeatures{};
         const TextFeatures paragraph = s.contains("paragraph") ? readRecord(s["paragraph"], where + ".paragraph", true) : TextFeatures{};
+        const std::string charStyle = s.contains("charStyle") ? styleName(s["charStyle"], where + ".charStyle") : "";
+        const std::string paraStyle = s.contains("paraStyle") ? styleName(s["paraStyle"], where + ".paraStyle") : "";
         for (std::int64_t c = start; c < end; ++c) {
-            story.characters[static_cast<std::size_t>(c)].features = character;
-            story.characters[static_cast<std::size_t>(c)].paragraph = paragraph;
+            TextCharacter& ch = story.characters[static_cast<std::size_t>(c)];
+            ch.features = character;
+            ch.paragraph = paragraph;
+            ch.charStyle = charStyle;
+            ch.paraStyle = paraStyle;
         }
     }
+}
+
+json textStylesJson(const std::vector<TextStyleSpec>& styles) {
+    json list = json::array();
+    for (const TextStyleSpec& style : styles) list.push_back({{"name", style.name}, {"features", recordJson(style.features)}});
+    return list;
+}
+
+std::vector<TextStyleSpec> readTextStyles(const json& v, const std::string& path, bool paragraph) {
+    if (!v.is_array()) fail(path, "expected an array of named styles");
+    std::vector<TextStyleSpec> styles;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::string where = path + "[" + std::to_string(i) + "]";
+        const json& s = v[i];
+        if (!s.is_object()) fail(where, "expected a named style");
+        for (const auto& [key, value] : s.items())
+            if (key != "name" && key != "features") fail(where + "." + key, "not a known key here");
+        if (!s.contains("name")) fail(where, "expected \"name\"");
+        TextStyleSpec style{styleName(s["name"], where + ".name"), {}};
+        if (s.contains("features")) style.features = readRecord(s["features"], where + ".features", paragraph);
+        for (const TextStyleSpec& earlier : styles)
+            if (earlier.name == style.name) fail(where + ".name", "a style of that name is already listed");
+        styles.push_back(std::move(style));
+    }
+    // Every document has the normal style; a list without it gets it first.
+    const std::string normal = paragraph ? kNormalParaStyle : kNormalCharStyle;
+    if (std::none_of(styles.begin(), styles.end(), [&](const TextStyleSpec& s) { return s.name == normal; }))
+        styles.insert(styles.begin(), TextStyleSpec{normal, {}});
+    return styles;
 }
 
 }  // namespace aihost::features

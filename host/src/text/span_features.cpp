@@ -1,6 +1,7 @@
 // Feature records, contents and the operations text ranges and range sets share.
 #include "ate_suite_support.h"
 #include "features_values.h"
+#include "named_styles.h"
 
 #include <algorithm>
 
@@ -20,21 +21,42 @@ std::vector<TextCharacter*> covered(TextEngine& engine, const std::vector<Span>&
     return result;
 }
 
+// A character with the story it is in, whose document's named styles it shows.
+struct Story {
+    ATE::StoryRef story;
+    TextCharacter* character;
+};
+std::vector<Story> coveredInStories(TextEngine& engine, const std::vector<Span>& spans, bool paragraph) {
+    std::vector<Story> result;
+    for (const Span& span : paragraph ? engine.paragraphs(spans) : spans) {
+        StoryText* t = engine.text(span.story);
+        if (!t) continue;
+        for (std::int32_t i = span.start; i < span.end; ++i)
+            result.push_back({span.story, &t->characters[static_cast<std::size_t>(i)]});
+    }
+    return result;
+}
+
 TextFeatures& recordOf(TextCharacter& c, bool paragraph) { return paragraph ? c.paragraph : c.features; }
+
+// What a character shows: its local assignments over its named style over the defaults.
+TextFeatures effectiveRecord(TextEngine& engine, const Story& c, bool paragraph) {
+    return features::effective(engine.application(), styledRecord(engine, c.story, *c.character, paragraph), paragraph);
+}
 
 }  // namespace
 
 TextFeatures uniqueFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph, bool local) {
-    const std::vector<TextCharacter*> chars = covered(engine, spans, paragraph);
+    const std::vector<Story> chars = coveredInStories(engine, spans, paragraph);
     if (chars.empty()) return {};
     // Local: the assignments every character shares; otherwise the effective values (the
     // assigned one or the default) that are equal over the whole range (decision 1).
-    const auto valuesOf = [&](TextCharacter& c) {
-        return local ? recordOf(c, paragraph) : features::effective(engine.application(), recordOf(c, paragraph), paragraph);
+    const auto valuesOf = [&](const Story& c) {
+        return local ? recordOf(*c.character, paragraph) : effectiveRecord(engine, c, paragraph);
     };
-    TextFeatures common = valuesOf(*chars.front());
-    for (TextCharacter* c : chars) {
-        const TextFeatures other = valuesOf(*c);
+    TextFeatures common = valuesOf(chars.front());
+    for (const Story& c : chars) {
+        const TextFeatures other = valuesOf(c);
         std::erase_if(common.values, [&](const auto& entry) {
             const auto it = other.values.find(entry.first);
             return it == other.values.end() || it->second != entry.second;
@@ -65,11 +87,9 @@ void clearFeatures(TextEngine& engine, const std::vector<Span>& spans, bool para
 std::vector<TextFeatures> inspect(TextEngine& engine, const std::vector<Span>& spans, bool paragraph) {
     std::vector<TextFeatures> result;
     for (const Span& piece : paragraph ? engine.paragraphs(spans) : engine.runs(spans)) {
-        const StoryText* t = engine.text(piece.story);
-        if (t && piece.start < piece.end) {
-            const TextCharacter& first = t->characters[static_cast<std::size_t>(piece.start)];
-            result.push_back(paragraph ? first.paragraph : first.features);
-        }
+        StoryText* t = engine.text(piece.story);
+        if (t && piece.start < piece.end)
+            result.push_back(effectiveRecord(engine, {piece.story, &t->characters[static_cast<std::size_t>(piece.start)]}, paragraph));
     }
     return result;
 }

@@ -2,6 +2,7 @@
 #include <aihost/text_engine.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace aihost {
 
@@ -29,13 +30,30 @@ std::vector<TextCharacter> TextEngine::characters(const Span& span) {
     return {t->characters.begin() + span.start, t->characters.begin() + span.end};
 }
 
+namespace {
+// When a removal takes a CR away, the text after the point joins the paragraph before it and
+// takes that paragraph's features and named style (decision 9); at a paragraph's start
+// nothing joins.
+void joinParagraphAt(StoryText& t, std::size_t at) {
+    if (at == 0 || at >= t.characters.size() || t.text[at - 1] == u'\r') return;
+    const TextCharacter& first = t.characters[at - 1];
+    for (std::size_t i = at; i < t.characters.size(); ++i) {
+        t.characters[i].paragraph = first.paragraph;
+        t.characters[i].paraStyle = first.paraStyle;
+        if (t.text[i] == u'\r') break;
+    }
+}
+}  // namespace
+
 void TextEngine::remove(const Span& removed) {
     StoryText* t = text(removed.story);
     const std::int32_t s = removed.start, e = removed.end, n = e - s;
     if (!t || n <= 0) return;
     if (static_cast<std::int32_t>(t->text.size()) == n) t->emptied = t->characters[static_cast<std::size_t>(s)];
+    const bool removesParagraphEnd = t->text.find(u'\r', static_cast<std::size_t>(s)) < static_cast<std::size_t>(e);
     t->text.erase(static_cast<std::size_t>(s), static_cast<std::size_t>(n));
     t->characters.erase(t->characters.begin() + s, t->characters.begin() + e);
+    if (removesParagraphEnd) joinParagraphAt(*t, static_cast<std::size_t>(s));
     const auto map = [&](std::int32_t p) { return p < s ? p : (p < e ? s : p - n); };
     for (Span* span : liveSpans(removed.story)) {
         span->start = map(span->start);
@@ -161,9 +179,11 @@ std::vector<Span> TextEngine::runs(const std::vector<Span>& spans) {
         const StoryText* t = text(span.story);
         if (!t) continue;
         // A CR counts with the character before it, so it belongs to its paragraph's last run.
-        const auto effective = [&](std::int32_t i) -> const TextFeatures& {
+        // A run's characters share their local features and their named style.
+        const auto effective = [&](std::int32_t i) {
             while (i > 0 && t->text[static_cast<std::size_t>(i)] == u'\r') --i;
-            return t->characters[static_cast<std::size_t>(i)].features;
+            const TextCharacter& c = t->characters[static_cast<std::size_t>(i)];
+            return std::tie(c.features, c.charStyle);
         };
         std::int32_t start = span.start;
         for (std::int32_t i = span.start + 1; i <= span.end; ++i)

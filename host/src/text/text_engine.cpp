@@ -14,7 +14,12 @@ constexpr std::array<std::string_view, kAteKinds> kKindNames = {
     "TextRange",     "TextRanges",    "Story",         "Stories",       "Paragraph",  "WordsIterator",
     "ParagraphsIterator", "TextRunsIterator", "TextFramesIterator", "TextFrame", "CharFeatures",
     "ParaFeatures",  "CharInspector", "ParaInspector", "CharStyles",    "ParaStyles", "TabStops",
-    "TabStop",       "ApplicationPaint", "ArrayReal", "Font"};
+    "TabStop",       "ApplicationPaint", "ArrayReal", "Font", "CharStyle", "ParaStyle", "CharStylesIterator",
+    "ParaStylesIterator", "TabStopsIterator",
+#define AIHOST_ARRAY_KIND(Array, ItemType) #Array,
+    ATE_INSPECTOR_ARRAYS(AIHOST_ARRAY_KIND)
+#undef AIHOST_ARRAY_KIND
+};
 
 bool persistent(AteKind kind) { return kind == AteKind::Story || kind == AteKind::Stories || kind == AteKind::Font; }
 }  // namespace

@@ -248,6 +248,11 @@ ASInt32 IParagraph::GetContents(ASUnicode* buffer, ASInt32 maxLength) const {
     }                                                                                                   \
     void cls::MoveStyleTo(const styleCls& style, ASInt32 position) {                                    \
         call(&ATE##kind##Suite::MoveStyleTo, style.GetRef(), position);                                 \
+    }                                                                                                   \
+    cls cls::Initialize() {                                                                             \
+        kind##Ref ref = nullptr;                                                                        \
+        check(suite().Initialize(&ref));                                                                \
+        return cls(ref);                                                                                \
     }
 ATE_STYLES_BODY(ICharStyles, CharStyles, ICharStyle)
 ATE_STYLES_BODY(IParaStyles, ParaStyles, IParaStyle)
@@ -340,5 +345,43 @@ ATE_PARA_CLEARERS(ATE_PARA_CLEAR_DEFINE)
 #undef ATE_PARA_DEFINE
 #undef ATE_PARA_CLEAR_DEFINE
 #undef ATE_FEATURE_DEFINE
+
+// ---- inspectors and their arrays -------------------------------------------------------------
+
+#define ATE_ARRAY_VALUE_ITEM(Array, Host, Value)                                        \
+    Value I##Array::Item(ASInt32 index) const {                                         \
+        return static_cast<Value>(get<Host>(&ATE##Array##Suite::Item, index));          \
+    }
+#define ATE_ARRAY_OBJECT_ITEM(Array, Value) \
+    Value I##Array::Item(ASInt32 index) const { return object<Value>(&ATE##Array##Suite::Item, index); }
+ATE_ARRAY_VALUE_ITEM(ArrayBool, ATEBool8, bool)
+ATE_ARRAY_VALUE_ITEM(ArrayInteger, ASInt32, ASInt32)
+ATE_ARRAY_OBJECT_ITEM(ArrayFontRef, IFont)
+ATE_ARRAY_OBJECT_ITEM(ArrayApplicationPaintRef, IApplicationPaint)
+ATE_ARRAY_OBJECT_ITEM(ArrayArrayReal, IArrayReal)
+ATE_ARRAY_VALUE_ITEM(ArrayFontCapsOption, ASInt32, ASInt32)
+ATE_ARRAY_VALUE_ITEM(ArrayFontBaselineOption, ASInt32, ASInt32)
+ATE_ARRAY_VALUE_ITEM(ArrayFontOpenTypePositionOption, ASInt32, ASInt32)
+ATE_ARRAY_VALUE_ITEM(ArrayStrikethroughPosition, ASInt32, ASInt32)
+ATE_ARRAY_VALUE_ITEM(ArrayUnderlinePosition, ASInt32, ASInt32)
+ATE_ARRAY_VALUE_ITEM(ArrayFigureStyle, ASInt32, ASInt32)
+ATE_ARRAY_VALUE_ITEM(ArrayLineCapType, ASInt32, ASInt32)
+ATE_ARRAY_VALUE_ITEM(ArrayLineJoinType, ASInt32, ASInt32)
+ATE_ARRAY_VALUE_ITEM(ArrayParagraphJustification, ASInt32, ASInt32)
+ATE_ARRAY_VALUE_ITEM(ArrayLeadingType, ASInt32, ASInt32)
+ATE_ARRAY_VALUE_ITEM(ArrayComposerEngine, ASInt32, ASInt32)
+#undef ATE_ARRAY_VALUE_ITEM
+#undef ATE_ARRAY_OBJECT_ITEM
+
+#define ATE_INSPECTOR_GAP(entry, count)
+#define ATE_CHAR_INSPECTOR_GETTER(name, Name, Array, entry, attribute) \
+    I##Array ICharInspector::Get##Name() const { return object<I##Array>(&ATECharInspectorSuite::Get##Name); }
+#define ATE_PARA_INSPECTOR_GETTER(name, Name, Array, entry, attribute) \
+    I##Array IParaInspector::Get##Name() const { return object<I##Array>(&ATEParaInspectorSuite::Get##Name); }
+ATE_CHAR_INSPECTOR(ATE_CHAR_INSPECTOR_GETTER, ATE_INSPECTOR_GAP)
+ATE_PARA_INSPECTOR(ATE_PARA_INSPECTOR_GETTER, ATE_INSPECTOR_GAP)
+#undef ATE_CHAR_INSPECTOR_GETTER
+#undef ATE_PARA_INSPECTOR_GETTER
+#undef ATE_INSPECTOR_GAP
 
 }  // namespace ATE

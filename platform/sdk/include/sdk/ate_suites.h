@@ -272,7 +272,7 @@ struct ATETextFrameSuite {
 #define ATE_STYLES_SUITE(kind, styleKind)                                                        \
     struct ATE##kind##Suite {                                                                    \
         ATE_COMMON_ENTRIES(kind)                                                                 \
-        void* reserved3[1];                                                                      \
+        ATE::ATEErr (*Initialize)(ATE::kind##Ref* styles); /* a new empty set (position ours) */ \
         ATE::ATEErr (*GetSize)(ATE::kind##Ref styles, ASInt32* size);                            \
         ATE::ATEErr (*ShowAllStyles)(ATE::kind##Ref styles);                                     \
         ATE::ATEErr (*ShowOnlyUnreferencedStyles)(ATE::kind##Ref styles);                        \
@@ -321,6 +321,7 @@ static_assert(offsetof(ATETabStopSuite, HasLeader) == 8 * sizeof(void*));
 static_assert(offsetof(ATETabStopSuite, SetDecimalCharacter) == 12 * sizeof(void*));
 
 #include <sdk/ate_feature_suites.h>
+#include <sdk/ate_inspector_suites.h>
 
 // One pointer per suite, read by the wrapper classes (sdk/ate_wrappers.h); null until the
 // plug-in acquires the suite.

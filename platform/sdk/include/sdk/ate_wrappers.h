@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <sdk/ate_feature_list.h>
+#include <sdk/ate_inspector_list.h>
 #include <sdk/ate_suites.h>
 
 namespace ATE {
@@ -99,8 +100,8 @@ class IParaFeatures;
 // Kinds the system only holds and hands back here.
 ATE_WRAPPER(IFont, Font) ATE_END_WRAPPER
 ATE_WRAPPER(IApplicationPaint, ApplicationPaint) ATE_END_WRAPPER
-ATE_WRAPPER(ICharInspector, CharInspector) ATE_END_WRAPPER
-ATE_WRAPPER(IParaInspector, ParaInspector) ATE_END_WRAPPER
+class ICharInspector;
+class IParaInspector;
 ATE_WRAPPER(ICharStyle, CharStyle) ATE_END_WRAPPER
 ATE_WRAPPER(IParaStyle, ParaStyle) ATE_END_WRAPPER
 
@@ -268,6 +269,8 @@ ATE_END_WRAPPER
 
 #define ATE_STYLES_WRAPPER(cls, kind, styleCls)           \
     ATE_WRAPPER(cls, kind)                                \
+        /* A new, empty set. */                           \
+        static cls Initialize();                          \
         ASInt32 GetSize() const;                          \
         void ShowAllStyles();                             \
         void ShowOnlyUnreferencedStyles();                \
@@ -277,6 +280,21 @@ ATE_END_WRAPPER
 ATE_STYLES_WRAPPER(ICharStyles, CharStyles, ICharStyle)
 ATE_STYLES_WRAPPER(IParaStyles, ParaStyles, IParaStyle)
 #undef ATE_STYLES_WRAPPER
+
+// A forward (1) or backward (-1) walk over a snapshot of a set of named styles or tab stops.
+#define ATE_SET_ITERATOR_WRAPPER(cls, kind, setCls, itemCls)                                 \
+    ATE_WRAPPER(cls, kind)                                                                  \
+        cls(const setCls& set, ASInt32 direction) {                                         \
+            kind##Ref ref = nullptr;                                                        \
+            detail::check(suite().Initialize(set.GetRef(), direction, &ref));               \
+            *this = cls(ref);                                                               \
+        }                                                                                   \
+        bool IsNotDone() const { return test(&ATE##kind##Suite::IsNotDone); }               \
+        void Next() { call(&ATE##kind##Suite::Next); }                                      \
+        itemCls Item() const { return object<itemCls>(&ATE##kind##Suite::Item); }          \
+    ATE_END_WRAPPER
+ATE_SET_ITERATOR_WRAPPER(ICharStylesIterator, CharStylesIterator, ICharStyles, ICharStyle)
+ATE_SET_ITERATOR_WRAPPER(IParaStylesIterator, ParaStylesIterator, IParaStyles, IParaStyle)
 
 ATE_WRAPPER(ITabStop, TabStop)
     // A new tab stop.
@@ -306,6 +324,46 @@ ATE_WRAPPER(IArrayReal, ArrayReal)
     ASInt32 GetSize() const;
     float Item(ASInt32 index) const;
 ATE_END_WRAPPER
+
+ATE_SET_ITERATOR_WRAPPER(ITabStopsIterator, TabStopsIterator, ITabStops, ITabStop)
+#undef ATE_SET_ITERATOR_WRAPPER
+
+// The arrays inspectors hand out: Item answers a value, or a wrapper holding the new
+// reference of an object item.
+#define ATE_ARRAY_WRAPPER(Array, HostItem, Value)                                                  \
+    ATE_WRAPPER(I##Array, Array)                                                               \
+        ASInt32 GetSize() const { return get<ASInt32>(&ATE##Array##Suite::GetSize); }          \
+        Value Item(ASInt32 index) const;                                                       \
+    ATE_END_WRAPPER
+ATE_ARRAY_WRAPPER(ArrayBool, ATEBool8, bool)
+ATE_ARRAY_WRAPPER(ArrayInteger, ASInt32, ASInt32)
+ATE_ARRAY_WRAPPER(ArrayFontRef, FontRef, IFont)
+ATE_ARRAY_WRAPPER(ArrayApplicationPaintRef, ApplicationPaintRef, IApplicationPaint)
+ATE_ARRAY_WRAPPER(ArrayArrayReal, ArrayRealRef, IArrayReal)
+ATE_ARRAY_WRAPPER(ArrayFontCapsOption, ASInt32, ASInt32)
+ATE_ARRAY_WRAPPER(ArrayFontBaselineOption, ASInt32, ASInt32)
+ATE_ARRAY_WRAPPER(ArrayFontOpenTypePositionOption, ASInt32, ASInt32)
+ATE_ARRAY_WRAPPER(ArrayStrikethroughPosition, ASInt32, ASInt32)
+ATE_ARRAY_WRAPPER(ArrayUnderlinePosition, ASInt32, ASInt32)
+ATE_ARRAY_WRAPPER(ArrayFigureStyle, ASInt32, ASInt32)
+ATE_ARRAY_WRAPPER(ArrayLineCapType, ASInt32, ASInt32)
+ATE_ARRAY_WRAPPER(ArrayLineJoinType, ASInt32, ASInt32)
+ATE_ARRAY_WRAPPER(ArrayParagraphJustification, ASInt32, ASInt32)
+ATE_ARRAY_WRAPPER(ArrayLeadingType, ASInt32, ASInt32)
+ATE_ARRAY_WRAPPER(ArrayComposerEngine, ASInt32, ASInt32)
+#undef ATE_ARRAY_WRAPPER
+
+// The inspectors: one getter per feature, each handing out a new array.
+#define ATE_INSPECTOR_GETTER(name, Name, Array, entry, attribute) I##Array Get##Name() const;
+#define ATE_INSPECTOR_GAP(entry, count)
+ATE_WRAPPER(ICharInspector, CharInspector)
+    ATE_CHAR_INSPECTOR(ATE_INSPECTOR_GETTER, ATE_INSPECTOR_GAP)
+ATE_END_WRAPPER
+ATE_WRAPPER(IParaInspector, ParaInspector)
+    ATE_PARA_INSPECTOR(ATE_INSPECTOR_GETTER, ATE_INSPECTOR_GAP)
+ATE_END_WRAPPER
+#undef ATE_INSPECTOR_GETTER
+#undef ATE_INSPECTOR_GAP
 
 // The value a feature's getter answers and its setter takes, by kind (sdk/ate_feature_list.h).
 // A getter writes the assigned flag; an object it answers holds the reference the host

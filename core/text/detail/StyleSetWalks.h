@@ -1,0 +1,22 @@
+// The forward walk the style sets and tab-stop sets hand out: over the set a handle holds,
+// or, for an empty handle, over a new empty host set, held for the walk's making only. Null
+// when the suites of the set's kind or of the walk cannot be had.
+#pragma once
+#include <memory>
+
+#include "aip/text/TextRegistry.h"
+
+namespace zel::core::detail {
+
+template <class Iterator, class Holder>
+std::unique_ptr<Iterator> forwardWalk(Holder* holder) {
+    constexpr ASInt32 kForward = 1;
+    if (!zel::aip::textSuitesHeld<typename Holder::AteType, Iterator>()) return nullptr;
+    if (holder != nullptr) return std::make_unique<Iterator>(holder->ateCopy(), kForward);
+    const auto fresh = Holder::AteType::Initialize();
+    zel::aip::TextHold<Holder> empty(Holder::getOrCreate(fresh.GetRef()));
+    if (!empty) return std::make_unique<Iterator>(fresh, kForward);
+    return std::make_unique<Iterator>(empty.get()->ateCopy(), kForward);
+}
+
+}  // namespace zel::core::detail
