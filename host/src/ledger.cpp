@@ -14,46 +14,46 @@ Ledger::Kind* Ledger::find(std::string_view kind) {
 
 Ledger::Kind& Ledger::intern(std::string_view kind) {
     if (Kind* known = find(kind)) return *known;
-    kinds_.push_back(Kind{std::string(kind), {}, {}, 0});
+    kinds_.push_back(Kind{std::string(kind), {}, 0});
     return kinds_.back();
 }
 
 void Ledger::add(std::string_view kind, std::string_view key, std::string_view detail) {
     Kind& k = intern(kind);
     auto it = k.entries.find(key);
-    if (it == k.entries.end()) it = k.entries.emplace(std::string(key), Entry{nextOrder_++, 0, {}}).first;
-    ++it->second.count;
-    if (!detail.empty()) it->second.detail.assign(detail);
+    if (it == k.entries.end()) it = k.entries.emplace(std::string(key), Entry{}).first;
+    Entry& e = it->second;
+    if (e.count == 0) e.order = nextOrder_++;
+    ++e.count;
+    ++e.added;
+    if (!detail.empty()) e.detail.assign(detail);
     ++k.outstanding;
     ++total_;
-    auto counted = k.added.find(key);
-    if (counted == k.added.end()) counted = k.added.emplace(std::string(key), 0).first;
-    ++counted->second;
+}
+
+Ledger::Entry* Ledger::live(std::string_view kind, std::string_view key) {
+    Kind* k = find(kind);
+    if (!k) return nullptr;
+    const auto it = k->entries.find(key);
+    return it == k->entries.end() || it->second.count == 0 ? nullptr : &it->second;
 }
 
 bool Ledger::remove(std::string_view kind, std::string_view key) {
-    Kind* k = find(kind);
-    if (!k) return false;
-    const auto it = k->entries.find(key);
-    if (it == k->entries.end()) return false;
-    if (--it->second.count == 0) k->entries.erase(it);
-    --k->outstanding;
+    Entry* e = live(kind, key);
+    if (!e) return false;
+    if (--e->count == 0) e->detail.clear();
+    --find(kind)->outstanding;
     --total_;
     return true;
 }
 
 void Ledger::setDetail(std::string_view kind, std::string_view key, std::string_view detail) {
-    Kind* k = find(kind);
-    if (!k) return;
-    const auto it = k->entries.find(key);
-    if (it != k->entries.end()) it->second.detail.assign(detail);
+    if (Entry* e = live(kind, key)) e->detail.assign(detail);
 }
 
 std::int64_t Ledger::count(std::string_view kind, std::string_view key) const {
-    const Kind* k = find(kind);
-    if (!k) return 0;
-    const auto it = k->entries.find(key);
-    return it == k->entries.end() ? 0 : it->second.count;
+    const Entry* e = const_cast<Ledger*>(this)->live(kind, key);
+    return e ? e->count : 0;
 }
 
 std::int64_t Ledger::count(std::string_view kind) const {
@@ -64,14 +64,15 @@ std::int64_t Ledger::count(std::string_view kind) const {
 std::int64_t Ledger::added(std::string_view kind, std::string_view key) const {
     const Kind* k = find(kind);
     if (!k) return 0;
-    const auto it = k->added.find(key);
-    return it == k->added.end() ? 0 : it->second;
+    const auto it = k->entries.find(key);
+    return it == k->entries.end() ? 0 : it->second.added;
 }
 
 std::vector<LedgerEntry> Ledger::outstanding() const {
     std::vector<std::pair<std::uint64_t, LedgerEntry>> sorted;
     for (const Kind& k : kinds_)
-        for (const auto& [key, e] : k.entries) sorted.push_back({e.order, LedgerEntry{k.name, key, e.count, e.detail}});
+        for (const auto& [key, e] : k.entries)
+            if (e.count > 0) sorted.push_back({e.order, LedgerEntry{k.name, key, e.count, e.detail}});
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<LedgerEntry> out;
     out.reserve(sorted.size());

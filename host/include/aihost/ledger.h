@@ -70,21 +70,25 @@ private:
     using TextMap = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
 
     struct Entry {
-        std::uint64_t order = 0;
-        std::int64_t count = 0;
+        std::uint64_t order = 0;  // of the add that made count leave 0
+        std::int64_t count = 0;   // outstanding; 0 once every reference went back
+        std::int64_t added = 0;
         std::string detail;
     };
     // The entries of one kind: suites add and remove references on most of their calls, so
     // each kind is found once by name and its keys by hash.
     struct Kind {
         std::string name;
-        TextMap<Entry> entries;  // outstanding only
-        TextMap<std::int64_t> added;
+        // Every key ever added, so that an add and its remove find one entry by one hash and
+        // how often a key was added outlives its references.
+        TextMap<Entry> entries;
         std::int64_t outstanding = 0;
     };
     Kind* find(std::string_view kind);
     const Kind* find(std::string_view kind) const { return const_cast<Ledger*>(this)->find(kind); }
     Kind& intern(std::string_view kind);
+    // The entry of (kind, key) while it has references outstanding, else null.
+    Entry* live(std::string_view kind, std::string_view key);
 
     std::vector<Kind> kinds_;  // in the order first used
     std::int64_t total_ = 0;
