@@ -1,19 +1,20 @@
 #include "core/http/InternetPOST.h"
 
 #include "core/http/detail/RequestConstruction.h"
+#include "core/prefs/DictionaryPref.h"
 #include "zel_plat/Sources/http/InternetPOST.h"
 #include "zel_plat/Sources/prefs/PersistentDictionary.h"
 
 namespace zel::core {
 
-InternetPOST::InternetPOST(const std::string& url, const zel::plat::PersistentData* fields,
+InternetPOST::InternetPOST(const std::string& url, const DictionaryPref& fields,
                            const Callback& response, const Callback& error)
-    : platform_(new zel::plat::InternetPOST(url, dynamic_cast<const zel::plat::PersistentDictionary*>(fields),
+    : platform_(new zel::plat::InternetPOST(url, dynamic_cast<const zel::plat::PersistentDictionary*>(fields.impl()),
                                             helperFor<__InternetPostCallbackHelper>(response),
                                             helperFor<__InternetPostCallbackHelper>(error),
                                             constructAsync(&PluginGlobals::postConstructAsync))) {}
 
-InternetPOST* InternetPOST::createAsync(const std::string& url, const zel::plat::PersistentData* fields,
+InternetPOST* InternetPOST::createAsync(const std::string& url, const DictionaryPref& fields,
                                         const Callback& response, const Callback& error) {
     const AsyncConstruction async(&PluginGlobals::postConstructAsync);
     return new InternetPOST(url, fields, response, error);

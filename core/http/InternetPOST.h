@@ -7,23 +7,22 @@
 
 #include "core/Callback.h"
 
-namespace zel::plat {
-class InternetPOST;
-class PersistentData;
-}  // namespace zel::plat
+namespace zel::plat { class InternetPOST; }
 
 namespace zel::core {
 
+class DictionaryPref;
+
 class InternetPOST {
 public:
-    // `fields` is the persistent value of a dictionary preference: its members become the
-    // form, encoded now; any other value, or none, gives an empty form. Clones both
+    // The members of the dictionary preference `fields` become the form, encoded now; a
+    // null pref, or one holding no dictionary, gives an empty form. Clones both
     // callbacks. Asynchronous only while the core globals' POST construct-async flag is
     // raised (see createAsync).
-    InternetPOST(const std::string& url, const zel::plat::PersistentData* fields, const Callback& response,
+    InternetPOST(const std::string& url, const DictionaryPref& fields, const Callback& response,
                  const Callback& error);
     // The caller owns the new request.
-    static InternetPOST* createAsync(const std::string& url, const zel::plat::PersistentData* fields,
+    static InternetPOST* createAsync(const std::string& url, const DictionaryPref& fields,
                                      const Callback& response, const Callback& error);
     // Also from its own callback or while running: nothing is delivered afterwards.
     virtual ~InternetPOST();

@@ -1,5 +1,7 @@
 #include "core/prefs/PrefData.h"
 
+#include <utility>
+
 #include "core/json/HeldNode.h"
 #include "core/json/JsonText.h"
 #include "core/prefs/detail/NodeRecords.h"
@@ -75,5 +77,39 @@ void PrefData::bind(json::Node* node, plat::PersistentData* data) {
     data_->data = data;
     PrefRecords::enter(data_);
 }
+
+void PrefData::bindCreated(plat::PersistentData* data) {
+    if (data == nullptr) return;
+    json::Node* node = data->node();
+    if (node == nullptr) {
+        delete data;
+        return;
+    }
+    bind(node, data);
+}
+
+void PrefData::adopt(plat::PersistentData*& data) {
+    plat::PersistentData* taken = std::exchange(data, nullptr);
+    if (!frameworkRunning() || taken == nullptr) {
+        delete taken;
+        return;
+    }
+    json::Node* node = taken->node();
+    if (node == nullptr) {
+        delete taken;
+        return;
+    }
+    __IntPrefData* known = PrefRecords::filed(node);
+    if (known == nullptr) {
+        bind(node, taken);
+        return;
+    }
+    node->release();
+    if (known->data != taken) delete taken;
+    PrefRecords::release(data_);
+    data_ = PrefRecords::share(known);
+}
+
+bool PrefData::frameworkRunning() { return zel::aip::coreGlobals() != nullptr; }
 
 }  // namespace zel::core

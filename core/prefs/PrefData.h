@@ -43,6 +43,19 @@ enum PrefType : std::int32_t {
     PrefTypeTransformMatrix = 230,
 };
 
+// The handle operations every pref class has: a default constructor (a null pref), a
+// constructor sharing another handle's record (whatever its class), clone and assignment
+// from its own class.
+#define ZEL_PREF_HANDLE(Class)                                \
+public:                                                       \
+    Class() = default;                                        \
+    explicit Class(const PrefData& other) : PrefData(other) {} \
+    Class(const Class& other) : PrefData(other) {}            \
+    ~Class() override = default;                              \
+    PrefData* clone() const override;                         \
+    virtual Class& operator=(const Class& other);             \
+    using PrefData::operator=;
+
 class PrefData {
 public:
     virtual ~PrefData();
@@ -74,6 +87,15 @@ protected:
     // persistent object, dropping whatever it held before, and is filed under the node
     // unless another record is.
     void bind(zel::json::Node* node, zel::plat::PersistentData* data);
+    // Binds the record to a value made for this handle; a value without a node is deleted
+    // and the handle stays a null pref, as it does for no value.
+    void bindCreated(zel::plat::PersistentData* data);
+    // Takes over `data` (the pointer is cleared): the handle shares the record already
+    // filed under its node, or binds its own record to it. A null pref once the framework
+    // has shut down.
+    void adopt(zel::plat::PersistentData*& data);
+    // Whether the framework's globals, which hold the pref registry, are there.
+    static bool frameworkRunning();
 
 private:
     friend PrefData* makePrefFromPersistentData(zel::plat::PersistentData*& data);

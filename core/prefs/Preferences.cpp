@@ -3,7 +3,10 @@
 #include "aip/prefs/PersistentDictionary.h"
 #include "aip/prefs/Preferences.h"
 #include "core/json/HeldNode.h"
+#include "core/prefs/ArrayPref.h"
+#include "core/prefs/DictionaryPref.h"
 #include "core/prefs/PrefData.h"
+#include "core/prefs/detail/TypedPrefFamilyDefs.h"
 #include "core/prefs/detail/NodeRecords.h"
 #include "core/prefs/detail/PrefFactory.h"
 #include "core/prefs/detail/__IntPrefsData.h"
@@ -107,6 +110,8 @@ std::string Preferences::versionString() const { return impl() != nullptr ? impl
 bool Preferences::setVersionString(const std::string& text) {
     return impl() != nullptr && impl()->setVersionString(text);
 }
+
+ZEL_KEYED_TYPED_PREF_FAMILY_DEFS(Preferences, impl())
 
 aip::Preferences* Preferences::impl() const { return data_ != nullptr ? data_->preferences : nullptr; }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "core/prefs/TypedPrefFamily.h"
+
 namespace zel::aip { class Preferences; }
 
 namespace zel::core {
@@ -44,7 +46,8 @@ public:
     // A new iteration over the stored values, owned by the caller; empty while nothing
     // is loaded.
     virtual __IntPrefsIterData* iterator() const;
-    // The typed gets and get-or-adds join here with their pref classes.
+    // The typed gets and get-or-adds by key; false while nothing is loaded.
+    ZEL_TYPED_PREF_FAMILY(const std::string& key)
     virtual std::int32_t versionNumber() const;
     virtual bool setVersionNumber(std::int32_t number);
     virtual std::string versionString() const;

@@ -1,67 +1,44 @@
 #include "core/prefs/detail/TypedPrefAccess.h"
 
-#include "aip/prefs/Preferences.h"
-#include "core/json/HeldNode.h"
-#include "core/prefs/PrefData.h"
-#include "core/prefs/Preferences.h"
 #include "core/prefs/detail/PrefFactory.h"
 
-namespace zel::core {
+namespace zel::core::typed_access {
 
-namespace {
-
-// Out shares the record of a pref made of `value` when it is of `prefType`. The value is
-// deleted unless a pref took it.
-bool shareIfOfType(plat::PersistentData* value, std::int32_t prefType, PrefData& out) {
-    std::unique_ptr<PrefData> made(makePrefFromPersistentData(value));
-    delete value;
+bool share(plat::PersistentData* value, std::int32_t prefType, PrefData& out) {
+    const std::unique_ptr<PrefData> made(makePrefFromPersistentData(value));
+    delete value;  // still the wrapper when no pref took it
     if (made == nullptr || made->dataType() != prefType) return false;
     out = *made;
     return true;
 }
 
-// Takes out the member filed under `key` unless it is `keep`'s node.
-void removeMemberUnless(aip::Preferences& preferences, const std::string& key, const plat::PersistentData* keep) {
-    const json::HeldNode prefs(preferences.node());
-    const json::HeldNode filed(prefs->member(key));
-    const json::HeldNode kept(keep != nullptr ? keep->node() : nullptr);
-    if (filed && filed.get() != kept.get()) prefs->removeMember(filed.get());
+plat::PersistentValues valuesOf(const PrefList* list) {
+    plat::PersistentValues values;
+    if (list == nullptr) return values;
+    for (const auto& pref : *list) {
+        if (pref != nullptr && pref->impl() != nullptr) values.pushBack(pref->impl());
+    }
+    return values;
 }
 
-}  // namespace
-
-bool getPrefOfKind(const Preferences& preferences, std::int32_t prefType, const MemberOfKind& get, PrefData& out) {
-    aip::Preferences* prefs = preferences.impl();
-    return prefs != nullptr && shareIfOfType(get(*prefs), prefType, out);
-}
-
-bool getOrAddPrefOfKind(Preferences& preferences, const std::string& key, std::int32_t prefType,
-                        const MemberOfKind& getOrAdd, PrefData& out) {
-    aip::Preferences* prefs = preferences.impl();
-    if (prefs == nullptr) return false;
-    plat::PersistentData* value = getOrAdd(*prefs);
+bool keepElement(plat::PersistentData* value, std::int32_t prefType, PrefData& out) {
     if (value == nullptr) return false;
     const json::HeldNode node(value->node());
     const json::HeldNode parent(node ? node->parent() : nullptr);
-    if (node && !parent) {
-        removeMemberUnless(*prefs, key, value);
-        prefs->add(value);
+    if (!parent) {
+        delete value;
+        return false;
     }
-    return shareIfOfType(value, prefType, out);
+    return share(value, prefType, out);
 }
 
-bool getOrAddStylePref(Preferences& preferences, const std::string& key, std::int32_t prefType,
-                       const std::function<std::unique_ptr<PrefData>()>& makeDefault, PrefData& out) {
-    aip::Preferences* prefs = preferences.impl();
-    if (prefs == nullptr) return false;
-    const auto dictionary = [&key](aip::Preferences& p) { return p.getHostDictionary(key); };
-    if (getPrefOfKind(preferences, prefType, dictionary, out)) return true;
-    const std::unique_ptr<PrefData> made = makeDefault();
-    if (made == nullptr || made->isNull()) return false;
-    removeMemberUnless(*prefs, key, nullptr);
-    if (!prefs->add(made->impl())) return false;
-    out = *made;
+bool insertStyleElement(aip::PersistentArray& array, std::uint32_t index, const PrefData& made, PrefData& out) {
+    if (made.isNull() || index > array.count()) return false;
+    const std::unique_ptr<plat::PersistentData> held(array.wrapElement(index));
+    if (held != nullptr) return false;
+    if (!array.insert(index, made.impl())) return false;
+    out = made;
     return true;
 }
 
-}  // namespace zel::core
+}  // namespace zel::core::typed_access

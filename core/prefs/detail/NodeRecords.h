@@ -47,6 +47,14 @@ struct NodeRecords {
         if (PluginGlobals* globals = zel::aip::coreGlobals()) (globals->*Registry).insert(record->node, record);
     }
 
+    // The record filed under the node, or null.
+    static Record* filed(const zel::json::Node* node) {
+        PluginGlobals* globals = zel::aip::coreGlobals();
+        Record* record = nullptr;
+        if (globals != nullptr) (globals->*Registry).find(const_cast<zel::json::Node*>(node), record);
+        return record;
+    }
+
     // Erases the node's entry, whichever record it names.
     static void forget(const zel::json::Node* node) {
         if (PluginGlobals* globals = zel::aip::coreGlobals()) {

@@ -19,8 +19,8 @@ PrefData* makePrefFromPersistentData(zel::plat::PersistentData*& data);
 // a pref class.
 std::int32_t prefTypeOfPersistentType(std::int32_t persistentType);
 
-// A null handle of the class behind `prefType`, ready to be bound; null when that class
-// is not part of the framework.
+// A null handle of the class behind `prefType`, ready to be bound; null for a code
+// without a class.
 PrefData* makeUnboundPref(std::int32_t prefType);
 
 }  // namespace zel::core

@@ -7,7 +7,9 @@
 #include "core/json/HeldNode.h"
 #include "core/prefs/Preferences.h"
 #include "core/prefs/detail/PrefFactory.h"
-#include "stand_in_prefs.h"
+#include "core/prefs/StylePrefs.h"
+#include "core/prefs/ValuePrefs.h"
+#include "prefs_fixture.h"
 #include "zel_plat/Sources/prefs/PersistentDictionary.h"
 #include "zel_plat/Sources/prefs/PersistentValues.h"
 
@@ -17,7 +19,7 @@ using zel::core::PrefData;
 
 namespace {
 
-using PrefHandles = PrefsWithStandIns;
+using PrefHandles = PrefsFixture;
 
 zel::plat::PersistentNumber* numberOf(const PrefData& pref) {
     return dynamic_cast<zel::plat::PersistentNumber*>(pref.impl());
@@ -28,7 +30,7 @@ const std::string kArtColor =
 
 std::string strokeMembers(bool withWidth) {
     return R"({"__col":)" + kArtColor + R"(,"__oprnt":false,)" + (withWidth ? R"("__w":1,)" : "") +
-           R"("__dash":)" + stand_in::kDashMembers + R"(,"__cap":100,"__jn":100,"__ml":4})";
+           R"("__dash":)" + prefs_text::kDashMembers + R"(,"__cap":100,"__jn":100,"__ml":4})";
 }
 
 std::string strokeMapMembers() {
@@ -54,7 +56,7 @@ TEST_F(PrefHandles, FactoriesChooseTheClassByTheValuesKind) {
         {R"({"__a":1,"__b":0,"__c":0,"__d":1,"__tx":0,"__ty":0})", zel::core::PrefTypeTransformMatrix},
         {kArtColor, zel::core::PrefTypeArtColor},
         {R"({"a":1})", zel::core::PrefTypeDictionary},
-        {stand_in::kDashMembers, zel::core::PrefTypeDashStyle},
+        {prefs_text::kDashMembers, zel::core::PrefTypeDashStyle},
         {R"({"__ct":2,"__lens":[3],"__off":0,"more":1})", zel::core::PrefTypeDashStyle},
         {R"({"__ct":2,"__lens":[3]})", zel::core::PrefTypeDictionary},
         {R"({"__ct":null,"__lens":[3],"__off":0})", zel::core::PrefTypeDictionary},
@@ -144,8 +146,8 @@ TEST_F(PrefHandles, EqualityIsIdentityOfTheNode) {
     const std::unique_ptr<PrefData> a(makePrefFromPersistentData(first));
     const std::unique_ptr<PrefData> b(makePrefFromPersistentData(second));
     const std::unique_ptr<PrefData> sameContent = makePrefFromJSON("1");
-    const stand_in::ValuePref null1;
-    const stand_in::ValuePref null2;
+    const zel::core::NumberPref null1;
+    const zel::core::NumberPref null2;
 
     EXPECT_TRUE(*a == *b);
     EXPECT_FALSE(*a != *b);
@@ -174,8 +176,8 @@ TEST_F(PrefHandles, TheFirstRecordOfANodeIsRegisteredAndAnyRecordsDeathErasesThe
 }
 
 TEST_F(PrefHandles, NullPrefsAnswerEmptyResults) {
-    stand_in::ValuePref value;
-    const stand_in::StylePref dash(zel::core::PrefTypeDashStyle);
+    zel::core::NumberPref value;
+    const zel::core::DashStylePref dash;
     EXPECT_TRUE(value.isNull());
     EXPECT_EQ(value.dataType(), 0);
     EXPECT_EQ(dash.dataType(), zel::core::PrefTypeDashStyle);
@@ -191,7 +193,7 @@ TEST_F(PrefHandles, ToJSONWritesTheValueAloneInCompactForm) {
     color->setKey("tint");
     EXPECT_EQ(color->key(), "tint");
     EXPECT_EQ(color->toJSON(), R"({"__b":1,"__g":0,"__o":1,"__r":1})");
-    EXPECT_EQ(makePrefFromJSON(stand_in::kDashMembers)->toJSON(), stand_in::kDashMembers);
+    EXPECT_EQ(makePrefFromJSON(prefs_text::kDashMembers)->toJSON(), prefs_text::kDashMembers);
 }
 
 }  // namespace

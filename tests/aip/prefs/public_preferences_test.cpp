@@ -1,6 +1,6 @@
 // The public preferences object: loading, saving and counting saves, versions, items,
 // removal, iteration, sharing between objects, and the typed get and get-or-add with
-// the pref classes stood in for by the tests' own.
+// the pref classes.
 #include <fstream>
 #include <memory>
 #include <string>
@@ -8,58 +8,28 @@
 #include "aip/prefs/Preferences.h"
 #include "core/json/HeldNode.h"
 #include "core/prefs/Preferences.h"
-#include "core/prefs/detail/TypedPrefAccess.h"
+#include "core/prefs/DictionaryPref.h"
 #include "core/prefs/detail/__IntPrefsIterData.h"
-#include "stand_in_prefs.h"
-#include "zel_plat/Sources/prefs/PersistentValues.h"
+#include "prefs_fixture.h"
 
-using zel::core::getOrAddPrefOfKind;
-using zel::core::getOrAddStylePref;
-using zel::core::getPrefOfKind;
+using zel::core::BoolPref;
+using zel::core::DashStylePref;
+using zel::core::NumberPref;
 using zel::core::PrefData;
 using zel::core::Preferences;
-using zel::plat::PersistentData;
+using zel::core::StringPref;
 
 namespace {
 
-class PublicPreferences : public PrefsWithStandIns {
+class PublicPreferences : public PrefsFixture {
 protected:
-    // The typed operations as the pref classes spell them.
-    static bool getNumber(Preferences& p, const std::string& key, PrefData& out) {
-        return getPrefOfKind(p, zel::core::PrefTypeNumber, [&](zel::aip::Preferences& a) -> PersistentData* { return a.getNumber(key); }, out);
-    }
-    static bool getOrAddInteger(Preferences& p, const std::string& key, std::int64_t value, PrefData& out) {
-        return getOrAddPrefOfKind(p, key, zel::core::PrefTypeNumber,
-                                  [&](zel::aip::Preferences& a) -> PersistentData* { return a.getOrAddInteger(key, value); }, out);
-    }
-    static bool getString(Preferences& p, const std::string& key, PrefData& out) {
-        return getPrefOfKind(p, zel::core::PrefTypeString, [&](zel::aip::Preferences& a) -> PersistentData* { return a.getString(key); }, out);
-    }
-    static bool getOrAddString(Preferences& p, const std::string& key, const std::string& value, PrefData& out) {
-        return getOrAddPrefOfKind(p, key, zel::core::PrefTypeString,
-                                  [&](zel::aip::Preferences& a) -> PersistentData* { return a.getOrAddString(key, value); }, out);
-    }
-    static bool getBool(Preferences& p, const std::string& key, PrefData& out) {
-        return getPrefOfKind(p, zel::core::PrefTypeBool, [&](zel::aip::Preferences& a) -> PersistentData* { return a.getBool(key); }, out);
-    }
-    static bool getOrAddBool(Preferences& p, const std::string& key, bool value, PrefData& out) {
-        return getOrAddPrefOfKind(p, key, zel::core::PrefTypeBool,
-                                  [&](zel::aip::Preferences& a) -> PersistentData* { return a.getOrAddBool(key, value); }, out);
-    }
-    static bool getDictionary(Preferences& p, const std::string& key, std::int32_t prefType, PrefData& out) {
-        return getPrefOfKind(p, prefType, [&](zel::aip::Preferences& a) -> PersistentData* { return a.getHostDictionary(key); }, out);
-    }
-    static bool getOrAddDashStyle(Preferences& p, const std::string& key, PrefData& out) {
-        return getOrAddStylePref(p, key, zel::core::PrefTypeDashStyle, [&] {
-            return std::unique_ptr<PrefData>(new stand_in::StylePref(zel::core::PrefTypeDashStyle, stand_in::kDashMembers, key));
-        }, out);
-    }
-
-    static std::int64_t integerOf(const PrefData& pref) {
-        return dynamic_cast<zel::plat::PersistentNumber&>(*pref.impl()).integerValue();
-    }
-    static std::string textOf(const PrefData& pref) {
-        return dynamic_cast<zel::plat::PersistentString&>(*pref.impl()).value();
+    // The dash style stored as prefs_text::kDashMembers.
+    static zel::core::DashStyle twoDashes() {
+        zel::core::DashStyle dash;
+        dash.count = 2;
+        dash.values[0] = 3;
+        dash.values[1] = 1.5;
+        return dash;
     }
 
     // What the member under `key` is as JSON text, "" when there is none.
@@ -76,7 +46,7 @@ protected:
 
 TEST_F(PublicPreferences, ANewObjectHasNothingLoadedAndRefusesEverything) {
     Preferences preferences;
-    stand_in::ValuePref out;
+    BoolPref out;
     EXPECT_TRUE(preferences.isNull());
     EXPECT_EQ(preferences.saveCount(), 0);
     EXPECT_EQ(preferences.versionNumber(), 0);
@@ -84,7 +54,7 @@ TEST_F(PublicPreferences, ANewObjectHasNothingLoadedAndRefusesEverything) {
     EXPECT_FALSE(preferences.setVersionNumber(3));
     EXPECT_FALSE(preferences.setVersionString("3"));
     EXPECT_FALSE(preferences.save(path_));
-    EXPECT_FALSE(getOrAddBool(preferences, "flag", true, out));
+    EXPECT_FALSE(preferences.getOrAddBoolPref("flag", true, out));
     EXPECT_TRUE(out.isNull());
     EXPECT_FALSE(preferences.addItem(*zel::core::makePrefFromJSON("1")));
     std::unique_ptr<PrefData> item;
@@ -111,43 +81,48 @@ TEST_F(PublicPreferences, SettingsAndVersionsSurviveASaveAndAReload) {
     {
         Preferences preferences;
         ASSERT_TRUE(preferences.load(path_));
-        stand_in::ValuePref interval, name, automatic;
-        ASSERT_TRUE(getOrAddInteger(preferences, "interval", 30, interval));
-        EXPECT_EQ(integerOf(interval), 30);
-        ASSERT_TRUE(getOrAddString(preferences, "name", "first", name));
-        ASSERT_TRUE(getOrAddBool(preferences, "auto", false, automatic));
+        NumberPref interval;
+        StringPref name;
+        BoolPref automatic;
+        ASSERT_TRUE(preferences.getOrAddNumberPref("interval", std::int64_t{30}, interval));
+        EXPECT_EQ(interval.value(), 30);
+        ASSERT_TRUE(preferences.getOrAddStringPref("name", "first", name));
+        ASSERT_TRUE(preferences.getOrAddBoolPref("auto", false, automatic));
         // A change through the handle lands in the tree that is saved.
-        dynamic_cast<zel::plat::PersistentString&>(*name.impl()).setValue("second");
+        ASSERT_TRUE(name.setValue("second"));
         ASSERT_TRUE(preferences.setVersionNumber(23));
         ASSERT_TRUE(preferences.setVersionString("23.1"));
         ASSERT_TRUE(preferences.save(path_));
     }
     Preferences reloaded;
     ASSERT_TRUE(reloaded.load(path_));
-    stand_in::ValuePref interval, name, automatic;
-    ASSERT_TRUE(getNumber(reloaded, "interval", interval));
-    EXPECT_EQ(integerOf(interval), 30);
-    ASSERT_TRUE(getString(reloaded, "name", name));
-    EXPECT_EQ(textOf(name), "second");
-    ASSERT_TRUE(getBool(reloaded, "auto", automatic));
+    NumberPref interval;
+    StringPref name;
+    BoolPref automatic;
+    ASSERT_TRUE(reloaded.getNumberPref("interval", interval));
+    EXPECT_EQ(interval.value(), 30);
+    ASSERT_TRUE(reloaded.getStringPref("name", name));
+    EXPECT_EQ(name.value(), "second");
+    ASSERT_TRUE(reloaded.getBoolPref("auto", automatic));
     EXPECT_EQ(reloaded.versionNumber(), 23);
     EXPECT_EQ(reloaded.versionString(), "23.1");
     // A get-or-add of a present key keeps the stored value.
-    stand_in::ValuePref again;
-    ASSERT_TRUE(getOrAddInteger(reloaded, "interval", 99, again));
-    EXPECT_EQ(integerOf(again), 30);
+    NumberPref again;
+    ASSERT_TRUE(reloaded.getOrAddNumberPref("interval", std::int64_t{99}, again));
+    EXPECT_EQ(again.value(), 30);
     EXPECT_TRUE(again == interval);
 }
 
 TEST_F(PublicPreferences, AGetOfAnotherKindFailsAndLeavesOutUnchanged) {
     Preferences preferences;
     ASSERT_TRUE(preferences.load(path_));
-    stand_in::ValuePref text, out;
-    ASSERT_TRUE(getOrAddString(preferences, "key", "text", text));
-    EXPECT_FALSE(getNumber(preferences, "key", out));
-    EXPECT_FALSE(getNumber(preferences, "missing", out));
-    EXPECT_TRUE(out.isNull());
-    EXPECT_TRUE(getString(preferences, "key", out));
+    StringPref text, out;
+    NumberPref number;
+    ASSERT_TRUE(preferences.getOrAddStringPref("key", "text", text));
+    EXPECT_FALSE(preferences.getNumberPref("key", number));
+    EXPECT_FALSE(preferences.getNumberPref("missing", number));
+    EXPECT_TRUE(number.isNull());
+    EXPECT_TRUE(preferences.getStringPref("key", out));
     EXPECT_TRUE(out == text);
 }
 
@@ -161,33 +136,33 @@ TEST_F(PublicPreferences, AGetOrAddReplacesAMemberOfAnotherKindAndTheDefaultIsSa
         {
             Preferences preferences;
             ASSERT_TRUE(preferences.load(path_));
-            stand_in::ValuePref out;
-            ASSERT_TRUE(getOrAddInteger(preferences, "key", 30, out));
-            EXPECT_EQ(integerOf(out), 30);
+            NumberPref out;
+            ASSERT_TRUE(preferences.getOrAddNumberPref("key", std::int64_t{30}, out));
+            EXPECT_EQ(out.value(), 30);
             EXPECT_EQ(stored(preferences, "key"), "30");
             ASSERT_TRUE(preferences.save(path_));
         }
         Preferences reloaded;
         ASSERT_TRUE(reloaded.load(path_));
-        stand_in::ValuePref out;
-        ASSERT_TRUE(getNumber(reloaded, "key", out));
-        EXPECT_EQ(integerOf(out), 30);
+        NumberPref out;
+        ASSERT_TRUE(reloaded.getNumberPref("key", out));
+        EXPECT_EQ(out.value(), 30);
     }
 }
 
 TEST_F(PublicPreferences, StyleDictionariesAreNoPlainDictionaries) {
-    writeFile(std::string(R"({"Prefs":{"dash":)") + stand_in::kDashMembers + "}}");
+    writeFile(std::string(R"({"Prefs":{"dash":)") + prefs_text::kDashMembers + "}}");
     Preferences preferences;
     ASSERT_TRUE(preferences.load(path_));
-    stand_in::ValuePref plain;
-    stand_in::StylePref dash(zel::core::PrefTypeDashStyle);
-    EXPECT_FALSE(getDictionary(preferences, "dash", zel::core::PrefTypeDictionary, plain));
+    zel::core::DictionaryPref plain;
+    DashStylePref dash;
+    EXPECT_FALSE(preferences.getDictionaryPref("dash", plain));
     EXPECT_TRUE(plain.isNull());
-    EXPECT_TRUE(getDictionary(preferences, "dash", zel::core::PrefTypeDashStyle, dash));
+    EXPECT_TRUE(preferences.getDashStylePref("dash", dash));
     EXPECT_FALSE(dash.isNull());
     // The style get-or-add finds it and adds nothing.
-    stand_in::StylePref again(zel::core::PrefTypeDashStyle);
-    EXPECT_TRUE(getOrAddDashStyle(preferences, "dash", again));
+    DashStylePref again;
+    EXPECT_TRUE(preferences.getOrAddDashStylePref("dash", twoDashes(), again));
     EXPECT_TRUE(again == dash);
 }
 
@@ -197,9 +172,9 @@ TEST_F(PublicPreferences, AStyleGetOrAddAddsItsDictionaryInPlaceOfAnythingElse) 
         writeFile(std::string(R"({"Prefs":{)") + member + "}}");
         Preferences preferences;
         ASSERT_TRUE(preferences.load(path_));
-        stand_in::StylePref dash(zel::core::PrefTypeDashStyle);
-        ASSERT_TRUE(getOrAddDashStyle(preferences, "key", dash));
-        EXPECT_EQ(stored(preferences, "key"), stand_in::kDashMembers);
+        DashStylePref dash;
+        ASSERT_TRUE(preferences.getOrAddDashStylePref("key", twoDashes(), dash));
+        EXPECT_EQ(stored(preferences, "key"), prefs_text::kDashMembers);
         EXPECT_EQ(dash.key(), "key");
     }
 }
@@ -221,18 +196,18 @@ TEST_F(PublicPreferences, ItemHandsOutAPrefOfTheFittingClass) {
 TEST_F(PublicPreferences, ItemsAreAddedOnceAndRemovedOnlyFromUnderTheirOwnKey) {
     Preferences preferences;
     ASSERT_TRUE(preferences.load(path_));
-    stand_in::ValuePref flag;
-    ASSERT_TRUE(getOrAddBool(preferences, "flag", true, flag));
+    BoolPref flag;
+    ASSERT_TRUE(preferences.getOrAddBoolPref("flag", true, flag));
 
     const std::unique_ptr<PrefData> other = zel::core::makePrefFromJSON("false");
     other->setKey("flag");
     EXPECT_FALSE(preferences.addItem(*other));  // the key is taken
     EXPECT_FALSE(preferences.removeItem(*other));  // not the member under its key
-    EXPECT_FALSE(preferences.removeItem(stand_in::ValuePref()));
+    EXPECT_FALSE(preferences.removeItem(BoolPref()));
 
     EXPECT_TRUE(preferences.removeItem(flag));
-    stand_in::ValuePref out;
-    EXPECT_FALSE(getBool(preferences, "flag", out));
+    BoolPref out;
+    EXPECT_FALSE(preferences.getBoolPref("flag", out));
     EXPECT_EQ(flag.key(), "flag");  // the pref keeps its value, outside the file
 
     EXPECT_TRUE(preferences.addItem(*other));
@@ -248,8 +223,8 @@ TEST_F(PublicPreferences, AssignedObjectsShareATreeUntilOneLoadsAgain) {
     ASSERT_TRUE(first.load(path_));
     second = first;
     first = first;
-    stand_in::ValuePref name;
-    ASSERT_TRUE(getOrAddString(first, "name", "shared", name));
+    StringPref name;
+    ASSERT_TRUE(first.getOrAddStringPref("name", "shared", name));
     EXPECT_EQ(stored(second, "name"), R"("shared")");
 
     ASSERT_TRUE(first.load(path_));  // nothing saved: a fresh, empty tree

@@ -7,6 +7,9 @@
 #include "http_request_fixture.h"
 #include "zel_plat/Sources/http/InternetGET.h"
 #include "zel_plat/Sources/http/InternetPOST.h"
+#include "aip/prefs/PersistentDictionary.h"
+#include "core/prefs/DictionaryPref.h"
+#include "core/prefs/detail/PrefFactory.h"
 #include "zel_plat/Sources/prefs/PersistentDictionary.h"
 
 using testhttp::answer;
@@ -26,7 +29,7 @@ Reply echoBody(const ReceivedRequest& request) { return answer(200, "got " + req
 class PostRequest : public PostRequestTest {
 protected:
     // Every kind of field a client's dictionary holds.
-    static std::unique_ptr<zel::plat::PersistentDictionary> mixedFields() {
+    static zel::core::DictionaryPref mixedFields() {
         Node* root = Node::create(zel::json::Object, "");
         for (Node* member : {Node::createBool("flag", true), Node::createInteger("count", 9007199254740993),
                              Node::createReal("ratio", 0.1), Node::createString("name", "Ann & Bob = \xC3\xA4"),
@@ -34,7 +37,9 @@ protected:
             root->addMember(member);
             member->release();  // the object keeps its own reference
         }
-        return std::make_unique<zel::plat::PersistentDictionary>(root);
+        zel::plat::PersistentData* dictionary = new zel::aip::PersistentDictionary(root);
+        const std::unique_ptr<zel::core::PrefData> pref(zel::core::makePrefFromPersistentData(dictionary));
+        return zel::core::DictionaryPref(*pref);
     }
     static constexpr char kMixedBody[] =
         "a%26b=c&count=9007199254740993&flag=1&name=Ann%20%26%20Bob%20%3d%20%c3%a4&ratio=0.10000000000000001";
@@ -68,7 +73,7 @@ TEST_F(PostRequest, SendsTheFormWithItsHeaderLinesOverHttpAndHttps) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.url);
         reports.clear();
-        make(row.url, row.async, fields.get());
+        make(row.url, row.async, fields);
         EXPECT_EQ(request->isAsync(), row.async);
         request->run();
         if (row.async) {
@@ -102,9 +107,9 @@ TEST_F(PostRequest, SendsTheFormWithItsHeaderLinesOverHttpAndHttps) {
 TEST_F(PostRequest, WithoutFieldsTheBodyIsEmptyAndStillSent) {
     LocalHttpServer plain(echoBody);
     route(plain, plain);
-    const zel::plat::PersistentDictionary notADictionary(Node::createString("", "text"));
-    const zel::plat::PersistentData* const fieldsCases[] = {nullptr, &notADictionary};
-    for (const zel::plat::PersistentData* fields : fieldsCases) {
+    const zel::core::DictionaryPref fieldsCases[] = {zel::core::DictionaryPref(),
+                                                     zel::core::DictionaryPref(*zel::core::makePrefFromJSON("\"text\""))};
+    for (const zel::core::DictionaryPref& fields : fieldsCases) {
         reports.clear();
         make(std::string("http://") + kPlainHost + "/", false, fields);
         request->run();
@@ -138,7 +143,7 @@ TEST_F(PostRequest, EachFailureArrivesThroughTheErrorCallbackWithItsCodeAndMessa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         reports.clear();
-        make(c.url, false, nullptr);
+        make(c.url, false, zel::core::DictionaryPref());
         request->run();
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_FALSE(reports[0].isResponse);
@@ -152,7 +157,7 @@ TEST_F(PostRequest, EachFailureArrivesThroughTheErrorCallbackWithItsCodeAndMessa
 
 TEST_F(PostRequest, WithoutAnInternetHandleTheErrorIsMinusOneWithCodeTen) {
     wininet::testing::refuseInternetOpen(true);
-    make(std::string("http://") + kPlainHost + "/", false, nullptr);
+    make(std::string("http://") + kPlainHost + "/", false, zel::core::DictionaryPref());
     wininet::testing::refuseInternetOpen(false);
     request->run();
     ASSERT_EQ(reports.size(), 1u);
@@ -169,14 +174,14 @@ TEST_F(PostRequest, AllPostRequestsShareOneHandleAndOneAgentApartFromGetRequests
         const zel::plat::InternetPOST first(url, nullptr, nullptr, nullptr, false);
         const zel::plat::InternetGET get(plain.url(), nullptr, nullptr, false);
         EXPECT_EQ(wininet::testing::openHandleCount(), 2);  // one POST handle, one GET handle
-        make(url, false, nullptr);
+        make(url, false, zel::core::DictionaryPref());
         EXPECT_EQ(wininet::testing::openHandleCount(), 2);
         request->run();
         request.reset();
         EXPECT_EQ(wininet::testing::openHandleCount(), 2);
     }
     EXPECT_EQ(wininet::testing::openHandleCount(), 0);
-    make(url, false, nullptr);
+    make(url, false, zel::core::DictionaryPref());
     request->run();
     ASSERT_TRUE(plain.waitForRequests(2));
     for (const ReceivedRequest& sent : plain.requests()) EXPECT_EQ(sent.header("User-Agent"), kAgent);
@@ -186,7 +191,8 @@ TEST_F(PostRequest, WithNeitherCallbackTheFormIsSentAndNothingIsReported) {
     LocalHttpServer plain(echoBody);
     route(plain, plain);
     const auto fields = mixedFields();
-    zel::plat::InternetPOST bare(std::string("http://") + kPlainHost + "/", fields.get(), nullptr, nullptr, false);
+    zel::plat::InternetPOST bare(std::string("http://") + kPlainHost + "/",
+                                 dynamic_cast<const zel::plat::PersistentDictionary*>(fields.impl()), nullptr, nullptr, false);
     bare.run();
     ASSERT_EQ(plain.requests().size(), 1u);
     EXPECT_EQ(plain.requests()[0].body, kMixedBody);
@@ -197,7 +203,7 @@ TEST_F(PostRequest, WithNeitherCallbackTheFormIsSentAndNothingIsReported) {
 TEST_F(PostRequest, ARequestDestroyedWhileItsWorkerWaitsForTheServerDeliversNothing) {
     LocalHttpServer plain(silence);
     route(plain, plain);
-    make(std::string("http://") + kPlainHost + "/", true, nullptr);
+    make(std::string("http://") + kPlainHost + "/", true, zel::core::DictionaryPref());
     request->run();
     ASSERT_TRUE(plain.waitForRequests(1));
     EXPECT_FALSE(zel::plat::stopHttpWorkers(std::chrono::milliseconds(0)));  // still running
@@ -211,7 +217,7 @@ TEST_F(PostRequest, ARequestDestroyedWhileItsWorkerWaitsForTheServerDeliversNoth
 TEST_F(PostRequest, ARequestItsOwnCallbackDestroysLetsItsWorkerEndCleanly) {
     LocalHttpServer plain(echoBody);
     route(plain, plain);
-    make(std::string("http://") + kPlainHost + "/", true, nullptr);
+    make(std::string("http://") + kPlainHost + "/", true, zel::core::DictionaryPref());
     duringCallback = [&] { request.reset(); };
     request->run();
     ASSERT_NO_FATAL_FAILURE(deliver());
@@ -227,7 +233,7 @@ TEST_F(PostRequest, TheApplicationShutdownStopsPostWorkersFromDelivering) {
         return echoBody(sent);
     });
     route(plain, plain);
-    make(std::string("http://") + kPlainHost + "/", true, nullptr);
+    make(std::string("http://") + kPlainHost + "/", true, zel::core::DictionaryPref());
     request->run();
     ASSERT_TRUE(plain.waitForRequests(1));
     host.applicationShutdown();  // the pre-shutdown phase marks POST requests as shut down
@@ -241,7 +247,7 @@ TEST_F(PostRequest, TheGetShutdownMarkLeavesPostRequestsDelivering) {
     LocalHttpServer plain(echoBody);
     route(plain, plain);
     zel::plat::InternetGET::markShutdown();
-    make(std::string("http://") + kPlainHost + "/", true, nullptr);
+    make(std::string("http://") + kPlainHost + "/", true, zel::core::DictionaryPref());
     request->run();
     ASSERT_NO_FATAL_FAILURE(deliver());
     ASSERT_EQ(reports.size(), 1u);
