@@ -115,7 +115,8 @@ void walkTabStops(TextRange& range) {
            << (first != nullptr ? first->decimalCharacter() : std::string()) << "\" outside "
            << (stops.item(stops.size()) == nullptr);
     std::size_t walked = 0;
-    for (std::unique_ptr<ATE::ITabStopsIterator> it = stops.iterator(); it->IsNotDone(); it->Next()) ++walked;
+    std::unique_ptr<ATE::ITabStopsIterator> walk = stops.iterator();  // null without the host's walk
+    for (; walk != nullptr && walk->IsNotDone(); walk->Next()) ++walked;
     features->setTabStops(stops);
     range.setLocalParaFeatures(*features);
     stops.remove(0);
@@ -139,7 +140,8 @@ void walkStyleSet(const char* kind, Set* styles, const TextRange& range) {
     if (styles == nullptr) return note(std::string("no ") + kind + " styles");
     std::unique_ptr<Style> last;
     std::size_t walked = 0;
-    for (auto it = styles->iterator(); it->IsNotDone(); it->Next(), ++walked) last = std::make_unique<Style>(it->Item());
+    auto walk = styles->iterator();  // null without the host's walk
+    for (; walk != nullptr && walk->IsNotDone(); walk->Next(), ++walked) last = std::make_unique<Style>(walk->Item());
     if (last != nullptr) styles->putStyleAt(*last, 0);
     styles->showOnlyUsedIn(range);
     const std::int32_t used = styles->size();
