@@ -102,6 +102,9 @@ void newPointTextArt(const std::string& text, const ArtboardPoint& point, const 
     const std::string paragraphs = zel::utils::replaceAll(zel::utils::replaceAll(text, "\r\n", "\r"), "\n", "\r");
 
     if (sAITextFrame == nullptr || sAIATEPaint == nullptr) return;
+    // Every object the making takes from the host goes back through its own kind's suite.
+    if (!textSuitesHeld<ATE::ITextRange, ATE::IParaFeatures, ATE::ICharFeatures, ATE::IFont, ATE::IApplicationPaint>())
+        return;
     AIArtHandle frameHandle = nullptr;
     const AIRealPoint anchor{0, 0};
     if (sAITextFrame->NewPointText(prep != nullptr ? kPlaceInsideOnTop : kPlaceAboveAll,

@@ -75,7 +75,7 @@ void write(const Font* value, const std::function<void(const ATE::IFont&)>& set)
 }
 
 void write(const ArtColor& value, const std::function<void(const ATE::IApplicationPaint&)>& set) {
-    if (!paintSuiteHeld()) return;
+    if (!paintSuiteHeld() || !textSuitesHeld<ATE::IApplicationPaint>()) return;
     const AIColor color = value.hostColor();
     ATE::ApplicationPaintRef made = nullptr;
     if (sAIATEPaint->GetApplicationPaint(&color, &made) != kNoErr || made == nullptr) return;
@@ -84,7 +84,7 @@ void write(const ArtColor& value, const std::function<void(const ATE::IApplicati
 }
 
 void write(const std::vector<double>& value, const std::function<void(const ATE::IArrayReal&)>& set) {
-    if (!paintSuiteHeld()) return;
+    if (!paintSuiteHeld() || !textSuitesHeld<ATE::IArrayReal>()) return;
     AIATEDashRecord dash{};
     dash.length = static_cast<std::int16_t>(std::min<std::size_t>(value.size(), 6));
     for (std::int16_t i = 0; i < dash.length; ++i) dash.values[i] = static_cast<float>(value[static_cast<std::size_t>(i)]);

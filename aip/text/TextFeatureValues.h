@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "aip/color/ArtColor.h"
+#include "aip/text/TextRegistry.h"
 
 namespace zel::aip {
 
@@ -33,6 +35,14 @@ template <class T>
 using FeatureArg = const T&;
 
 namespace feature_values {
+
+// Whether a getter may ask the host for a value of that type: a host object (a wrapper)
+// only while its kind's suite is held, since only that suite can give it back.
+template <class HostValue>
+bool hostValueReturnable() {
+    if constexpr (std::is_class_v<HostValue>) return textSuitesHeld<HostValue>();
+    else return true;
+}
 
 // Getters: the host's assigned flag. Plain values are written in every case; objects only
 // when assigned, not null and converted (a font record, a colour through "AIATE Paint
@@ -67,6 +77,7 @@ void write(const TextCharFeatures* value, const std::function<void(const ATE::IC
 #define ZEL_FEATURE_DEFINE(Holder, name, Name, Kind)                                         \
     bool Holder::name(ZEL_FEATURE_VALUE_##Kind& value) const {                               \
         bool assigned = false;                                                               \
+        if (!feature_values::hostValueReturnable<decltype(ate.Get##Name(&assigned))>()) return false; \
         const auto host = ate.Get##Name(&assigned);                                          \
         return feature_values::read(assigned, host, value);                                  \
     }                                                                                        \

@@ -37,6 +37,28 @@ TEST(ModelWalk, TheWalkReadsBackWhatItWroteAndTheModuleLeavesNothingBehind) {
              "model: reserved name made 0 still 1\n",
              "model: zoom 1 set 2 reads 2",
              "model: rotation read 1 at 10,10 equal 1\n",
+             // Text made as the tag plug-in makes its tags, its features, styles and tab stops.
+             "model: point text made 1\n",
+             "model: char size 1 8\n",
+             "model: char set size 1 tracking cleared 1 ligature 1 fill 1\n",
+             "model: char clone 1 distinct 1\n",
+             "model: para justification 1 100\n",
+             "model: para set justification 1 space cleared 1\n",
+             "model: tab stops 2 first at 36 alignment 40 leader \"..\" decimal \",\" outside 1\n",
+             "model: tab stops walked 2 after removal 1\n",
+             "model: inspected sizes 1 fills 1 fonts 1 justifications 2 space after 2\n",
+             "model: char styles 1 walked 1 used 1 unreferenced 0\n",
+             "model: named styles set: char 1 para 1 unknown 0\n",
+             "model: paragraph \"Model text|\" length 11 words 2 range 11 story 1\n",
+             "model: point text disposed 1\n",
+             // A rectangle painted with a custom colour; the gradient and pattern that name
+             // none are refused and leave the custom paint.
+             "model: rectangle width 50 height 30 fill 1 stroke 1\n",
+             "model: painted pattern fill 1\n",
+             "model: custom colour made 1 \"Model Paint\"\n",
+             "model: rectangle disposed 1\n",
+             "model: prefs saved 1 count 1\n",
+             "model: prefs again 1 version 3 \"3.0\" count 1\n",
              // The exercise makes the annotations invalid (the framework redraws them itself,
              // without the client), then draws them through the client's annotator.
              "model: annotation 20 view yes\n",

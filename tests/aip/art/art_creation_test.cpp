@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "aip/art/Art.h"
 #include "aip/art/document_art.h"
@@ -80,6 +81,27 @@ TEST_F(ArtCreationTest, AFailureAfterTheFrameWasMadeLeavesNoFrame) {
     EXPECT_EQ(tagText("Doc"), nullptr);
     EXPECT_EQ(layerArtCount(), 0u);
 }
+
+// Each object the making takes from the text engine goes back through its own kind's suite:
+// with one of them refused, no frame is made and no reference stays behind (the fixture
+// checks the ledger); granted again, the same call makes the text.
+class RefusedTextKindTest : public ArtCreationTest,
+                            public ::testing::WithParamInterface<std::pair<const char*, std::int32_t>> {};
+
+TEST_P(RefusedTextKindTest, MakesNoFrameAndKeepsNoReference) {
+    const auto [name, version] = GetParam();
+    openWith({});
+    host.refuseSuite(name, version);
+    EXPECT_EQ(tagText("Doc"), nullptr);
+    EXPECT_EQ(layerArtCount(), 0u);
+    host.refuseSuite(name, version, false);
+    EXPECT_NE(tagText("Doc"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(ArtCreation, RefusedTextKindTest,
+                         ::testing::Values(std::pair{"ATE TextRange Suite", 2}, std::pair{"ATE ParaFeatures Suite", 102},
+                                           std::pair{"ATE CharFeatures Suite", 103}, std::pair{"ATE Font Suite", 1},
+                                           std::pair{"ATE ApplicationPaint Suite", 1}));
 
 TEST_F(ArtCreationTest, ARectangleTakesItsStyleAndNoTemporaryArtRemains) {
     openWith({artOfType(ArtType::Path)});

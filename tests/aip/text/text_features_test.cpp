@@ -270,6 +270,28 @@ TEST_F(TextFeaturesTest, ColoursFontsAndTheirRefusals) {
     EXPECT_EQ(font.name(), "Alpha Sans");
 }
 
+// A host paint or real array goes back only through its own kind's suite: with that suite
+// refused a getter answers unassigned and a setter sets nothing, neither keeping a reference
+// (the fixture checks); granted again, both work.
+TEST_F(TextFeaturesTest, ObjectValuesOfARefusedKindAreNeitherReadNorSet) {
+    art_ = openWith({textFrame(u"a")});
+    host.refuseSuite("ATE ApplicationPaint Suite", 1);
+    host.refuseSuite("ATE ArrayReal Suite", 1);
+    auto f = rangeOf(art_[0])->uniqueCharFeatures();
+    ASSERT_NE(f, nullptr);
+    zel::core::ArtColor fill;
+    EXPECT_FALSE(f->fillColor(fill));  // the frame's black
+    f->setFillColor(cmyk());
+    f->setLineDashArray({1, 2});
+    std::vector<double> dashes;
+    EXPECT_FALSE(f->lineDashArray(dashes));
+    EXPECT_EQ(ateReferences(), 1) << host.ledger().report();  // the features' own
+    host.clearFaults();
+    f->setFillColor(cmyk());
+    ASSERT_TRUE(f->fillColor(fill));
+    EXPECT_TRUE(fill == cmyk());
+}
+
 TEST_F(TextFeaturesTest, ClonesAreIndependentAndEmptyHandlesAnswerNothing) {
     auto f = charFeatures();
     f->setTracking(5);

@@ -295,4 +295,33 @@ TEST_F(TextInspectorsTest, TabStopsOfAParagraphKeepPositionOrder) {
     EXPECT_EQ(read.size(), 0);
 }
 
+// A walk hands out host objects of its item kind, which go back only through that kind's
+// suite: with it refused there is no walk and no reference is taken (the fixture checks);
+// granted again, the walk is there.
+struct RefusedWalkItem {
+    const char* suite;
+    // The walk of the set of a range over "a": true when there is one.
+    std::function<bool(const TextRange&)> walks;
+};
+
+class RefusedWalkItemTest : public TextInspectorsTest, public ::testing::WithParamInterface<RefusedWalkItem> {};
+
+TEST_P(RefusedWalkItemTest, GivesNoWalkAndRecovers) {
+    const RefusedWalkItem& row = GetParam();
+    const auto art = openWith({textFrame(u"a")});
+    host.refuseSuite(row.suite, 1);
+    EXPECT_FALSE(row.walks(*rangeOf(art[0])));
+    host.refuseSuite(row.suite, 1, false);
+    EXPECT_TRUE(row.walks(*rangeOf(art[0])));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StyleAndTabStopSets, RefusedWalkItemTest,
+    ::testing::Values(
+        RefusedWalkItem{"ATE CharStyle Suite",
+                        [](const TextRange& r) { return r.namedCharStyles()->iterator() != nullptr; }},
+        RefusedWalkItem{"ATE ParaStyle Suite",
+                        [](const TextRange& r) { return r.namedParaStyles()->iterator() != nullptr; }},
+        RefusedWalkItem{"ATE TabStop Suite", [](const TextRange&) { return TextTabStopSet(nullptr).iterator() != nullptr; }}));
+
 }  // namespace

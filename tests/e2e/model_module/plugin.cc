@@ -55,6 +55,9 @@ private:
         modelwalk::walkBezier();
         modelwalk::walkColors();
         modelwalk::walkView();
+        modelwalk::walkText();
+        modelwalk::walkArtCreation();
+        modelwalk::walkPreferences();
     }
     void artChanged() {
         const auto* message = dynamic_cast<const zel::core::NotifyMessage*>(dispatcher()->currentMessage());

@@ -51,5 +51,8 @@ void walkDictionaries(const zel::core::Art& art);
 void walkColors();
 void walkView();
 void walkArtChange(const zel::core::Notification* notification);
+void walkText();
+void walkArtCreation();
+void walkPreferences();
 
 }  // namespace modelwalk
