@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include <aihost/art_styles.h>
 #include <aihost/documents.h>
 #include <aihost/uids.h>
 
@@ -154,6 +155,10 @@ HostValue Dictionaries::valueOf(AIDocumentHandle document, const EntrySpec& spec
     case EntryKind::UidRef:
         if (const auto it = byUuid.find(spec.art); it != byUuid.end()) value.uid = Uids::of(app_).uidOf(it->second, true);
         break;
+    case EntryKind::ArtStyle:
+        value.artStyle = Documents::of(app_).artStyles().named(document, spec.text);
+        value.text.clear();
+        break;
     default: break;
     }
     return value;
@@ -165,6 +170,7 @@ AIDictionaryRef Dictionaries::dictionaryFrom(AIDocumentHandle document, const Di
         HostValue value = valueOf(document, entry, byUuid);
         // A UID entry of art the file does not hold is not kept.
         if ((value.type == kUIDType || value.type == kUIDREFType) && !value.uid) continue;
+        if (value.type == kArtStyleType && !value.artStyle) continue;
         dictionaries_.find(ref)->entries[key] = std::move(value);
     }
     return ref;
@@ -179,24 +185,30 @@ EntrySpec Dictionaries::specOf(const HostValue& value) {
     spec.text = value.text;
     if (value.dictionary) spec.dictionary = dictionarySpec(value.dictionary);
     if (const HostArray* a = value.array ? arrays_.find(value.array) : nullptr)
-        for (const HostValue& item : a->entries) spec.array.push_back(specOf(item));
+        for (const HostValue& item : a->entries)
+            if (writable(item)) spec.array.push_back(specOf(item));
     if (value.uid) {
         Uids& uids = Uids::of(app_);
         if (const HostArt* art = Documents::of(app_).artwork().findArt(uids.artOf(value.uid)))
             spec.art = art->properties.uuid;
     }
+    if (value.type == kArtStyleType) spec.text = Documents::of(app_).artStyles().find(value.artStyle)->spec.name;
     return spec;
+}
+
+bool Dictionaries::writable(const HostValue& value) {
+    if (value.type == kUIDType || value.type == kUIDREFType) return Uids::of(app_).artOf(value.uid) != nullptr;
+    if (value.type != kArtStyleType) return true;
+    const HostArtStyle* style = Documents::of(app_).artStyles().find(value.artStyle);
+    return style && !style->spec.name.empty();
 }
 
 DictionarySpec Dictionaries::dictionarySpec(AIDictionaryRef ref) {
     DictionarySpec spec;
     const HostDictionary* d = dictionaries_.find(ref);
     if (!d) return spec;
-    for (const auto& [key, value] : d->entries) {
-        // A UID entry of art that is gone is not written.
-        if ((value.type == kUIDType || value.type == kUIDREFType) && !Uids::of(app_).artOf(value.uid)) continue;
-        spec.emplace(key, specOf(value));
-    }
+    for (const auto& [key, value] : d->entries)
+        if (writable(value)) spec.emplace(key, specOf(value));
     return spec;
 }
 

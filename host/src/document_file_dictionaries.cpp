@@ -2,6 +2,7 @@
 #include "document_file_dictionaries.h"
 
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,7 @@ constexpr std::pair<EntryKind, std::string_view> kKindNames[] = {
     {EntryKind::Dictionary, "dictionary"}, {EntryKind::Array, "array"},
     {EntryKind::Binary, "binary"},   {EntryKind::Uid, "uid"},
     {EntryKind::UidRef, "uidref"},   {EntryKind::UnicodeString, "unicode string"},
+    {EntryKind::ArtStyle, "art style"},
 };
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) {
@@ -67,7 +69,7 @@ EntrySpec readEntry(const json& v, const std::string& where) {
         }
     if (!known)
         fail(where + ".type", "expected an entry type (integer, boolean, real, string, unicode string, dictionary, "
-                              "array, binary, uid, uidref)");
+                              "array, binary, uid, uidref, art style)");
     const std::string at = where + ".value";
     switch (entry.kind) {
     case EntryKind::Integer:
@@ -88,6 +90,10 @@ EntrySpec readEntry(const json& v, const std::string& where) {
     case EntryKind::String:
     case EntryKind::UnicodeString:
         if (!value.is_string()) fail(at, "expected a text");
+        entry.text = value.get<std::string>();
+        break;
+    case EntryKind::ArtStyle:
+        if (!value.is_string() || value.get<std::string>().empty()) fail(at, "expected the name of an art style");
         entry.text = value.get<std::string>();
         break;
     case EntryKind::Binary: {
@@ -119,7 +125,8 @@ json entryJson(const EntrySpec& entry) {
     case EntryKind::Boolean: value = entry.boolean; break;
     case EntryKind::Real: value = entry.real; break;
     case EntryKind::String:
-    case EntryKind::UnicodeString: value = entry.text; break;
+    case EntryKind::UnicodeString:
+    case EntryKind::ArtStyle: value = entry.text; break;
     case EntryKind::Binary: value = hexText(entry.text); break;
     case EntryKind::Uid:
     case EntryKind::UidRef:
@@ -147,6 +154,17 @@ DictionarySpec readDictionary(const json& v, const std::string& where) {
         dictionary.emplace(key, readEntry(entry, where + "." + key));
     }
     return dictionary;
+}
+
+void eachArtStyleEntry(const DictionarySpec& dictionary, const std::string& where,
+                       const std::function<void(const EntrySpec&, const std::string&)>& visit) {
+    const std::function<void(const EntrySpec&, const std::string&)> walk = [&](const EntrySpec& entry,
+                                                                               const std::string& at) {
+        if (entry.kind == EntryKind::ArtStyle) visit(entry, at + ".value");
+        for (const auto& [key, inner] : entry.dictionary) walk(inner, at + ".value." + key);
+        for (std::size_t i = 0; i < entry.array.size(); ++i) walk(entry.array[i], at + ".value[" + std::to_string(i) + "]");
+    };
+    for (const auto& [key, entry] : dictionary) walk(entry, where + "." + key);
 }
 
 json dictionaryJson(const DictionarySpec& dictionary) {

@@ -331,6 +331,20 @@ void eachArt(const DocumentSpec& document, Visit visit) {
         if (document.patterns[i].art) eachArt(*document.patterns[i].art, at(at("patterns", i), "art"), visit);
 }
 
+// Every art style entry, in the document's dictionary and in each art's, names a named art
+// style of the file.
+void checkArtStyleEntries(const DocumentSpec& document) {
+    const auto check = [&document](const EntrySpec& entry, const std::string& where) {
+        if (std::none_of(document.artStyles.begin(), document.artStyles.end(),
+                         [&](const ArtStyleSpec& style) { return style.name == entry.text; }))
+            fail(where, "\"" + entry.text + "\" names no art style of the document");
+    };
+    eachArtStyleEntry(document.dictionary, "dictionary", check);
+    eachArt(document, [&check](const ArtSpec& art, const std::string& where) {
+        eachArtStyleEntry(art.dictionary, at(where, "dictionary"), check);
+    });
+}
+
 // Every symbol instance names a symbol of the file; every paint, of art and of named styles,
 // names a resource of the file.
 void checkReferences(const DocumentSpec& document) {
@@ -348,6 +362,7 @@ void checkReferences(const DocumentSpec& document) {
     for (std::size_t i = 0; i < document.artStyles.size(); ++i)
         for (std::size_t j = 0; j < document.artStyles[i].fields.size(); ++j)
             checkPaint(document.artStyles[i].fields[j].paint, at(at(at(at("artStyles", i), "fields"), j), "color"), document);
+    checkArtStyleEntries(document);
 }
 
 // The line of a byte position (1-based, as the JSON parser counts).

@@ -17,6 +17,11 @@ bool paints(const std::optional<Paint>& paint, const std::string& pattern) {
     return paint && paint->kind == PaintKind::Pattern && paint->resource == pattern;
 }
 
+bool instanceOf(const HostArt* art, const HostPattern& symbol) {
+    return art && art->document == symbol.document && art->properties.type == ArtType::SymbolInstance &&
+           art->properties.symbol == symbol.name;
+}
+
 }  // namespace
 
 void modified(Application& app, const HostPattern& pattern) {
@@ -45,6 +50,32 @@ bool used(Application& app, const HostPattern& pattern) {
             found = paints(p.style.fill, pattern.name) || paints(p.style.stroke, pattern.name);
     });
     return found;
+}
+
+std::vector<AIArtHandle> instances(Application& app, const HostPattern& symbol) {
+    Artwork& artwork = Documents::of(app).artwork();
+    std::vector<AIArtHandle> found;
+    artwork.eachArt([&](const HostArt& art) {
+        if (art.document != symbol.document) return;
+        for (const AIArtHandle child : art.children)
+            if (instanceOf(artwork.findArt(child), symbol)) found.push_back(child);
+    });
+    for (const HostPattern* pattern : Resources::of(app).patternsOf(symbol.document))
+        if (instanceOf(artwork.findArt(pattern->art), symbol)) found.push_back(pattern->art);
+    return found;
+}
+
+void removeInstances(Application& app, const HostPattern& symbol) {
+    Artwork& artwork = Documents::of(app).artwork();
+    for (HostPattern* pattern : Resources::of(app).patternsOf(symbol.document))
+        if (instanceOf(artwork.findArt(pattern->art), symbol)) {
+            artwork.disposeArt(pattern->art);
+            pattern->art = nullptr;
+        }
+    for (const AIArtHandle instance : instances(app, symbol)) {
+        if (HostArt* parent = artwork.findArt(artwork.findArt(instance)->parent)) std::erase(parent->children, instance);
+        artwork.disposeArt(instance);
+    }
 }
 
 }  // namespace aihost::pattern_art

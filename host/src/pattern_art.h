@@ -1,6 +1,8 @@
 // What the pattern and symbol suites share: the document a pattern dirties, its definition
-// art made from other art, and whether its document's layers use it.
+// art made from other art, whether its document's layers use it, and a symbol's instances.
 #pragma once
+#include <vector>
+
 #include <sdk/ai_handles.h>
 #include <sdk/sp_basic.h>
 
@@ -17,5 +19,10 @@ SPErr define(Application& app, HostPattern& pattern, AIArtHandle art);
 // Whether art in the layers of its document uses it: an instance of a symbol, a fill or
 // stroke of a tile pattern (nothing in this host paints with a brush).
 bool used(Application& app, const HostPattern& pattern);
+// The instances of a symbol in its document: in the layers and in definitions (a definition
+// may itself be an instance).
+std::vector<AIArtHandle> instances(Application& app, const HostPattern& symbol);
+// Deletes the instances of a symbol; a definition that is one leaves its pattern without art.
+void removeInstances(Application& app, const HostPattern& symbol);
 
 }  // namespace aihost::pattern_art

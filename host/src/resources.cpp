@@ -207,6 +207,13 @@ bool Resources::rename(AIPatternHandle pattern, const std::string& name) {
     return true;
 }
 
+std::vector<HostPattern*> Resources::patternsOf(AIDocumentHandle document) {
+    std::vector<HostPattern*> found;
+    for (auto& [id, pattern] : patterns_.live())
+        if (pattern.document == document) found.push_back(&pattern);
+    return found;
+}
+
 AIPatternHandle Resources::symbolOf(AIArtHandle instance) {
     const HostArt* art = artwork().findArt(instance);
     if (!art || art->properties.type != ArtType::SymbolInstance) return nullptr;

@@ -18,7 +18,9 @@ using aihost::parseDocumentText;
 const std::string kDocument = R"({
   "name": "d.ai", "layers": [ { "title": "L", "art": [
     { "type": "path", "uuid": "000102030405060708090a0b0c0d0e0f", "anchors": [],
-      "dictionary": { "mine": { "type": "integer", "value": 5 } } } ] } ],
+      "dictionary": { "mine": { "type": "integer", "value": 5 },
+                      "look": { "type": "art style", "value": "Bold" } } } ] } ],
+  "artStyles": [ { "name": "Bold" } ],
   "dictionary": {
     "-host": { "type": "boolean", "value": true },
     "krvPlaqetDict": { "type": "dictionary", "value": {
@@ -28,7 +30,8 @@ const std::string kDocument = R"({
       "bytes": { "type": "binary", "value": "00ff" },
       "list": { "type": "array", "value": [ { "type": "integer", "value": -1 } ] },
       "tag": { "type": "uidref", "value": "000102030405060708090a0b0c0d0e0f" },
-      "id": { "type": "uid", "value": "000102030405060708090a0b0c0d0e0f" } } } } })";
+      "id": { "type": "uid", "value": "000102030405060708090a0b0c0d0e0f" },
+      "looks": { "type": "array", "value": [ { "type": "art style", "value": "Bold" } ] } } } } })";
 
 TEST(DocumentDictionaries, EveryEntryTypeSurvivesOpenSaveOpen) {
     aihost::Application app;
@@ -73,6 +76,12 @@ TEST(DocumentDictionaries, BadEntriesNameTheirPlace) {
         {R"({"k": {"type": "array", "value": [{"type": "boolean", "value": 1}]}})",
          "dictionary.k.value[0].value: expected true or false"},
         {R"([])", "dictionary: expected an object of entries"},
+        {R"({"k": {"type": "art style", "value": 1}})", "dictionary.k.value: expected the name of an art style"},
+        {R"({"k": {"type": "art style", "value": ""}})", "dictionary.k.value: expected the name of an art style"},
+        {R"({"k": {"type": "array", "value": [{"type": "art style", "value": "Bold"}]}})",
+         "dictionary.k.value[0].value: \"Bold\" names no art style of the document"},
+        {R"({"k": {"type": "dictionary", "value": {"in": {"type": "art style", "value": "Bold"}}}})",
+         "dictionary.k.value.in.value: \"Bold\" names no art style of the document"},
     };
     for (const auto& c : cases) {
         const std::string text =

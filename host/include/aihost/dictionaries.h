@@ -41,6 +41,7 @@ struct HostValue {
     AIDictionaryRef dictionary = nullptr;
     AIArrayRef array = nullptr;
     AIPatternHandle pattern = nullptr;  // pattern, symbol and brush entries
+    AIArtStyleHandle artStyle = nullptr;  // art style entries
 };
 
 struct HostDictionary {
@@ -123,6 +124,9 @@ public:
 private:
     HostValue valueOf(AIDocumentHandle document, const EntrySpec& spec, const std::map<std::array<std::uint8_t, 16>, AIArtHandle>& byUuid);
     EntrySpec specOf(const HostValue& value);
+    // Whether a document file can keep the value: the art a UID names and the named art
+    // style an entry names still live.
+    bool writable(const HostValue& value);
     AIDictionaryRef dictionaryFrom(AIDocumentHandle document, const DictionarySpec& spec,
                                    const std::map<std::array<std::uint8_t, 16>, AIArtHandle>& byUuid);
     DictionarySpec dictionarySpec(AIDictionaryRef ref);

@@ -23,6 +23,7 @@ enum class EntryKind : std::int32_t {
     Binary = 7,
     Uid = 17,
     UidRef = 18,
+    ArtStyle = 21,  // a named art style of the document
     UnicodeString = 26,
 };
 
@@ -31,7 +32,7 @@ struct EntrySpec {
     std::int32_t integer = 0;
     bool boolean = false;
     AIReal real = 0;
-    std::string text;                  // String, UnicodeString (UTF-8), Binary (the bytes)
+    std::string text;                  // String, UnicodeString (UTF-8), Binary (the bytes), ArtStyle (its name)
     std::array<std::uint8_t, 16> art{};  // Uid, UidRef: the UUID of the art it names
     std::map<std::string, EntrySpec> dictionary;
     std::vector<EntrySpec> array;

@@ -61,6 +61,8 @@ public:
     // colour it showed as.
     bool removePattern(AIPatternHandle pattern);
     AIPatternHandle patternNamed(AIDocumentHandle document, std::string_view name) const;
+    // The live patterns, symbols and brushes of a document, oldest first.
+    std::vector<HostPattern*> patternsOf(AIDocumentHandle document);
     // Renames a pattern; symbol instances and paint follow. False when the name is empty or taken.
     bool rename(AIPatternHandle pattern, const std::string& name);
 

@@ -22,11 +22,15 @@ Artwork& artwork(HostCall& call) { return Documents::of(call.app()).artwork(); }
 
 bool isInstance(const HostArt* art) { return art && art->properties.type == ArtType::SymbolInstance; }
 
-// Instances stay in the layers and answer no symbol afterwards.
+// The instances go with the symbol: left behind they would name no symbol, and a document
+// saved so could not be opened again. A locked instance keeps them all.
 AIErr DeleteSymbolPattern(HostCall& call, AIPatternHandle symbol) {
     HostPattern* found = symbolOf(call, symbol);
     if (!found) return kBadParameterErr;
+    for (const AIArtHandle instance : pattern_art::instances(call.app(), *found))
+        if (art_edit::locked(call.app(), instance)) return kLockedErr;
     pattern_art::modified(call.app(), *found);
+    pattern_art::removeInstances(call.app(), *found);
     Resources::of(call.app()).removePattern(symbol);
     return kNoErr;
 }

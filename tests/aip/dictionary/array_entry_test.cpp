@@ -144,11 +144,16 @@ TEST_F(ArrayEntryTest, EntryTypesMapToFrameworkCodesAndAHostUIDEntryGivesNoUID) 
                  {aihost::EntryKind::Real, Entry::kReal},       {aihost::EntryKind::String, Entry::kString},
                  {aihost::EntryKind::Binary, Entry::kBinary},   {aihost::EntryKind::Uid, Entry::kUID},
                  {aihost::EntryKind::UidRef, Entry::kUID},      {aihost::EntryKind::UnicodeString, Entry::kString},
-                 {aihost::EntryKind::Dictionary, Entry::kDictionary}, {aihost::EntryKind::Array, Entry::kArray}};
+                 {aihost::EntryKind::Dictionary, Entry::kDictionary}, {aihost::EntryKind::Array, Entry::kArray},
+                 {aihost::EntryKind::ArtStyle, Entry::kArtStyle}};
+    aihost::ArtStyleSpec bold;
+    bold.name = "Bold";
+    spec.artStyles = {bold};
     for (const auto& k : kinds) {
         aihost::EntrySpec entry;
         entry.kind = k.kind;
         entry.art = spec.layers.front().art[0].properties.uuid;
+        if (k.kind == aihost::EntryKind::ArtStyle) entry.text = "Bold";
         spec.dictionary["k" + std::to_string(static_cast<int>(k.kind))] = entry;
     }
     document = host.newDocument(spec);
@@ -168,6 +173,17 @@ TEST_F(ArrayEntryTest, EntryTypesMapToFrameworkCodesAndAHostUIDEntryGivesNoUID) 
     EXPECT_TRUE(uid.isEmpty());
     EXPECT_TRUE(uidRef.uidValue(uid));
     EXPECT_FALSE(uid.isEmpty());
+
+    // An art style entry only classifies: no reader takes it.
+    Entry style;
+    ASSERT_TRUE(d->getEntry("k21", style));
+    std::string text = "kept";
+    std::int64_t number = 7;
+    EXPECT_FALSE(style.stringValue(text));
+    EXPECT_FALSE(style.integerValue(number));
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(number, 7);
+    EXPECT_FALSE(d->getString("k21", text));
 }
 
 }  // namespace
