@@ -42,7 +42,9 @@ TabOrder::TabOrder() : container_(TabOrderRecords::fresh()) {
 TabOrder::TabOrder(const TabOrder& other) : container_(TabOrderRecords::share(other.container_)) {}
 
 TabOrder::~TabOrder() {
-    if (zel::aip::coreGlobals() == nullptr) return;
+    // Once the UI layer has gone, handles release no record: its platform object may
+    // already be gone with the layer. An empty handle's container holds nothing.
+    if (zel::aip::coreGlobals() == nullptr && container_ != nullptr && container_->data != nullptr) return;
     TabOrderRecords::release(container_);
 }
 

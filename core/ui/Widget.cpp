@@ -61,8 +61,9 @@ Widget::Widget() : container_(WidgetRecords::fresh()) {}
 Widget::Widget(const Widget& other) : container_(WidgetRecords::share(other.container_)) {}
 
 Widget::~Widget() {
-    // Once the UI layer has gone, handles release nothing.
-    if (!pluginGlobalsExist()) return;
+    // Once the UI layer has gone, handles release no record: its platform object may
+    // already be gone with the layer. An empty handle's container holds nothing.
+    if (zel::aip::coreGlobals() == nullptr && container_ != nullptr && container_->data != nullptr) return;
     WidgetRecords::release(container_);
 }
 

@@ -59,7 +59,9 @@ WidgetGroup::WidgetGroup() : container_(GroupRecords::fresh()) {
 WidgetGroup::WidgetGroup(const WidgetGroup& other) : container_(GroupRecords::share(other.container_)) {}
 
 WidgetGroup::~WidgetGroup() {
-    if (zel::aip::coreGlobals() == nullptr) return;
+    // Once the UI layer has gone, handles release no record: its platform object may
+    // already be gone with the layer. An empty handle's container holds nothing.
+    if (zel::aip::coreGlobals() == nullptr && container_ != nullptr && container_->data != nullptr) return;
     GroupRecords::release(container_);
 }
 

@@ -95,8 +95,9 @@ Window::Window(std::int32_t type) : container_(WindowRecords::fresh()) {
 Window::Window(const Window& other) : container_(WindowRecords::share(other.container_)) {}
 
 Window::~Window() {
-    // Once the UI layer has gone, handles release nothing.
-    if (zel::aip::coreGlobals() == nullptr) return;
+    // Once the UI layer has gone, handles release no record: its platform object may
+    // already be gone with the layer. An empty handle's container holds nothing.
+    if (zel::aip::coreGlobals() == nullptr && container_ != nullptr && container_->data != nullptr) return;
     WindowRecords::release(container_);
 }
 
