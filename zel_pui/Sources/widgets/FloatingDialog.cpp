@@ -103,7 +103,8 @@ FloatingDialog::~FloatingDialog() {
     delete activateCallback_;
     delete deactivateCallback_;
     delete window_;
-    if (dialog_ != nullptr) dialog_->DestroyWindow();
+    // The dialog object deletes itself with its window; it is not touched afterwards.
+    if (dialog_ != nullptr) ::DestroyWindow(dialog_->GetSafeHwnd());
     font_.DeleteObject();
 }
 

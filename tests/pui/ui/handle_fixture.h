@@ -6,7 +6,7 @@
 #include "core/detail/PluginGlobals.h"
 #include "core/ui/Widget.h"
 #include "core/ui/detail/__IntWidgetData.h"
-#include "widget_fixture.h"
+#include "pui/widgets/widget_fixture.h"
 
 namespace widgettest {
 

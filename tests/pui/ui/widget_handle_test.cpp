@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/detail/WidgetFactory.h"
-#include "handle_fixture.h"
+#include "pui/ui/handle_fixture.h"
 
 namespace {
 
