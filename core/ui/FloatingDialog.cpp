@@ -20,6 +20,10 @@ struct SizeAdjustment : __IntWindowExtra {
 // The caption's height in points, which the size read back leaves out.
 constexpr double kCaptionHeight = 22;
 
+zel::pui::FloatingDialog* platformOf(__IntWindowData* record) {
+    return record != nullptr ? static_cast<zel::pui::FloatingDialog*>(record->platformWindow) : nullptr;
+}
+
 }  // namespace
 
 FloatingDialog::FloatingDialog() = default;
@@ -40,14 +44,6 @@ FloatingDialog& FloatingDialog::operator=(const FloatingDialog& other) {
     assign(other);
     return *this;
 }
-
-namespace {
-
-zel::pui::FloatingDialog* platformOf(__IntWindowData* record) {
-    return record != nullptr ? static_cast<zel::pui::FloatingDialog*>(record->platformWindow) : nullptr;
-}
-
-}  // namespace
 
 bool FloatingDialog::visible() const {
     zel::pui::FloatingDialog* dialog = platformOf(live(WindowKind::FloatingDialog));

@@ -59,7 +59,7 @@ __IntWindowData::~__IntWindowData() {
     for (const auto& widget : released) {
         if (__IntWidgetData* data = widget->record()) data->window = nullptr;
     }
-    released.clear();
+    released.clear();  // before the platform window, which holds their controls
     deletePlatformWindow();
     delete extra;
     extra = nullptr;
