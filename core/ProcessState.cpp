@@ -7,6 +7,8 @@ void resetProcessState() {
     resetSuitePointers();
     resetScheduledCallbacks();
     resetKeyMonitors();
+    resetWidgetIds();
+    resetPreviousReorderWidget();
     resetGETShutdown();
     resetPOSTShutdown();
 }

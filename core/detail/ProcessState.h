@@ -22,6 +22,12 @@ void resetSuitePointers();
 void resetScheduledCallbacks();
 // The table of key monitors, released at shutdown: a new, empty one (zel_pui/Sources/ui/KeyMonitors.cpp).
 void resetKeyMonitors();
+// The module-wide table of widget control ids, which a widget a test leaked would keep
+// taken: every id free (zel_pui/Sources/widgets/WidgetIds.cpp).
+void resetWidgetIds();
+// The widget of the previous potential reorder, which may name a widget of the last
+// plug-in: none (zel_pui/Sources/widgets/EventWidgets.cpp).
+void resetPreviousReorderWidget();
 // The GET and the POST requests' shutdown marks, after which workers drop their reports
 // (zel_plat/Sources/http/InternetSession.cpp).
 void resetGETShutdown();

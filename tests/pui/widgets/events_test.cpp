@@ -1,4 +1,5 @@
 // Event mix-ins, mouse tracking, tooltips and tab order on placed widgets.
+#include "core/detail/ProcessState.h"
 #include "widget_fixture.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/widgets/WinMfcTooltip.h"
@@ -83,7 +84,7 @@ TEST_F(Widgets, DropValuesAreReadableOnlyWhileTheCallbackRuns) {
 }
 
 TEST_F(Widgets, APotentialReorderRunsOnlyForANewPlaceAndAgainAfterAReorder) {
-    zel::pui::testing::resetPreviousReorderWidget();
+    zel::core::testing::resetPreviousReorderWidget();
     Probe probe{Rect()};
     int potentials = 0, reorders = 0;
     probe.setPotentialReorderCallback(counting(potentials));

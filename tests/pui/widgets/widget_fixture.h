@@ -40,7 +40,10 @@ public:
                    std::int32_t type = zel::pui::kButtonType)
         : Widget(type, frame, text), CustomEventsWidget(type), initialText_(text) {}
 
-    Widget* clone() const override { return new Probe(frameInWindow(nullptr), initialText_, type()); }
+    // A control-less copy, as the widget classes' copies are (what `duplicate` makes).
+    Probe(const Probe& other) : Probe(other.frameInWindow(nullptr), other.initialText_, other.type()) {}
+
+    Widget* clone() const override { return new Probe(*this); }
 
     void attachToWindow(zel::pui::Window* window) override {
         if (window != nullptr) {

@@ -2,6 +2,7 @@
 
 #include "aip/Illustrator.h"
 #include "aip/PluginGlobals.h"
+#include "core/detail/ProcessState.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/widgets/Widget.h"
 
@@ -163,8 +164,8 @@ Widget* currentValueChangingWidget() {
     return globals != nullptr ? globals->lastValueChanging : nullptr;
 }
 
-namespace testing {
-void resetPreviousReorderWidget() { previousReorderWidget = nullptr; }
-}  // namespace testing
-
 }  // namespace zel::pui
+
+namespace zel::core::testing {
+void resetPreviousReorderWidget() { zel::pui::previousReorderWidget = nullptr; }
+}  // namespace zel::core::testing

@@ -180,9 +180,4 @@ Widget* currentClickedWidget();
 Widget* currentValueChangedWidget();
 Widget* currentValueChangingWidget();
 
-namespace testing {
-// Forgets the widget of the previous potential reorder.
-void resetPreviousReorderWidget();
-}  // namespace testing
-
 }  // namespace zel::pui

@@ -1,14 +1,218 @@
 #include "zel_pui/Sources/widgets/FloatingDialog.h"
 
+#include <sdk/ai_user_interface_theme.h>
+
+#include <vector>
+
+#include "aip/Illustrator.h"
 #include "aip/PluginGlobals.h"
+#include "aip/Suite.h"
+#include "aip/text/HostText.h"
+#include "core/Callback.h"
+#include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/PluginGlobals.h"
+#include "zel_pui/Sources/ui/HostAppWindow.h"
 #include "zel_pui/Sources/ui/Window.h"
+#include "zel_pui/Sources/ui/WindowScale.h"
+#include "zel_pui/Sources/widgets/Widget.h"
 
 namespace zel::pui {
+
+namespace {
+
+constexpr UINT kDialogTemplate = 20;
+
+int pixels(double points, double scale) { return int(zel::geo::roundHalfAwayFromZero(points * scale)); }
+
+// Points: 10 for the languages that need the large font (or when the override asks for
+// it), else 9.
+int dialogFontSize() {
+    bool large = false;
+    if (!largeFontOverride(large)) {
+        zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
+        const std::int32_t language = app != nullptr ? app->uiLanguage() : 0;
+        large = language == 8 || language == 9 || language == 10;
+    }
+    return large ? 10 : 9;
+}
+
+}  // namespace
+
+BOOL WinMfcFloatingDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    const BOOL handled = CDialog::OnWndMsg(message, wParam, lParam, pResult);
+    if (owner_ == nullptr) return handled;
+    if (message == WM_CLOSE) {
+        owner_->runCallback(&FloatingDialog::closeCallback_);
+    } else if (message == WM_NCACTIVATE && owner_->isVisible()) {
+        owner_->runCallback(wParam != 0 ? &FloatingDialog::activateCallback_ : &FloatingDialog::deactivateCallback_);
+    }
+    return handled;
+}
+
+FloatingDialog::FloatingDialog(const std::string& title, const zel::aip::Size& size)
+    : title_(title), size_(size), widgets_(new utils::List<Widget*>) {
+    if (!zel::aip::globalsExist()) return;
+    uiGlobals()->floatingDialogs.pushBack(this);
+    holdContextSuite();
+    zel::aip::Suite::ensure(kAIUIThemeSuite, kAIUIThemeSuiteVersion, &sAIUITheme);
+
+    HWND parent = hostAppWindow();
+    const double scale = windowScaleFactor(parent);
+    dialog_ = new WinMfcFloatingDialog(this);
+    if (!dialog_->Create(kDialogTemplate, CWnd::FromHandle(parent))) {
+        delete dialog_;  // without a window it cannot delete itself
+        dialog_ = nullptr;
+        return;
+    }
+    dialog_->ModifyStyle(0, WS_CAPTION | WS_SYSMENU, SWP_FRAMECHANGED);
+    dialog_->SetWindowText(zel::aip::utf8ToWide(title).c_str());
+
+    // A window DC, not BeginPaint: outside WM_PAINT that would validate the dialog.
+    HWND hwnd = dialog_->GetSafeHwnd();
+    HDC dc = GetDC(hwnd);
+    const int dpi = scaledDpi(dc);
+    ReleaseDC(hwnd, dc);
+    LOGFONTW face{};
+    face.lfHeight = -MulDiv(dialogFontSize(), dpi, 72);
+    face.lfWeight = FW_NORMAL;
+    face.lfCharSet = DEFAULT_CHARSET;
+    wcscpy(face.lfFaceName, L"Tahoma");
+    font_.CreateFontIndirect(&face);
+    dialog_->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font_.GetSafeHandle()), TRUE);
+
+    window_ = createContentView(dialog_, kFloatingDialogWindow, this);
+
+    const SIZE frame = frameThickness();
+    const double outerWidth = scale * size.width + frame.cx;
+    const double outerHeight = scale * size.height + frame.cy;
+    const double x = GetSystemMetrics(SM_CXSCREEN) * 0.5 - outerWidth * 0.5;
+    const double y = GetSystemMetrics(SM_CYSCREEN) * 0.5 - outerHeight * 0.5;
+    dialog_->SetWindowPos(nullptr, pixels(x, 1), pixels(y, 1), pixels(outerWidth, 1), pixels(outerHeight, 1),
+                          SWP_NOZORDER);
+    fitContentView(scale);
+}
+
+FloatingDialog::~FloatingDialog() {
+    if (dialog_ != nullptr) {
+        dialog_->ShowWindow(SW_HIDE);
+        dialog_->forgetOwner();
+    }
+    if (zel::aip::globalsExist()) uiGlobals()->floatingDialogs.removeAll(this);
+    delete widgets_;
+    delete closeCallback_;
+    delete activateCallback_;
+    delete deactivateCallback_;
+    delete window_;
+    // The dialog object deletes itself with its window; it is not touched afterwards.
+    if (dialog_ != nullptr) ::DestroyWindow(dialog_->GetSafeHwnd());
+    font_.DeleteObject();
+}
+
+HWND FloatingDialog::dialogWindow() const { return dialog_ != nullptr ? dialog_->GetSafeHwnd() : nullptr; }
+
+SIZE FloatingDialog::frameThickness() const {
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(dialogWindow(), &outer);
+    GetClientRect(dialogWindow(), &client);
+    return SIZE{(outer.right - outer.left) - (client.right - client.left),
+                (outer.bottom - outer.top) - (client.bottom - client.top)};
+}
+
+void FloatingDialog::fitContentView(double scale) {
+    if (window_ == nullptr || window_->platformWindow() == nullptr) return;
+    window_->platformWindow()->MoveWindow(0, 0, pixels(size_.width, scale), pixels(size_.height, scale), TRUE);
+}
+
+void FloatingDialog::addWidget(Widget* widget) {
+    if (widget == nullptr) return;
+    if (!widgets_->contains(widget)) widgets_->pushBack(widget);
+    if (window_ != nullptr) window_->addWidget(widget);
+}
+
+void FloatingDialog::removeWidget(Widget* widget) {
+    if (widget == nullptr) return;
+    widgets_->removeAll(widget);
+    if (window_ != nullptr) window_->removeWidget(widget);
+}
+
+void FloatingDialog::setEventCallback(zel::core::Callback* callback) {
+    if (closeCallback_ != nullptr && closeCallback_ != callback) delete closeCallback_;
+    closeCallback_ = callback;
+}
+
+void FloatingDialog::show() {
+    if (dialogWindow() != nullptr) dialog_->ShowWindow(SW_SHOW);
+}
+
+void FloatingDialog::hide() {
+    if (dialogWindow() != nullptr) dialog_->ShowWindow(SW_HIDE);
+}
+
+bool FloatingDialog::isVisible() const { return dialogWindow() != nullptr && dialog_->IsWindowVisible(); }
+
+void FloatingDialog::update() {
+    if (window_ != nullptr) window_->invalidateWidgets();
+}
+
+std::string FloatingDialog::title() const {
+    if (dialogWindow() == nullptr) return title_;
+    const int length = dialog_->GetWindowTextLength();
+    std::vector<wchar_t> buffer(std::size_t(length) + 1, L'\0');
+    dialog_->GetWindowText(buffer.data(), length + 1);
+    return zel::aip::wideToUtf8(std::wstring(buffer.data()));
+}
+
+void FloatingDialog::setTitle(const std::string& title) {
+    title_ = title;
+    if (dialogWindow() != nullptr) dialog_->SetWindowText(zel::aip::utf8ToWide(title).c_str());
+}
+
+zel::aip::Size FloatingDialog::size() const {
+    if (dialogWindow() == nullptr) return size_;
+    RECT client{};
+    GetClientRect(dialogWindow(), &client);
+    const double scale = windowScaleFactor(dialog_);
+    return zel::aip::Size((client.right - client.left) / scale, (client.bottom - client.top) / scale);
+}
+
+void FloatingDialog::setSize(const zel::aip::Size& size) {
+    size_ = size;
+    if (dialogWindow() == nullptr) return;
+    const double scale = windowScaleFactor(dialog_);
+    const SIZE frame = frameThickness();
+    RECT outer{};
+    GetWindowRect(dialogWindow(), &outer);
+    dialog_->SetWindowPos(nullptr, outer.left, outer.top, pixels(scale * size.width + frame.cx, 1),
+                          pixels(scale * size.height + frame.cy, 1), SWP_NOZORDER);
+    fitContentView(scale);
+}
+
+void FloatingDialog::runCallback(zel::core::Callback* FloatingDialog::*which) {
+    zel::core::Callback* callback = this->*which;
+    if (callback == nullptr) return;
+    zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
+    ++callbackDepth_;
+    if (app != nullptr) app->pushAppContext();
+    callback->execute();
+    if (app != nullptr) app->popAppContext();
+    if (--callbackDepth_ == 0 && retired_) delete this;
+}
 
 void FloatingDialog::refreshAll() {
     if (!zel::aip::globalsExist()) return;
     for (FloatingDialog* dialog : uiGlobals()->floatingDialogs) repaintWithTheme(dialog->window());
+}
+
+void retire(FloatingDialog* dialog) {
+    if (dialog == nullptr) return;
+    if (dialog->callbackDepth_ == 0) {
+        delete dialog;
+        return;
+    }
+    dialog->retired_ = true;
+    dialog->hide();
+    if (zel::aip::globalsExist()) uiGlobals()->floatingDialogs.removeAll(dialog);
 }
 
 }  // namespace zel::pui

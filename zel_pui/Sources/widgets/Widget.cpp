@@ -1,7 +1,5 @@
 #include "zel_pui/Sources/widgets/Widget.h"
 
-#include <sdk/ai_context.h>
-
 #include <vector>
 
 #include "aip/Illustrator.h"
@@ -10,6 +8,7 @@
 #include "aip/text/HostText.h"
 #include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/PluginGlobals.h"
+#include "zel_pui/Sources/ui/HostAppWindow.h"
 #include "zel_pui/Sources/ui/WindowScale.h"
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/TabOrder.h"
@@ -19,15 +18,6 @@
 namespace zel::pui {
 
 namespace {
-
-bool contextSuiteHeld() { return zel::aip::Suite::ensure(kAIContextSuite, kAIContextSuiteVersion, &sAIContext); }
-
-// The host application's main window, or null when the host cannot say.
-HWND hostAppWindow() {
-    AIWindowRef window = nullptr;
-    if (!contextSuiteHeld() || sAIContext->GetAppWindow(&window) != 0) return nullptr;
-    return window;
-}
 
 std::int64_t pixels(double points, double scale) { return zel::geo::roundHalfAwayFromZero(points * scale); }
 
@@ -43,7 +33,7 @@ RECT controlRectInParent(CWnd* control) {
 
 Widget::Widget(std::int32_t type, const zel::aip::Rect& frame, const std::string& text)
     : type_(type), controlRect_(frame), text_(text), tooltips_(new utils::List<_TooltipDataWin*>) {
-    contextSuiteHeld();
+    holdContextSuite();
 }
 
 Widget::~Widget() {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/detail/ProcessState.h"
+
 namespace zel::pui {
 
 namespace {
@@ -28,3 +30,7 @@ void releaseWidgetId(std::int16_t id) {
 }
 
 }  // namespace zel::pui
+
+namespace zel::core::testing {
+void resetWidgetIds() { zel::pui::idsInUse.fill(false); }
+}  // namespace zel::core::testing

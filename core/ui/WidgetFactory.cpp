@@ -1,0 +1,52 @@
+#include "core/ui/detail/WidgetFactory.h"
+
+#include "aip/PluginGlobals.h"
+#include "core/detail/PluginGlobals.h"
+#include "core/ui/Widget.h"
+#include "core/ui/detail/__IntWidgetData.h"
+#include "zel_pui/Sources/widgets/Widget.h"
+
+namespace zel::core {
+
+namespace {
+
+// An empty handle of the class behind a platform type code; null for a code whose
+// handle class does not exist. Each handle class adds its row here.
+Widget* emptyHandleFor(zel::pui::Widget& platform) {
+    switch (platform.type()) {
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+bool widgetImplByType(zel::pui::Widget* platform, Widget** handle, __IntWidgetContainer** container) {
+    PluginGlobals* globals = zel::aip::coreGlobals();
+    if (globals == nullptr || platform == nullptr || handle == nullptr || container == nullptr) return false;
+    Widget* made = emptyHandleFor(*platform);
+    if (made == nullptr) return false;
+    *handle = made;
+    *container = widgetContainerFor(*globals, *platform);
+    return true;
+}
+
+__IntWidgetContainer* widgetContainerFor(PluginGlobals& globals, zel::pui::Widget& platform) {
+    __IntWidgetContainer* registered = nullptr;
+    if (globals.widgets.find(static_cast<std::uint16_t>(platform.id()), registered) && registered != nullptr) {
+        return registered;
+    }
+    // The framework reached this widget without a handle: whoever made it keeps it.
+    auto* found = new __IntWidgetContainer;
+    found->useCount = 0;
+    found->data = new __IntWidgetData(&platform, false);
+    return found;
+}
+
+void attachContainer(Widget& handle, __IntWidgetContainer* container) {
+    if (container == nullptr || container == handle.container_) return;
+    delete handle.container_;
+    handle.container_ = container;
+    ++container->useCount;
+}
+
+}  // namespace zel::core
