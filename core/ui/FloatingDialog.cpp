@@ -3,6 +3,7 @@
 #include "aip/PluginGlobals.h"
 #include "aip/geo/Size.h"
 #include "core/Callback.h"
+#include "core/ui/detail/__IntWindowData.h"
 #include "core/ui/Widget.h"
 #include "zel_pui/Sources/widgets/FloatingDialog.h"
 

@@ -131,7 +131,6 @@ protected:
     __IntWidgetContainer* container_;
 
 private:
-    friend bool widgetImplByType(zel::pui::Widget*, Widget**, __IntWidgetContainer**);
     friend void attachContainer(Widget&, __IntWidgetContainer*);
 };
 

@@ -8,6 +8,7 @@
 #include "core/ui/TabOrder.h"
 #include "core/ui/Widget.h"
 #include "core/ui/WidgetGroup.h"
+#include "core/ui/detail/__IntWindowData.h"
 #include "core/ui/detail/__IntWidgetData.h"
 #include "zel_pui/Sources/ui/ModalDialog.h"
 #include "zel_pui/Sources/ui/Window.h"
@@ -122,6 +123,12 @@ void Window::destroyPlatform() {
 void* Window::impl(const Window* window) {
     if (window == nullptr || window->container_ == nullptr || window->container_->data == nullptr) return nullptr;
     return window->container_->data->platformWindow;
+}
+
+zel::pui::Panel* Window::implIfFlagged(const Window* window) {
+    if (window == nullptr || window->container_ == nullptr || window->container_->data == nullptr) return nullptr;
+    const __IntWindowData& record = *window->container_->data;
+    return record.kind == WindowKind::Panel ? static_cast<zel::pui::Panel*>(record.platformWindow) : nullptr;
 }
 
 bool Window::isEmpty() const { return impl(this) == nullptr; }

@@ -7,13 +7,16 @@
 #include <memory>
 #include <vector>
 
-#include "core/ui/detail/__IntWindowData.h"
+namespace zel::pui { class Panel; }
 
 namespace zel::core {
 
 class TabOrder;
 class Widget;
 class WidgetGroup;
+enum class WindowKind : std::int32_t;
+struct __IntWindowContainer;
+struct __IntWindowData;
 
 // Public type codes of the window classes.
 enum WindowTypeCode : std::int32_t {
@@ -52,6 +55,8 @@ public:
 
     // The window's platform object; null for an empty or null handle.
     static void* impl(const Window* window);
+    // The platform panel behind a panel handle; null for any other window.
+    static zel::pui::Panel* implIfFlagged(const Window* window);
 
 protected:
     Window();                       // an empty handle, with a container of its own

@@ -213,3 +213,36 @@ TEST_F(WidgetHandlesBeforeStartup, CreatingConstructorsMakeEmptyHandlesAndTheFac
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+
+namespace {
+
+// Once the UI layer has gone, handles keep their records for good: the leak is meant.
+class WidgetHandlesAfterShutdown : public DirectPlugin {};
+
+TEST_F(WidgetHandlesAfterShutdown, ReleasesTouchNothing) {
+    ASSERT_EQ(make().startup(), 0u);
+    std::unique_ptr<ProbeHandle> first;
+    std::unique_ptr<ProbeHandle> second;
+    {
+        __lsan::ScopedDisabler kept;
+        first = std::make_unique<ProbeHandle>(Rect(0, 0, 10, 10));
+        second = std::make_unique<ProbeHandle>(*first);
+    }
+    zel::core::__IntWidgetContainer* container = first->container();
+    plugin->shutdown();
+    plugin.reset();  // the UI layer's globals go with the plug-in object
+    ASSERT_EQ(zel::aip::coreGlobals(), nullptr);
+
+    ProbeHandle empty;
+    *first = empty;  // no assignment either
+    EXPECT_EQ(first->container(), container);
+    first.reset();
+    second.reset();
+    EXPECT_EQ(container->useCount, 2);  // still readable: nothing was freed
+}
+
+}  // namespace
+#endif

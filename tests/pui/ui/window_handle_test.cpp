@@ -5,6 +5,7 @@
 #include "core/ui/FloatingDialog.h"
 #include "core/ui/TabOrder.h"
 #include "core/ui/WidgetGroup.h"
+#include "core/ui/detail/__IntWindowData.h"
 #include "pui/ui/handle_fixture.h"
 
 namespace {
