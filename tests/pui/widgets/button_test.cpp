@@ -242,6 +242,7 @@ protected:
         resources.add(101, 10);
         resources.add(102, 15);
         resources.add(111, 12);
+        resources.addBytes(120, testpng::square(10, 0x00000000));  // clear throughout
         resources.install();
     }
 
@@ -310,6 +311,35 @@ TEST_F(ImageButtons, ADisabledImageButtonHasABorderAndAVeiledPicture) {
     EXPECT_TRUE(near(int(shown >> 16 & 0xFF), 102) && near(int(shown >> 8 & 0xFF), 102) &&
                 near(int(shown & 0xFF), int(0x65 * 0.6 + 102)))
         << std::hex << shown;
+}
+
+// Where a veiled picture is clear the under colour shows through the veil. A background
+// lighter than the veil allows has no exact under colour: it is clamped, not wrapped.
+TEST_F(ImageButtons, TheUnderColourOfAVeiledPictureIsClamped) {
+    struct Case {
+        aihost::UIBrightness brightness;
+        double background;
+        int shown;  // each channel
+    } cases[] = {
+        {aihost::UIBrightness::Dark, 0.3, 77},    // exact: the background itself
+        {aihost::UIBrightness::Dark, 0.9, 153},   // under colour 1.5 clamped to 1, times 0.6
+        {aihost::UIBrightness::Light, 0.1, 102},  // under colour below 0 clamped, then the white veil
+    };
+    for (const Case& c : cases) {
+        host.settings().brightness = c.brightness;
+        host.settings().themeColors[{true, 0}] = {1.0, c.background, c.background, c.background};
+        zel::pui::PNGImageIDs ids;
+        ids.ids[0] = ids.ids[5] = 120;
+        Button* button = place(Button::ButtonWithImages(Rect(0, 0, 20, 20), ids, nullptr));
+        button->setEnabled(false);
+        paint(button);
+        const win32::testing::Pixels pixels = win32::testing::snapshotPixels(view());
+        const RECT rect = controlRect(*button);
+        const std::uint32_t shown = pixels.at(rect.left + 10, rect.top + 10);
+        for (int shift : {0, 8, 16}) EXPECT_NEAR(int(shown >> shift & 0xFF), c.shown, 1) << c.background;
+        window->removeWidget(button);
+        placed_.pop_back();
+    }
 }
 
 TEST_F(ImageButtons, AButtonWithoutALoadablePictureStillPaintsItsRings) {
