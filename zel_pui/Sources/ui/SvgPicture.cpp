@@ -49,16 +49,17 @@ bool readSvgMarkup(std::uint16_t id, std::string& markup) {
 }
 
 bool makeHostWindow(SvgPictures& pictures) {
-    // One class name per run of the plug-in, so a reloaded module never meets an old class.
-    static const std::wstring className =
-        L"ZelSvgHost" + std::to_wstring(reinterpret_cast<std::uintptr_t>(&pictures)) + L"_" +
-        std::to_wstring(GetTickCount64());
+    // A class name of its own for each run of the plug-in: a class left registered by an
+    // earlier, unloaded run would point at code that is gone.
+    static unsigned runs = 0;
+    const std::wstring className = L"ZelSvgHost_" + std::to_wstring(reinterpret_cast<std::uintptr_t>(&pictures)) +
+                                   L"_" + std::to_wstring(GetTickCount64()) + L"_" + std::to_wstring(++runs);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = zel::aip::timerWindowProc;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = className.c_str();
-    if (RegisterClassExW(&wc) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+    if (RegisterClassExW(&wc) == 0) return false;
     const int width = static_cast<int>(pictures.renderSize.width);
     const int height = static_cast<int>(pictures.renderSize.height);
     HWND host = CreateWindowExW(0, className.c_str(), className.c_str(), 0, -width, -height, width, height,
