@@ -2,6 +2,7 @@
 
 #include "aip/PluginGlobals.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/ui/Button.h"
 #include "core/ui/Widget.h"
 #include "core/ui/detail/__IntWidgetData.h"
 #include "zel_pui/Sources/widgets/Widget.h"
@@ -14,6 +15,7 @@ namespace {
 // handle class does not exist. Each handle class adds its row here.
 Widget* emptyHandleFor(zel::pui::Widget& platform) {
     switch (platform.type()) {
+        case zel::pui::kButtonType: return new Button;
         default: return nullptr;
     }
 }

@@ -1,6 +1,7 @@
 // PNG pictures registered as this test program's own "PNGI" resources, each a square
-// whose colour carries its id, so a test can tell which picture a cursor shows; and the
-// active window whose screen scale the cursors follow.
+// whose colour carries its id, so a test can tell which picture a cursor shows; SVG markup
+// under the type names of SVG resources; and the active window whose screen scale the
+// cursors follow.
 #pragma once
 #include <windows.h>
 #include <win32/resources.h>
@@ -32,9 +33,14 @@ public:
 
     // An opaque square `size` pixels wide.
     void add(std::uint16_t id, int size) { addBytes(id, testpng::square(size, 0xFF000000u | id)); }
-    void addBytes(std::uint16_t id, std::string bytes) {
+    void addBytes(std::uint16_t id, std::string bytes) { addResource("PNGI", id, std::move(bytes)); }
+    // SVG markup under one of the type names resource tools give it ("SVG ", "SVG_", ...).
+    void addSvg(std::uint16_t id, std::string markup, const char* type = "SVG ") {
+        addResource(type, id, std::move(markup));
+    }
+    void addResource(const char* type, std::uint16_t id, std::string bytes) {
         bytes_.push_back(std::move(bytes));
-        table_.push_back({"PNGI", id, nullptr, reinterpret_cast<const unsigned char*>(bytes_.back().data()),
+        table_.push_back({type, id, nullptr, reinterpret_cast<const unsigned char*>(bytes_.back().data()),
                           bytes_.back().size()});
     }
     // Makes everything added so far readable.

@@ -1,11 +1,12 @@
 #include "zel_pui/Sources/PluginGlobals.h"
 
 #include "aip/PluginGlobals.h"
+#include "zel_pui/Sources/ui/SvgPicture.h"
 
 namespace zel::pui {
 
 PluginGlobals::PluginGlobals() = default;
-PluginGlobals::~PluginGlobals() = default;
+PluginGlobals::~PluginGlobals() { delete svgPictures; }
 
 PluginGlobals* uiGlobals() {
     zel::aip::PluginGlobals* root = zel::aip::PluginGlobals::existing();

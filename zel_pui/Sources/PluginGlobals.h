@@ -15,6 +15,7 @@ class BorderlessPanel;
 class ControlBar;
 class Panel;
 class Widget;
+struct SvgPictures;
 
 struct PluginGlobals {
     PluginGlobals();
@@ -44,6 +45,9 @@ struct PluginGlobals {
     Widget* lastValueChanging = nullptr;
     Widget* lastFocused = nullptr;
     Widget* lastBlurred = nullptr;
+
+    // The browser view, host window and bitmaps of SVG pictures; owned, made on first use.
+    SvgPictures* svgPictures = nullptr;
 };
 
 // The record when the implementation globals and their UI record exist, else null.

@@ -51,7 +51,7 @@ bool loadPNGResource(std::uint16_t id, CGdiPlusBitmapResource* holder) {
     if (!readPluginResource(kPNGResourceType, static_cast<std::int16_t>(id), bytes)) return false;
     holder->empty();
     if (!bytes.empty()) decodeInto(bytes, *holder);
-    return true;
+    return holder->bitmap != nullptr;
 }
 
 }  // namespace zel::pui

@@ -31,8 +31,8 @@ public:
 namespace zel::pui {
 
 // Reads the "PNGI" resource with this id and decodes it into the holder, replacing what
-// it held. False when the id is 0, there is no holder or no such resource; a resource
-// that does not decode leaves the holder empty and still gives true.
+// it held. False when the id is 0, there is no holder, no such resource, or the resource
+// does not decode (the holder is then left empty).
 bool loadPNGResource(std::uint16_t id, CGdiPlusBitmapResource* holder);
 
 }  // namespace zel::pui

@@ -36,6 +36,12 @@ public:
 
     // Written by the controls: set on their first mouse move, cleared when the mouse leaves.
     void setMouseInside(bool inside) { mouseInside_ = inside; }
+    // Written by the controls when the mouse enters: where it is (points) and which keys are down.
+    void setCurrentPoint(const zel::aip::Point& points, std::int32_t modifiers) {
+        currentPoint_ = points;
+        modifiers_ = modifiers;
+    }
+    zel::aip::Point currentPoint() const { return currentPoint_; }
 
 private:
     // Pixels to points with the scale of the widget's window (1 without one).

@@ -1,0 +1,16 @@
+// The platform records of a widget's picture ids and the public id classes, both ways:
+// twenty PNG ids in the order light, dark, light rollover, dark rollover; four SVG ids in
+// the order light, dark, light rollover, dark rollover. The hover flag is the caller's.
+#pragma once
+#include "core/ui/ImageIDs.h"
+#include "core/ui/SVGIDs.h"
+#include "zel_pui/Sources/widgets/ImageWidget.h"
+
+namespace zel::core {
+
+zel::pui::PNGImageIDs pngRecord(const ImageWithRolloverIDs& ids, std::uint8_t hoverHighlight);
+ImageWithRolloverIDs imageIDsOf(const zel::pui::PNGImageIDs& record);
+zel::pui::SVGImageIDs svgRecord(const SVGWithRolloverIDs& ids, std::uint8_t hoverHighlight);
+SVGWithRolloverIDs svgIDsOf(const zel::pui::SVGImageIDs& record);
+
+}  // namespace zel::core
