@@ -86,9 +86,14 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowNa
 
 BOOL CWnd::DestroyWindow() {
     if (m_hWnd == nullptr) return FALSE;
-    const BOOL destroyed = ::DestroyWindow(m_hWnd);
+    const HWND hwnd = m_hWnd;
+    // Through AfxWndProc, WM_NCDESTROY detaches the object and PostNcDestroy may delete
+    // it: then this object must not be touched after the window is gone.
+    const bool detachesItself =
+        reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) == &AfxWndProc;
+    const BOOL destroyed = ::DestroyWindow(hwnd);
     // A window attached without AfxWndProc gives no WM_NCDESTROY to detach it.
-    if (m_hWnd != nullptr && !IsWindow(m_hWnd)) Detach();
+    if (!detachesItself && !IsWindow(hwnd)) Detach();
     return destroyed;
 }
 

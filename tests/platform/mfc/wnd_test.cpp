@@ -153,4 +153,26 @@ TEST_F(WndTest, DeletionFromInsideOwnMessageWaitsForTheOutermostDispatch) {
     EXPECT_TRUE(deleted);
 }
 
+// Deletes itself once its window is gone, as dialogs and views do.
+class DeletesAfterNcDestroy : public CWnd {
+public:
+    explicit DeletesAfterNcDestroy(bool* deleted) : deleted_(deleted) {}
+    ~DeletesAfterNcDestroy() override { *deleted_ = true; }
+    void PostNcDestroy() override { DeleteAfterDispatch(); }
+
+private:
+    bool* deleted_;
+};
+
+TEST_F(WndTest, DestroyingAWindowWhoseObjectDeletesItselfTouchesNothingAfterwards) {
+    bool deleted = false;
+    auto* wnd = new DeletesAfterNcDestroy(&deleted);
+    ASSERT_TRUE(wnd->CreateEx(0, nullptr, L"", WS_POPUP, CRect(0, 0, 20, 20), nullptr, 0));
+    const HWND h = wnd->m_hWnd;
+    EXPECT_TRUE(wnd->DestroyWindow());  // AddressSanitizer reports any read of the object here
+    EXPECT_TRUE(deleted);
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(CWnd::FromHandlePermanent(h), nullptr);
+}
+
 }  // namespace

@@ -104,7 +104,7 @@ FloatingDialog::~FloatingDialog() {
     delete deactivateCallback_;
     delete window_;
     // The dialog object deletes itself with its window; it is not touched afterwards.
-    if (dialog_ != nullptr) ::DestroyWindow(dialog_->GetSafeHwnd());
+    if (dialog_ != nullptr) dialog_->DestroyWindow();
     font_.DeleteObject();
 }
 
