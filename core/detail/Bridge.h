@@ -92,6 +92,7 @@ class TextCharStyleSet;
 class TextParaStyleSet;
 class TextTabStop;
 class TextTabStopSet;
+class Tool;
 class TransformMatrix;
 namespace ai {
 class Array;
@@ -166,5 +167,6 @@ Font wrapFont(zel::aip::Font* record);
 // Hit testing and tools: a hit data owns a copy of the implementation's; a tool shares the
 // record registered for its host handle, and is empty without one.
 HitData wrapHitData(const zel::aip::HitData& impl);
+Tool wrapTool(AIToolHandle handle);
 
 }  // namespace zel::core
