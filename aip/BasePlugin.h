@@ -78,6 +78,10 @@ public:
     virtual void menuGo() {}
     virtual void menuUpdate() {}
     virtual BaseTool* currentTool() const { return currentTool_; }
+    // A tool going away stops being the current one.
+    void forgetTool(const BaseTool* tool) {
+        if (currentTool_ == tool) currentTool_ = nullptr;
+    }
     // Takes back the changes of the current step (the host's undo of the step so far).
     virtual AIErr undoChanges();
 

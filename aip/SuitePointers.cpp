@@ -28,6 +28,7 @@
 #include <sdk/ai_cursor_snap.h>
 #include <sdk/ai_data_filter.h>
 #include <sdk/ai_annotator.h>
+#include <sdk/ai_tool.h>
 #include <sdk/ai_shape_construction.h>
 #include <sdk/ai_document_view.h>
 #include <sdk/ai_plugin.h>
@@ -105,6 +106,7 @@
     X(AIDataFilterSuite, sAIDataFilter) \
     X(AIDocumentViewSuite, sAIDocumentView) \
     X(AIAnnotatorSuite, sAIAnnotator) \
+    X(AIToolSuite, sAITool) \
     X(AIAnnotatorDrawerSuite, sAIAnnotatorDrawer) \
     X(AIArtboardRangeSuite, sAIArtboardRange) \
     X(AIPluginSuite, sAIPlugin) \

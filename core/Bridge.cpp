@@ -1,6 +1,8 @@
 #include "core/art/Pattern.h"
 #include "core/art/Symbol.h"
 #include "core/color/Gradient.h"
+#include "core/art/HitData.h"
+#include "core/events/Tool.h"
 #include "core/detail/Bridge.h"
 
 #include "aip/color/ArtColor.h"
@@ -99,5 +101,8 @@ Symbol wrapSymbol(zel::aip::Symbol** impl) { return Symbol(impl); }
 
 Artboard wrapArtboard(zel::aip::Artboard** impl) { return Artboard(impl); }
 Font wrapFont(zel::aip::Font* record) { return Font(record); }
+
+HitData wrapHitData(const zel::aip::HitData& impl) { return HitData(impl); }
+Tool wrapTool(AIToolHandle handle) { return Tool(handle); }
 
 }  // namespace zel::core

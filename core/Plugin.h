@@ -19,6 +19,7 @@ struct __IntDispatcherHolder;
 struct __IntPluginData;
 class ModalDialog;
 class MenuItem;
+class Tool;
 
 // A getter returning the stored clone (kept by the plug-in) and a setter storing a clone.
 #define ZEL_PLUGIN_CALLBACK(getter, setter) \
@@ -50,6 +51,8 @@ public:
     virtual void setOptions(std::int32_t options);
     // Null once the shutdown phase has deleted the dispatcher.
     virtual __IntDispatcherHolder* dispatcher() const;
+    // The tool the host selected last, an empty tool when none is; the plug-in keeps it.
+    virtual Tool* currentTool() const;
     virtual void undoChanges();
     // Kinds 10, 20 and 30; false, without asking the host, for any other.
     virtual bool setUndoKind(std::int32_t kind);

@@ -52,6 +52,7 @@ ZEL_PLUGIN_TOOL_CALLBACKS(EditOptions)
 
 ModalDialog* Plugin::aboutDialog() const { return layer() ? layer()->aboutDialog : nullptr; }
 ModalDialog* Plugin::preferencesDialog() const { return layer() ? layer()->preferencesDialog : nullptr; }
+Tool* Plugin::currentTool() const { return layer() ? layer()->currentTool : nullptr; }
 MenuItem* Plugin::aboutMenuItem() const { return layer() ? layer()->aboutMenuItem : nullptr; }
 MenuItem* Plugin::preferencesMenuItem() const { return layer() ? layer()->preferencesMenuItem : nullptr; }
 

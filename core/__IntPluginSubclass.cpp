@@ -8,6 +8,9 @@
 #include "core/menus/MenuItem.h"
 #include "core/detail/ProcessState.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/detail/Bridge.h"
+#include "core/events/Tool.h"
+#include "core/events/detail/__IntToolSubclass.h"
 #include "core/ui/ModalDialog.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 
@@ -81,6 +84,7 @@ __IntPluginSubclass::__IntPluginSubclass(SPPluginRef pluginRef, const std::strin
         if (coreBlock.block == nullptr) coreBlock.block = new PluginGlobals;
         root->uiRecord->core = coreBlock.block;
     }
+    currentTool = new Tool();
     connectToHost();
 }
 
@@ -98,6 +102,7 @@ __IntPluginSubclass::~__IntPluginSubclass() {
     deleteOwned(menuGoCallback);
     deleteOwned(menuUpdateCallback);
     for (Callback*& callback : toolCallbacks) deleteOwned(callback);
+    deleteOwned(currentTool);
 }
 
 __IntPluginSubclass* __IntPluginSubclass::instance() {
@@ -142,16 +147,31 @@ void __IntPluginSubclass::runAround(ToolEvent event, LowerHandling lower) {
     runCallback(toolCallback(event, true));
 }
 
+void __IntPluginSubclass::runCurrentToolCallback(ToolEvent event) {
+    if (currentTool != nullptr && currentTool->impl() != nullptr) currentTool->impl()->runCallback(event);
+}
+
 void __IntPluginSubclass::toolSelect() {
-    runAround(ToolEvent::Select, [this] { zel::pui::BasePlugin::toolSelect(); });
+    runAround(ToolEvent::Select, [this] {
+        zel::pui::BasePlugin::toolSelect();
+        // Only the framework's own tools have a record a public tool can share.
+        auto* selected = dynamic_cast<__IntToolSubclass*>(zel::aip::BasePlugin::currentTool());
+        if (selected == nullptr || currentTool == nullptr) return;
+        *currentTool = wrapTool(selected->handle());
+        runCurrentToolCallback(ToolEvent::Select);
+    });
 }
 
 void __IntPluginSubclass::toolDeselect() {
-    runAround(ToolEvent::Deselect, [this] { zel::pui::BasePlugin::toolDeselect(); });
+    runAround(ToolEvent::Deselect, [this] {
+        zel::pui::BasePlugin::toolDeselect();
+        runCurrentToolCallback(ToolEvent::Deselect);
+        if (currentTool != nullptr) *currentTool = Tool();
+    });
 }
 
 void __IntPluginSubclass::toolReselect() {
-    runAround(ToolEvent::Reselect, [] {});
+    runAround(ToolEvent::Reselect, [this] { runCurrentToolCallback(ToolEvent::Reselect); });
 }
 
 void __IntPluginSubclass::toolMouseUp() {

@@ -1,6 +1,6 @@
 // The implementation tool: what the host layer passes a selected tool's events to. Tools
-// are kept in the implementation globals' tool map under their host handle; nothing in
-// this system fills that map, so the handlers work without one.
+// are kept in the implementation globals' tool map under their host handle (the
+// framework's own tools enter it when they register); the handlers work without one.
 #pragma once
 
 namespace zel::aip {

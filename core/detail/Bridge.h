@@ -25,6 +25,7 @@ class Bezier;
 class Color;
 class DocumentView;
 class Gradient;
+class HitData;
 class Font;
 class Layer;
 class Pattern;
@@ -69,6 +70,7 @@ class Bezier;
 class Color;
 class DocumentView;
 class Gradient;
+class HitData;
 class MenuGroup;
 class Pattern;
 class Symbol;
@@ -90,6 +92,7 @@ class TextCharStyleSet;
 class TextParaStyleSet;
 class TextTabStop;
 class TextTabStopSet;
+class Tool;
 class TransformMatrix;
 namespace ai {
 class Array;
@@ -160,5 +163,10 @@ Symbol wrapSymbol(zel::aip::Symbol** impl);
 Artboard wrapArtboard(zel::aip::Artboard** impl);
 // One more use of the font record of the record's key; the caller keeps its own.
 Font wrapFont(zel::aip::Font* record);
+
+// Hit testing and tools: a hit data owns a copy of the implementation's; a tool shares the
+// record registered for its host handle, and is empty without one.
+HitData wrapHitData(const zel::aip::HitData& impl);
+Tool wrapTool(AIToolHandle handle);
 
 }  // namespace zel::core

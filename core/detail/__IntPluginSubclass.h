@@ -11,6 +11,7 @@
 
 #include "aip/geo/ArtboardPoint.h"
 #include "core/Callback.h"
+#include "core/events/detail/ToolEvent.h"
 #include "zel_pui/Sources/BasePlugin.h"
 
 namespace zel::aip { class CurrentDocument; }
@@ -21,11 +22,7 @@ namespace zel::core {
 class ModalDialog;
 class MenuItem;
 class Plugin;
-
-// The ten tool events; each has a before- and an after-callback.
-enum class ToolEvent { Select, Reselect, Deselect, TrackCursor, MouseDown, MouseDrag, MouseUp,
-                       DecreaseDiameter, IncreaseDiameter, EditOptions };
-constexpr int kToolEventCount = 10;
+class Tool;
 
 class __IntPluginSubclass : public zel::pui::BasePlugin {
 public:
@@ -94,6 +91,8 @@ public:
     Callback* menuGoCallback = nullptr;
     Callback* menuUpdateCallback = nullptr;
     Callback* toolCallbacks[2 * kToolEventCount] = {};
+    // The tool the host selected last; an empty tool when none is.
+    Tool* currentTool = nullptr;
 
 private:
     friend class Plugin;
@@ -101,6 +100,8 @@ private:
     // The before-callback, the lower layers' handling, the after-callback.
     template <class LowerHandling>
     void runAround(ToolEvent event, LowerHandling lower);
+    // The current tool's own callback of the event, when it is one of the framework's tools.
+    void runCurrentToolCallback(ToolEvent event);
 
     bool startingUp = false;
     bool startedUp = false;

@@ -13,6 +13,7 @@
 #include "core/document/DocumentView.h"
 #include "core/events/Annotator.h"
 #include "core/events/Notification.h"
+#include "core/events/Tool.h"
 #include "core/files/FileFormat.h"
 #include "core/events/detail/__IntMsgData.h"
 
@@ -188,7 +189,8 @@ namespace {
 
 struct __IntToolMsgData : __IntMsgData {
     using __IntMsgData::__IntMsgData;
-    AIToolHandle tool = nullptr;
+    ~__IntToolMsgData() override { delete tool; }
+    Tool* tool = nullptr;
     ArtboardPoint cursor;
     double pressure = 0.5;
     double stylusWheel = 0.5;
@@ -205,12 +207,12 @@ Angle degreesOrZero(std::int16_t degrees) { return degrees != 0 ? Angle(degrees,
 
 }  // namespace
 
-ToolMessage::ToolMessage(AIToolHandle tool, MessageType code, void* record)
+ToolMessage::ToolMessage(const Tool& tool, MessageType code, void* record)
     : Message(new __IntToolMsgData(code, record), inSteps(code, ToolEditOptionsMessageType, ToolAlternateSelectionToolDeActivateMessageType)) {
     if (!valid()) return;
     auto& data = own<__IntToolMsgData>();
     const auto& host = *static_cast<const AIToolMessage*>(record);
-    data.tool = tool;
+    data.tool = new Tool(tool);
     data.cursor = ArtboardPoint(host.cursor.h, -host.cursor.v);
     data.pressure = unitPressure(host.pressure);
     data.stylusWheel = unitPressure(host.stylusWheel);
@@ -223,7 +225,7 @@ ToolMessage::ToolMessage(AIToolHandle tool, MessageType code, void* record)
     }
 }
 
-AIToolHandle ToolMessage::tool() const { return own<__IntToolMsgData>().tool; }
+const Tool* ToolMessage::tool() const { return own<__IntToolMsgData>().tool; }
 ArtboardPoint ToolMessage::cursor() const { return own<__IntToolMsgData>().cursor; }
 double ToolMessage::pressure() const { return own<__IntToolMsgData>().pressure; }
 double ToolMessage::stylusWheel() const { return own<__IntToolMsgData>().stylusWheel; }

@@ -17,6 +17,7 @@
 namespace zel::core {
 
 class Annotator;
+class Tool;
 class DocumentView;
 class FileFormat;
 class MenuItem;
@@ -149,8 +150,9 @@ public:
 
 class ToolMessage : public Message {
 public:
-    ToolMessage(ToolHandle tool, MessageType code, void* record);
-    ToolHandle tool() const;
+    ToolMessage(const Tool& tool, MessageType code, void* record);
+    // The tool of a valid message, else null.
+    const Tool* tool() const;
     ArtboardPoint cursor() const;
     double pressure() const;
     double stylusWheel() const;

@@ -14,6 +14,7 @@
 #include "core/events/Message.h"
 #include "core/events/MenuMessage.h"
 #include "core/events/Timer.h"
+#include "core/events/Tool.h"
 #include "core/utils/ScopeExit.h"
 
 namespace zel::core {
@@ -133,7 +134,7 @@ Message* __IntDispatcherData::buildMessage(MessageType code, void* record) {
         }
         return nullptr;
     }
-    if (isToolCode(code)) return new ToolMessage(handleAt<AIToolHandle>(record), code, record);
+    if (isToolCode(code)) return new ToolMessage(Tool(handleAt<AIToolHandle>(record)), code, record);
     if (message_codes::toolbox(code)) return new ToolboxMessage(code, record);
     if (message_codes::transformAgain(code)) return new TransformAgainMessage(code, record);
     if (message_codes::workspace(code)) return new WorkspaceMessage(code, record);
@@ -195,7 +196,7 @@ std::int32_t __IntDispatcherData::dispatch(MessageType code, void* record) {
     }
     if (isToolCode(code)) {
         delete lastToolMessage_;
-        lastToolMessage_ = new ToolMessage(handleAt<AIToolHandle>(record), code, record);
+        lastToolMessage_ = new ToolMessage(Tool(handleAt<AIToolHandle>(record)), code, record);
     }
     if (notification) {
         level.setNotifierType(notifierTypeOf(record));

@@ -16,6 +16,8 @@
 #include <aihost/utf.h>
 
 #include "paints.h"
+#include "text/features_values.h"
+#include "text/text_layout.h"
 
 namespace aihost {
 
@@ -23,8 +25,9 @@ namespace {
 
 // Around the art when the document has no artboard to be the page.
 constexpr AIReal kMargin = 36;
-// Text has no layout yet: a frame shows as a box of this size, its anchor the lower left,
-// and its first line inside it, cut at the box, in a plain face of one size and colour.
+// An area frame shows as a box of this size, its anchor the lower left, and its first line
+// inside it, cut at the box, in a plain face of one size and colour. Point text is drawn
+// as the host lays it out, each character in its font, size and fill colour.
 constexpr AIReal kTextBoxWidth = 100;
 constexpr AIReal kTextBoxHeight = 20;
 constexpr double kTextSize = 10;
@@ -39,13 +42,35 @@ constexpr double kTextDashes[] = {3, 2};
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 using Face = std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)>;
-// What drawing a document looks up: the text each frame shows of its story, the face it is
-// drawn in, and the document whose resources paint names.
+// Character and paint attributes of the text engine's features (see sdk/ate_feature_list.h).
+constexpr std::int32_t kFontAttribute = 5;
+constexpr std::int32_t kFillColorAttribute = 59;
+
+Face findFace(const char* name);
+
+// What drawing a document looks up: the text each frame shows of its story, the plain face
+// and the faces of the fonts text names (found on first use), and the document whose
+// resources paint names.
 struct Drawing {
     const DocumentSpec& document;
     std::map<const ArtSpec*, std::u16string> shown;
     cairo_font_face_t* face = nullptr;
+    mutable std::map<std::string, Face> faces;
+    cairo_font_face_t* faceNamed(const std::string& name) const {
+        auto it = faces.find(name);
+        if (it == faces.end()) it = faces.emplace(name, findFace(name.c_str())).first;
+        return it->second ? it->second.get() : face;
+    }
 };
+
+bool isPointText(const TextFrame& frame) { return frame.kind == FrameKind::Point; }
+
+text_layout::Layout pointLayout(const TextFrame& frame, const std::u16string& text) {
+    // The frame's character records belong to its text only when it shows its whole story.
+    static const std::vector<TextCharacter> none;
+    const bool own = text.size() == frame.story.characters.size();
+    return text_layout::layout(frame.anchor, text, own ? frame.story.characters : none);
+}
 
 // Grows a rectangle (top above bottom) to hold a point.
 struct Extent {
@@ -66,6 +91,7 @@ struct Extent {
 };
 
 AIRealRect textBox(const TextFrame& frame) {
+    if (isPointText(frame) && !frame.story.text.empty()) return pointLayout(frame, frame.story.text).bounds;
     return {frame.anchor.h, frame.anchor.v + kTextBoxHeight, frame.anchor.h + kTextBoxWidth, frame.anchor.v};
 }
 
@@ -166,10 +192,10 @@ std::string firstLine(const std::u16string& text) {
 // The plain face's file as fontconfig chooses it, asked under a configuration of our own
 // that is destroyed afterwards, so none of fontconfig's memory stays behind. Null when the
 // machine has no font.
-Face plainFace() {
+Face findFace(const char* name) {
     Face face(nullptr, &cairo_font_face_destroy);
     FcConfig* config = FcInitLoadConfigAndFonts();
-    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(kTextFace));
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(name));
     if (!config || !wanted) {
         if (wanted) FcPatternDestroy(wanted);
         if (config) FcConfigDestroy(config);
@@ -195,6 +221,56 @@ Face plainFace() {
     return face;
 }
 
+Face plainFace() { return findFace(kTextFace); }
+
+// A text fill colour as RGB; black when the character has none the picture can show.
+void setTextColor(cairo_t* cr, const TextCharacter* character) {
+    double r = 0, g = 0, b = 0;
+    const auto* values = character ? &character->features.values : nullptr;
+    const auto it = values ? values->find(kFillColorAttribute) : decltype(values->end()){};
+    if (values && it != values->end()) {
+        const AIColor color = features::decodePaint(it->second);
+        if (color.kind == kThreeColor) {
+            r = color.c.rgb.red, g = color.c.rgb.green, b = color.c.rgb.blue;
+        } else if (color.kind == kGrayColor) {
+            r = g = b = 1 - color.c.g.gray;
+        } else if (color.kind == kFourColor) {
+            const double k = 1 - color.c.f.black;
+            r = (1 - color.c.f.cyan) * k, g = (1 - color.c.f.magenta) * k, b = (1 - color.c.f.yellow) * k;
+        }
+    }
+    cairo_set_source_rgb(cr, r, g, b);
+}
+
+// Each character of a point frame's lines where the host's layout puts it, in its font,
+// size and fill colour; glyphs are drawn upright although the page's +v is up.
+void drawPointText(cairo_t* cr, const TextFrame& frame, const std::u16string& text, const Drawing& drawing) {
+    const text_layout::Layout layout = pointLayout(frame, text);
+    const bool own = text.size() == frame.story.characters.size();
+    for (const text_layout::Glyph& glyph : layout.glyphs) {
+        const char16_t unit = text[glyph.unit];
+        if (!glyph.outlined) continue;
+        const bool pair = unit >= 0xD800 && unit <= 0xDBFF && glyph.unit + 1 < text.size();
+        const std::string character = utf::utf16ToUtf8(text.substr(glyph.unit, pair ? 2 : 1));
+        const TextCharacter* features = own ? &frame.story.characters[glyph.unit] : nullptr;
+        std::string font;
+        if (features) {
+            const auto it = features->features.values.find(kFontAttribute);
+            if (it != features->features.values.end()) font = it->second;
+        }
+        cairo_font_face_t* face = font.empty() ? drawing.face : drawing.faceNamed(font);
+        if (!face) continue;
+        cairo_set_font_face(cr, face);
+        cairo_matrix_t upright;
+        cairo_matrix_init_scale(&upright, glyph.size, -glyph.size);
+        cairo_set_font_matrix(cr, &upright);
+        setTextColor(cr, features);
+        // The baseline lies a quarter of the size above the glyph box's bottom.
+        cairo_move_to(cr, glyph.box.left, glyph.box.bottom + glyph.size / 4);
+        cairo_show_text(cr, character.c_str());
+    }
+}
+
 // The frame's first line in black inside its box; glyphs are drawn upright although the
 // page's coordinates have up as +v.
 void drawFrameText(cairo_t* cr, const AIRealRect& box, const std::u16string& text, cairo_font_face_t* face) {
@@ -214,8 +290,15 @@ void drawFrameText(cairo_t* cr, const AIRealRect& box, const std::u16string& tex
 }
 
 void drawTextFrame(cairo_t* cr, const ArtSpec& art, const Drawing& drawing) {
-    const AIRealRect box = textBox(art.properties.frame);
-    if (const auto it = drawing.shown.find(&art); it != drawing.shown.end()) drawFrameText(cr, box, it->second, drawing.face);
+    const TextFrame& frame = art.properties.frame;
+    const AIRealRect box = textBox(frame);
+    if (const auto it = drawing.shown.find(&art); it != drawing.shown.end()) {
+        if (isPointText(frame)) {
+            drawPointText(cr, frame, it->second, drawing);
+        } else {
+            drawFrameText(cr, box, it->second, drawing.face);
+        }
+    }
     rectangle(cr, box);
     outline(cr, kTextDashes, static_cast<int>(std::size(kTextDashes)));
 }

@@ -1,6 +1,7 @@
 // Pictures of documents: the sample drawn to PNG is read back pixel by pixel (page, styled
-// path, placed box, hidden layers), to SVG as a picture of paths, and a file name of no
-// picture format or a file that cannot be written is refused.
+// path, placed box, hidden layers, point text in its colour, lines and justification), to
+// SVG as a picture of paths, and a file name of no picture format or a file that cannot be
+// written is refused.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -213,4 +214,56 @@ TEST_F(RenderTest, ResourcePaintShowsItsColourOrItsDocumentedStandIn) {
         EXPECT_NEAR(got.green, cases[i].shown.green, 1);
         EXPECT_NEAR(got.blue, cases[i].shown.blue, 1);
     }
+}
+
+namespace {
+
+// A point text frame of 40 pt characters filled in the text engine's stored form of an RGB
+// paint ("5 <red> <green> <blue>"), justified by the host's code (0 left, 1 right, 2 centre).
+aihost::ArtSpec pointText(const std::u16string& text, AIRealPoint anchor, const std::string& fill, int justification) {
+    aihost::ArtSpec art;
+    art.properties.type = aihost::ArtType::TextFrame;
+    aihost::TextFrame& frame = art.properties.frame;
+    frame.anchor = anchor;
+    frame.story.text = text;
+    aihost::TextCharacter character;
+    character.features.values[6] = "40";    // size
+    character.features.values[59] = fill;   // fill colour
+    character.paragraph.values[5] = std::to_string(justification);
+    frame.story.characters.assign(text.size(), character);
+    return art;
+}
+
+}  // namespace
+
+// Glyphs of 40 pt advance 20 and rise 30 above the baseline: a full block inks its box's
+// middle (and a little beyond its right edge). Right-justified text ends at the anchor,
+// left-justified text starts there, centred text straddles it.
+TEST_F(RenderTest, PointTextIsDrawnInItsColourWhereItsJustificationPutsIt) {
+    const struct {
+        const char* what;
+        int justification;
+        double inkH, blankH;
+    } cases[] = {{"right", 1, 290, 335}, {"left", 0, 310, 275}, {"centre", 2, 300, 335}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer("Artwork").art.clear();
+        DocumentSpec document = sample;
+        document.layers.front().art.push_back(pointText(u"\u2588", {300, 620}, "5 1 0 0", c.justification));
+        const Picture picture = render(document, std::string("text-") + c.what + ".png");
+        ASSERT_TRUE(picture.ok());
+        EXPECT_EQ(picture.at(c.inkH, 630), (Rgb{255, 0, 0}));
+        EXPECT_EQ(picture.at(c.blankH, 630), kWhite);
+    }
+}
+
+TEST_F(RenderTest, EachLineOfPointTextIsDrawnOneLinePitchBelowTheLast) {
+    layer("Artwork").art.clear();
+    sample.layers.front().art.push_back(pointText(u"\u2588\r\u2588", {300, 620}, "5 0 0 1", 0));
+    const Picture picture = render(sample, "text-lines.png");
+    ASSERT_TRUE(picture.ok());
+    EXPECT_EQ(picture.at(310, 630), (Rgb{0, 0, 255}));
+    EXPECT_EQ(picture.at(310, 630 - 48), (Rgb{0, 0, 255}));  // 1.2 × 40 below
+    EXPECT_EQ(picture.at(340, 630 - 48), kWhite);
+    EXPECT_EQ(picture.at(310, 540), kWhite);  // below the second line
 }

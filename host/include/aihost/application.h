@@ -326,6 +326,12 @@ public:
     // the current document's view, without a drawer: its annotations must be drawn anew.
     // Nothing without a document.
     SPErr invalidateAnnotations();
+    // The user clicks a tool in the palette (see aihost/tools.h): ("AI Tool", "AI Deselect")
+    // to the plug-in of the tool selected so far, then ("AI Tool", "AI Select") to the new
+    // one's; ("AI Tool", "AI Reselect") when it is already selected. An unknown tool:
+    // std::invalid_argument. deselectTool leaves no tool selected.
+    SPErr selectTool(AIToolHandle tool);
+    SPErr deselectTool();
 
     // Documents. The new document becomes the current one. Unknown documents or artboard
     // indices: std::invalid_argument.
@@ -396,6 +402,8 @@ private:
     bool reachable(SPPluginRef plugin);
     // ("AI Annotation", "AI Draw" or "AI Invalidate") to every active annotator.
     SPErr sendAnnotations(bool draw);
+    // ("AI Tool", selector) to the tool's plug-in, with an event-less tool record.
+    SPErr sendToolMessage(AIToolHandle tool, const char* selector);
     // Sends ("AI Timer", "AI Go") for every timer due on the clock.
     void deliverDueTimers();
     // Lets time pass on the manual clock, running the Windows message loop as timers fall due.

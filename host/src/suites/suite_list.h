@@ -27,6 +27,7 @@ AIHOST_SUITE(pluginGroupSuite)        // "AI Plugin Group Suite" 6
 AIHOST_SUITE(documentViewSuite)       // "AI Document View Suite" 16
 AIHOST_SUITE(annotatorSuite)          // "AI Annotator Suite" 6
 AIHOST_SUITE(annotatorDrawerSuite)    // "AI Annotator Drawer Suite" 9
+AIHOST_SUITE(toolSuite)               // "AI Tool Suite" 18
 AIHOST_SUITE(cursorSnapSuite)         // "AI Cursor Snap Suite" 16
 AIHOST_SUITE(artSuite)                // "AI Art Suite" 21
 AIHOST_SUITE(blendStyleSuite)         // "AI Blend Style Suite" 5

@@ -1,5 +1,6 @@
-// Text frames in pictures: each frame shows its first line of the text it holds inside its
-// box, cut at the box; a chain's frames show their own parts and overflow is not drawn.
+// Text frames in pictures: a point frame shows every line of its text where the layout puts
+// it, uncut; an area frame shows its first line inside its box, cut at the box; a chain's
+// frames show their own parts and overflow is not drawn.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -77,10 +78,12 @@ TEST(TextRenderTest, FramesShowTheFirstLineOfTheirOwnTextInsideTheirBox) {
         const int ink = inkIn(picture.get(), 101, row.v + 1, 199, row.v + 19);
         EXPECT_EQ(ink > 0, row.inked) << row.what << ": " << ink;
     }
-    // Cut at the box: nothing right of it, nor above or below the line.
-    EXPECT_EQ(inkIn(picture.get(), 201, 450, 400, 470), 0);
+    // Point text is not cut: the long line runs on to the right (40 characters of 6), nothing
+    // lies above it, and after an empty first line the text is one line pitch (14.4) lower.
+    EXPECT_GT(inkIn(picture.get(), 201, 450, 340, 470), 0);
+    EXPECT_EQ(inkIn(picture.get(), 350, 440, 400, 470), 0);  // the last glyph is wider than its advance
     EXPECT_EQ(inkIn(picture.get(), 100, 471, 200, 500), 0);
-    EXPECT_EQ(inkIn(picture.get(), 100, 380, 200, 399), 0);
+    EXPECT_GT(inkIn(picture.get(), 100, 380, 200, 399), 0);
 }
 
 }  // namespace

@@ -56,3 +56,27 @@ static_assert(offsetof(AIToolMessage, tilt) == 74);
 static_assert(offsetof(AIToolMessage, bearing) == 76);
 static_assert(offsetof(AIToolMessage, rotation) == 78);
 static_assert(sizeof(AIToolMessage) == 104);
+
+// "AI Tool Suite": a plug-in's tools in the host's tool palette, their options and the
+// selected tool. The version, the positions and the argument lists are ours.
+constexpr const char* kAIToolSuite = "AI Tool Suite";
+constexpr std::int32_t kAIToolSuiteVersion = 18;
+
+struct AIToolSuite {
+    // 1st: registers a tool of the plug-in under a unique name, with its title and tooltip
+    // (UTF-8); the host sends the tool's ("AI Tool", selector) messages to the plug-in.
+    AIErr (*AddTool)(SPPluginRef self, const char* name, const char* title, const char* tooltip, AIToolHandle* tool);
+    // 2nd, 3rd: the tool's option bits.
+    AIErr (*GetToolOptions)(AIToolHandle tool, ASInt32* options);
+    AIErr (*SetToolOptions)(AIToolHandle tool, ASInt32 options);
+    // 4th, 5th: the tool the user works with; null when none is selected.
+    AIErr (*GetSelectedTool)(AIToolHandle* tool);
+    AIErr (*SetSelectedTool)(AIToolHandle tool);
+};
+static_assert(offsetof(AIToolSuite, AddTool) == 0 * sizeof(void*));
+static_assert(offsetof(AIToolSuite, GetToolOptions) == 1 * sizeof(void*));
+static_assert(offsetof(AIToolSuite, SetToolOptions) == 2 * sizeof(void*));
+static_assert(offsetof(AIToolSuite, GetSelectedTool) == 3 * sizeof(void*));
+static_assert(offsetof(AIToolSuite, SetSelectedTool) == 4 * sizeof(void*));
+
+extern AIToolSuite* sAITool;
