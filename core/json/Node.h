@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/NodePool.h"
+
 namespace zel::json {
 
 // Bit values: tests may combine them into masks.
@@ -28,9 +30,11 @@ enum NodeType : std::uint32_t {
 class Node {
 public:
     // Members in plain byte order of their keys (bytes as unsigned values, a proper prefix
-    // first), which std::string's comparison gives.
-    using Members = std::map<std::string, Node*>;
-    using Elements = std::vector<Node*>;
+    // first), which std::string's comparison gives. Entries and short lists come from the
+    // node pool, as the nodes do.
+    using Members = std::map<std::string, Node*, std::less<std::string>,
+                             detail::PoolAllocator<std::pair<const std::string, Node*>>>;
+    using Elements = std::vector<Node*, detail::PoolAllocator<Node*>>;
 
     // Count 1, no parent, every value zero or empty; the type code is stored as given.
     Node(std::uint32_t type, const std::string& key);
