@@ -79,13 +79,43 @@ private:
     bool pretty_;
 };
 
-// Room for a few bytes per child of the outermost container, so that a large text grows
-// through fewer copies; finding the exact size would cost a walk of the whole tree.
-std::size_t roomFor(const Node& node) {
+// Room for a few bytes per child of the outermost container, so that a large compact text
+// grows through fewer copies; finding its exact size would cost a walk of the whole tree.
+std::size_t compactRoomFor(const Node& node) {
     constexpr std::size_t kBytesPerChild = 16;
     if (const Node::Elements* elements = node.elements()) return elements->size() * kBytesPerChild;
     if (const Node::Members* members = node.members()) return members->size() * kBytesPerChild;
     return 0;
+}
+
+// The pretty layout's size for `node` at `depth`, short only by escapes and by numbers
+// longer than a typical one. Its indentation grows with the square of the depth, so a deep
+// tree would otherwise be copied many times as the text grows; the walk touches no text.
+std::size_t prettyRoomFor(const Node& node, std::size_t depth) {
+    constexpr std::size_t kNumberBytes = 24;
+    const std::size_t childLineBytes = 1 + 2 + depth + 1;  // the comma, CR LF and the tabs
+    switch (node.type()) {
+    case Null: return 4;
+    case Bool: return 5;
+    case Number: return kNumberBytes;
+    case String: return node.text().size() + 2;
+    case Array:
+    case Object: {
+        // The opening and closing lines with their brackets, then a line per child.
+        std::size_t bytes = 2 * (2 + depth + 1);
+        if (const Node::Elements* elements = node.elements()) {
+            for (const Node* element : *elements) {
+                bytes += childLineBytes + (element != nullptr ? prettyRoomFor(*element, depth + 1) : 0);
+            }
+        } else {
+            for (const auto& [key, member] : *node.members()) {
+                if (member != nullptr) bytes += childLineBytes + key.size() + 3 + prettyRoomFor(*member, depth + 1);
+            }
+        }
+        return bytes;
+    }
+    default: return 0;
+    }
 }
 
 }  // namespace
@@ -93,7 +123,7 @@ std::size_t roomFor(const Node& node) {
 std::string write(const Node* node, int pretty, std::uint32_t depth) {
     std::string out;
     if (node == nullptr) return out;
-    out.reserve(roomFor(*node));
+    out.reserve(pretty != 0 ? prettyRoomFor(*node, depth) : compactRoomFor(*node));
     Writer(out, pretty != 0).write(*node, depth);
     return out;
 }

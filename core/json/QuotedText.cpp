@@ -11,7 +11,7 @@ void appendQuoted(std::string& out, std::string_view text) {
         std::size_t run = stop;
         while (run > done && text[run - 1] == '\\') --run;
         out.append(text.data() + done, stop - done);
-        out.append(stop - run, '\\');  // the run before the quote, doubled
+        if (stop > run) out.append(stop - run, '\\');  // the run before the quote, doubled
         if (quote == std::string_view::npos) break;
         out.append("\\\"");
         done = quote + 1;
