@@ -162,8 +162,6 @@ std::string Node::valueAsString() const {
     }
 }
 
-const Node::Elements* Node::elements() const { return type_ == Array ? elements_ : nullptr; }
-
 std::uint32_t Node::elementCount() const {
     return type_ == Array ? static_cast<std::uint32_t>(elements_->size()) : 0;
 }
@@ -203,8 +201,6 @@ bool Node::removeElement(std::uint32_t index) {
     }
     return true;
 }
-
-const Node::Members* Node::members() const { return type_ == Object ? members_ : nullptr; }
 
 Node* Node::member(const std::string& key) const {
     if (type_ != Object) return nullptr;

@@ -86,7 +86,7 @@ public:
     std::string valueAsString() const;
 
     // Lent, not retained; null when not an array.
-    const Elements* elements() const;
+    const Elements* elements() const { return type_ == Array ? elements_ : nullptr; }
     std::uint32_t elementCount() const;
     // Retained; null past the end or when not an array.
     Node* element(std::uint32_t index) const;
@@ -96,7 +96,7 @@ public:
     bool removeElement(std::uint32_t index);
 
     // Lent, not retained; null when not an object.
-    const Members* members() const;
+    const Members* members() const { return type_ == Object ? members_ : nullptr; }
     // Retained, or null.
     Node* member(const std::string& key) const;
     // Filed under the child's own key. Refused as appendElement, and when the key is taken.
