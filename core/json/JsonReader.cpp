@@ -56,14 +56,28 @@ Node* readLoneNumber(std::string_view text, std::size_t at) {
     return number.isReal ? Node::createReal({}, number.real) : Node::createInteger({}, number.integer);
 }
 
+// The reader's stacks, kept per thread from one reading to the next so that a deep text
+// grows them once rather than on every reading (a reading never starts another).
+struct ReaderStacks {
+    std::vector<std::uint32_t> states;
+    std::vector<Node*> open;
+    std::vector<std::string> keys;
+};
+
+ReaderStacks& threadStacks() {
+    thread_local ReaderStacks stacks;
+    return stacks;
+}
+
 // One reading of containers; every node it built and did not hand out is released when
 // it ends.
 class ContainerReader {
 public:
-    explicit ContainerReader(std::string_view text) : text_(text) {
-        states_.reserve(64);
-        open_.reserve(32);
-        keys_.reserve(32);
+    explicit ContainerReader(std::string_view text)
+        : text_(text), states_(threadStacks().states), open_(threadStacks().open), keys_(threadStacks().keys) {
+        states_.clear();
+        open_.clear();
+        keys_.clear();
         states_.push_back(Root);
     }
 
@@ -72,6 +86,8 @@ public:
 
     ~ContainerReader() {
         for (Node* node : open_) node->release();
+        open_.clear();
+        keys_.clear();
         if (result_ != nullptr && resultClosed_) result_->release();
     }
 
@@ -94,8 +110,9 @@ private:
     }
 
     // The newest key, when the context gives the value one.
-    std::string keyFor(bool underElement) const {
-        return underElement || keys_.empty() ? std::string() : keys_.back();
+    const std::string& keyFor(bool underElement) const {
+        static const std::string noKey;
+        return underElement || keys_.empty() ? noKey : keys_.back();
     }
 
     void dropKey() {
@@ -119,7 +136,7 @@ private:
         return inContainer;
     }
 
-    std::string scalarKey() const { return keyFor(belowTop() == ElementExpected); }
+    const std::string& scalarKey() const { return keyFor(belowTop() == ElementExpected); }
 
     bool step(std::size_t& at) {
         const char c = text_[at];
@@ -245,9 +262,9 @@ private:
     }
 
     std::string_view text_;
-    std::vector<std::uint32_t> states_;
-    std::vector<Node*> open_;
-    std::vector<std::string> keys_;
+    std::vector<std::uint32_t>& states_;
+    std::vector<Node*>& open_;
+    std::vector<std::string>& keys_;
     Node* result_ = nullptr;
     bool resultClosed_ = false;
 };

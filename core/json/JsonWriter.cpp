@@ -28,11 +28,14 @@ public:
     }
 
 private:
-    // CR LF and `depth` tabs.
+    // CR LF and `depth` tabs, written as tabs in one fill and then the first two changed:
+    // one call per line rather than two.
     void lineEnd(std::uint32_t depth) {
         if (!pretty_) return;
-        out_.append("\r\n", 2);
-        out_.append(depth, '\t');
+        const std::size_t at = out_.size();
+        out_.append(2 + std::size_t{depth}, '\t');
+        out_[at] = '\r';
+        out_[at + 1] = '\n';
     }
 
     void open(char bracket, std::uint32_t depth) {
@@ -79,13 +82,51 @@ private:
     bool pretty_;
 };
 
-// Room for a few bytes per child of the outermost container, so that a large text grows
-// through fewer copies; finding the exact size would cost a walk of the whole tree.
-std::size_t roomFor(const Node& node) {
+// Room for a few bytes per child of the outermost container, so that a large compact text
+// grows through fewer copies; finding its exact size would cost a walk of the whole tree.
+std::size_t compactRoomFor(const Node& node) {
     constexpr std::size_t kBytesPerChild = 16;
     if (const Node::Elements* elements = node.elements()) return elements->size() * kBytesPerChild;
     if (const Node::Members* members = node.members()) return members->size() * kBytesPerChild;
     return 0;
+}
+
+// The pretty layout's size for a scalar: exact but for escapes and for numbers longer than
+// a typical one.
+std::size_t prettyScalarBytes(const Node& node) {
+    constexpr std::size_t kNumberBytes = 24;
+    switch (node.type()) {
+    case Null: return 4;
+    case Bool: return 5;
+    case Number: return kNumberBytes;
+    case String: return node.text().size() + 2;
+    default: return 0;
+    }
+}
+
+// The pretty layout's size for a container at `depth`, short only as its scalars are. Its
+// indentation grows with the square of the depth, so a deep tree would otherwise be copied
+// many times as the text grows; the walk touches no text, and recurses only into
+// containers.
+std::size_t prettyRoomFor(const Node& node, std::size_t depth) {
+    const auto childBytes = [depth](const Node* child) -> std::size_t {
+        if (child == nullptr) return 0;
+        const bool container = child->type() == Array || child->type() == Object;
+        return container ? prettyRoomFor(*child, depth + 1) : prettyScalarBytes(*child);
+    };
+    const std::size_t childLineBytes = 1 + 2 + depth + 1;  // the comma, CR LF and the tabs
+    // The opening and closing lines with their brackets, then a line per child.
+    std::size_t bytes = 2 * (2 + depth + 1);
+    if (const Node::Elements* elements = node.elements()) {
+        for (const Node* element : *elements) bytes += childLineBytes + childBytes(element);
+    } else if (const Node::Members* members = node.members()) {
+        for (const auto& [key, member] : *members) {
+            if (member != nullptr) bytes += childLineBytes + key.size() + 3 + childBytes(member);
+        }
+    } else {
+        return prettyScalarBytes(node);
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -93,7 +134,7 @@ std::size_t roomFor(const Node& node) {
 std::string write(const Node* node, int pretty, std::uint32_t depth) {
     std::string out;
     if (node == nullptr) return out;
-    out.reserve(roomFor(*node));
+    out.reserve(pretty != 0 ? prettyRoomFor(*node, depth) : compactRoomFor(*node));
     Writer(out, pretty != 0).write(*node, depth);
     return out;
 }

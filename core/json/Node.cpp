@@ -22,28 +22,40 @@ std::int64_t roundedToInteger(double x) {
     return static_cast<std::int64_t>(rounded);
 }
 
+// A container's member map or element list, from the node pool like the node itself.
+template <class Container>
+Container* makePooled() {
+    return new (detail::allocateBlock(sizeof(Container))) Container();
+}
+
+template <class Container>
+void dropPooled(Container* container) {
+    container->~Container();
+    detail::freeBlock(container, sizeof(Container));
+}
+
 }  // namespace
 
-void* Node::operator new(std::size_t size) { return detail::allocateNode(size); }
+void* Node::operator new(std::size_t size) { return detail::allocateBlock(size); }
 
-void Node::operator delete(void* block, std::size_t size) noexcept { detail::freeNode(block, size); }
+void Node::operator delete(void* block, std::size_t size) noexcept { detail::freeBlock(block, size); }
 
 Node::Node(std::uint32_t type, const std::string& key) : type_(type), key_(key), elements_(nullptr) {
-    if (type == Array) elements_ = new Elements();
-    else if (type == Object) members_ = new Members();
+    if (type == Array) elements_ = makePooled<Elements>();
+    else if (type == Object) members_ = makePooled<Members>();
 }
 
 Node::~Node() {
     if (type_ == Object) {
         for (auto& [key, child] : *members_) letGo(child);
-        delete members_;
+        dropPooled(members_);
     } else if (type_ == Array) {
         while (!elements_->empty()) {
             Node* child = elements_->back();
             elements_->pop_back();
             letGo(child);
         }
-        delete elements_;
+        dropPooled(elements_);
     }
     parent_ = nullptr;
 }
@@ -150,8 +162,6 @@ std::string Node::valueAsString() const {
     }
 }
 
-const Node::Elements* Node::elements() const { return type_ == Array ? elements_ : nullptr; }
-
 std::uint32_t Node::elementCount() const {
     return type_ == Array ? static_cast<std::uint32_t>(elements_->size()) : 0;
 }
@@ -191,8 +201,6 @@ bool Node::removeElement(std::uint32_t index) {
     }
     return true;
 }
-
-const Node::Members* Node::members() const { return type_ == Object ? members_ : nullptr; }
 
 Node* Node::member(const std::string& key) const {
     if (type_ != Object) return nullptr;

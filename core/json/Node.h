@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/json/NodePool.h"
+
 namespace zel::json {
 
 // Bit values: tests may combine them into masks.
@@ -28,9 +30,11 @@ enum NodeType : std::uint32_t {
 class Node {
 public:
     // Members in plain byte order of their keys (bytes as unsigned values, a proper prefix
-    // first), which std::string's comparison gives.
-    using Members = std::map<std::string, Node*>;
-    using Elements = std::vector<Node*>;
+    // first), which std::string's comparison gives. Entries and short lists come from the
+    // node pool, as the nodes do.
+    using Members = std::map<std::string, Node*, std::less<std::string>,
+                             detail::PoolAllocator<std::pair<const std::string, Node*>>>;
+    using Elements = std::vector<Node*, detail::PoolAllocator<Node*>>;
 
     // Count 1, no parent, every value zero or empty; the type code is stored as given.
     Node(std::uint32_t type, const std::string& key);
@@ -82,7 +86,7 @@ public:
     std::string valueAsString() const;
 
     // Lent, not retained; null when not an array.
-    const Elements* elements() const;
+    const Elements* elements() const { return type_ == Array ? elements_ : nullptr; }
     std::uint32_t elementCount() const;
     // Retained; null past the end or when not an array.
     Node* element(std::uint32_t index) const;
@@ -92,7 +96,7 @@ public:
     bool removeElement(std::uint32_t index);
 
     // Lent, not retained; null when not an object.
-    const Members* members() const;
+    const Members* members() const { return type_ == Object ? members_ : nullptr; }
     // Retained, or null.
     Node* member(const std::string& key) const;
     // Filed under the child's own key. Refused as appendElement, and when the key is taken.

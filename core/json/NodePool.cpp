@@ -1,7 +1,6 @@
 #include "core/json/NodePool.h"
 
 #include <mutex>
-#include <new>
 #include <vector>
 
 #include "core/json/Node.h"
@@ -16,14 +15,20 @@ constexpr bool kPooled = false;
 constexpr bool kPooled = true;
 #endif
 
-constexpr std::size_t kBlockBytes = (sizeof(Node) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
-constexpr std::size_t kBlocksPerChunk = 512;
+constexpr std::size_t kClassBytes = alignof(std::max_align_t);
+// The largest class holds a node; member map entries, the maps themselves and short
+// element lists fit the smaller ones.
+constexpr std::size_t kLargestBlock = (sizeof(Node) + kClassBytes - 1) & ~(kClassBytes - 1);
+constexpr std::size_t kClassCount = kLargestBlock / kClassBytes;
+constexpr std::size_t kChunkBytes = 32 * 1024;
+static_assert(kChunkBytes >= 64 * kLargestBlock, "a chunk holds many blocks of every class");
 
 struct FreeBlock {
     FreeBlock* next;
 };
 
-thread_local FreeBlock* freeBlocks = nullptr;
+// One free list per class: blocks of (index + 1) * kClassBytes bytes.
+thread_local FreeBlock* freeBlocks[kClassCount] = {};
 
 // Every chunk stays reachable from here, for the life of the process.
 struct Chunks {
@@ -36,39 +41,45 @@ Chunks& chunks() {
     return *made;
 }
 
-void addChunk() {
-    char* chunk = static_cast<char*>(::operator new(kBlockBytes * kBlocksPerChunk));
+std::size_t classOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kClassBytes; }
+
+void addChunk(std::size_t sizeClass) {
+    char* chunk = static_cast<char*>(::operator new(kChunkBytes));
     {
         Chunks& registry = chunks();
         const std::lock_guard guard(registry.lock);
         registry.all.push_back(chunk);
     }
-    for (std::size_t i = kBlocksPerChunk; i-- > 0;) {
-        auto* block = reinterpret_cast<FreeBlock*>(chunk + i * kBlockBytes);
-        block->next = freeBlocks;
-        freeBlocks = block;
+    const std::size_t blockBytes = (sizeClass + 1) * kClassBytes;
+    FreeBlock*& list = freeBlocks[sizeClass];
+    for (std::size_t i = kChunkBytes / blockBytes; i-- > 0;) {
+        auto* block = reinterpret_cast<FreeBlock*>(chunk + i * blockBytes);
+        block->next = list;
+        list = block;
     }
 }
 
 }  // namespace
 
-void* allocateNode(std::size_t size) {
-    if (!kPooled || size > kBlockBytes) return ::operator new(size);
-    if (freeBlocks == nullptr) addChunk();
-    FreeBlock* block = freeBlocks;
-    freeBlocks = block->next;
+void* allocateBlock(std::size_t size) {
+    if (!kPooled || size > kLargestBlock) return ::operator new(size);
+    const std::size_t sizeClass = classOf(size);
+    if (freeBlocks[sizeClass] == nullptr) addChunk(sizeClass);
+    FreeBlock* block = freeBlocks[sizeClass];
+    freeBlocks[sizeClass] = block->next;
     return block;
 }
 
-void freeNode(void* block, std::size_t size) noexcept {
+void freeBlock(void* block, std::size_t size) noexcept {
     if (block == nullptr) return;
-    if (!kPooled || size > kBlockBytes) {
+    if (!kPooled || size > kLargestBlock) {
         ::operator delete(block);
         return;
     }
     auto* freed = static_cast<FreeBlock*>(block);
-    freed->next = freeBlocks;
-    freeBlocks = freed;
+    FreeBlock*& list = freeBlocks[classOf(size)];
+    freed->next = list;
+    list = freed;
 }
 
 }  // namespace zel::json::detail

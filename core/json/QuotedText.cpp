@@ -2,8 +2,30 @@
 
 namespace zel::json::detail {
 
+namespace {
+
+// Keys and most texts are short: a plain scan beats a library call on them.
+constexpr std::size_t kShortText = 32;
+
+bool needsEscapes(std::string_view text) {
+    if (text.empty()) return false;
+    if (text.back() == '\\') return true;
+    if (text.size() >= kShortText) return text.find('"') != std::string_view::npos;
+    for (const char c : text) {
+        if (c == '"') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void appendQuoted(std::string& out, std::string_view text) {
     out.push_back('"');
+    if (!needsEscapes(text)) {
+        out.append(text);
+        out.push_back('"');
+        return;
+    }
     std::size_t done = 0;
     while (done < text.size()) {
         const std::size_t quote = text.find('"', done);
@@ -11,7 +33,7 @@ void appendQuoted(std::string& out, std::string_view text) {
         std::size_t run = stop;
         while (run > done && text[run - 1] == '\\') --run;
         out.append(text.data() + done, stop - done);
-        out.append(stop - run, '\\');  // the run before the quote, doubled
+        if (stop > run) out.append(stop - run, '\\');  // the run before the quote, doubled
         if (quote == std::string_view::npos) break;
         out.append("\\\"");
         done = quote + 1;
