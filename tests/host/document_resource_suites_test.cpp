@@ -31,14 +31,10 @@ using aihost::kBadParameterErr;
 using aihost::kLockedErr;
 using aihost::kNameInUseErr;
 
+using hosttest::gray;
+
 namespace {
 
-AIColor gray(AIReal level) {
-    AIColor c{};
-    c.kind = kGrayColor;
-    c.c.g.gray = level;
-    return c;
-}
 
 aihost::ArtSpec path() {
     aihost::ArtSpec spec;

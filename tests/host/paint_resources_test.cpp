@@ -20,14 +20,10 @@
 
 using aihost::kBadParameterErr;
 
+using hosttest::gray;
+
 namespace {
 
-AIColor gray(AIReal level) {
-    AIColor c{};
-    c.kind = kGrayColor;
-    c.c.g.gray = level;
-    return c;
-}
 
 // A document of one path, a custom colour "Signal", a gradient "Ramp" from white to black,
 // a tile pattern "Dots" and a symbol "Star".

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <sdk/ai_colors.h>
 #include <sdk/ai_notifier.h>
 #include <sdk/sp_basic.h>
 #include <sdk/sp_interface.h>
@@ -15,6 +16,14 @@
 #include <aihost/suite.h>
 
 namespace hosttest {
+
+// A gray colour record of the given level.
+inline AIColor gray(AIReal level) {
+    AIColor c{};
+    c.kind = kGrayColor;
+    c.c.g.gray = level;
+    return c;
+}
 
 // The trace written so far, one string per line.
 std::vector<std::string> lines(const std::ostringstream& trace);
