@@ -3,6 +3,8 @@
 // record holds. And a list widget's records outliving its widget handle.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/ui/ListEntry.h"
 #include "core/ui/PopupEntry.h"
 #include "core/ui/detail/__IntListEntryData.h"
@@ -84,7 +86,8 @@ TEST_F(ListEntries, ValuesSetThroughOneHandleShowThroughEvery) {
     popup.setValue("B");
     copy.setEnabled(true);
     popup.setUserData(&data);
-    for (const ListEntry* holder : {&entry, static_cast<const ListEntry*>(&copy), static_cast<const ListEntry*>(&popup)}) {
+    const std::vector<const ListEntry*> holders{&entry, &copy, &popup};
+    for (const ListEntry* holder : holders) {
         EXPECT_EQ(holder->id(), "b");
         EXPECT_EQ(holder->value(), "B");
         EXPECT_TRUE(holder->enabled());
