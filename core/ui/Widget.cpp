@@ -8,6 +8,7 @@
 #include "core/detail/PluginGlobals.h"
 #include "core/detail/SharedRecord.h"
 #include "core/ui/detail/__IntWidgetData.h"
+#include "zel_pui/Sources/widgets/EntryOwnership.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
 #include "zel_pui/Sources/widgets/Widget.h"
 
@@ -44,7 +45,12 @@ std::int32_t publicWidgetType(std::int32_t platformType) {
 }
 
 __IntWidgetData::~__IntWidgetData() {
-    if (owned) zel::pui::retire(platformWidget);
+    if (owned) {
+        // The entry records a list widget shows belong to the public entries, which free
+        // them themselves.
+        const zel::pui::EntryOwnershipPause keepEntryRecords;
+        zel::pui::retire(platformWidget);
+    }
     platformWidget = nullptr;
     window = nullptr;
     delete extra;

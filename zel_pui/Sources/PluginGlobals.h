@@ -4,6 +4,7 @@
 // not own them).
 #pragma once
 #include "core/utils/List.h"
+#include "zel_pui/Sources/widgets/EntryOwnership.h"
 
 namespace zel::core { struct PluginGlobals; }
 
@@ -37,6 +38,9 @@ struct PluginGlobals {
     // the host's UI language.
     bool largeFontOverride = false;
     bool largeFont = false;
+
+    // Whether destroyed list widgets delete their entry records (set at start).
+    EntryOwnershipFlags entryOwnership;
 
     // The widget of the last event of each kind; not owned, never cleared.
     Widget* lastClicked = nullptr;
