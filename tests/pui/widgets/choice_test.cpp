@@ -7,6 +7,7 @@
 #include <memory>
 #include <regex>
 
+#include "../picture_resources.h"
 #include "aip/Illustrator.h"
 #include "widget_fixture.h"
 #include "zel_pui/Sources/PluginGlobals.h"
@@ -420,6 +421,90 @@ TEST_F(DialogChoices, TheMarkKeepsThePanelColoursInADialog) {
     const std::vector<std::string> fills = linesOf(lines, "gdip.FillPath");
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_NE(fills[0].find(argbText(restingMark())), std::string::npos) << fills[0];
+}
+
+// ---- Image radio buttons -----------------------------------------------------------
+
+class ImageRadioButtons : public Choices {
+protected:
+    void SetUp() override {
+        Choices::SetUp();
+        resources.add(101, 10);
+        resources.add(102, 10);
+        resources.add(111, 12);
+        resources.install();
+    }
+
+    // A radio button with light and dark pictures and, in the theme's rollover group, one more.
+    RadioButton* imageRadio(std::int32_t state) {
+        auto* radio = new RadioButton(Point(10, 10), 30, "Ignored", state);
+        zel::pui::PNGImageIDs ids;
+        ids.ids[0] = 101;
+        ids.ids[5] = 102;
+        ids.ids[10] = ids.ids[15] = 111;
+        radio->setImageIDs(ids);
+        return place(radio);
+    }
+
+    static std::string hex(const Color& color) {
+        const COLORREF ref = color.asCOLORREF();
+        char text[8];
+        std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(ref), GetGValue(ref), GetBValue(ref));
+        return text;
+    }
+
+    zel_test::PictureResources resources;
+};
+
+TEST_F(ImageRadioButtons, TheFaceIsShadedWhenCheckedAndThePictureCentred) {
+    RadioButton* on = imageRadio(1);
+    RadioButton* off = imageRadio(0);
+    EXPECT_EQ(on->text(), "");
+    Color checked[4], resting[4];
+    zel::pui::buttonThemeColors(zel::pui::kPanelContext, 4, checked);
+    zel::pui::buttonThemeColors(zel::pui::kPanelContext, 2, resting);
+    const std::pair<RadioButton*, Color*> cases[] = {{on, checked}, {off, resting}};
+    for (const auto& [radio, colors] : cases) {
+        const std::vector<std::string> lines = win32::testing::repaint(control(radio));
+        const RECT rc = controlRect(*radio);
+        const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+        char face[64];
+        std::snprintf(face, sizeof face, "FillRect (3,3,%d,%d) %s", w - 3, h - 3, hex(colors[3]).c_str());
+        ASSERT_FALSE(linesOf(lines, "FillRect").empty());
+        EXPECT_EQ(linesOf(lines, "FillRect").back(), face);
+        const std::vector<std::string> frames = linesOf(lines, "FrameRect");
+        ASSERT_EQ(frames.size(), 3u);
+        for (int i = 0; i < 3; ++i) EXPECT_NE(frames[i].find(hex(colors[i])), std::string::npos) << frames[i];
+        const std::vector<std::string> images = linesOf(lines, "gdip.DrawImage");
+        ASSERT_EQ(images.size(), 1u);
+        char place[48];
+        std::snprintf(place, sizeof place, "(%d,%d,10,10)", (w - 10) / 2, (h - 10) / 2);
+        EXPECT_NE(images[0].find(place), std::string::npos) << images[0];
+        EXPECT_TRUE(linesOf(lines, "DrawTextW").empty());
+    }
+}
+
+TEST_F(ImageRadioButtons, HoveringShowsTheRolloverPictureAndAReleaseChecks) {
+    RadioButton* radio = imageRadio(0);
+    SendMessageW(control(radio), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    std::vector<std::string> lines = win32::testing::repaint(control(radio));
+    ASSERT_EQ(linesOf(lines, "gdip.DrawImage").size(), 1u);
+    EXPECT_NE(linesOf(lines, "gdip.DrawImage")[0].find("12x12"), std::string::npos);
+    win32::testing::click(control(radio), POINT{5, 5});
+    host.pumpMessages();
+    EXPECT_EQ(radio->state(), 1);
+}
+
+TEST_F(ImageRadioButtons, ADisabledOneHasABorderAndAVeiledPicture) {
+    RadioButton* radio = imageRadio(1);
+    radio->setEnabled(false);
+    const std::vector<std::string> lines = win32::testing::repaint(control(radio));
+    EXPECT_TRUE(linesOf(lines, "FrameRect").empty());
+    const std::vector<std::string> fills = linesOf(lines, "FillRect");
+    ASSERT_GE(fills.size(), 2u);
+    EXPECT_NE(fills[0].find(hex(panelTheme(80))), std::string::npos) << fills[0];
+    EXPECT_NE(fills[1].find(hex(panelTheme(10))), std::string::npos) << fills[1];
+    EXPECT_EQ(linesOf(lines, "gdip.DrawImage").size(), 1u);
 }
 
 }  // namespace
