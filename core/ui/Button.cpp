@@ -101,40 +101,16 @@ void Button::setDoubleClickCallback(const Callback& callback) {
     if (zel::pui::Button* button = platformButton(this)) button->setDoubleClickCallback(heapClone(callback));
 }
 
-ImageWithRolloverIDs Button::imageIDs() const {
-    const zel::pui::Button* button = platformButton(this);
-    return button != nullptr ? imageIDsOf(button->imageIDs()) : ImageWithRolloverIDs();
-}
+ImageWithRolloverIDs Button::imageIDs() const { return widgetImageIDs(platformButton(this)); }
 
-void Button::setImageIDs(const ImageWithRolloverIDs& ids) {
-    zel::pui::Button* button = platformButton(this);
-    if (button != nullptr) button->setImageIDs(pngRecord(ids, button->imageIDs().hoverHighlight));
-}
+void Button::setImageIDs(const ImageWithRolloverIDs& ids) { setWidgetImageIDs(platformButton(this), ids); }
 
-SVGWithRolloverIDs Button::svgIDs() const {
-    const zel::pui::Button* button = platformButton(this);
-    return button != nullptr ? svgIDsOf(button->svgIDs()) : SVGWithRolloverIDs();
-}
+SVGWithRolloverIDs Button::svgIDs() const { return widgetSVGIDs(platformButton(this)); }
 
-void Button::setSVGIDs(const SVGWithRolloverIDs& ids) {
-    zel::pui::Button* button = platformButton(this);
-    if (button != nullptr) button->setSVGIDs(svgRecord(ids, button->svgIDs().hoverHighlight));
-}
+void Button::setSVGIDs(const SVGWithRolloverIDs& ids) { setWidgetSVGIDs(platformButton(this), ids); }
 
-bool Button::imageFlag() const {
-    const zel::pui::Button* button = platformButton(this);
-    return button != nullptr && (button->imageIDs().hoverHighlight != 0 || button->svgIDs().hoverHighlight != 0);
-}
+bool Button::imageFlag() const { return widgetImageFlag(platformButton(this)); }
 
-void Button::setImageFlag(bool flag) {
-    zel::pui::Button* button = platformButton(this);
-    if (button == nullptr) return;
-    zel::pui::PNGImageIDs png = button->imageIDs();
-    png.hoverHighlight = flag ? 1 : 0;
-    button->setImageIDs(png);
-    zel::pui::SVGImageIDs svg = button->svgIDs();
-    svg.hoverHighlight = flag ? 1 : 0;
-    button->setSVGIDs(svg);
-}
+void Button::setImageFlag(bool flag) { setWidgetImageFlag(platformButton(this), flag); }
 
 }  // namespace zel::core

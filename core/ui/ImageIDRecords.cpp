@@ -43,4 +43,34 @@ SVGWithRolloverIDs svgIDsOf(const zel::pui::SVGImageIDs& record) {
     return ids;
 }
 
+ImageWithRolloverIDs widgetImageIDs(const zel::pui::ImageWidget* widget) {
+    return widget != nullptr ? imageIDsOf(widget->imageIDs()) : ImageWithRolloverIDs();
+}
+
+void setWidgetImageIDs(zel::pui::ImageWidget* widget, const ImageWithRolloverIDs& ids) {
+    if (widget != nullptr) widget->setImageIDs(pngRecord(ids, widget->imageIDs().hoverHighlight));
+}
+
+SVGWithRolloverIDs widgetSVGIDs(const zel::pui::ImageWidget* widget) {
+    return widget != nullptr ? svgIDsOf(widget->svgIDs()) : SVGWithRolloverIDs();
+}
+
+void setWidgetSVGIDs(zel::pui::ImageWidget* widget, const SVGWithRolloverIDs& ids) {
+    if (widget != nullptr) widget->setSVGIDs(svgRecord(ids, widget->svgIDs().hoverHighlight));
+}
+
+bool widgetImageFlag(const zel::pui::ImageWidget* widget) {
+    return widget != nullptr && (widget->imageIDs().hoverHighlight != 0 || widget->svgIDs().hoverHighlight != 0);
+}
+
+void setWidgetImageFlag(zel::pui::ImageWidget* widget, bool flag) {
+    if (widget == nullptr) return;
+    zel::pui::PNGImageIDs png = widget->imageIDs();
+    png.hoverHighlight = flag ? 1 : 0;
+    widget->setImageIDs(png);
+    zel::pui::SVGImageIDs svg = widget->svgIDs();
+    svg.hoverHighlight = flag ? 1 : 0;
+    widget->setSVGIDs(svg);
+}
+
 }  // namespace zel::core

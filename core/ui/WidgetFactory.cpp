@@ -3,6 +3,8 @@
 #include "aip/PluginGlobals.h"
 #include "core/detail/PluginGlobals.h"
 #include "core/ui/Button.h"
+#include "core/ui/Checkbox.h"
+#include "core/ui/RadioButton.h"
 #include "core/ui/Widget.h"
 #include "core/ui/detail/__IntWidgetData.h"
 #include "zel_pui/Sources/widgets/Widget.h"
@@ -16,6 +18,8 @@ namespace {
 Widget* emptyHandleFor(zel::pui::Widget& platform) {
     switch (platform.type()) {
         case zel::pui::kButtonType: return new Button;
+        case zel::pui::kCheckboxType: return new Checkbox;
+        case zel::pui::kRadioButtonType: return new RadioButton;
         default: return nullptr;
     }
 }
