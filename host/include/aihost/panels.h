@@ -34,9 +34,7 @@ struct HostFlyoutMenu {
 
 struct HostPanel {
     SPPluginRef plugin = nullptr;
-    std::u32string id;
     std::u32string title;
-    ASInt32 states = 1;
     bool resizable = false;
     AIPanelUserData userData = nullptr;
     AIPanelFlyoutMenuRef flyout = nullptr;

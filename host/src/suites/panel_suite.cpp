@@ -23,15 +23,21 @@ AIErr Create(HostCall& call, SPPluginRef plugin, AIUnicodeStringRef id, AIUnicod
         return kBadParameterErr;
     HostPanel made;
     made.plugin = plugin;
-    made.id = idText->text;
     made.title = titleText->text;
-    made.states = states;
     made.resizable = resizable != 0;
     made.flyout = flyout;
     made.userData = userData;
     *panel = panels.create(std::move(made), size);
     call.outHandle(*panel);
     return kNoErr;
+}
+
+// The identifier and title by their texts, as other suites show host strings.
+void recordCreate(HostCall& call, SPPluginRef plugin, AIUnicodeStringRef id, AIUnicodeStringRef title, ASInt32 states,
+                  AIRealPoint size, AIBoolean resizable, AIPanelFlyoutMenuRef flyout, AIPanelUserData, AIPanelRef*) {
+    UnicodeStrings& strings = UnicodeStrings::of(call.app());
+    call.handle(plugin).arg(strings.traced(id)).arg(strings.traced(title)).num(states).real(size.h).real(size.v);
+    call.num(resizable).handle(flyout);
 }
 
 AIErr Destroy(HostCall& call, AIPanelRef panel) {
@@ -161,7 +167,7 @@ const SuiteDef& panelSuite() {
     static T table{};
     static const SuiteDef def =
         SuiteBuilder(table, kAIPanelSuite, kAIPanelSuiteVersion)
-            .fn<&T::Create, &Create>("Create")
+            .fn<&T::Create, &Create, &recordCreate>("Create")
             .fn<&T::Destroy, &Destroy>("Destroy")
             .releases(ledger_kind::kPanel)
             .fn<&T::GetPlatformWindow, &GetPlatformWindow>("GetPlatformWindow")
