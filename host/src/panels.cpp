@@ -24,6 +24,9 @@ std::string sizeText(AIRealPoint size) {
     return number(size.h) + " x " + number(size.v);
 }
 
+// A user's drag is not checked as a suite's arguments are: NaN and negative lengths are 0.
+AIReal withinExtent(AIReal length) { return length >= 0 ? std::min(length, kMaxPanelExtent) : 0; }
+
 panel_frame::Windows windowsOf(const HostPanel& panel) {
     return {static_cast<HWND>(panel.frame), static_cast<HWND>(panel.client)};
 }
@@ -109,6 +112,7 @@ void Panels::applySize(AIPanelRef panel, AIRealPoint size) {
     if (!found) return;
     if (found->maximum) size = {std::min(size.h, found->maximum->h), std::min(size.v, found->maximum->v)};
     if (found->minimum) size = {std::max(size.h, found->minimum->h), std::max(size.v, found->minimum->v)};
+    size = {withinExtent(size.h), withinExtent(size.v)};
     const double scale = windowScale(app_);
     found->width = std::max(0, int(std::lround(size.h * scale)));
     found->height = std::max(0, int(std::lround(size.v * scale)));

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -79,6 +80,8 @@ TEST_F(PanelSuiteTest, CreateRefusesBadArguments) {
     AIPanelRef panel = nullptr;
     EXPECT_EQ(panels.Create(a, text("T"), text("T"), 0, {10, 10}, 0, nullptr, nullptr, &panel), kBadParameterErr);
     EXPECT_EQ(panels.Create(a, text("T"), text("T"), 1, {-1, 10}, 0, nullptr, nullptr, &panel), kBadParameterErr);
+    EXPECT_EQ(panels.Create(a, text("T"), text("T"), 1, {10, 1e12}, 0, nullptr, nullptr, &panel), kBadParameterErr);
+    EXPECT_EQ(panels.Create(a, text("T"), text("T"), 1, {NAN, 10}, 0, nullptr, nullptr, &panel), kBadParameterErr);
     EXPECT_EQ(panels.Create(a, nullptr, text("T"), 1, {10, 10}, 0, nullptr, nullptr, &panel), kBadParameterErr);
     EXPECT_EQ(panels.Create(a, text("T"), text("T"), 1, {10, 10}, 0, nullptr, nullptr, nullptr), kBadParameterErr);
     EXPECT_TRUE(app.panels().empty());
@@ -151,7 +154,11 @@ TEST_F(PanelSuiteTest, SetSizeIsAppliedAtTheNextPumpClampedThenTheSizeProcedureR
     app.pumpMessages();
     EXPECT_EQ(pointSize(panel).h, 100);
     EXPECT_EQ(pointSize(panel).v, 80);
-    EXPECT_EQ(panels.SetSize(panel, {-1, 10}), kBadParameterErr);
+    for (const AIRealPoint bad : {AIRealPoint{-1, 10}, AIRealPoint{10, NAN}, AIRealPoint{1e12, 10}}) {
+        EXPECT_EQ(panels.SetSize(panel, bad), kBadParameterErr);
+        EXPECT_EQ(panels.SetMinimumSize(panel, bad), kBadParameterErr);
+        EXPECT_EQ(panels.SetMaximumSize(panel, bad), kBadParameterErr);
+    }
     EXPECT_EQ(panels.Destroy(panel), 0);
     app.pumpMessages();  // a size posted to a destroyed panel finds nothing
     EXPECT_THAT(takeCalls(), ElementsAre("size " + label(panel)));
@@ -167,7 +174,10 @@ TEST_F(PanelSuiteTest, TheUsersDragResizesOnlyAResizablePanel) {
     EXPECT_TRUE(app.resizePanel(loose, 400, 120));
     EXPECT_EQ(pointSize(loose).h, 300);
     EXPECT_EQ(pointSize(loose).v, 120);
-    EXPECT_THAT(takeCalls(), ElementsAre("size " + label(loose)));
+    EXPECT_TRUE(app.resizePanel(loose, NAN, -5));  // a wild drag ends at 0 x 0
+    EXPECT_EQ(pointSize(loose).h, 0);
+    EXPECT_EQ(pointSize(loose).v, 0);
+    EXPECT_THAT(takeCalls(), ElementsAre("size " + label(loose), "size " + label(loose)));
     EXPECT_EQ(panels.Destroy(fixed), 0);
     EXPECT_EQ(panels.Destroy(loose), 0);
     EXPECT_THROW(app.resizePanel(loose, 1, 1), std::invalid_argument);

@@ -21,6 +21,10 @@
 
 namespace aihost {
 
+// The largest width or height of a panel in points: beyond it pixel sizes would not fit
+// the window manager's integers.
+constexpr AIReal kMaxPanelExtent = 100000;
+
 struct HostFlyoutItem {
     std::u32string text;
     bool separator = false;

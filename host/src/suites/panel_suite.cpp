@@ -10,6 +10,11 @@
 namespace aihost {
 namespace {
 
+// From 0 to kMaxPanelExtent in both directions (not NaN).
+bool validSize(AIRealPoint size) {
+    return size.h >= 0 && size.v >= 0 && size.h <= kMaxPanelExtent && size.v <= kMaxPanelExtent;
+}
+
 AIErr Create(HostCall& call, SPPluginRef plugin, AIUnicodeStringRef id, AIUnicodeStringRef title, ASInt32 states,
              AIRealPoint size, AIBoolean resizable, AIPanelFlyoutMenuRef flyout, AIPanelUserData userData,
              AIPanelRef* panel) {
@@ -18,7 +23,7 @@ AIErr Create(HostCall& call, SPPluginRef plugin, AIUnicodeStringRef id, AIUnicod
     UnicodeStrings& strings = UnicodeStrings::of(app);
     const HostString* idText = strings.find(id);
     const HostString* titleText = strings.find(title);
-    if (!app.plugin(plugin) || !idText || !titleText || states < 1 || !(size.h >= 0) || !(size.v >= 0) || !panel ||
+    if (!app.plugin(plugin) || !idText || !titleText || states < 1 || !validSize(size) || !panel ||
         (flyout && !panels.findMenu(flyout)))
         return kBadParameterErr;
     HostPanel made;
@@ -111,8 +116,6 @@ AIErr GetSize(HostCall& call, AIPanelRef panel, AIRealPoint* size) {
     call.outReal(size->h).outReal(size->v);
     return kNoErr;
 }
-
-bool validSize(AIRealPoint size) { return size.h >= 0 && size.v >= 0; }
 
 AIErr SetMinimumSize(HostCall& call, AIPanelRef panel, AIRealPoint size) {
     HostPanel* found = Panels::of(call.app()).find(panel);
