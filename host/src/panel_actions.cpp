@@ -106,7 +106,9 @@ bool Application::chooseFlyoutItem(AIPanelRef panel, std::int32_t item) {
     const HostFlyoutItem& chosen = menu.items[std::size_t(item) - 1];
     const bool choosable = !chosen.separator && chosen.enabled;
     trace("flyout choose " + named(panels, panel) + " " + std::to_string(item) +
-          (chosen.separator ? " -> separator" : chosen.enabled ? "" : " -> disabled"));
+          (chosen.separator ? " -> separator"
+           : chosen.enabled ? ""
+                            : " -> disabled"));
     if (choosable) panels.runFlyoutItem(panel, ASUInt32(item));
     return choosable;
 }
@@ -115,7 +117,9 @@ SPErr Application::setBrightness(UIBrightness level) {
     trace(std::string("brightness ") + brightnessName(level));
     settings_.brightness = level;
     for (const PanelView& panel : panels())
-        if (panel.frame != nullptr) RedrawWindow(static_cast<HWND>(panel.frame), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        if (panel.frame != nullptr)
+            RedrawWindow(static_cast<HWND>(panel.frame), nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     return fireNotifier("AI UI Brightness Changed Notifier");
 }
 

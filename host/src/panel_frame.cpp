@@ -47,12 +47,12 @@ void paintFrame(HWND frame) {
     const int length = GetWindowTextLengthW(frame);
     std::wstring title(std::size_t(length) + 1, L'\0');
     title.resize(std::size_t(GetWindowTextW(frame, title.data(), length + 1)));
-    RECT bar{whole.left + int(std::lround(8 * scale)), whole.top, whole.right - insets.right,
-             whole.top + insets.top};
+    RECT bar{whole.left + int(std::lround(8 * scale)), whole.top, whole.right - insets.right, whole.top + insets.top};
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, dark ? RGB(0xe6, 0xe6, 0xe6) : RGB(0x1e, 0x1e, 0x1e));
-    DrawTextW(dc, title.c_str(), int(title.size()), &bar, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    DrawTextW(dc, title.c_str(), int(title.size()), &bar,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
     SelectObject(dc, oldFont);
     EndPaint(frame, &paint);
 }

@@ -42,8 +42,8 @@ TEST_F(PanelFlyoutMenuTest, ItemsAreNumberedFromOneInEveryEntry) {
         AIErr code;
         AIBoolean separator;
     };
-    for (const Case& c : {Case{0, kBadParameterErr, -1}, Case{1, 0, 0}, Case{2, 0, 1}, Case{3, 0, 0},
-                          Case{4, kBadParameterErr, -1}}) {
+    for (const Case& c :
+         {Case{0, kBadParameterErr, -1}, Case{1, 0, 0}, Case{2, 0, 1}, Case{3, 0, 0}, Case{4, kBadParameterErr, -1}}) {
         AIBoolean separator = -1;
         EXPECT_EQ(menus.IsSeparator(menu, c.item, &separator), c.code) << c.item;
         EXPECT_EQ(separator, c.separator) << c.item;
@@ -67,11 +67,11 @@ TEST_F(PanelFlyoutMenuTest, ItemsAreEnabledMarkedAndRemoved) {
         const char* what;
         AIErr code;
     };
-    for (const Refused& r : {Refused{"mark a separator", menus.SetItemMark(menu, 2, 1)},
-                             Refused{"enable a separator", menus.SetItemEnabled(menu, 2, 1)},
-                             Refused{"an unknown mark", menus.SetItemMark(menu, 1, 7)},
-                             Refused{"item 0", menus.SetItemMark(menu, 0, 1)},
-                             Refused{"past the end", menus.RemoveItem(menu, 5)}})
+    for (const Refused& r :
+         {Refused{"mark a separator", menus.SetItemMark(menu, 2, 1)},
+          Refused{"enable a separator", menus.SetItemEnabled(menu, 2, 1)},
+          Refused{"an unknown mark", menus.SetItemMark(menu, 1, 7)}, Refused{"item 0", menus.SetItemMark(menu, 0, 1)},
+          Refused{"past the end", menus.RemoveItem(menu, 5)}})
         EXPECT_EQ(r.code, kBadParameterErr) << r.what;
 
     ASInt32 mark = -1;
@@ -146,7 +146,8 @@ TEST_F(PanelFlyoutMenuTest, ABrightnessChangeReachesTheNotifiersSubscribers) {
     EXPECT_EQ(sent[0].notifier, notifier);
     // The frame is drawn in the light chrome from then on.
     const HWND frame = static_cast<HWND>(app.panels().at(0).frame);
-    EXPECT_THAT(win32::testing::repaint(frame, false), ::testing::Contains("aihost panel#0 FillRect (0,0,102,80) #d4d4d4"));
+    EXPECT_THAT(win32::testing::repaint(frame, false),
+                ::testing::Contains("aihost panel#0 FillRect (0,0,102,80) #d4d4d4"));
     EXPECT_EQ(panels.Destroy(panel), 0);
 }
 

@@ -37,7 +37,8 @@ TEST(PanelOptions, AMalformedPanelActionIsToldWhatIsWrong) {
         {{"--set-brightness", "dim"}, "--set-brightness: not dark, medium-dark, medium-light or light: dim"},
         {{"--show-panel"}, "--show-panel needs TITLE"},
     };
-    for (const Malformed& c : cases) EXPECT_EQ(parseCommandLine(withPlugin(c.arguments)).error, c.error) << c.arguments[1];
+    for (const Malformed& c : cases)
+        EXPECT_EQ(parseCommandLine(withPlugin(c.arguments)).error, c.error) << c.arguments[1];
 }
 
 class PanelActionsTest : public hosttest::PanelTest {

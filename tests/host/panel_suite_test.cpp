@@ -96,9 +96,9 @@ TEST_F(PanelSuiteTest, SizesInPointsAndPixelsFollowTheWindowScale) {
         LONG pixelsWide, pixelsHigh;  // the client
         LONG frameWide, frameHigh;    // the frame around it
     };
-    for (const Case& c : {Case{96, 1.0, 1.0, {200.4, 100}, 200, 100, 202, 130},
-                          Case{144, 1.0, 1.5, {200, 101}, 300, 152, 303, 197},
-                          Case{96, 1.5, 1.5, {200, 101}, 300, 152, 303, 197}}) {
+    for (const Case& c :
+         {Case{96, 1.0, 1.0, {200.4, 100}, 200, 100, 202, 130}, Case{144, 1.0, 1.5, {200, 101}, 300, 152, 303, 197},
+          Case{96, 1.5, 1.5, {200, 101}, 300, 152, 303, 197}}) {
         SCOPED_TRACE(std::to_string(c.dpi) + " dpi, scale " + std::to_string(c.uiScale));
         win32::testing::setScreenDpi(c.dpi);
         app.settings().uiScale = c.uiScale;
@@ -227,7 +227,7 @@ TEST_F(PanelSuiteTest, IconsAreStoredAndTracedInTheirOrder) {
     EXPECT_EQ(panels.SetIcons(panel, &light, &dark), 0);
     EXPECT_EQ(panels.SetIcons(panel, &tooMany, &dark), kBadParameterErr);
     EXPECT_THAT(traceLines(), ::testing::Contains("call AI Panel Suite.SetIcons(" + label(panel) +
-                                                   ", light [2501, 2503, 2502], dark [2501]) -> 0"));
+                                                  ", light [2501, 2503, 2502], dark [2501]) -> 0"));
     EXPECT_EQ(panels.Destroy(panel), 0);
 }
 

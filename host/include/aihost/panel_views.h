@@ -11,7 +11,7 @@ namespace aihost {
 
 struct PanelView {
     AIPanelRef panel = nullptr;
-    std::string title;            // UTF-8
+    std::string title;  // UTF-8
     bool shown = false;
     AIRealPoint size{0, 0};       // of the client window, points
     AIRealPoint pixelSize{0, 0};  // of the client window, pixels

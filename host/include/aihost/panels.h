@@ -47,8 +47,8 @@ struct HostPanel {
     // The client window's size in pixels; the frame follows it.
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::optional<AIRealPoint> minimum;  // points
-    std::optional<AIRealPoint> maximum;  // points
+    std::optional<AIRealPoint> minimum;      // points
+    std::optional<AIRealPoint> maximum;      // points
     std::optional<AIRealPoint> pendingSize;  // asked for by SetSize, applied at the next pump
     bool shown = false;
     void* frame = nullptr;   // HWND

@@ -162,6 +162,12 @@ AIErr setProcedure(HostCall& call, AIPanelRef panel, Proc proc) {
     return kNoErr;
 }
 
+// The procedure as ptr (one of the plug-in's functions) or null.
+template <class Proc>
+void recordProcedure(HostCall& call, AIPanelRef panel, Proc proc) {
+    call.handle(panel).arg(proc ? "ptr" : "null");
+}
+
 }  // namespace
 
 namespace suites {
@@ -186,13 +192,14 @@ const SuiteDef& panelSuite() {
             .fn<&T::SetSize, &SetSize>("SetSize")
             .fn<&T::SetFlyoutMenu, &SetFlyoutMenu>("SetFlyoutMenu")
             .fn<&T::Move, &Move>("Move")
-            .fn<&T::SetFlyoutMenuPreOpenProc, &setProcedure<&HostPanel::preOpenProc, AIPanelFlyoutMenuPreOpenProc>>(
-                "SetFlyoutMenuPreOpenProc")
-            .fn<&T::SetFlyoutMenuProc, &setProcedure<&HostPanel::itemProc, AIPanelFlyoutMenuProc>>("SetFlyoutMenuProc")
-            .fn<&T::SetVisibilityChangedProc,
-                &setProcedure<&HostPanel::visibilityProc, AIPanelVisibilityChangedProc>>("SetVisibilityChangedProc")
-            .fn<&T::SetSizeChangedProc, &setProcedure<&HostPanel::sizeProc, AIPanelSizeChangedProc>>(
-                "SetSizeChangedProc")
+            .fn<&T::SetFlyoutMenuPreOpenProc, &setProcedure<&HostPanel::preOpenProc, AIPanelFlyoutMenuPreOpenProc>,
+                &recordProcedure<AIPanelFlyoutMenuPreOpenProc>>("SetFlyoutMenuPreOpenProc")
+            .fn<&T::SetFlyoutMenuProc, &setProcedure<&HostPanel::itemProc, AIPanelFlyoutMenuProc>,
+                &recordProcedure<AIPanelFlyoutMenuProc>>("SetFlyoutMenuProc")
+            .fn<&T::SetVisibilityChangedProc, &setProcedure<&HostPanel::visibilityProc, AIPanelVisibilityChangedProc>,
+                &recordProcedure<AIPanelVisibilityChangedProc>>("SetVisibilityChangedProc")
+            .fn<&T::SetSizeChangedProc, &setProcedure<&HostPanel::sizeProc, AIPanelSizeChangedProc>,
+                &recordProcedure<AIPanelSizeChangedProc>>("SetSizeChangedProc")
             .build();
     return def;
 }
