@@ -6,6 +6,8 @@
 #include <memory>
 #include <regex>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include <aihost/documents.h>
 #include <aihost/exercise.h>
@@ -112,6 +114,36 @@ void addFolder(Settings& settings, const std::string& text) {
 
 void addAction(Parsing& p, UserAction action) { p.line.actions.push_back(std::move(action)); }
 
+// The live panel titled `title`; std::invalid_argument when there is none.
+AIPanelRef panelTitled(Application& app, const std::string& title) {
+    const AIPanelRef panel = app.findPanel(title);
+    if (!panel) throw std::invalid_argument("aihost: no panel \"" + title + "\"");
+    return panel;
+}
+
+// TITLE=VALUE, split at the last '=' (a title may hold one): both parts not empty.
+std::pair<std::string, std::string> titleAndValue(const std::string& text, const std::string& form) {
+    const std::size_t equals = text.rfind('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == text.size())
+        throw std::invalid_argument("not " + form + ": " + text);
+    return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+// TITLE=WxH: a panel size in whole points.
+std::tuple<std::string, AIReal, AIReal> panelSize(const std::string& text) {
+    const auto [title, size] = titleAndValue(text, "TITLE=WxH");
+    const std::size_t x = size.find('x');
+    if (x == std::string::npos) throw std::invalid_argument("not TITLE=WxH: " + text);
+    const AIReal width = AIReal(whole(size.substr(0, x), 100000, "a width in points up to 100000"));
+    const AIReal height = AIReal(whole(size.substr(x + 1), 100000, "a height in points up to 100000"));
+    return {title, width, height};
+}
+
+// An action on the panel titled `title`.
+void addPanelAction(Parsing& p, std::string title, std::function<void(Application&, AIPanelRef)> act) {
+    addAction(p, [title = std::move(title), act = std::move(act)](Application& app) { act(app, panelTitled(app, title)); });
+}
+
 const std::vector<Option>& optionTable() {
     static const std::vector<Option> table = {
         {"--trace", nullptr, "write one line per host call and message to standard output",
@@ -165,6 +197,31 @@ const std::vector<Option>& optionTable() {
              const std::string name = snapName(v);
              p.snaps = true;
              addAction(p, [name, dir = p.snapshotDir](Application&) { snapWindows(*dir, name); });
+         }},
+        {"--show-panel", "TITLE", "show the plug-in panel titled TITLE, as the user's toggling does",
+         [](Parsing& p, const std::string& v) { addPanelAction(p, v, [](Application& app, AIPanelRef panel) { app.showPanel(panel); }); }},
+        {"--hide-panel", "TITLE", "hide the panel titled TITLE",
+         [](Parsing& p, const std::string& v) { addPanelAction(p, v, [](Application& app, AIPanelRef panel) { app.hidePanel(panel); }); }},
+        {"--close-panel", "TITLE", "click the close box of the panel titled TITLE",
+         [](Parsing& p, const std::string& v) { addPanelAction(p, v, [](Application& app, AIPanelRef panel) { app.closePanel(panel); }); }},
+        {"--resize-panel", "TITLE=WxH", "drag the panel titled TITLE to W x H points (a resizable panel only)",
+         [](Parsing& p, const std::string& v) {
+             const auto [title, width, height] = panelSize(v);
+             addPanelAction(p, title, [width, height](Application& app, AIPanelRef panel) { app.resizePanel(panel, width, height); });
+         }},
+        {"--choose-flyout", "TITLE=N", "open the flyout menu of the panel titled TITLE and choose its item N (from 1)",
+         [](Parsing& p, const std::string& v) {
+             const auto [title, number] = titleAndValue(v, "TITLE=N");
+             const std::int32_t item = count(number, "an item number");
+             addPanelAction(p, title, [item](Application& app, AIPanelRef panel) {
+                 app.openFlyout(panel);
+                 app.chooseFlyoutItem(panel, item);
+             });
+         }},
+        {"--set-brightness", "LEVEL", "change the brightness while the plug-ins run (the brightness notifier goes out)",
+         [](Parsing& p, const std::string& v) {
+             const UIBrightness level = brightness(v);
+             addAction(p, [level](Application& app) { app.setBrightness(level); });
          }},
         {"--refuse", "SUITE[@VERSION]", "AcquireSuite refuses the suite (every version, or that one)",
          [](Parsing& p, const std::string& v) { p.line.refusals.push_back(parseRefusal(v)); }},
@@ -277,7 +334,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, Settings
 
 void printUsage(std::ostream& out) {
     out << "usage: aihost [--trace] [--calls] [host settings ...] [faults ...] --plugin PATH [--plugin PATH ...]\n"
-        << "              [--document | --open FILE | --save FILE | --render FILE | --menu NAME | --notify NAME | --advance MS | --exercise | --snap NAME ...]\n"
+        << "              [--document | --open FILE | --save FILE | --render FILE | --menu NAME | --notify NAME | --advance MS | --exercise | --snap NAME\n"
+        << "               | --show-panel TITLE | --hide-panel TITLE | --close-panel TITLE | --resize-panel TITLE=WxH\n"
+        << "               | --choose-flyout TITLE=N | --set-brightness LEVEL ...]\n"
         << "       aihost --validate [--seed S] [--budget RUNS] [host settings ...] [faults ...] --plugin PATH ...\n"
         << "the actions run in the order given, after the application has started\n";
     for (const Option& o : optionTable()) {

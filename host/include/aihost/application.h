@@ -36,6 +36,7 @@
 #include <aihost/colors.h>
 #include <aihost/handles.h>
 #include <aihost/ledger.h>
+#include <aihost/panel_views.h>
 #include <aihost/profile.h>
 #include <aihost/resource_specs.h>
 
@@ -332,6 +333,30 @@ public:
     // std::invalid_argument. deselectTool leaves no tool selected.
     SPErr selectTool(AIToolHandle tool);
     SPErr deselectTool();
+
+    // Panels of the plug-ins (HOST.md, "Panels"), as the user handles them. A dead panel
+    // handle, or a panel without a flyout menu for the flyout actions: std::invalid_argument.
+    std::vector<PanelView> panels();  // the live panels, in the order created
+    AIPanelRef findPanel(std::string_view title);  // the first live panel of that title, or null
+    // Shows or hides the frame as the user's toggling does; the visibility procedure runs
+    // when that changes it.
+    void showPanel(AIPanelRef panel);
+    void hidePanel(AIPanelRef panel);
+    // The close box: hides the panel (the visibility procedure runs); the panel lives on.
+    void closePanel(AIPanelRef panel);
+    // A drag of the panel's edge to a client size in points: only a resizable panel
+    // takes it (false otherwise, and nothing changes), clamped to its minimum and maximum;
+    // then the size procedure runs.
+    bool resizePanel(AIPanelRef panel, AIReal width, AIReal height);
+    // Opens the flyout menu: the pre-open procedure runs, then the items as they are.
+    std::vector<FlyoutItemView> openFlyout(AIPanelRef panel);
+    // Chooses item n (from 1) of the flyout menu: the item procedure runs with n. A
+    // separator or a disabled item runs nothing and answers false. No such item:
+    // std::invalid_argument.
+    bool chooseFlyoutItem(AIPanelRef panel, std::int32_t item);
+    // The user picks another brightness: the setting changes, the panels repaint, and
+    // "AI UI Brightness Changed Notifier" goes out.
+    SPErr setBrightness(UIBrightness level);
 
     // Documents. The new document becomes the current one. Unknown documents or artboard
     // indices: std::invalid_argument.

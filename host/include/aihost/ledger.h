@@ -24,6 +24,8 @@ constexpr std::string_view kAppContext = "app context";    // key: context#<id>
 constexpr std::string_view kFilePath = "file path";        // key: path#<id>
 constexpr std::string_view kDataFilter = "data filter";    // key: data filter#<id>
 constexpr std::string_view kStyleParser = "style parser";  // key: style parser#<id>
+constexpr std::string_view kPanel = "panel";              // key: panel#<id>
+constexpr std::string_view kFlyoutMenu = "flyout menu";  // key: flyout menu#<id>
 }  // namespace ledger_kind
 
 struct LedgerEntry {

@@ -68,6 +68,8 @@ AIHOST_SUITE(symbolSuite)             // "AI Symbol Suite" 8
 AIHOST_SUITE(aiTextFrameSuite)        // "AI Text Frame Suite" 4
 AIHOST_SUITE(shapeConstructionSuite)  // "AI Shape Construction Suite" 8
 AIHOST_SUITE(aiatePaintSuite)         // "AIATE Paint Suite" 3
+AIHOST_SUITE(panelSuite)              // "AI Panel Suite" 4
+AIHOST_SUITE(panelFlyoutMenuSuite)    // "AI Panel Flyout Menu Suite" 2
 // The text-engine suites, "ATE <kind> Suite", in the order of sdk/ate_suite_list.h.
 #define ATE_PLAIN_SUITE(kind, version) AIHOST_SUITE(ate##kind##Suite)
 #define ATE_NAMED_SUITE(kind, version) AIHOST_SUITE(ate##kind##Suite)
