@@ -28,24 +28,28 @@ LRESULT copyText(const std::wstring& text, WPARAM capacity, LPARAM buffer) {
     return static_cast<LRESULT>(n);
 }
 
-const Item* itemAt(const State& s, WPARAM index) {
-    return index < s.items.size() ? &s.items[index] : nullptr;
-}
+const Item* itemAt(const State& s, WPARAM index) { return index < s.items.size() ? &s.items[index] : nullptr; }
 
 // WM_MEASUREITEM to the parent, once, for the height of every row.
 void measureRows(HWND h, State& s) {
     RECT client{};
     GetClientRect(h, &client);
-    MEASUREITEMSTRUCT measure{ODT_COMBOBOX, static_cast<UINT>(GetDlgCtrlID(h)), 0,
-                              static_cast<UINT>(client.right - client.left), static_cast<UINT>(s.itemHeight), 0};
-    if (const HWND parent = GetParent(h)) SendMessageW(parent, WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
+    MEASUREITEMSTRUCT measure{ODT_COMBOBOX,
+                              static_cast<UINT>(GetDlgCtrlID(h)),
+                              0,
+                              static_cast<UINT>(client.right - client.left),
+                              static_cast<UINT>(s.itemHeight),
+                              0};
+    if (const HWND parent = GetParent(h))
+        SendMessageW(parent, WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
     if (State* now = stateOf(h); now && measure.itemHeight > 0) now->itemHeight = static_cast<int>(measure.itemHeight);
 }
 
 LRESULT create(HWND h, const CREATESTRUCTW* cs) {
     State& s = addState(h);
-    s.list = CreateWindowExW(WS_EX_TOOLWINDOW, L"ComboLBox", nullptr, WS_POPUP | WS_BORDER, 0, 0, 0, 0, h, nullptr,
-                             cs->hInstance, h);
+    // A list never takes the activation from the window the combo box is in.
+    s.list = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"ComboLBox", nullptr, WS_POPUP | WS_BORDER, 0, 0, 0,
+                             0, h, nullptr, cs->hInstance, h);
     if (!s.list) return -1;
     if (ownerDrawn(h)) measureRows(h, s);
     return 0;
@@ -67,7 +71,8 @@ void drawFieldText(HDC dc, RECT r, const std::wstring& text, bool highlighted, b
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(!enabled ? COLOR_GRAYTEXT : highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     RECT textRect{r.left + 2, r.top, r.right, r.bottom};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (highlighted) DrawFocusRect(dc, &r);
 }
 
@@ -94,12 +99,14 @@ void paint(HWND h) {
             draw.CtlID = static_cast<UINT>(GetDlgCtrlID(h));
             draw.itemID = static_cast<UINT>(row);
             draw.itemAction = ODA_DRAWENTIRE;
-            draw.itemState = ODS_COMBOBOXEDIT | (highlighted ? ODS_SELECTED | ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
+            draw.itemState =
+                ODS_COMBOBOXEDIT | (highlighted ? ODS_SELECTED | ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
             draw.hwndItem = h;
             draw.hDC = dc;
             draw.rcItem = field;
             draw.itemData = item ? item->data : 0;
-            if (const HWND parent = GetParent(h)) SendMessageW(parent, WM_DRAWITEM, draw.CtlID, reinterpret_cast<LPARAM>(&draw));
+            if (const HWND parent = GetParent(h))
+                SendMessageW(parent, WM_DRAWITEM, draw.CtlID, reinterpret_cast<LPARAM>(&draw));
         } else {
             drawFieldText(dc, field, text, highlighted, enabled);
         }
@@ -112,11 +119,16 @@ void paint(HWND h) {
 int rowAfterKey(int key, int current, int count) {
     if (count == 0) return -1;
     switch (key) {
-    case VK_DOWN: return current < 0 ? 0 : std::min(current + 1, count - 1);
-    case VK_UP: return current < 0 ? 0 : std::max(current - 1, 0);
-    case VK_HOME: return 0;
-    case VK_END: return count - 1;
-    default: return -1;
+    case VK_DOWN:
+        return current < 0 ? 0 : std::min(current + 1, count - 1);
+    case VK_UP:
+        return current < 0 ? 0 : std::max(current - 1, 0);
+    case VK_HOME:
+        return 0;
+    case VK_END:
+        return count - 1;
+    default:
+        return -1;
     }
 }
 
@@ -124,8 +136,10 @@ void keyDown(HWND h, int key) {
     State* s = stateOf(h);
     if (!s) return;
     if (key == VK_F4) {
-        if (s->dropped) closeList(h, true);
-        else openList(h);
+        if (s->dropped)
+            closeList(h, true);
+        else
+            openList(h);
         return;
     }
     if (s->dropped && (key == VK_RETURN || key == VK_ESCAPE)) {
@@ -271,16 +285,20 @@ LRESULT CALLBACK comboBoxProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     if (rowMessage(h, *s, m, wp, lp, &result)) return result;
     switch (m) {
     case CB_SHOWDROPDOWN:
-        if (wp) openList(h);
-        else closeList(h, false);
+        if (wp)
+            openList(h);
+        else
+            closeList(h, false);
         return TRUE;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS | (s->dropped ? DLGC_WANTALLKEYS : 0);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (GetFocus() != h) SetFocus(h);
-        if (State* now = stateOf(h); now && now->dropped) closeList(h, false);
-        else if (now) openList(h);
+        if (State* now = stateOf(h); now && now->dropped)
+            closeList(h, false);
+        else if (now)
+            openList(h);
         return 0;
     case WM_KEYDOWN:
         keyDown(h, static_cast<int>(wp));

@@ -88,7 +88,8 @@ int findPrefix(const State& s, int start, std::wstring_view prefix) {
 }
 
 int findExact(const State& s, int start, std::wstring_view text) {
-    return findFrom(s, start, [&](const std::wstring& row) { return row.size() == text.size() && beginsWith(row, text); });
+    return findFrom(s, start,
+                    [&](const std::wstring& row) { return row.size() == text.size() && beginsWith(row, text); });
 }
 
 LRESULT defaultCharToItem(const State& s, WCHAR ch, int current) {

@@ -66,8 +66,8 @@ void paint(HWND list) {
     if (!dc) return;
     const HWND combo = comboOf(list);
     // The colour answer sets the text and background colours on the context and gives the brush.
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(combo, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc),
-                                                       reinterpret_cast<LPARAM>(list)));
+    auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(combo, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(list)));
     if (!brush) brush = GetSysColorBrush(COLOR_WINDOW);
     RECT client{};
     GetClientRect(list, &client);

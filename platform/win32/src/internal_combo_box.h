@@ -19,8 +19,8 @@ constexpr int kMaxVisibleRows = 30;
 constexpr int kButtonWidth = 17;  // the drop-down button at the field's right end
 
 struct Item {
-    std::wstring text;     // empty for an owner-drawn combo box without CBS_HASSTRINGS
-    ULONG_PTR data = 0;    // what CB_ADDSTRING gave such a combo box
+    std::wstring text;   // empty for an owner-drawn combo box without CBS_HASSTRINGS
+    ULONG_PTR data = 0;  // what CB_ADDSTRING gave such a combo box
 };
 
 struct State {

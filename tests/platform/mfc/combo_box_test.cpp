@@ -25,15 +25,16 @@ protected:
     void OnCloseUp() { calls().push_back("closeup"); }
     int OnCharToItem(UINT nChar, CListBox* pListBox, UINT nIndex) {
         const int row = static_cast<int>(Default());
-        calls().push_back("chartoitem " + std::to_string(nChar) + " from " + std::to_string(static_cast<short>(nIndex)) +
-                          (pListBox ? " with list" : ""));
+        calls().push_back("chartoitem " + std::to_string(nChar) + " from " +
+                          std::to_string(static_cast<short>(nIndex)) + (pListBox ? " with list" : ""));
         return row == vetoRow ? -2 : row;
     }
     HBRUSH OnCtlColor(CDC*, CWnd* pWnd, UINT nCtlColor) {
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
         GetComboBoxInfo(&info);
-        calls().push_back("ctlcolor " + std::to_string(nCtlColor) + (pWnd && pWnd->m_hWnd == info.hwndList ? " list" : ""));
+        calls().push_back("ctlcolor " + std::to_string(nCtlColor) +
+                          (pWnd && pWnd->m_hWnd == info.hwndList ? " list" : ""));
         return listBrush;
     }
     void DrawItem(LPDRAWITEMSTRUCT d) override {
@@ -49,12 +50,12 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(Choice, CComboBox)
-    ON_CONTROL_REFLECT(CBN_SELCHANGE, OnSelChange)
-    ON_CONTROL_REFLECT(CBN_SELENDOK, OnSelEndOk)
-    ON_CONTROL_REFLECT(CBN_DROPDOWN, OnDropDown)
-    ON_CONTROL_REFLECT(CBN_CLOSEUP, OnCloseUp)
-    ON_WM_CHARTOITEM()
-    ON_WM_CTLCOLOR()
+ON_CONTROL_REFLECT(CBN_SELCHANGE, OnSelChange)
+ON_CONTROL_REFLECT(CBN_SELENDOK, OnSelEndOk)
+ON_CONTROL_REFLECT(CBN_DROPDOWN, OnDropDown)
+ON_CONTROL_REFLECT(CBN_CLOSEUP, OnCloseUp)
+ON_WM_CHARTOITEM()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 // The calls of the log that start with one of the words.

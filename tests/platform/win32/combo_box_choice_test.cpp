@@ -57,7 +57,8 @@ TEST_F(ComboChoice, PressOnTheFieldAndReleaseOnARowChooses) {
     EXPECT_EQ(SendMessageW(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(rowPoint(3).x, rowPoint(3).y)), 3);
     win32::testing::releaseButton(Button::Left);
     EXPECT_EQ(chosen(), 3);
-    EXPECT_EQ(notifications(), (std::vector<WORD>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}));
+    EXPECT_EQ(notifications(),
+              (std::vector<WORD>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}));
 }
 
 TEST_F(ComboChoice, ChoosingTheChosenRowSendsNoSelectionChange) {
@@ -74,8 +75,14 @@ TEST_F(ComboChoice, EveryWayOfCancellingKeepsTheChoice) {
         void (*cancel)(HWND combo, HWND parent);
     };
     const Way ways[] = {
-        {"click outside", [](HWND, HWND parent) { win32::testing::click(parent, {350, 250}); }},
-        {"click the field again", [](HWND combo, HWND) { win32::testing::click(combo, {20, 10}); }},
+        {"click outside",
+         [](HWND, HWND parent) {
+             win32::testing::click(parent, {350, 250});
+         }},
+        {"click the field again",
+         [](HWND combo, HWND) {
+             win32::testing::click(combo, {20, 10});
+         }},
         {"Escape", [](HWND, HWND) { win32::testing::pressKey(VK_ESCAPE); }},
         {"from code", [](HWND combo, HWND) { SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0); }},
         {"focus leaves", [](HWND, HWND parent) { SetFocus(parent); }},
@@ -122,6 +129,50 @@ TEST_F(ComboChoice, KeysChooseInTheClosedListAndMoveTheHighlightInTheOpenOne) {
     EXPECT_EQ(SendMessageW(combo, WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS, 0);
 }
 
+// The list's procedure under a subclass that swallows a button-up on a refused row, as a
+// menu with disabled rows does.
+WNDPROC listProc = nullptr;
+constexpr int kRefusedRow = 1;
+
+LRESULT CALLBACK refusingListProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_LBUTTONUP) {
+        const LRESULT hit = SendMessageW(h, LB_ITEMFROMPOINT, 0, lp);
+        if (HIWORD(hit) == 0 && LOWORD(hit) == kRefusedRow) return 0;
+    }
+    return CallWindowProcW(listProc, h, m, wp, lp);
+}
+
+TEST_F(ComboChoice, AListSubclassCanKeepTheListOpenOnARefusedRow) {
+    listProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(refusingListProc)));
+    clickField();  // the list has its size once open
+    RECT client{};
+    GetClientRect(list, &client);
+    struct Hit {
+        POINT at;
+        LRESULT expected;
+    };
+    const Hit hits[] = {
+        {rowPoint(0), MAKELONG(0, 0)},
+        {rowPoint(3), MAKELONG(3, 0)},
+        {{20, -5}, MAKELONG(0, 1)},                           // above: the nearest row, off the rows
+        {{20, client.bottom + 30}, MAKELONG(3, 1)},           // below
+        {{client.right + 5, rowPoint(2).y}, MAKELONG(2, 1)},  // beside
+    };
+    for (const Hit& hit : hits)
+        EXPECT_EQ(SendMessageW(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(hit.at.x, hit.at.y)), hit.expected)
+            << hit.at.x << "," << hit.at.y;
+
+    const std::size_t mark = messageLog().size();
+    win32::testing::click(list, rowPoint(kRefusedRow));
+    EXPECT_TRUE(dropped());
+    EXPECT_TRUE(notifications(mark).empty());
+    win32::testing::click(list, rowPoint(2));
+    EXPECT_EQ(chosen(), 2);
+    EXPECT_EQ(notifications(mark), (std::vector<WORD>{CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}));
+    SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(listProc));
+}
+
 // The combo box's procedure under a subclass that answers WM_CHARTOITEM as a test says.
 WNDPROC classProc = nullptr;
 LRESULT charToItemAnswer = -1;
@@ -134,7 +185,8 @@ LRESULT CALLBACK answeringProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
 }
 
 TEST_F(ComboChoice, TypeAheadTakesTheAnswerToCharToItem) {
-    classProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(combo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(answeringProc)));
+    classProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(combo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(answeringProc)));
     SetFocus(combo);
     struct Case {
         const char* name;
@@ -160,7 +212,8 @@ TEST_F(ComboChoice, TypeAheadTakesTheAnswerToCharToItem) {
             win32::testing::typeText("b");
             ASSERT_EQ(asked.size(), 1u) << name;
             EXPECT_EQ(asked[0], (std::pair<WCHAR, int>{L'b', k.from})) << name;
-            EXPECT_EQ(CallWindowProcW(classProc, combo, WM_CHARTOITEM, MAKEWPARAM(L'x', 0), 0), -2) << name;  // no row with x
+            EXPECT_EQ(CallWindowProcW(classProc, combo, WM_CHARTOITEM, MAKEWPARAM(L'x', 0), 0), -2)
+                << name;  // no row with x
             if (open) {
                 EXPECT_EQ(chosen(), k.from) << name;  // the open list highlights the row; Enter takes it
                 win32::testing::pressKey(VK_RETURN);

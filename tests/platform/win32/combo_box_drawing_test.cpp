@@ -92,9 +92,9 @@ TEST_F(ComboDrawing, TheListPaintsWithTheColourAnswer) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("ComboLBox#0 FillRect (0,0,") == 0 && l.find("#123456") != std::string::npos;
     })) << ::testing::PrintToString(lines);
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("\"Row\"") != std::string::npos; }))
-        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("\"Row\"") != std::string::npos;
+    })) << ::testing::PrintToString(lines);
     // The combo box asked its parent, with the list named.
     const std::vector<Logged> asked = logged(WM_CTLCOLORLISTBOX);
     ASSERT_FALSE(asked.empty());

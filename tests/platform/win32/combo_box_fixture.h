@@ -91,7 +91,8 @@ private:
         if (m == WM_DRAWITEM) {
             const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
             EXPECT_EQ(d->CtlType, UINT(ODT_COMBOBOX));
-            drawn.push_back({static_cast<int>(d->itemID), d->itemAction, d->itemState, d->rcItem, d->hwndItem, d->hDC, d->itemData});
+            drawn.push_back({static_cast<int>(d->itemID), d->itemAction, d->itemState, d->rcItem, d->hwndItem, d->hDC,
+                             d->itemData});
             *r = TRUE;
             return true;
         }

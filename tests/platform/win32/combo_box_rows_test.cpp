@@ -78,11 +78,11 @@ TEST_F(ComboRows, SearchesIgnoreCaseAndGoRoundFromTheStart) {
         LRESULT found;
     };
     const Case cases[] = {
-        {CB_FINDSTRINGEXACT, -1, L"apple", 0},   {CB_FINDSTRINGEXACT, 0, L"apple", 3},
-        {CB_FINDSTRINGEXACT, 3, L"apple", 0},    {CB_FINDSTRINGEXACT, -1, L"app", CB_ERR},
-        {CB_FINDSTRINGEXACT, 9, L"BANANA", 2},   {CB_FINDSTRINGEXACT, -1, L"\u00c9CLAIR", 4},
-        {CB_SELECTSTRING, -1, L"ap", 0},         {CB_SELECTSTRING, 0, L"AP", 1},
-        {CB_SELECTSTRING, 1, L"ap", 3},          {CB_SELECTSTRING, -1, L"\u00c9c", 4},
+        {CB_FINDSTRINGEXACT, -1, L"apple", 0},    {CB_FINDSTRINGEXACT, 0, L"apple", 3},
+        {CB_FINDSTRINGEXACT, 3, L"apple", 0},     {CB_FINDSTRINGEXACT, -1, L"app", CB_ERR},
+        {CB_FINDSTRINGEXACT, 9, L"BANANA", 2},    {CB_FINDSTRINGEXACT, -1, L"\u00c9CLAIR", 4},
+        {CB_SELECTSTRING, -1, L"ap", 0},          {CB_SELECTSTRING, 0, L"AP", 1},
+        {CB_SELECTSTRING, 1, L"ap", 3},           {CB_SELECTSTRING, -1, L"\u00c9c", 4},
         {CB_SELECTSTRING, -1, L"cherry", CB_ERR}, {CB_SELECTSTRING, -1, L"Bananas", CB_ERR},
     };
     for (const Case& k : cases) {

@@ -52,13 +52,13 @@
 #define STATE_SYSTEM_PRESSED 0x00000008
 
 typedef struct tagCOMBOBOXINFO {
-    DWORD cbSize;      // sizeof(COMBOBOXINFO), set by the caller
-    RECT rcItem;       // the field, in the combo box's client coordinates
-    RECT rcButton;     // the drop-down button, likewise
-    DWORD stateButton; // STATE_SYSTEM_PRESSED while the list is open
+    DWORD cbSize;       // sizeof(COMBOBOXINFO), set by the caller
+    RECT rcItem;        // the field, in the combo box's client coordinates
+    RECT rcButton;      // the drop-down button, likewise
+    DWORD stateButton;  // STATE_SYSTEM_PRESSED while the list is open
     HWND hwndCombo;
-    HWND hwndItem;     // the combo box itself: a drop-down list has no edit child
-    HWND hwndList;     // the "ComboLBox" pop-up
+    HWND hwndItem;  // the combo box itself: a drop-down list has no edit child
+    HWND hwndList;  // the "ComboLBox" pop-up
 } COMBOBOXINFO, *PCOMBOBOXINFO, *LPCOMBOBOXINFO;
 
 extern "C" {
