@@ -13,9 +13,10 @@ void notify(HWND combo, WORD code) {
 }
 
 void openList(HWND combo) {
-    notify(combo, CBN_DROPDOWN);  // the parent may still fill the list
     State* s = stateOf(combo);
     if (!s || s->dropped || !IsWindowEnabled(combo)) return;
+    notify(combo, CBN_DROPDOWN);  // the parent may still fill the list
+    if (!(s = stateOf(combo)) || s->dropped) return;
     s->dropped = true;
     s->hot = s->selected;
     s->top = 0;

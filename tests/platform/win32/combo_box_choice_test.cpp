@@ -86,6 +86,7 @@ TEST_F(ComboChoice, EveryWayOfCancellingKeepsTheChoice) {
         {"Escape", [](HWND, HWND) { win32::testing::pressKey(VK_ESCAPE); }},
         {"from code", [](HWND combo, HWND) { SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0); }},
         {"focus leaves", [](HWND, HWND parent) { SetFocus(parent); }},
+        {"disabled", [](HWND combo, HWND) { EnableWindow(combo, FALSE); }},
     };
     for (const Way& way : ways) {
         SendMessageW(combo, CB_SETCURSEL, 1, 0);
@@ -102,7 +103,13 @@ TEST_F(ComboChoice, EveryWayOfCancellingKeepsTheChoice) {
         EXPECT_EQ(win32::testing::captureWindow(), nullptr) << way.name;
         EXPECT_EQ(chosen(), 1) << way.name;
         SetFocus(nullptr);
+        EnableWindow(combo, TRUE);
     }
+    EnableWindow(combo, FALSE);
+    const std::size_t mark = messageLog().size();
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    EXPECT_FALSE(dropped());
+    EXPECT_TRUE(notifications(mark).empty());  // a disabled combo box does not open
 }
 
 TEST_F(ComboChoice, KeysChooseInTheClosedListAndMoveTheHighlightInTheOpenOne) {
