@@ -1,8 +1,8 @@
 // The COMBOBOX class in drop-down-list style: a field showing the chosen row, a drop-down
 // button, and a "ComboLBox" pop-up list (combo_list_class.cpp) made with it. The rows and
-// choice live in its state (combo_box_state.cpp); choices made by the user go through
-// combo_box_choice.cpp. An owner-drawn combo box asks its parent for the row height once,
-// at creation, and has the parent draw its field and every list row with WM_DRAWITEM.
+// choice live in its state (combo_box_state.cpp) and are answered in combo_box_rows.cpp;
+// choices made by the user go through combo_box_choice.cpp. An owner-drawn combo box asks its parent for the row height
+// once, at creation, and has the parent draw its field and every list row with WM_DRAWITEM.
 #include "internal.h"
 #include "internal_combo_box.h"
 #include "internal_controls.h"
@@ -18,17 +18,6 @@ using namespace combo;
 bool supportedStyle(DWORD style) {
     return (style & 0x3) == CBS_DROPDOWNLIST && !(style & (CBS_OWNERDRAWVARIABLE | CBS_SORT));
 }
-
-LRESULT copyText(const std::wstring& text, WPARAM capacity, LPARAM buffer) {
-    auto* out = reinterpret_cast<LPWSTR>(buffer);
-    if (!out || capacity == 0) return 0;
-    const std::size_t n = std::min<std::size_t>(text.size(), capacity - 1);
-    std::copy_n(text.begin(), n, out);
-    out[n] = 0;
-    return static_cast<LRESULT>(n);
-}
-
-const Item* itemAt(const State& s, WPARAM index) { return index < s.items.size() ? &s.items[index] : nullptr; }
 
 // WM_MEASUREITEM to the parent, once, for the height of every row.
 void measureRows(HWND h, State& s) {
@@ -85,7 +74,8 @@ void paint(HWND h) {
         const bool enabled = IsWindowEnabled(h) != FALSE;
         const bool highlighted = s->focused && !s->dropped && enabled;
         const int row = s->selected;
-        const Item* item = row >= 0 ? itemAt(*s, static_cast<WPARAM>(row)) : nullptr;
+        const Item* item =
+            row >= 0 && row < static_cast<int>(s->items.size()) ? &s->items[static_cast<std::size_t>(row)] : nullptr;
         const std::wstring text = item ? item->text : std::wstring();
         const RECT field = fieldRect(h);
         RECT client{};
@@ -166,96 +156,6 @@ void setFocused(HWND h, bool focused) {
     s->focused = focused;
     InvalidateRect(h, nullptr, FALSE);
     notify(h, focused ? CBN_SETFOCUS : CBN_KILLFOCUS);
-}
-
-void select(HWND h, State& s, int row) {
-    s.selected = row;
-    InvalidateRect(h, nullptr, FALSE);
-}
-
-// The messages about rows and the choice; false for any other message.
-bool rowMessage(HWND h, State& s, UINT m, WPARAM wp, LPARAM lp, LRESULT* result) {
-    const int count = static_cast<int>(s.items.size());
-    switch (m) {
-    case CB_ADDSTRING:
-        if (keepsStrings(h)) {
-            const auto* text = reinterpret_cast<LPCWSTR>(lp);
-            s.items.push_back(Item{text ? std::wstring(text) : std::wstring(), 0});
-        } else {
-            s.items.push_back(Item{std::wstring(), static_cast<ULONG_PTR>(lp)});
-        }
-        if (s.dropped) InvalidateRect(s.list, nullptr, TRUE);
-        *result = count;
-        return true;
-    case CB_RESETCONTENT:
-        s.items.clear();
-        s.hot = -1;
-        s.top = 0;
-        select(h, s, -1);
-        if (s.dropped) InvalidateRect(s.list, nullptr, TRUE);
-        *result = CB_OKAY;
-        return true;
-    case CB_GETCOUNT:
-        *result = count;
-        return true;
-    case CB_GETCURSEL:
-        *result = s.selected;
-        return true;
-    case CB_SETCURSEL: {
-        const bool valid = wp < static_cast<WPARAM>(count);
-        select(h, s, valid ? static_cast<int>(wp) : -1);  // -1 (or any bad row) clears the choice
-        *result = valid ? static_cast<LRESULT>(wp) : CB_ERR;
-        return true;
-    }
-    case CB_SELECTSTRING: {
-        const auto* prefix = reinterpret_cast<LPCWSTR>(lp);
-        const int row = prefix && keepsStrings(h) ? findPrefix(s, static_cast<int>(wp), prefix) : -1;
-        if (row >= 0) select(h, s, row);
-        *result = row >= 0 ? row : CB_ERR;
-        return true;
-    }
-    case CB_FINDSTRINGEXACT: {
-        const auto* text = reinterpret_cast<LPCWSTR>(lp);
-        const int row = text && keepsStrings(h) ? findExact(s, static_cast<int>(wp), text) : -1;
-        *result = row >= 0 ? row : CB_ERR;
-        return true;
-    }
-    case CB_GETLBTEXT: {
-        const Item* item = itemAt(s, wp);
-        *result = !item ? CB_ERR : copyText(item->text, item->text.size() + 1, lp);
-        return true;
-    }
-    case CB_GETLBTEXTLEN: {
-        const Item* item = itemAt(s, wp);
-        *result = item ? static_cast<LRESULT>(item->text.size()) : CB_ERR;
-        return true;
-    }
-    case CB_GETDROPPEDSTATE:
-        *result = s.dropped ? TRUE : FALSE;
-        return true;
-    case WM_SETTEXT: {  // a drop-down list shows rows only: the text chooses the row it names
-        const auto* text = reinterpret_cast<LPCWSTR>(lp);
-        const int row = text ? findExact(s, -1, text) : -1;
-        if (row >= 0) select(h, s, row);
-        *result = row >= 0 ? TRUE : CB_ERR;
-        return true;
-    }
-    case WM_GETTEXTLENGTH: {
-        const Item* item = s.selected >= 0 ? itemAt(s, static_cast<WPARAM>(s.selected)) : nullptr;
-        *result = item ? static_cast<LRESULT>(item->text.size()) : 0;
-        return true;
-    }
-    case WM_GETTEXT: {
-        const Item* item = s.selected >= 0 ? itemAt(s, static_cast<WPARAM>(s.selected)) : nullptr;
-        *result = copyText(item ? item->text : std::wstring(), wp, lp);
-        return true;
-    }
-    case WM_CHARTOITEM:
-        *result = defaultCharToItem(s, static_cast<WCHAR>(LOWORD(wp)), static_cast<short>(HIWORD(wp)));
-        return true;
-    default:
-        return false;
-    }
 }
 
 }  // namespace

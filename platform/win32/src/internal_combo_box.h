@@ -57,6 +57,9 @@ LRESULT itemFromPoint(const State& s, POINT p);
 // Scrolls the list so the highlighted row is shown.
 void showHot(State& s);
 
+// Answers a message about the rows or the choice (combo_box_rows.cpp); false for any other.
+bool rowMessage(HWND combo, State& s, UINT m, WPARAM wp, LPARAM lp, LRESULT* result);
+
 // Sends the parent WM_COMMAND with the notification.
 void notify(HWND combo, WORD code);
 // Opens the list below the combo box (above it when the screen ends first): CBN_DROPDOWN,
