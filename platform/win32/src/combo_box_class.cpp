@@ -1,8 +1,9 @@
 // The COMBOBOX class in drop-down-list style: a field showing the chosen row, a drop-down
 // button, and a "ComboLBox" pop-up list (combo_list_class.cpp) made with it. The rows and
 // choice live in its state (combo_box_state.cpp) and are answered in combo_box_rows.cpp;
-// choices made by the user go through combo_box_choice.cpp. An owner-drawn combo box asks its parent for the row height
-// once, at creation, and has the parent draw its field and every list row with WM_DRAWITEM.
+// choices made by the user go through combo_box_choice.cpp. An owner-drawn combo box asks
+// its parent for the row height once, at creation, and has the parent draw its field and
+// every list row with WM_DRAWITEM.
 #include "internal.h"
 #include "internal_combo_box.h"
 #include "internal_controls.h"
