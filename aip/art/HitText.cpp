@@ -8,6 +8,7 @@
 #include "aip/art/HitData.h"
 #include "aip/text/TextArt.h"
 #include "aip/text/TextRange.h"
+#include "aip/text/TextRegistry.h"
 #include "aip/text/TextUnits.h"
 
 namespace zel::aip {
@@ -101,17 +102,15 @@ TextRange* HitData::textRange() {
     if (!isHit() || art_->type() != kTextFrame) return nullptr;
     const std::int32_t glyph = glyphIndex();
     if (glyph < 0) return nullptr;
-    TextRange* range = textRangeOfArt(TextArt(art_.get(), false));
-    if (range == nullptr) return nullptr;
+    // Held so that a text-engine error on the way gives the range back.
+    TextHold<TextRange> range(textRangeOfArt(TextArt(art_.get(), false)));
+    if (!range) return nullptr;
     // Each line end reads as one unit, as the host's CR is one.
-    const std::u16string text = utf8ToHostText(range->contents("\n"));
+    const std::u16string text = utf8ToHostText(range.get()->contents("\n"));
     std::int32_t start = 0, end = 0;
-    if (!glyphSpan(text, glyph, start, end)) {
-        range->release();
-        return nullptr;
-    }
-    range->setRange(start, end);
-    textRange_ = range;
+    if (!glyphSpan(text, glyph, start, end)) return nullptr;
+    range.get()->setRange(start, end);
+    textRange_ = range.take();
     return textRange_;
 }
 

@@ -166,8 +166,10 @@ bool TextCharFeatures::language(std::int32_t& value) const {
     if (holder_ == nullptr) return false;
     bool assigned = false;
     const std::int32_t host = holder_->ateCharFeatures().GetLanguage(&assigned);
-    if (!assigned) return false;
-    if (const auto code = zel::aip::hostLanguageToCore(host)) value = *code;
+    // A host value outside the table is no language the caller can be given.
+    const auto code = assigned ? zel::aip::hostLanguageToCore(host) : std::nullopt;
+    if (!code) return false;
+    value = *code;
     return true;
 }
 

@@ -59,6 +59,12 @@ TEST(ModelWalk, TheWalkReadsBackWhatItWroteAndTheModuleLeavesNothingBehind) {
              "model: rectangle disposed 1\n",
              "model: prefs saved 1 count 1\n",
              "model: prefs again 1 version 3 \"3.0\" count 1\n",
+             // A tool of the module's own, a hit on text and the character under it.
+             "model: tool options 3 selected 1\n",
+             "model: tool hit 1 part 50\n",
+             "model: tool hit art 1 character 1\n",
+             "model: tool untracked hit null 1\n",
+             "model: tool destroyed 1\n",
              // The exercise makes the annotations invalid (the framework redraws them itself,
              // without the client), then draws them through the client's annotator.
              "model: annotation 20 view yes\n",

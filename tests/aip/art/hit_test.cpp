@@ -1,7 +1,9 @@
 // The framework's hit test over the host's art: which part of a path a point hits, what
 // locks, hides, clips and guides leave out, the character under a hit on text, and the
 // public hit data's copies.
+#include <aihost/errors.h>
 #include <sdk/ai_art.h>
+#include <sdk/ate_wrappers.h>
 
 #include <cstdint>
 #include <memory>
@@ -216,6 +218,26 @@ TEST_F(HitTest, TheCharacterUnderATextHitIsItsUtf16Span) {
         auto& documents = aihost::Documents::of(host);
         const AILayerHandle layer = documents.find(document)->layers.front();
         EXPECT_EQ(documents.artwork().findArt(documents.artwork().findLayer(layer)->group)->children.size(), 1u);
+        host.closeDocument(document);
+    }
+}
+
+// A text-engine error while the character is found gives the frame's range back.
+TEST_F(HitTest, ATextEngineErrorUnderATextHitKeepsNoRange) {
+    openWith({textFrame(u"AB CD")});
+    ASSERT_NE(hitAt(3, -2, -1)->textRange(), nullptr);  // the suites it needs, held from here on
+    host.closeDocument(document);
+    for (const char* function : {"GetSize", "GetContents_AsUnicode", "SetRange"}) {
+        SCOPED_TRACE(function);
+        openWith({textFrame(u"AB CD")});
+        auto hit = hitAt(3, -2, -1);
+        ASSERT_TRUE(hit->isHit());
+        const std::int64_t before = host.pluginOutstanding();
+        host.failFunction("ATE TextRange Suite", function, aihost::kInjectedFailureErr);
+        EXPECT_THROW(hit->textRange(), ATE::Exception);
+        host.clearFaults();
+        hit.reset();
+        EXPECT_EQ(host.pluginOutstanding(), before) << host.ledger().report();
         host.closeDocument(document);
     }
 }

@@ -229,10 +229,13 @@ TEST_F(TextFeaturesTest, LanguageCodesFollowTheTableAndReadOnlyCodesSetNothing) 
         EXPECT_TRUE(f->language(code));
         EXPECT_EQ(code, row.reads) << row.host;
     }
-    record(*f).values[40] = "63";
-    std::int32_t untouched = 7;
-    EXPECT_TRUE(f->language(untouched));
-    EXPECT_EQ(untouched, 7);
+    // A host language outside the table reads as no language, the argument untouched.
+    for (const char* outside : {"63", "-1"}) {
+        record(*f).values[40] = outside;
+        std::int32_t untouched = 7;
+        EXPECT_FALSE(f->language(untouched)) << outside;
+        EXPECT_EQ(untouched, 7) << outside;
+    }
 }
 
 TEST_F(TextFeaturesTest, DashArraysKeepAtMostSixValues) {

@@ -58,6 +58,7 @@ private:
         modelwalk::walkText();
         modelwalk::walkArtCreation();
         modelwalk::walkPreferences();
+        modelwalk::walkTools();
     }
     void artChanged() {
         const auto* message = dynamic_cast<const zel::core::NotifyMessage*>(dispatcher()->currentMessage());

@@ -54,5 +54,6 @@ void walkArtChange(const zel::core::Notification* notification);
 void walkText();
 void walkArtCreation();
 void walkPreferences();
+void walkTools();
 
 }  // namespace modelwalk
