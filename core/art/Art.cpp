@@ -26,25 +26,25 @@ __IntArtData::~__IntArtData() {
     handle = nullptr;
 }
 
-void __IntArtData::makeKindParts() {
-    pluginGroup = std::make_unique<PluginGroupArt>(this);
-    mask = std::make_unique<MaskArt>(this);
-    mesh = std::make_unique<MeshArt>(this);
-    path = std::make_unique<PathArt>(this);
-    placed = std::make_unique<PlacedArt>(this);
-    raster = std::make_unique<RasterArt>(this);
-    text = std::make_unique<TextArt>(this);
-}
-
 namespace {
 
 using ArtRecords = SharedRecord<__IntArtData, &PluginGlobals::arts, &__IntArtData::handle>;
 
-void takeKindParts(__IntArtData& record) { record.makeKindParts(); }
+// A record given its kind parts acquires their suites now; each part itself is made by
+// kindPart when a handle first asks for it.
+void takeKindParts(__IntArtData&) { acquireKindPartSuites(); }
+
+template <class Part>
+Part* kindPart(__IntArtData* record, std::unique_ptr<Part> __IntArtData::*slot) {
+    if (record == nullptr) return nullptr;
+    std::unique_ptr<Part>& part = record->*slot;
+    if (part == nullptr) part = std::make_unique<Part>(record);
+    return part.get();
+}
 
 }  // namespace
 
-Art::Art() : data_(ArtRecords::fresh()) { data_->makeKindParts(); }
+Art::Art() : data_(ArtRecords::fresh()) { takeKindParts(*data_); }
 
 Art::Art(zel::aip::Art** impl)
     : data_(ArtRecords::adopt(impl, impl != nullptr && *impl != nullptr ? (*impl)->artHandle() : nullptr,
@@ -54,7 +54,7 @@ Art::Art(ArtHandle handle) : data_(nullptr) {
     PluginGlobals* globals = zel::aip::coreGlobals();
     if (globals == nullptr || handle == nullptr) {
         data_ = ArtRecords::fresh();
-        data_->makeKindParts();
+        takeKindParts(*data_);
         return;
     }
     data_ = ArtRecords::shareRegistered(*globals, handle);
@@ -62,14 +62,14 @@ Art::Art(ArtHandle handle) : data_(nullptr) {
     data_ = ArtRecords::fresh();
     data_->handle = handle;
     data_->impl = new zel::aip::Art(handle);
-    data_->makeKindParts();
+    takeKindParts(*data_);
     ArtRecords::enter(*globals, data_);
 }
 
 Art::Art(const Art& other) : data_(ArtRecords::share(other.data_)) {
     if (data_ != nullptr) return;
     data_ = ArtRecords::fresh();
-    data_->makeKindParts();
+    takeKindParts(*data_);
 }
 
 Art::~Art() {
@@ -96,12 +96,12 @@ bool Art::operator==(const Art& other) const {
 
 bool Art::operator!=(const Art& other) const { return !(*this == other); }
 
-PluginGroupArt* Art::pluginGroupArt() const { return data_ != nullptr ? data_->pluginGroup.get() : nullptr; }
-MaskArt* Art::maskArt() const { return data_ != nullptr ? data_->mask.get() : nullptr; }
-MeshArt* Art::meshArt() const { return data_ != nullptr ? data_->mesh.get() : nullptr; }
-PathArt* Art::pathArt() const { return data_ != nullptr ? data_->path.get() : nullptr; }
-PlacedArt* Art::placedArt() const { return data_ != nullptr ? data_->placed.get() : nullptr; }
-RasterArt* Art::rasterArt() const { return data_ != nullptr ? data_->raster.get() : nullptr; }
-TextArt* Art::textArt() const { return data_ != nullptr ? data_->text.get() : nullptr; }
+PluginGroupArt* Art::pluginGroupArt() const { return kindPart(data_, &__IntArtData::pluginGroup); }
+MaskArt* Art::maskArt() const { return kindPart(data_, &__IntArtData::mask); }
+MeshArt* Art::meshArt() const { return kindPart(data_, &__IntArtData::mesh); }
+PathArt* Art::pathArt() const { return kindPart(data_, &__IntArtData::path); }
+PlacedArt* Art::placedArt() const { return kindPart(data_, &__IntArtData::placed); }
+RasterArt* Art::rasterArt() const { return kindPart(data_, &__IntArtData::raster); }
+TextArt* Art::textArt() const { return kindPart(data_, &__IntArtData::text); }
 
 }  // namespace zel::core

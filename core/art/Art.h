@@ -1,6 +1,7 @@
 // zel::core::Art: the client's handle of one art object of the current document. Every
 // handle of one host art shares one private record, which owns the implementation art
-// and the seven kind parts; the last handle frees them but never disposes the host art.
+// and the seven kind parts (made on first use); the last handle frees them but never
+// disposes the host art.
 // Operations that make a public object return a new handle the caller owns, or null.
 #pragma once
 #include <cstdint>

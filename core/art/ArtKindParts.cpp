@@ -20,24 +20,25 @@
 
 namespace zel::core {
 
-PluginGroupArt::PluginGroupArt(__IntArtData* record) : ArtKindPart(record) {
-    zel::aip::ensureSuites({{kAIPluginGroupSuite, kAIPluginGroupSuiteVersion, &sAIPluginGroup}});
-}
-
-MaskArt::MaskArt(__IntArtData* record) : ArtKindPart(record) {
-    zel::aip::ensureSuites({{kAIMaskSuite, kAIMaskSuiteVersion, &sAIMask}});
-}
-
-MeshArt::MeshArt(__IntArtData* record) : ArtKindPart(record) {
-    zel::aip::ensureSuites({{kAIMeshSuite, kAIMeshSuiteVersion, &sAIMesh}});
-}
-
-PathArt::PathArt(__IntArtData* record) : ArtKindPart(record) {
+void acquireKindPartSuites() {
     zel::aip::ensureSuites({
+        {kAIPluginGroupSuite, kAIPluginGroupSuiteVersion, &sAIPluginGroup},
+        {kAIMaskSuite, kAIMaskSuiteVersion, &sAIMask},
+        {kAIMeshSuite, kAIMeshSuiteVersion, &sAIMesh},
         {kAIPaintStyleSuite, kAIPaintStyleSuiteVersion, &sAIPaintStyle},
         {kAIPathConstructionSuite, kAIPathConstructionSuiteVersion, &sAIPathConstruction},
+        {kAIPlacedSuite, kAIPlacedSuiteVersion, &sAIPlaced},
+        {kAIRasterSuite, kAIRasterSuiteVersion, &sAIRaster},
     });
 }
+
+PluginGroupArt::PluginGroupArt(__IntArtData* record) : ArtKindPart(record) {}
+
+MaskArt::MaskArt(__IntArtData* record) : ArtKindPart(record) {}
+
+MeshArt::MeshArt(__IntArtData* record) : ArtKindPart(record) {}
+
+PathArt::PathArt(__IntArtData* record) : ArtKindPart(record) {}
 
 void PathArt::setStyle(const PathStyle& style) {
     zel::aip::Art* art = record_ != nullptr ? record_->impl : nullptr;
@@ -45,13 +46,9 @@ void PathArt::setStyle(const PathStyle& style) {
     art->pathArt()->setStyle(zel::aip::corePathStyleToHost(style));
 }
 
-PlacedArt::PlacedArt(__IntArtData* record) : ArtKindPart(record) {
-    zel::aip::ensureSuites({{kAIPlacedSuite, kAIPlacedSuiteVersion, &sAIPlaced}});
-}
+PlacedArt::PlacedArt(__IntArtData* record) : ArtKindPart(record) {}
 
-RasterArt::RasterArt(__IntArtData* record) : ArtKindPart(record) {
-    zel::aip::ensureSuites({{kAIRasterSuite, kAIRasterSuiteVersion, &sAIRaster}});
-}
+RasterArt::RasterArt(__IntArtData* record) : ArtKindPart(record) {}
 
 TextArt::TextArt(__IntArtData* record, bool ownsRecord) : ArtKindPart(record), ownsRecord_(ownsRecord) {}
 

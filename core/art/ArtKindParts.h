@@ -1,6 +1,7 @@
-// The typed views of an art's kind. The shared record of an art makes one of each and
-// deletes them with itself; a part reaches the implementation art through the record at
-// call time and never owns it (a text part built by the text model may own its record).
+// The typed views of an art's kind. The shared record of an art makes each the first time
+// a handle asks for it and deletes them with itself; a part reaches the implementation art
+// through the record at call time and never owns it (a text part built by the text model
+// may own its record).
 #pragma once
 #include <memory>
 
@@ -9,6 +10,11 @@ namespace zel::core {
 class PathStyle;
 class TextRange;
 struct __IntArtData;
+
+// Acquires the host suites of the six parts that use them, in part order, where still
+// missing. A record calls it when it is given its parts, so the host sees the same
+// acquisitions whether or not a part is ever made.
+void acquireKindPartSuites();
 
 class ArtKindPart {
 public:

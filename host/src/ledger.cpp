@@ -14,7 +14,7 @@ Ledger::Kind* Ledger::find(std::string_view kind) {
 
 Ledger::Kind& Ledger::intern(std::string_view kind) {
     if (Kind* known = find(kind)) return *known;
-    kinds_.push_back(Kind{std::string(kind), {}, 0});
+    kinds_.push_back(Kind{std::string(kind), {}, 0, {}});
     return kinds_.back();
 }
 
@@ -51,6 +51,8 @@ void Ledger::setDetail(std::string_view kind, std::string_view key, std::string_
     if (Entry* e = live(kind, key)) e->detail.assign(detail);
 }
 
+void Ledger::describeKind(std::string_view kind, Describer describer) { intern(kind).describer = std::move(describer); }
+
 std::int64_t Ledger::count(std::string_view kind, std::string_view key) const {
     const Entry* e = const_cast<Ledger*>(this)->live(kind, key);
     return e ? e->count : 0;
@@ -72,7 +74,10 @@ std::vector<LedgerEntry> Ledger::outstanding() const {
     std::vector<std::pair<std::uint64_t, LedgerEntry>> sorted;
     for (const Kind& k : kinds_)
         for (const auto& [key, e] : k.entries)
-            if (e.count > 0) sorted.push_back({e.order, LedgerEntry{k.name, key, e.count, e.detail}});
+            if (e.count > 0) {
+                std::string detail = e.detail.empty() && k.describer ? k.describer(key) : e.detail;
+                sorted.push_back({e.order, LedgerEntry{k.name, key, e.count, std::move(detail)}});
+            }
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<LedgerEntry> out;
     out.reserve(sorted.size());

@@ -321,6 +321,27 @@ TEST_F(UnicodeStringTest, TraceLines) {
                             "call AI Unicode String Suite.Destroy(" + h + ") -> 0"));
 }
 
+// The ledger describes an outstanding string by the text it holds when the ledger reports.
+TEST_F(UnicodeStringTest, TheLedgerShowsTheCurrentTextCutAfterSixtyCharacters) {
+    const auto detailOf = [&](AIUnicodeStringRef s) {
+        for (const auto& e : app.ledger().outstanding("unicode string"))
+            if (e.key == aihost::handles::label(s)) return e.detail;
+        return std::string("(not outstanding)");
+    };
+    AIUnicodeStringRef s = make("first");
+    AIUnicodeStringRef tail = make(" and more");
+    ASSERT_EQ(us->Append(s, tail), 0);
+    EXPECT_EQ(detailOf(s), "\"first and more\"");
+    const std::string sixty(60, 'x');
+    aihost::UnicodeStrings::of(app).setText(tail, std::u32string(61, U'x'));
+    EXPECT_EQ(detailOf(tail), "\"" + sixty + "\"...");
+    aihost::UnicodeStrings::of(app).setText(tail, std::u32string(60, U'x'));
+    EXPECT_EQ(detailOf(tail), "\"" + sixty + "\"");
+    us->Destroy(s);
+    us->Destroy(tail);
+    EXPECT_EQ(detailOf(s), "(not outstanding)");
+}
+
 TEST_F(UnicodeStringTest, OtherSuitesCreateStringsThroughTheStore) {
     auto& store = aihost::UnicodeStrings::of(app);
     AIUnicodeStringRef s = store.createUtf8("from the host");

@@ -1,6 +1,7 @@
 // The private record behind the art handles: one per host art, shared by every handle
 // of it and registered in the core registry under the host art handle while a handle
-// holds it. It owns the implementation art and the seven kind parts.
+// holds it. It owns the implementation art and the seven kind parts, each made the first
+// time a handle asks for it (most art is never asked for any).
 #pragma once
 #include <sdk/ai_handles.h>
 
@@ -25,13 +26,10 @@ struct __IntArtData {
     __IntArtData(const __IntArtData&) = delete;
     __IntArtData& operator=(const __IntArtData&) = delete;
 
-    // Makes the seven kind parts, each given this record.
-    void makeKindParts();
-
     std::int32_t useCount = 0;
     AIArtHandle handle = nullptr;
     zel::aip::Art* impl = nullptr;  // owned
-    // Deleted in this order, before the implementation.
+    // Null until asked for; deleted in this order, before the implementation.
     std::unique_ptr<PluginGroupArt> pluginGroup;
     std::unique_ptr<MaskArt> mask;
     std::unique_ptr<MeshArt> mesh;

@@ -42,6 +42,11 @@ public:
     // One reference fewer; false (and no change) when (kind, key) has none outstanding.
     bool remove(std::string_view kind, std::string_view key);
     void setDetail(std::string_view kind, std::string_view key, std::string_view detail);
+    // Describes the outstanding entries of a kind that have no detail of their own when they
+    // are reported, for owners whose description would cost more to keep current than to
+    // make on demand; an empty function ends it.
+    using Describer = std::function<std::string(std::string_view key)>;
+    void describeKind(std::string_view kind, Describer describer);
 
     // Outstanding references of (kind, key), of a whole kind, of everything.
     std::int64_t count(std::string_view kind, std::string_view key) const;
@@ -85,6 +90,7 @@ private:
         // how often a key was added outlives its references.
         TextMap<Entry> entries;
         std::int64_t outstanding = 0;
+        Describer describer;
     };
     Kind* find(std::string_view kind);
     const Kind* find(std::string_view kind) const { return const_cast<Ledger*>(this)->find(kind); }

@@ -24,14 +24,15 @@ struct HostString {
 
 class UnicodeStrings : public Application::Component {
 public:
-    explicit UnicodeStrings(Application& app) : app_(app) {}
+    explicit UnicodeStrings(Application& app);
+    ~UnicodeStrings() override;
     static UnicodeStrings& of(Application& app) { return app.component<UnicodeStrings>(); }
 
     // A new counted string.
     AIUnicodeStringRef create(std::u32string text);
     AIUnicodeStringRef createUtf8(std::string_view utf8);
     HostString* find(AIUnicodeStringRef ref) { return table_.find(ref); }
-    // Replaces the text (keeps the ledger's description current).
+    // Replaces the text.
     void setText(AIUnicodeStringRef ref, std::u32string text);
     // Ends a live string and takes it off the ledger; false for a dead or unknown handle.
     bool destroy(AIUnicodeStringRef ref);
@@ -43,7 +44,9 @@ public:
     std::string traced(AIUnicodeStringRef ref);
 
 private:
-    void describe(AIUnicodeStringRef ref, const std::u32string& text);
+    // The ledger's description of a string by its key: its text quoted, cut after 60
+    // characters. Made when the ledger reports, not on every change of the text.
+    std::string describe(std::string_view key) const;
 
     Application& app_;
     HandleTable<HostString> table_{"string"};

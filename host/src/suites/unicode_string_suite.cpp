@@ -1,6 +1,7 @@
 // "AI Unicode String Suite" 10: host strings held as code points. Encodings: 0 the
 // platform's narrow encoding (UTF-8 here), 1 UTF-8, 2 UTF-16 as bytes in the host's
 // byte order (little-endian).
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -15,6 +16,12 @@ namespace aihost {
 
 // ---- the string store --------------------------------------------------------------
 
+UnicodeStrings::UnicodeStrings(Application& app) : app_(app) {
+    app_.ledger().describeKind(ledger_kind::kUnicodeString, [this](std::string_view key) { return describe(key); });
+}
+
+UnicodeStrings::~UnicodeStrings() { app_.ledger().describeKind(ledger_kind::kUnicodeString, {}); }
+
 AIUnicodeStringRef UnicodeStrings::create(std::u32string text) {
     AIUnicodeStringRef ref = table_.add<AIUnicodeStringRef>(HostString{});
     app_.ledger().add(ledger_kind::kUnicodeString, handles::label(ref));
@@ -27,7 +34,6 @@ AIUnicodeStringRef UnicodeStrings::createUtf8(std::string_view utf8) { return cr
 void UnicodeStrings::setText(AIUnicodeStringRef ref, std::u32string text) {
     HostString* s = table_.find(ref);
     if (!s) return;
-    describe(ref, text);
     s->text = std::move(text);
     s->utf16Current = false;
 }
@@ -51,11 +57,20 @@ std::string UnicodeStrings::traced(AIUnicodeStringRef ref) {
     return s ? utf::quote(utf::encodeUtf8(s->text)) : handles::label(ref);
 }
 
-void UnicodeStrings::describe(AIUnicodeStringRef ref, const std::u32string& text) {
+std::string UnicodeStrings::describe(std::string_view key) const {
+    // Keys are the handles' labels, "string#<id>".
+    const std::size_t hash = key.rfind('#');
+    std::uint64_t id = 0;
+    if (hash == std::string_view::npos ||
+        std::from_chars(key.data() + hash + 1, key.data() + key.size(), id).ec != std::errc{}) {
+        return {};
+    }
+    const HostString* s = table_.find(table_.handleOf(id));
+    if (!s) return {};
     constexpr std::size_t kShown = 60;
-    std::string shown = utf::quote(utf::encodeUtf8(std::u32string_view(text).substr(0, kShown)));
-    if (text.size() > kShown) shown += "...";
-    app_.ledger().setDetail(ledger_kind::kUnicodeString, handles::label(ref), shown);
+    std::string shown = utf::quote(utf::encodeUtf8(std::u32string_view(s->text).substr(0, kShown)));
+    if (s->text.size() > kShown) shown += "...";
+    return shown;
 }
 
 // ---- the suite ---------------------------------------------------------------------

@@ -11,8 +11,10 @@
 
 #include "aip/art/document_art.h"
 #include "core/art/Art.h"
+#include "core/art/ArtKindParts.h"
 #include "core/art/UID.h"
 #include "core/document/Layer.h"
+#include "core/text/TextRange.h"
 
 using aihost::ArtType;
 using zel::core::Art;
@@ -208,6 +210,37 @@ TEST_F(ArtHandleTest, MatchingArtInsideAnArt) {
     EXPECT_TRUE(group.matchingArt({{0}}).empty());
     EXPECT_TRUE(group.matchingArt({}).empty());
     EXPECT_EQ(callsOf("AI Matching Art Suite", "GetMatchingArtFromArt"), asked);
+}
+
+// A record makes each kind part on first use, one per record whichever handle asks; the
+// parts' suites are acquired with the record even when no part is ever asked for.
+TEST_F(ArtHandleTest, KindPartsAreMadeOnFirstUseAndSharedByTheRecordsHandles) {
+    const std::vector<AIArtHandle> handles = openWith(groupAndText());
+    const Art text(handles[1]);
+    for (const char* suite : {"AI Plugin Group Suite", "AI Mask Suite", "AI Mesh Suite", "AI Paint Style Suite",
+                              "AI PathConstruction Suite", "AI Placed Suite", "AI Raster Suite"}) {
+        bool acquired = false;
+        for (const auto& s : host.acquiredSuites()) acquired = acquired || s.name == suite;
+        EXPECT_TRUE(acquired) << suite;
+    }
+    const Art copy(text);
+    const Art again(handles[1]);
+    ASSERT_NE(text.textArt(), nullptr);
+    EXPECT_EQ(copy.textArt(), text.textArt());
+    EXPECT_EQ(again.textArt(), text.textArt());
+    EXPECT_EQ(again.pathArt(), text.pathArt());
+    const std::vector<const void*> parts{text.pluginGroupArt(), text.maskArt(), text.meshArt(), text.pathArt(),
+                                         text.placedArt(), text.rasterArt(), text.textArt()};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_NE(parts[i], nullptr) << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(parts[i], parts[j]) << i << " " << j;
+    }
+    const std::unique_ptr<zel::core::TextRange> range(text.textArt()->textRange());
+    EXPECT_NE(range, nullptr);
+    // An empty handle has its parts too; they answer nothing.
+    const Art empty;
+    ASSERT_NE(empty.textArt(), nullptr);
+    EXPECT_EQ(std::unique_ptr<zel::core::TextRange>(empty.textArt()->textRange()), nullptr);
 }
 
 TEST_F(ArtHandleTest, ARefusedArtSuiteLeavesEveryAnswerEmpty) {
