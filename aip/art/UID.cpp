@@ -30,9 +30,12 @@ public:
     DocumentGuard(const DocumentGuard&) = delete;
     DocumentGuard& operator=(const DocumentGuard&) = delete;
     explicit operator bool() const { return held_; }
+    // The document query failed for another reason than no open document: the host's
+    // references are still alive.
+    bool queryFailed() const { return queryFailed_; }
 
 private:
-    static bool take() {
+    bool take() {
         if (!globalsExist()) return false;
         PluginGlobals* globals = PluginGlobals::existing();
         if (globals->uidDocument != nullptr) {
@@ -42,7 +45,10 @@ private:
         ensureSuites({{kAIRuntimeSuite, kAIRuntimeSuiteVersion, &sAIRuntime},
                       {kAIDocumentSuite, kAIDocumentSuiteVersion, &sAIDocument}});
         AIDocumentHandle document = nullptr;
-        if (sAIDocument == nullptr || sAIDocument->GetDocument(&document) != kNoErr || document == nullptr) return false;
+        if (sAIDocument == nullptr) return false;
+        const AIErr error = sAIDocument->GetDocument(&document);
+        queryFailed_ = error != kNoErr && error != kNoDocumentErr;
+        if (error != kNoErr || document == nullptr) return false;
         globals->uidDocument = document;
         globals->uidDocumentUses = 1;
         return true;
@@ -56,6 +62,7 @@ private:
         }
     }
 
+    bool queryFailed_ = false;
     bool held_;
 };
 
@@ -126,11 +133,12 @@ void UID::release() {
         DocumentGuard guard;
         // Without a document the host has dropped its references into the closed one;
         // the entry goes all the same, so a later reference of the same value never
-        // finds a deleted wrapper.
+        // finds a deleted wrapper. A document query that merely failed still gives the
+        // count back.
         UID* registered = nullptr;
         utils::Map<AIUIDRef, UID*>* uids = globalsExist() ? registry() : nullptr;
         if (uids != nullptr && uids->find(ref_, registered) && registered == this) uids->remove(ref_);
-        if (guard && ref_ != nullptr && sAIUID != nullptr) sAIUID->Release(ref_);
+        if ((guard || guard.queryFailed()) && ref_ != nullptr && sAIUID != nullptr) sAIUID->Release(ref_);
     }
     delete this;
 }

@@ -1,7 +1,7 @@
 #include "zel_pui/Sources/PluginApp.h"
 
 namespace {
-const AFX_MSGMAP_ENTRY kNoEntries[] = {{0}};
+const AFX_MSGMAP_ENTRY kNoEntries[] = {AFX_MSGMAP_ENTRY{}};
 const AFX_MSGMAP kOwnMap = {nullptr, kNoEntries};
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include <sdk/ai_document.h>
 #include <sdk/sp_basic.h>
 
 namespace aihost {
@@ -18,7 +19,7 @@ constexpr SPErr kLockedErr = spErrCode('L', 'O', 'C', 'K');
 // A suite function was called while no aihost::Application lives in the process.
 constexpr SPErr kNoApplicationErr = spErrCode('N', 'o', 'A', 'p');
 // The host has no current document.
-constexpr SPErr kNoDocumentErr = spErrCode('N', 'o', 'D', 'c');
+using ::kNoDocumentErr;
 // Application::chooseMenuItem of a disabled item: the user cannot choose it.
 constexpr SPErr kMenuItemDisabledErr = spErrCode('M', 'D', 'i', 's');
 // "AI Folders Suite" could not make a folder it was asked to create.

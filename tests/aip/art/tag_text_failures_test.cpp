@@ -74,9 +74,8 @@ protected:
         return nullptr;
     }
 
-    // The tag's UID, held until the case's fault is gone: a last release takes the document
-    // guard, and a failed document query there means no document to the framework, which
-    // then leaves the host count to the host.
+    // The tag's UID, held until the case's fault is gone, so that each case fails one step
+    // of the road and not the release of what the road made.
     std::unique_ptr<zel::core::UID> uid;
 
     // The host calls of one clean road from the frame's making on.

@@ -1,6 +1,7 @@
 #include <aihost/errors.h>
 #include <aihost/uids.h>
 #include <sdk/ai_art.h>
+#include <sdk/ai_document.h>
 #include <sdk/ai_uid.h>
 #include <sdk/ai_uid_utils.h>
 #include <sdk/ai_uidref.h>
@@ -118,6 +119,18 @@ TEST_F(UIDTest, ALastReleaseAfterTheDocumentClosedErasesTheEntry) {
     EXPECT_EQ(later->name(), "");  // the host no longer knows the reference
     later->release();
     EXPECT_EQ(registered(), 0u);
+}
+
+// Only the host's "no document" answer means its references are gone: a document query
+// that fails for another reason at the last release still gives the count back.
+TEST_F(UIDTest, ALastReleaseWhoseDocumentQueryFailsStillGivesTheCountBack) {
+    const auto art = openWith({artOfType(aihost::ArtType::Path)});
+    UID* uid = UID::forArt(art[0]);
+    ASSERT_NE(uid, nullptr);
+    host.failFunction(kAIDocumentSuite, "GetDocument", aihost::kInjectedFailureErr);
+    uid->release();
+    EXPECT_EQ(registered(), 0u);
+    EXPECT_EQ(host.ledger().count(aihost::ledger_kind::kUid), 0);
 }
 
 TEST_F(UIDTest, RefusedSuitesAndFailingHostCallsGiveEmptyResults) {

@@ -7,6 +7,8 @@
 
 constexpr const char* kAIDocumentSuite = "AI Document Suite";
 constexpr std::int32_t kAIDocumentSuiteVersion = 21;
+// What the document functions answer while no document is open.
+constexpr SPErr kNoDocumentErr = spErrCode('N', 'o', 'D', 'c');
 
 struct AIDocumentSuite {
     // 1st entry: sets the caller's path to the current document's file; an unsaved
