@@ -64,6 +64,8 @@
 #include <sdk/ai_array.h>
 #include <sdk/ai_dictionary.h>
 #include <sdk/ai_entry.h>
+#include <sdk/ai_panel.h>
+#include <sdk/ai_panel_flyout_menu.h>
 
 #include "core/detail/ProcessState.h"
 
@@ -146,7 +148,9 @@
     X(AIArraySuite, sAIArray) \
     X(AIDictionarySuite, sAIDictionary) \
     X(AIDictionaryIteratorSuite, sAIDictionaryIterator) \
-    X(AIEntrySuite, sAIEntry)
+    X(AIEntrySuite, sAIEntry) \
+    X(AIPanelSuite, sAIPanel) \
+    X(AIPanelFlyoutMenuSuite, sAIPanelFlyoutMenu)
 
 #define ZEL_DEFINE_SUITE_POINTER(Type, name) Type* name = nullptr;
 ZEL_SUITE_POINTERS(ZEL_DEFINE_SUITE_POINTER)

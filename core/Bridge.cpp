@@ -51,6 +51,7 @@
 #include "core/text/TextTabStop.h"
 #include "core/text/TextTabStopSet.h"
 #include "core/ui/Color.h"
+#include "core/ui/Panel.h"
 
 namespace zel::core {
 
@@ -104,5 +105,7 @@ Font wrapFont(zel::aip::Font* record) { return Font(record); }
 
 HitData wrapHitData(const zel::aip::HitData& impl) { return HitData(impl); }
 Tool wrapTool(AIToolHandle handle) { return Tool(handle); }
+
+Panel wrapPanel(zel::pui::Panel* impl) { return Panel::PanelFromPlatform(impl); }
 
 }  // namespace zel::core

@@ -14,6 +14,9 @@
 namespace zel::geo {
 class Angle;
 }
+namespace zel::pui {
+class Panel;
+}
 namespace zel::aip {
 class Art;
 class ArtStyle;
@@ -93,6 +96,7 @@ class TextParaStyleSet;
 class TextTabStop;
 class TextTabStopSet;
 class Tool;
+class Panel;
 class TransformMatrix;
 namespace ai {
 class Array;
@@ -168,5 +172,9 @@ Font wrapFont(zel::aip::Font* record);
 // record registered for its host handle, and is empty without one.
 HitData wrapHitData(const zel::aip::HitData& impl);
 Tool wrapTool(AIToolHandle handle);
+
+// Panels: the handle shares the record of the platform panel's public panel; a platform
+// panel no public panel made gives a panel handle of its own without platform panel.
+Panel wrapPanel(zel::pui::Panel* impl);
 
 }  // namespace zel::core

@@ -67,7 +67,14 @@ __IntWindowData::~__IntWindowData() {
 
 void __IntWindowData::deletePlatformWindow() {
     switch (kind) {
-        case WindowKind::Panel: delete static_cast<zel::pui::Panel*>(platformWindow); break;
+        case WindowKind::Panel:
+            // Every release that deletes a platform panel takes it out of the panel map, so
+            // the map never leads to a deleted panel.
+            if (PluginGlobals* globals = zel::aip::coreGlobals()) {
+                globals->panelWindows.erase(static_cast<zel::pui::Panel*>(platformWindow));
+            }
+            delete static_cast<zel::pui::Panel*>(platformWindow);
+            break;
         case WindowKind::ModalDialog: delete static_cast<zel::pui::ModalDialog*>(platformWindow); break;
         case WindowKind::ControlBar: delete static_cast<zel::pui::ControlBar*>(platformWindow); break;
         case WindowKind::FloatingDialog: zel::pui::retire(static_cast<zel::pui::FloatingDialog*>(platformWindow)); break;

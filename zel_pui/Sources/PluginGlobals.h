@@ -30,6 +30,9 @@ struct PluginGlobals {
     utils::List<BorderlessPanel*> borderlessPanels;
     utils::List<ControlBar*> controlBars;
     utils::List<Panel*> panels;
+    // Where the next panel goes: each new panel adds 30 to both coordinates first.
+    double panelCascadeX = 200;
+    double panelCascadeY = 200;
 
     // While set, controls report no value change for a text set by code.
     bool suppressTextChange = false;
