@@ -14,7 +14,11 @@ Ledger::Kind* Ledger::find(std::string_view kind) {
 
 Ledger::Kind& Ledger::intern(std::string_view kind) {
     if (Kind* known = find(kind)) return *known;
-    kinds_.push_back(Kind{std::string(kind), {}, 0, {}});
+    kinds_.push_back(Kind{std::string(kind), {}, false, 0, {}});
+    // Suites and accesses are taken again and again under one key, and tests ask how often;
+    // every other key is a handle that is never reused, so its entry goes with its last
+    // reference and the table does not grow with every object a run ever made.
+    kinds_.back().keepsHistory = kind == ledger_kind::kSuite || kind == ledger_kind::kAccess;
     return kinds_.back();
 }
 
@@ -39,10 +43,17 @@ Ledger::Entry* Ledger::live(std::string_view kind, std::string_view key) {
 }
 
 bool Ledger::remove(std::string_view kind, std::string_view key) {
-    Entry* e = live(kind, key);
-    if (!e) return false;
-    if (--e->count == 0) e->detail.clear();
-    --find(kind)->outstanding;
+    Kind* k = find(kind);
+    if (!k) return false;
+    const auto it = k->entries.find(key);
+    if (it == k->entries.end() || it->second.count == 0) return false;
+    if (--it->second.count == 0) {
+        if (k->keepsHistory)
+            it->second.detail.clear();
+        else
+            k->entries.erase(it);
+    }
+    --k->outstanding;
     --total_;
     return true;
 }

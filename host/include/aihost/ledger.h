@@ -52,7 +52,9 @@ public:
     std::int64_t count(std::string_view kind, std::string_view key) const;
     std::int64_t count(std::string_view kind) const;
     std::int64_t total() const { return total_; }
-    // How many times (kind, key) was ever added.
+    // How many times (kind, key) was ever added: the whole history for suites and accesses,
+    // whose keys are taken again and again; for the other kinds, whose keys are handles that
+    // are never reused, since the key last had no references.
     std::int64_t added(std::string_view kind, std::string_view key) const;
 
     // Entries with references outstanding, in the order of their first outstanding add.
@@ -86,9 +88,10 @@ private:
     // each kind is found once by name and its keys by hash.
     struct Kind {
         std::string name;
-        // Every key ever added, so that an add and its remove find one entry by one hash and
-        // how often a key was added outlives its references.
+        // The keys with references outstanding (every key ever added when the kind keeps its
+        // history), so that an add and its remove find one entry by one hash.
         TextMap<Entry> entries;
+        bool keepsHistory = false;
         std::int64_t outstanding = 0;
         Describer describer;
     };
