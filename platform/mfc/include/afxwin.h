@@ -1,7 +1,7 @@
 // Stand-in for the MFC classes the framework derives from and calls: the application
-// object, windows with message maps and reflection, the BUTTON control, modeless dialogs
-// from templates, device contexts and GDI objects, points and rectangles, and the wide
-// string class.
+// object, windows with message maps and reflection, the BUTTON and COMBOBOX controls,
+// modeless dialogs from templates, device contexts and GDI objects, points and rectangles,
+// and the wide string class.
 #pragma once
 #include <afx/string.h>
 #include <afx/object.h>
@@ -10,5 +10,6 @@
 #include <afx/msgmap.h>
 #include <afx/wnd.h>
 #include <afx/button.h>
+#include <afx/combo_box.h>
 #include <afx/dialog.h>
 #include <afx/app.h>

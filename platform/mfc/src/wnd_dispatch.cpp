@@ -140,6 +140,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case AfxSig_lwl:
         result = (this->*handler<LRESULT (CWnd::*)(WPARAM, LPARAM)>(e))(wParam, lParam);
         break;
+    case AfxSig_iwWw:  // the list is handed over only when a CListBox object is attached to it
+        result = (this->*handler<int (CWnd::*)(UINT, CListBox*, UINT)>(e))(
+            LOWORD(wParam), dynamic_cast<CListBox*>(FromHandlePermanent(reinterpret_cast<HWND>(lParam))), HIWORD(wParam));
+        break;
     default:
         return FALSE;
     }

@@ -663,6 +663,7 @@ typedef LPCREATESTRUCTW LPCREATESTRUCT;
 #define VK_DOWN 0x28
 #define VK_INSERT 0x2D
 #define VK_DELETE 0x2E
+#define VK_F4 0x73
 
 // ---------------------------------------------------------------------------
 // Functions
@@ -829,4 +830,5 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 #include <win32/hooks.h>
 #include <win32/format_message.h>
 #include <win32/controls.h>
+#include <win32/combo_box.h>
 #include <win32/dialogs.h>

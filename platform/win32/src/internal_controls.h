@@ -1,5 +1,6 @@
-// The predefined window classes of the stand-in ("BUTTON", "#32770"): registered on first
-// use as global classes, so they come back after win32::testing::reset().
+// The predefined window classes of the stand-in ("BUTTON", "COMBOBOX", "ComboLBox",
+// "#32770"): registered on first use as global classes, so they come back after
+// win32::testing::reset().
 #pragma once
 
 #include "internal_windows.h"
@@ -12,6 +13,8 @@ std::shared_ptr<WindowClass> predefinedClass(LPCWSTR name);
 
 // The window procedures of the predefined classes.
 LRESULT CALLBACK buttonProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // button_class.cpp
+LRESULT CALLBACK comboBoxProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // combo_box_class.cpp
+LRESULT CALLBACK comboListProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // combo_list_class.cpp
 
 // The private bytes of the dialog class after DLGWINDOWEXTRA (dialog_manager.cpp).
 constexpr int kDialogFontOffset = 32;   // HFONT from WM_SETFONT

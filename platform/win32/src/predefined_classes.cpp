@@ -19,6 +19,9 @@ LRESULT CALLBACK dialogProc(HWND h, UINT m, WPARAM wp, LPARAM lp) { return DefDl
 // A button keeps its state and font in its extra bytes (button_class.cpp).
 const Predefined kPredefined[] = {
     {L"BUTTON", CS_DBLCLKS | CS_PARENTDC | CS_GLOBALCLASS, buttonProc, 2 * sizeof(LONG_PTR)},
+    // A combo box keeps its rows by handle (combo_box_state.cpp); its list keeps the combo box.
+    {L"COMBOBOX", CS_DBLCLKS | CS_PARENTDC | CS_GLOBALCLASS, comboBoxProc, 0},
+    {L"ComboLBox", CS_DBLCLKS | CS_SAVEBITS | CS_GLOBALCLASS, comboListProc, sizeof(LONG_PTR)},
     {L"#32770", CS_DBLCLKS | CS_GLOBALCLASS, dialogProc, kDialogClassExtra},
 };
 

@@ -33,6 +33,7 @@ enum AfxSig : int {
     AfxSig_hDw,        // HBRUSH (CDC*, UINT), reflected
     AfxSig_vMEASURE,   // void (LPMEASUREITEMSTRUCT), reflected
     AfxSig_lwl,        // LRESULT (WPARAM, LPARAM)
+    AfxSig_iwWw,       // int (UINT, CListBox*, UINT)
     AfxSigCmd_v,       // void (), a command or a reflected control notification
     AfxSigCmd_b,       // BOOL (), a reflected control notification the parent may also see
     AfxSigNotify_v,    // void (NMHDR*, LRESULT*), reflected
@@ -101,6 +102,9 @@ private:
 #define ON_WM_RBUTTONDOWN() AFX_MOUSE_ENTRY(WM_RBUTTONDOWN, OnRButtonDown)
 #define ON_WM_RBUTTONUP() AFX_MOUSE_ENTRY(WM_RBUTTONUP, OnRButtonUp)
 #define ON_WM_MOUSEMOVE() AFX_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
+// The row a typed character leads to in a list (-1: the list's own search; -2: none).
+#define ON_WM_CHARTOITEM() \
+    AFX_ENTRY(WM_CHARTOITEM, 0, 0, 0, AfxSig_iwWw, int (CWnd::*)(UINT, CListBox*, UINT), &ThisClass::OnCharToItem)
 #define ON_WM_MOUSELEAVE() AFX_ENTRY(WM_MOUSELEAVE, 0, 0, 0, AfxSig_vv, void (CWnd::*)(), &ThisClass::OnMouseLeave)
 
 // Reflected to the control that sent them.

@@ -8,6 +8,7 @@
 #include <afx/msgmap.h>
 
 class CFont;
+class CListBox;
 
 class CWnd : public CCmdTarget {
 public:
@@ -143,6 +144,7 @@ protected:
     void OnRButtonUp(UINT, CPoint) { Default(); }
     void OnMouseMove(UINT, CPoint) { Default(); }
     void OnMouseLeave() { Default(); }
+    int OnCharToItem(UINT, CListBox*, UINT) { return static_cast<int>(Default()); }
 
     // The procedure the window had before this object took it over.
     WNDPROC m_pfnSuper = nullptr;

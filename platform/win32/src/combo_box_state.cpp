@@ -1,0 +1,131 @@
+// The rows and choice of each COMBOBOX, kept by window handle, the case-insensitive
+// searches over its rows, and where its field, button and list rows lie.
+#include "internal_combo_box.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace win32impl::combo {
+
+namespace {
+
+struct States {
+    std::mutex mutex;
+    std::map<HWND, std::unique_ptr<State>> byWindow;
+};
+
+// Never destroyed: windows may be destroyed after static destructors.
+States& states() {
+    static States* s = new States;
+    return *s;
+}
+
+// Text compares as Windows does for list rows: by letter, regardless of case, beyond ASCII too.
+WCHAR folded(WCHAR c) {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    if (c >= 0xD800 && c <= 0xDFFF) return c;  // half of a surrogate pair: compared as is
+    return static_cast<WCHAR>(utf8 ? towupper_l(static_cast<wint_t>(c), utf8) : towupper(static_cast<wint_t>(c)));
+}
+
+bool beginsWith(std::wstring_view text, std::wstring_view prefix) {
+    if (prefix.size() > text.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (folded(text[i]) != folded(prefix[i])) return false;
+    return true;
+}
+
+// The first row after `start`, round to `start`, that passes `matches`; -1 when none.
+template <class Matches>
+int findFrom(const State& s, int start, Matches matches) {
+    const int n = static_cast<int>(s.items.size());
+    if (start < -1 || start >= n) start = -1;
+    for (int k = 1; k <= n; ++k) {
+        const int row = (start + k) % n;
+        if (matches(s.items[static_cast<std::size_t>(row)].text)) return row;
+    }
+    return -1;
+}
+
+LONG_PTR style(HWND combo) { return GetWindowLongPtrW(combo, GWL_STYLE); }
+
+}  // namespace
+
+State* stateOf(HWND combo) {
+    States& all = states();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    const auto it = all.byWindow.find(combo);
+    return it == all.byWindow.end() ? nullptr : it->second.get();
+}
+
+State& addState(HWND combo) {
+    States& all = states();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    // Windows dropped without messages (a test's reset) leave their state behind: let it go here.
+    std::erase_if(all.byWindow, [](const auto& entry) { return !IsWindow(entry.first); });
+    auto& slot = all.byWindow[combo];
+    slot = std::make_unique<State>();
+    slot->combo = combo;
+    return *slot;
+}
+
+void eraseState(HWND combo) {
+    States& all = states();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    all.byWindow.erase(combo);
+}
+
+bool ownerDrawn(HWND combo) { return (style(combo) & CBS_OWNERDRAWFIXED) != 0; }
+
+bool keepsStrings(HWND combo) { return !ownerDrawn(combo) || (style(combo) & CBS_HASSTRINGS) != 0; }
+
+int findPrefix(const State& s, int start, std::wstring_view prefix) {
+    return findFrom(s, start, [&](const std::wstring& text) { return beginsWith(text, prefix); });
+}
+
+int findExact(const State& s, int start, std::wstring_view text) {
+    return findFrom(s, start,
+                    [&](const std::wstring& row) { return row.size() == text.size() && beginsWith(row, text); });
+}
+
+LRESULT defaultCharToItem(const State& s, WCHAR ch, int current) {
+    const int row = findPrefix(s, current, std::wstring_view(&ch, 1));
+    return row >= 0 ? row : -2;
+}
+
+RECT fieldRect(HWND combo) {
+    RECT client{};
+    GetClientRect(combo, &client);
+    const RECT button = buttonRect(combo);
+    return RECT{client.left + 1, client.top + 1, std::max(client.left + 1, button.left), client.bottom - 1};
+}
+
+RECT buttonRect(HWND combo) {
+    RECT client{};
+    GetClientRect(combo, &client);
+    const LONG right = std::max(client.left, client.right - 1);
+    return RECT{std::max(client.left, right - kButtonWidth), client.top + 1, right, client.bottom - 1};
+}
+
+LRESULT itemFromPoint(const State& s, POINT p) {
+    RECT client{};
+    GetClientRect(s.list, &client);
+    const bool inside = p.x >= client.left && p.x < client.right && p.y >= client.top && p.y < client.bottom;
+    const int n = static_cast<int>(s.items.size());
+    if (n == 0) return MAKELONG(0, 1);
+    const int row = std::clamp(s.top + (p.y >= 0 ? p.y / s.itemHeight : -1), 0, n - 1);
+    const bool onRow = inside && s.top + p.y / s.itemHeight < n;
+    return MAKELONG(row, onRow ? 0 : 1);
+}
+
+void showHot(State& s) {
+    if (s.hot < 0) return;
+    if (s.hot < s.top) s.top = s.hot;
+    if (s.hot >= s.top + kMaxVisibleRows) s.top = s.hot - kMaxVisibleRows + 1;
+}
+
+}  // namespace win32impl::combo
