@@ -79,7 +79,12 @@ BEGIN_MESSAGE_MAP(WinMfcPopupMenu, CComboBox)
     ON_WM_MOUSELEAVE()
 END_MESSAGE_MAP()
 
-WinMfcPopupMenu::WinMfcPopupMenu(PopupMenu* owner) : owner_(owner), listBox_(this) {}
+WinMfcPopupMenu::WinMfcPopupMenu(PopupMenu* owner) : owner_(owner), listBox_(new WinMfcPopupMenuListBox(this)) {}
+
+WinMfcPopupMenu::~WinMfcPopupMenu() {
+    if (listBox_->GetSafeHwnd() != nullptr) listBox_->Detach();
+    listBox_->DeleteAfterDispatch();
+}
 
 bool WinMfcPopupMenu::isEntryEnabled(std::int32_t index) const {
     return owner_ == nullptr || owner_->isEntryEnabled(index);
@@ -120,13 +125,13 @@ void WinMfcPopupMenu::DrawItem(LPDRAWITEMSTRUCT item) {
 
 void WinMfcPopupMenu::PostNcDestroy() {
     // The list window goes with the combo box.
-    if (listBox_.GetSafeHwnd() != nullptr) listBox_.Detach();
+    if (listBox_->GetSafeHwnd() != nullptr) listBox_->Detach();
 }
 
 HBRUSH WinMfcPopupMenu::OnCtlColor(CDC*, CWnd* wnd, UINT ctlColor) {
     const HWND list = wnd != nullptr ? wnd->GetSafeHwnd() : nullptr;
-    if (ctlColor == CTLCOLOR_LISTBOX && listBox_.GetSafeHwnd() == nullptr && list != nullptr && list != m_hWnd) {
-        listBox_.SubclassWindow(list);
+    if (ctlColor == CTLCOLOR_LISTBOX && listBox_->GetSafeHwnd() == nullptr && list != nullptr && list != m_hWnd) {
+        listBox_->SubclassWindow(list);
     }
     return reinterpret_cast<HBRUSH>(Default());
 }

@@ -36,6 +36,9 @@ private:
 class WinMfcPopupMenu : public CComboBox {
 public:
     explicit WinMfcPopupMenu(PopupMenu* owner);
+    ~WinMfcPopupMenu() override;
+    WinMfcPopupMenu(const WinMfcPopupMenu&) = delete;
+    WinMfcPopupMenu& operator=(const WinMfcPopupMenu&) = delete;
 
     void DrawItem(LPDRAWITEMSTRUCT item) override;
     void MeasureItem(LPMEASUREITEMSTRUCT item) override;
@@ -73,7 +76,9 @@ private:
     PopupMenu* owner_;  // not owned
     std::string lastAcceptedText_;  // UTF-8
     std::int32_t lastAcceptedIndex_ = -1;  // the last enabled row chosen
-    WinMfcPopupMenuListBox listBox_;
+    // Owned, but on the heap: a choice in the list may delete this combo box while the
+    // list's own message is still being dispatched.
+    WinMfcPopupMenuListBox* listBox_;
 };
 
 }  // namespace zel::pui
