@@ -6,7 +6,6 @@
 #include "core/Callback.h"
 #include "core/fonts/Font.h"
 #include "core/ui/detail/__IntPopupData.h"
-#include "zel_pui/Sources/widgets/EntryOwnership.h"
 #include "zel_pui/Sources/widgets/PopupMenu.h"
 
 namespace zel::core {
@@ -99,7 +98,6 @@ void PopupMenu::releaseEntriesIfLast() {
     __IntWidgetData* data = record();
     if (zel::aip::coreGlobals() == nullptr || data == nullptr || !data->owned || container_->useCount > 1) return;
     if (zel::pui::PopupMenu* menu = platformMenu(this)) menu->replaceEntries(zel::pui::EntryRecords(), false);
-    const zel::pui::EntryOwnershipPause keepEntryRecords;
     delete data->extra;
     data->extra = nullptr;
 }

@@ -15,13 +15,14 @@ namespace {
 const UINT kSelEndOkMessage = RegisterWindowMessageW(L"ZelPluginComboSelEndOK");
 
 constexpr COLORREF kDisabledRowText = 0x808080;
+constexpr std::int32_t kControlBarWindow = 3;
 
 // Unscaled row height by window kind: panels and bars are tighter than dialogs.
 std::int32_t unscaledRowHeight(std::int32_t windowKind) {
     switch (windowKind) {
         case kBorderlessPanelWindow:
         case kPanelWindow:
-        case 3:  // control bar
+        case kControlBarWindow:
             return 14;
         case kModalDialogWindow:
         case kFloatingDialogWindow:
