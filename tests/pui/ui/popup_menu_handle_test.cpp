@@ -141,8 +141,10 @@ TEST_F(PopupMenuHandles, UpdateKeepsTheSameIdCurrent) {
     menu.update();
     EXPECT_EQ(menu.currentID(), "c");
     EXPECT_EQ(menu.currentIndex(), 2);
-    void* user = nullptr;
-    EXPECT_FALSE(menu.currentUserData(user) && user != nullptr);
+    int untouched = 0;
+    void* user = &untouched;
+    EXPECT_TRUE(menu.currentUserData(user));
+    EXPECT_EQ(user, nullptr);  // "c" has none
     EXPECT_TRUE(menu.setCurrentIndex(0));
     EXPECT_TRUE(menu.currentUserData(user));
     EXPECT_EQ(user, &userA);

@@ -119,6 +119,15 @@ TEST_F(PopupMenus, InitialIndexOutsideTheEntriesChoosesNothingAndPlacingReplaysT
     EXPECT_EQ(SendMessageW(control(menu), CB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(menu->currentID(), "b");
     EXPECT_EQ(menu->text(), "Beta");
+
+    // A new control gets the rows and the choice again, the id first.
+    menu->setCurrentID("d");
+    window->removeWidget(menu);
+    EXPECT_EQ(menu->platformWindow()->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(menu->currentID(), "d");
+    window->addWidget(menu);
+    EXPECT_EQ(SendMessageW(control(menu), CB_GETCOUNT, 0, 0), 5);
+    EXPECT_EQ(menu->currentID(), "d");
 }
 
 TEST_F(PopupMenus, BlankEntryIsAddedOnceAsTheLastRow) {
