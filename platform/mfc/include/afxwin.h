@@ -10,6 +10,7 @@
 #include <afx/msgmap.h>
 #include <afx/wnd.h>
 #include <afx/button.h>
+#include <afx/edit.h>
 #include <afx/combo_box.h>
 #include <afx/dialog.h>
 #include <afx/app.h>

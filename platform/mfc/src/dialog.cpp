@@ -40,12 +40,50 @@ BOOL CDialog::CreateIndirect(LPCDLGTEMPLATEW lpDialogTemplate, CWnd* pParentWnd)
                                           reinterpret_cast<LPARAM>(this));
     }
     if (hWnd == nullptr && m_hWnd != nullptr && !IsWindow(m_hWnd)) Detach();
+    if (hWnd != nullptr) m_nFlags |= WF_CONTINUEMODAL;  // a modal run may start
     return hWnd != nullptr;
 }
 
 void CDialog::EndDialog(int nResult) {
     m_nModalResult = nResult;
+    if (m_nFlags & (WF_MODALLOOP | WF_CONTINUEMODAL)) EndModalLoop(nResult);
     ShowWindow(SW_HIDE);
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg) { return IsDialogMessageW(m_hWnd, pMsg); }
+
+HWND CDialog::PreModal() {
+    if (CWinApp* app = AfxGetApp()) app->EnableModeless(FALSE);
+    return GetSafeOwner_(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr, nullptr);
+}
+
+void CDialog::PostModal() {
+    if (CWinApp* app = AfxGetApp()) app->EnableModeless(TRUE);
+}
+
+INT_PTR CDialog::DoModal() {
+    const HWND owner = PreModal();
+    const bool createHere = m_hWnd == nullptr;
+    if (createHere && !Create(m_nIDTemplate, CWnd::FromHandle(owner))) {
+        PostModal();
+        return -1;
+    }
+    const bool disableOwner = owner != nullptr && owner != ::GetDesktopWindow() && ::IsWindowEnabled(owner);
+    if (disableOwner) ::EnableWindow(owner, FALSE);
+    const DWORD savedFlags = m_nFlags;
+    if (m_nFlags & WF_CONTINUEMODAL) {
+        m_nModalResult = -1;
+        RunModalLoop(MLF_SHOWONIDLE);
+        if (IsWindow(m_hWnd))
+            ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                           SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    }
+    if (disableOwner) ::EnableWindow(owner, TRUE);
+    if (owner != nullptr && ::GetActiveWindow() == m_hWnd) ::SetActiveWindow(owner);
+    if (createHere && IsWindow(m_hWnd)) DestroyWindow();
+    PostModal();
+    m_nFlags = savedFlags;
+    return m_nModalResult;
 }
 
 void CDialog::OnOK() {

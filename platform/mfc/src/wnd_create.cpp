@@ -35,13 +35,16 @@ CreationHook::CreationHook(CWnd* wnd) {
     ThreadState& s = threadState();
     outerHook_ = s.creationHook;
     outerWindow_ = s.windowInCreation;
-    s.creationHook = SetWindowsHookExW(WH_CBT, &AfxCbtFilterHook, nullptr, GetCurrentThreadId());
+    // A window created while another is (a dialog's controls in OnInitDialog) shares the
+    // hook already installed: a second one would pass each call on to the first, forever.
+    if (outerHook_ == nullptr)
+        s.creationHook = SetWindowsHookExW(WH_CBT, &AfxCbtFilterHook, nullptr, GetCurrentThreadId());
     s.windowInCreation = wnd;
 }
 
 CreationHook::~CreationHook() {
     ThreadState& s = threadState();
-    UnhookWindowsHookEx(s.creationHook);
+    if (outerHook_ == nullptr) UnhookWindowsHookEx(s.creationHook);
     s.creationHook = outerHook_;
     s.windowInCreation = outerWindow_;
 }

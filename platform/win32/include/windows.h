@@ -830,5 +830,6 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 #include <win32/hooks.h>
 #include <win32/format_message.h>
 #include <win32/controls.h>
+#include <win32/edit.h>
 #include <win32/combo_box.h>
 #include <win32/dialogs.h>

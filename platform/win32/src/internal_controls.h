@@ -1,5 +1,5 @@
 // The predefined window classes of the stand-in ("BUTTON", "COMBOBOX", "ComboLBox",
-// "#32770"): registered on first use as global classes, so they come back after
+// "EDIT", "#32770"): registered on first use as global classes, so they come back after
 // win32::testing::reset().
 #pragma once
 
@@ -15,6 +15,7 @@ std::shared_ptr<WindowClass> predefinedClass(LPCWSTR name);
 LRESULT CALLBACK buttonProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // button_class.cpp
 LRESULT CALLBACK comboBoxProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // combo_box_class.cpp
 LRESULT CALLBACK comboListProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // combo_list_class.cpp
+LRESULT CALLBACK editProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // edit_class.cpp
 
 // The private bytes of the dialog class after DLGWINDOWEXTRA (dialog_manager.cpp).
 constexpr int kDialogFontOffset = 32;   // HFONT from WM_SETFONT

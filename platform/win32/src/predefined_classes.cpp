@@ -22,6 +22,8 @@ const Predefined kPredefined[] = {
     // A combo box keeps its rows by handle (combo_box_state.cpp); its list keeps the combo box.
     {L"COMBOBOX", CS_DBLCLKS | CS_PARENTDC | CS_GLOBALCLASS, comboBoxProc, 0},
     {L"ComboLBox", CS_DBLCLKS | CS_SAVEBITS | CS_GLOBALCLASS, comboListProc, sizeof(LONG_PTR)},
+    // An edit keeps its text and selection by handle (edit_class.cpp).
+    {L"EDIT", CS_DBLCLKS | CS_PARENTDC | CS_GLOBALCLASS, editProc, 0},
     {L"#32770", CS_DBLCLKS | CS_GLOBALCLASS, dialogProc, kDialogClassExtra},
 };
 

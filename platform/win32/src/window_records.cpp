@@ -5,6 +5,7 @@
 #include "internal_windows.h"
 
 #include <win32/testing.h>
+#include <win32/testing_modal.h>
 #include <win32/testing_input.h>
 #include <win32/testing_paint.h>
 
@@ -192,6 +193,7 @@ void reset() {
     clearDrawLog();
     win32impl::resetClock();
     win32impl::resetDebugOutput();
+    resetModal();
     SetLastError(ERROR_SUCCESS);
 }
 

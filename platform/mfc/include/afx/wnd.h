@@ -10,6 +10,14 @@
 class CFont;
 class CListBox;
 
+// Window flags (CWnd::m_nFlags) of the modal loop.
+#define WF_MODALLOOP 0x0002
+#define WF_CONTINUEMODAL 0x0004
+// RunModalLoop flags.
+#define MLF_NOIDLEMSG 0x0001
+#define MLF_NOKICKIDLE 0x0002
+#define MLF_SHOWONIDLE 0x0004
+
 class CWnd : public CCmdTarget {
 public:
     CWnd() = default;
@@ -123,7 +131,22 @@ public:
         return ::PostMessageW(m_hWnd, message, wParam, lParam);
     }
 
+    // ---- modal loop ----
+    // Runs a nested message loop until EndModalLoop (or WM_QUIT, which is posted again).
+    // Messages go through the PreTranslateMessage of the windows from the target up to
+    // this one; MLF_SHOWONIDLE shows the window when the queue first runs empty. Each time
+    // the queue is empty the modal driver is asked (win32/modal.h), so the loop never
+    // waits for input. Returns the modal result.
+    int RunModalLoop(DWORD dwFlags = 0);
+    virtual BOOL ContinueModal() { return (m_nFlags & WF_CONTINUEMODAL) != 0; }
+    // Records the result and makes the loop return.
+    virtual void EndModalLoop(int nResult);
+    // A message about to be dispatched in a modal loop; true when it was handled.
+    virtual BOOL PreTranslateMessage(MSG*) { return FALSE; }
+
     HWND m_hWnd = nullptr;
+    DWORD m_nFlags = 0;
+    int m_nModalResult = -1;
 
 protected:
     // The default handlers the message-map macros name: each gives the message its

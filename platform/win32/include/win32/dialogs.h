@@ -42,10 +42,20 @@ HWND WINAPI CreateDialogIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW lpTe
 LRESULT WINAPI DefDlgProcW(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam);
 // Dialog units of a dialog to pixels, through its font's average character size.
 BOOL WINAPI MapDialogRect(HWND hDlg, LPRECT lpRect);
+// The dialog keyboard for a message meant for hDlg or one of its descendants: Tab and
+// Shift+Tab move the focus among the tab stops, Enter sends WM_COMMAND(IDOK) and Escape
+// WM_COMMAND(IDCANCEL), unless the focus control's WM_GETDLGCODE asks for those keys;
+// any other message is translated and dispatched. False (nothing done) for other windows.
+BOOL WINAPI IsDialogMessageW(HWND hDlg, LPMSG lpMsg);
+// The next (or previous) WS_TABSTOP descendant of hDlg after hCtl, in z-order, that is
+// visible and enabled, wrapping round; the first (or last) one for a null hCtl. Null
+// when there is none.
+HWND WINAPI GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious);
 
 }  // extern "C"
 
 #ifdef UNICODE
 #define CreateDialogIndirectParam CreateDialogIndirectParamW
 #define DefDlgProc DefDlgProcW
+#define IsDialogMessage IsDialogMessageW
 #endif
