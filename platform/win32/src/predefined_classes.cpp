@@ -23,6 +23,10 @@ const Predefined kPredefined[] = {
     {L"COMBOBOX", CS_DBLCLKS | CS_PARENTDC | CS_GLOBALCLASS, comboBoxProc, 0},
     {L"ComboLBox", CS_DBLCLKS | CS_SAVEBITS | CS_GLOBALCLASS, comboListProc, sizeof(LONG_PTR)},
     {L"#32770", CS_DBLCLKS | CS_GLOBALCLASS, dialogProc, kDialogClassExtra},
+    // A tree keeps its items by handle (tree_view_items.cpp); its label editor keeps its
+    // selection flag and font.
+    {L"SysTreeView32", CS_DBLCLKS | CS_GLOBALCLASS, treeViewProc, 0},
+    {L"TreeLabelEditor", CS_GLOBALCLASS, treeLabelEditorProc, 2 * sizeof(LONG_PTR)},
 };
 
 }  // namespace
