@@ -73,7 +73,6 @@ void detectDrag(HWND h, State& s, WPARAM wp, LPARAM lp) {
     disarm(h, s);
     if (!item) return;
     NMTREEVIEWW drag{};
-    drag.action = 0;
     drag.itemNew.mask = TVIF_HANDLE | TVIF_PARAM | TVIF_STATE;
     drag.itemNew.hItem = item->handle();
     drag.itemNew.stateMask = TVIS_SELECTED | TVIS_EXPANDED;
