@@ -76,6 +76,8 @@ int rowOf(const State& s, const Item* item);  // -1 when not shown
 // Item records as TVM_GETITEMW fills them and as TVM_SETITEMW applies them.
 void fill(const State& s, const Item& item, TVITEMW& out);
 void apply(Item& item, const TVITEMW& in);
+// The record a notification carries of an item: handle, data and state (empty for null).
+TVITEMW describe(const State& s, const Item* item);
 
 // ---- tree_view_geometry.cpp ----
 int firstVisibleRow(HWND tree);

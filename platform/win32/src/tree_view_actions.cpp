@@ -6,16 +6,6 @@ namespace win32impl::tree {
 
 namespace {
 
-TVITEMW describe(const State& s, const Item* item) {
-    TVITEMW out{};
-    if (!item) return out;
-    out.mask = TVIF_HANDLE | TVIF_PARAM | TVIF_STATE;
-    out.hItem = item->handle();
-    out.stateMask = TVIS_SELECTED | TVIS_EXPANDED;
-    fill(s, *item, out);
-    return out;
-}
-
 // Whether the edited label belongs to `root`'s subtree (null: to the tree).
 bool editedWithin(State& s, const Item* root) {
     for (const Item* p = find(s, reinterpret_cast<HTREEITEM>(s.editItem)); p; p = p->parent)

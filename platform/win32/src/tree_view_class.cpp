@@ -73,10 +73,7 @@ void detectDrag(HWND h, State& s, WPARAM wp, LPARAM lp) {
     disarm(h, s);
     if (!item) return;
     NMTREEVIEWW drag{};
-    drag.itemNew.mask = TVIF_HANDLE | TVIF_PARAM | TVIF_STATE;
-    drag.itemNew.hItem = item->handle();
-    drag.itemNew.stateMask = TVIS_SELECTED | TVIS_EXPANDED;
-    fill(s, *item, drag.itemNew);
+    drag.itemNew = describe(s, item);
     drag.ptDrag = at;
     notify(h, TVN_BEGINDRAGW, drag.hdr);
 }

@@ -150,6 +150,16 @@ void fill(const State& s, const Item& item, TVITEMW& out) {
     }
 }
 
+TVITEMW describe(const State& s, const Item* item) {
+    TVITEMW out{};
+    if (!item) return out;
+    out.mask = TVIF_HANDLE | TVIF_PARAM | TVIF_STATE;
+    out.hItem = item->handle();
+    out.stateMask = TVIS_SELECTED | TVIS_EXPANDED;
+    fill(s, *item, out);
+    return out;
+}
+
 void apply(Item& item, const TVITEMW& in) {
     if (in.mask & TVIF_TEXT) item.text = in.pszText ? std::wstring(in.pszText) : std::wstring();
     if (in.mask & TVIF_PARAM) item.param = in.lParam;

@@ -8,12 +8,11 @@ namespace win32impl::tree {
 
 namespace {
 
-NMTVDISPINFOW describe(const State& s, const Item& item) {
+// The record of the label-edit notifications; the caller points it at the text.
+NMTVDISPINFOW editRecord(const State& s, const Item& item) {
     NMTVDISPINFOW info{};
-    info.item.mask = TVIF_HANDLE | TVIF_PARAM | TVIF_TEXT | TVIF_STATE;
-    info.item.hItem = item.handle();
-    info.item.stateMask = TVIS_SELECTED | TVIS_EXPANDED;
-    fill(s, item, info.item);  // the text pointer is set by the caller
+    info.item = describe(s, &item);
+    info.item.mask |= TVIF_TEXT;
     return info;
 }
 
@@ -29,7 +28,7 @@ HWND beginLabelEdit(HWND tree, HTREEITEM handle) {
     SetFocus(tree);
     if (!(s = stateOf(tree)) || !find(*s, handle)) return nullptr;
     std::wstring text = find(*s, handle)->text;
-    NMTVDISPINFOW info = describe(*s, *find(*s, handle));
+    NMTVDISPINFOW info = editRecord(*s, *find(*s, handle));
     info.item.pszText = text.data();
     info.item.cchTextMax = static_cast<int>(text.size() + 1);
     if (notify(tree, TVN_BEGINLABELEDITW, info.hdr)) return nullptr;
@@ -63,7 +62,7 @@ void endLabelEdit(HWND tree, bool accept) {
     if (GetFocus() == editor) SetFocus(tree);
     if ((s = stateOf(tree))) {
         if (Item* item = find(*s, handle)) {
-            NMTVDISPINFOW info = describe(*s, *item);
+            NMTVDISPINFOW info = editRecord(*s, *item);
             info.item.pszText = accept ? text.data() : nullptr;
             info.item.cchTextMax = accept ? static_cast<int>(text.size() + 1) : 0;
             const bool keep = notify(tree, TVN_ENDLABELEDITW, info.hdr) != 0;
