@@ -87,7 +87,7 @@ int rowsPerPage(HWND tree, const State& s);
 bool itemRect(HWND tree, const State& s, const Item& item, bool textOnly, RECT* out);
 // The left edge of an item's label.
 int labelLeft(HWND tree, const Item& item);
-int textWidth(HWND tree, const State& s, const std::wstring& text);
+int measureText(const State& s, const std::wstring& text);
 void hitTest(HWND tree, const State& s, TVHITTESTINFO& info);
 // Keeps the scroll position within what the rows allow.
 void updateScrollLimit(HWND tree, const State& s);
@@ -95,7 +95,7 @@ void updateScrollLimit(HWND tree, const State& s);
 void ensureVisible(HWND tree, const State& s, const Item& item);
 void scrollTo(HWND tree, int row);
 // Measures the row height of a font (tmHeight + 2).
-int rowHeightOf(HWND tree, HFONT font);
+int rowHeightOf(HFONT font);
 
 // ---- tree_view_actions.cpp ----
 // Sends the parent WM_NOTIFY with the record (its header filled here); the parent's answer.

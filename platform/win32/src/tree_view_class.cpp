@@ -223,7 +223,7 @@ std::optional<LRESULT> itemMessage(HWND h, State& s, UINT m, WPARAM wp, LPARAM l
 LRESULT CALLBACK treeViewProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     if (m == WM_NCCREATE) {
         State& s = addState(h);
-        s.rowHeight = rowHeightOf(h, nullptr);
+        s.rowHeight = rowHeightOf(nullptr);
         return DefWindowProcW(h, m, wp, lp);
     }
     State* s = stateOf(h);
@@ -236,7 +236,7 @@ LRESULT CALLBACK treeViewProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFONT:
         s->font = reinterpret_cast<HFONT>(wp);
-        s->rowHeight = rowHeightOf(h, s->font);
+        s->rowHeight = rowHeightOf(s->font);
         updateScrollLimit(h, *s);
         if (LOWORD(lp)) InvalidateRect(h, nullptr, TRUE);
         return 0;

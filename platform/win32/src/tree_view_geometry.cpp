@@ -26,13 +26,14 @@ int rowsPerPage(HWND tree, const State& s) { return std::max(1, clientHeight(tre
 
 int labelLeft(HWND tree, const Item& item) { return (depthOf(&item) + (linesAtRoot(tree) ? 1 : 0)) * kIndent; }
 
-int textWidth(HWND tree, const State& s, const std::wstring& text) {
-    const HDC dc = GetDC(tree);
+// Text is measured on a memory context, so measuring adds nothing to the window's drawing.
+int measureText(const State& s, const std::wstring& text) {
+    const HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, s.font ? s.font : GetStockObject(DEFAULT_GUI_FONT));
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, old);
-    ReleaseDC(tree, dc);
+    DeleteDC(dc);
     return size.cx;
 }
 
@@ -44,7 +45,7 @@ bool itemRect(HWND tree, const State& s, const Item& item, bool textOnly, RECT* 
     GetClientRect(tree, &client);
     if (textOnly) {
         const int left = labelLeft(tree, item);
-        *out = RECT{left, top, left + textWidth(tree, s, item.text) + 2 * kLabelMargin, top + s.rowHeight};
+        *out = RECT{left, top, left + measureText(s, item.text) + 2 * kLabelMargin, top + s.rowHeight};
     } else {
         *out = RECT{0, top, client.right, top + s.rowHeight};
     }
@@ -102,13 +103,13 @@ void ensureVisible(HWND tree, const State& s, const Item& item) {
     else if (row >= top + page) scrollTo(tree, row - page + 1);
 }
 
-int rowHeightOf(HWND tree, HFONT font) {
-    const HDC dc = GetDC(tree);
+int rowHeightOf(HFONT font) {
+    const HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
-    ReleaseDC(tree, dc);
+    DeleteDC(dc);
     return std::max(1, static_cast<int>(metrics.tmHeight) + 2);
 }
 
