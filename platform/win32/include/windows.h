@@ -833,3 +833,4 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 #include <win32/edit.h>
 #include <win32/combo_box.h>
 #include <win32/dialogs.h>
+#include <win32/scroll.h>

@@ -81,6 +81,8 @@ struct Window {
     std::vector<HWND> children;  // z-order, topmost first
     DWORD thread = 0;
     bool destroying = false;
+    int scrollPos = 0;  // SB_VERT position, within 0..scrollMax
+    int scrollMax = 0;  // set by the control that scrolls (setScrollLimit)
 };
 
 struct SentMessage {
@@ -194,6 +196,10 @@ bool defaultPaint(HWND h, UINT m, WPARAM wp, LPARAM lp, LRESULT* result);     //
 bool defaultInput(HWND h, UINT m, WPARAM wp, LPARAM lp, LRESULT* result);     // focus.cpp
 // Draws the frame, caption and close box of a window (nonclient.cpp).
 void paintFrame(HWND h);
+
+// ---- scroll_position.cpp (not locked) ----
+// The highest vertical scroll position of a window; a position above it comes down to it.
+void setScrollLimit(HWND h, int maxPos);
 
 // ---- message_queue.cpp (locked) ----
 // The calling thread's queue, made when it first needs one.

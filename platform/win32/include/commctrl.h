@@ -1,0 +1,7 @@
+// The common controls: the tree view window class and image lists.
+#pragma once
+
+#include <windows.h>
+
+#include <win32/image_list.h>
+#include <win32/tree_view.h>

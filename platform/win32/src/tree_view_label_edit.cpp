@@ -1,0 +1,78 @@
+// Editing an item's label in place: the parent agrees with TVN_BEGINLABELEDITW, an editor
+// opens over the label, and TVN_ENDLABELEDITW reports its text (null when cancelled).
+#include "internal_tree_view.h"
+
+#include <algorithm>
+
+namespace win32impl::tree {
+
+namespace {
+
+// The record of the label-edit notifications; the caller points it at the text.
+NMTVDISPINFOW editRecord(const State& s, const Item& item) {
+    NMTVDISPINFOW info{};
+    info.item = describe(s, &item);
+    info.item.mask |= TVIF_TEXT;
+    return info;
+}
+
+}  // namespace
+
+HWND beginLabelEdit(HWND tree, HTREEITEM handle) {
+    State* s = stateOf(tree);
+    if (!s || !find(*s, handle)) return nullptr;
+    if (s->editor) {
+        endLabelEdit(tree, true);
+        if (!(s = stateOf(tree)) || !find(*s, handle)) return nullptr;
+    }
+    SetFocus(tree);
+    if (!(s = stateOf(tree)) || !find(*s, handle)) return nullptr;
+    std::wstring text = find(*s, handle)->text;
+    NMTVDISPINFOW info = editRecord(*s, *find(*s, handle));
+    info.item.pszText = text.data();
+    info.item.cchTextMax = static_cast<int>(text.size() + 1);
+    if (notify(tree, TVN_BEGINLABELEDITW, info.hdr)) return nullptr;
+    if (!(s = stateOf(tree))) return nullptr;
+    Item* item = find(*s, handle);
+    if (!item) return nullptr;
+    ensureVisible(tree, *s, *item);
+    RECT label{};
+    itemRect(tree, *s, *item, true, &label);
+    RECT client{};
+    GetClientRect(tree, &client);
+    label.right = std::max(label.right, std::min(client.right, label.left + 8 * s->rowHeight));
+    const std::uintptr_t id = item->id;
+    const HWND editor = openLabelEditor(tree, label, item->text, s->font);
+    if (!editor || !(s = stateOf(tree))) return nullptr;
+    s->editor = editor;
+    s->editItem = id;
+    return editor;
+}
+
+void endLabelEdit(HWND tree, bool accept) {
+    State* s = stateOf(tree);
+    if (!s || !s->editor) return;
+    // Forget the editor first: moving the focus away from it below ends nothing twice.
+    const HWND editor = s->editor;
+    const auto handle = reinterpret_cast<HTREEITEM>(s->editItem);
+    s->editor = nullptr;
+    s->editItem = 0;
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(editor)), L'\0');
+    GetWindowTextW(editor, text.data(), static_cast<int>(text.size() + 1));
+    if (GetFocus() == editor) SetFocus(tree);
+    if ((s = stateOf(tree))) {
+        if (Item* item = find(*s, handle)) {
+            NMTVDISPINFOW info = editRecord(*s, *item);
+            info.item.pszText = accept ? text.data() : nullptr;
+            info.item.cchTextMax = accept ? static_cast<int>(text.size() + 1) : 0;
+            const bool keep = notify(tree, TVN_ENDLABELEDITW, info.hdr) != 0;
+            if ((s = stateOf(tree)) && accept && keep) {
+                if ((item = find(*s, handle))) item->text = text;
+                InvalidateRect(tree, nullptr, TRUE);
+            }
+        }
+    }
+    DestroyWindow(editor);
+}
+
+}  // namespace win32impl::tree

@@ -1,0 +1,93 @@
+// Editing a label in place in the SysTreeView32 class: the parent may refuse to start,
+// Enter and focus loss end the edit with the text, Escape cancels it with none, and the
+// parent's answer decides whether the label takes the text.
+#include "tree_view_fixture.h"
+
+using namespace tree_test;
+
+namespace {
+
+class TreeLabelEdit : public TreeTest {
+protected:
+    void SetUp() override {
+        TreeTest::SetUp();
+        item = add(L"old", TVI_ROOT, TVI_LAST, 42);
+        other = add(L"other");
+    }
+    HWND edit() { return reinterpret_cast<HWND>(SendMessageW(tree, TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(item))); }
+    HTREEITEM item{}, other{};
+};
+
+TEST_F(TreeLabelEdit, TheParentMayRefuseToStart) {
+    answers[TVN_BEGINLABELEDITW] = TRUE;
+    EXPECT_EQ(edit(), nullptr);
+    ASSERT_EQ(notesOf(TVN_BEGINLABELEDITW).size(), 1u);
+    EXPECT_EQ(notesOf(TVN_BEGINLABELEDITW)[0].newItem, item);
+    EXPECT_EQ(notesOf(TVN_BEGINLABELEDITW)[0].itemParam, 42);
+    EXPECT_EQ(notesOf(TVN_BEGINLABELEDITW)[0].text, std::wstring(L"old"));
+    EXPECT_TRUE(notesOf(TVN_ENDLABELEDITW).empty());
+    EXPECT_EQ(SendMessageW(tree, TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(TVI_ROOT)), 0);
+}
+
+TEST_F(TreeLabelEdit, TheEndOfAnEditReportsItsText) {
+    struct Case {
+        const char* name;
+        std::function<void(TreeTest&)> end;
+        LRESULT answer;  // the parent's answer to TVN_ENDLABELEDITW
+        std::optional<std::wstring> reported;
+        std::wstring label;
+    };
+    const Case cases[] = {
+        {"Enter, kept", [](TreeTest&) { win32::testing::pressKey(VK_RETURN); }, TRUE, L"new", L"new"},
+        {"Enter, not kept", [](TreeTest&) { win32::testing::pressKey(VK_RETURN); }, FALSE, L"new", L"old"},
+        {"Escape", [](TreeTest&) { win32::testing::pressKey(VK_ESCAPE); }, TRUE, std::nullopt, L"old"},
+        {"focus loss", [this](TreeTest&) { SetFocus(parent); }, TRUE, L"new", L"new"},
+    };
+    for (const Case& c : cases) {
+        TVITEMW reset{};
+        reset.mask = TVIF_TEXT | TVIF_HANDLE;
+        reset.hItem = item;
+        reset.pszText = const_cast<wchar_t*>(L"old");
+        SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&reset));
+        answers[TVN_ENDLABELEDITW] = c.answer;
+        notes.clear();
+        const HWND editor = edit();
+        ASSERT_NE(editor, nullptr) << c.name;
+        EXPECT_EQ(GetFocus(), editor) << c.name;
+        EXPECT_EQ(GetParent(editor), tree) << c.name;
+        EXPECT_EQ(win32::testing::windowText(editor), "old") << c.name;
+        win32::testing::typeText("nex");  // the first character replaces the whole text
+        win32::testing::pressKey(VK_BACK);
+        win32::testing::typeText("w");
+        EXPECT_EQ(win32::testing::windowText(editor), "new") << c.name;
+        c.end(*this);
+        EXPECT_FALSE(IsWindow(editor)) << c.name;
+        const std::vector<Note> ends = notesOf(TVN_ENDLABELEDITW);
+        ASSERT_EQ(ends.size(), 1u) << c.name;
+        EXPECT_EQ(ends[0].newItem, item) << c.name;
+        EXPECT_EQ(ends[0].text, c.reported) << c.name;
+        EXPECT_EQ(text(item), c.label) << c.name;
+    }
+}
+
+TEST_F(TreeLabelEdit, DeletingTheEditedItemCancelsTheEdit) {
+    const HWND editor = edit();
+    ASSERT_NE(editor, nullptr);
+    win32::testing::typeText("x");
+    SendMessageW(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item));
+    EXPECT_FALSE(IsWindow(editor));
+    ASSERT_EQ(notesOf(TVN_ENDLABELEDITW).size(), 1u);
+    EXPECT_EQ(notesOf(TVN_ENDLABELEDITW)[0].text, std::nullopt);
+    EXPECT_EQ(GetFocus(), tree);
+}
+
+TEST_F(TreeLabelEdit, AParentThatDestroysTheTreeWhenToldEndsCleanly) {
+    ASSERT_NE(edit(), nullptr);
+    onNotify = [this](const NMHDR& h) {
+        if (h.code == TVN_ENDLABELEDITW) DestroyWindow(tree);
+    };
+    win32::testing::pressKey(VK_RETURN);
+    EXPECT_FALSE(IsWindow(tree));
+}
+
+}  // namespace
