@@ -4,6 +4,7 @@
 #include "core/detail/PluginGlobals.h"
 #include "core/ui/Button.h"
 #include "core/ui/Checkbox.h"
+#include "core/ui/PopupMenu.h"
 #include "core/ui/RadioButton.h"
 #include "core/ui/Widget.h"
 #include "core/ui/detail/__IntWidgetData.h"
@@ -20,6 +21,7 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
         case zel::pui::kButtonType: return new Button;
         case zel::pui::kCheckboxType: return new Checkbox;
         case zel::pui::kRadioButtonType: return new RadioButton;
+        case zel::pui::kPopupMenuType: return new PopupMenu;
         default: return nullptr;
     }
 }

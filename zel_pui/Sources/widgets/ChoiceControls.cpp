@@ -1,10 +1,9 @@
 #include "zel_pui/Sources/widgets/ChoiceControls.h"
 
-#include <cmath>
-
 #include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/Checkbox.h"
+#include "zel_pui/Sources/widgets/MouseTracking.h"
 #include "zel_pui/Sources/widgets/RadioButton.h"
 #include "zel_pui/Sources/widgets/WinMfcButtons.h"
 
@@ -68,26 +67,7 @@ void WinMfcChoiceControl::OnRButtonUp(UINT flags, CPoint) {
 }
 
 void WinMfcChoiceControl::OnMouseMove(UINT flags, CPoint point) {
-    if (widget_ != nullptr && widget_->window() != nullptr) {
-        const double scale = widget_->uiScale(widget_->window());
-        const int mask = mouseModifiers(flags);
-        const zel::aip::Point at(point.x / scale, point.y / scale);
-        const zel::aip::Point current = mouse_->currentPoint();
-        const bool repeat = std::fabs(at.x - current.x) < 0.01 && std::fabs(at.y - current.y) < 0.01 &&
-                            mask == mouse_->modifiers();
-        if (!repeat) {
-            widget_->scheduleTooltip();
-            if (mouse_->mouseInside()) {
-                mouse_->mouseMove(zel::aip::Point(point.x, point.y), mask);
-            } else {
-                mouse_->setCurrentPoint(at, mask);
-                TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-                TrackMouseEvent(&track);
-            }
-            mouse_->setMouseInside(true);
-            repaintIfHovering();
-        }
-    }
+    if (widget_ != nullptr && trackMouseMove(*widget_, *mouse_, m_hWnd, flags, point)) repaintIfHovering();
     Default();
 }
 

@@ -88,6 +88,8 @@ protected:
     std::int32_t storedIndex() const { return currentIndex_; }
     const std::string& storedID() const { return currentID_; }
     const std::string& storedValue() const { return currentValue_; }
+    // What a control reports it shows, or -1 for nothing; id and value stay as stored.
+    void storeIndex(std::int32_t index) { currentIndex_ = index; }
 
 private:
     // Stores the id when some entry has it.

@@ -1,8 +1,7 @@
 #include "zel_pui/Sources/widgets/WinMfcButtons.h"
 
-#include <cmath>
-
 #include "zel_pui/Sources/widgets/Button.h"
+#include "zel_pui/Sources/widgets/MouseTracking.h"
 
 namespace zel::pui {
 
@@ -81,26 +80,8 @@ void WinMfcButtonBase::OnRButtonUp(UINT flags, CPoint) {
 }
 
 void WinMfcButtonBase::OnMouseMove(UINT flags, CPoint point) {
-    if (button_ != nullptr && button_->window() != nullptr) {
-        const double scale = button_->uiScale(button_->window());
-        const int mask = mouseModifiers(flags);
-        const zel::aip::Point at(point.x / scale, point.y / scale);
-        const zel::aip::Point current = button_->currentPoint();
-        const bool repeat = std::fabs(at.x - current.x) < 0.01 && std::fabs(at.y - current.y) < 0.01 &&
-                            mask == button_->modifiers();
-        if (!repeat) {
-            button_->scheduleTooltip();
-            if (button_->mouseInside()) {
-                button_->mouseMove(zel::aip::Point(point.x, point.y), mask);
-            } else {
-                button_->setCurrentPoint(at, mask);
-                TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-                TrackMouseEvent(&track);
-            }
-            button_->setMouseInside(true);
-            ::InvalidateRgn(m_hWnd, nullptr, FALSE);
-        }
-    }
+    if (button_ != nullptr && trackMouseMove(*button_, *button_, m_hWnd, flags, point))
+        ::InvalidateRgn(m_hWnd, nullptr, FALSE);
     Default();
 }
 

@@ -1,0 +1,16 @@
+// The mouse-move step the owner-drawn controls share: a move to a new point (or with other
+// keys) schedules the widget's tooltip and, on entry, asks for the leave message; a move
+// once inside is handed to the mouse mix-in.
+#pragma once
+#include <afxwin.h>
+
+#include "zel_pui/Sources/widgets/CustomEventsWidget.h"
+#include "zel_pui/Sources/widgets/Widget.h"
+
+namespace zel::pui {
+
+// Only while the widget is placed in a window. False for a repeat: the same point within
+// 0.01 points with the same keys, which does nothing.
+bool trackMouseMove(Widget& widget, CustomEventsWidget& mouse, HWND control, UINT flags, CPoint point);
+
+}  // namespace zel::pui

@@ -1,0 +1,84 @@
+// The owner-drawn combo box of a popup menu and the subclass of the list it opens. They
+// draw disabled rows grey, refuse clicks and type-ahead on them, and undo a disabled row
+// the combo box accepted another way: the undo is posted to the control's own queue
+// ("ZelPluginComboSelEndOK"), so it runs once the combo box has finished its notifications.
+#pragma once
+#include <afxwin.h>
+
+#include <cstdint>
+#include <string>
+
+namespace zel::pui {
+
+class PopupMenu;
+class WinMfcPopupMenu;
+
+// Row height in pixels for a window kind at a UI scale; 15 unscaled without a window.
+std::int32_t popupRowHeight(const PopupMenu* owner);
+
+// The registered message that carries the undo of a refused choice.
+UINT popupSelEndOkMessage();
+
+class WinMfcPopupMenuListBox : public CWnd {
+public:
+    explicit WinMfcPopupMenuListBox(WinMfcPopupMenu* combo) : combo_(combo) {}
+
+protected:
+    // A release on a disabled row is swallowed: the list stays open and nothing is chosen.
+    void OnLButtonUp(UINT flags, CPoint point);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    WinMfcPopupMenu* combo_;  // holds this object
+};
+
+class WinMfcPopupMenu : public CComboBox {
+public:
+    explicit WinMfcPopupMenu(PopupMenu* owner);
+    ~WinMfcPopupMenu() override;
+    WinMfcPopupMenu(const WinMfcPopupMenu&) = delete;
+    WinMfcPopupMenu& operator=(const WinMfcPopupMenu&) = delete;
+
+    void DrawItem(LPDRAWITEMSTRUCT item) override;
+    void MeasureItem(LPMEASUREITEMSTRUCT item) override;
+    void PostNcDestroy() override;
+
+    // True when there is no owner, the index is beyond its entries, or the row's record
+    // is enabled.
+    bool isEntryEnabled(std::int32_t index) const;
+    // A choice made by code: the row the undo goes back to.
+    void acceptIndex(std::int32_t index);
+    // Stops calling into the owner (it is going).
+    void forgetOwner() { owner_ = nullptr; }
+
+protected:
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+    LRESULT OnSelEndOkUndo(WPARAM, LPARAM);
+    void OnSelChangeReflect();
+    void OnSelEndOkReflect();
+    void OnSetFocusReflect();
+    void OnKillFocusReflect();
+    int OnCharToItem(UINT ch, CListBox* list, UINT index);
+    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnRButtonUp(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnMouseLeave();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool currentRowEnabled() const;
+
+    PopupMenu* owner_;  // not owned
+    std::string lastAcceptedText_;  // UTF-8
+    std::int32_t lastAcceptedIndex_ = -1;  // the last enabled row chosen
+    // Owned, but on the heap: a choice in the list may delete this combo box while the
+    // list's own message is still being dispatched.
+    WinMfcPopupMenuListBox* listBox_;
+};
+
+}  // namespace zel::pui
