@@ -24,12 +24,18 @@ zel::aip::Rect controlRect(const zel::aip::Point& origin, double width) {
     return zel::aip::Rect(origin.x + 1.0, origin.y + 1.0, width, kMenuHeight);
 }
 
+// The text a row shows: the separator's dashes for "-".
+std::string shownText(const BaseEntryData& record) {
+    const std::string value = record.value();
+    return value == kSeparatorValue ? std::string(kSeparatorText) : value;
+}
+
 // Adds the rows of the records to the native list; a separator is forced disabled.
 void addRows(CComboBox& control, const EntryRecords& records) {
     for (BaseEntryData* record : records) {
         if (record == nullptr) continue;
         if (record->value() == kSeparatorValue) record->setEnabled(false);
-        control.AddString(zel::aip::utf8ToWide(PopupMenu::shownText(*record)).c_str());
+        control.AddString(zel::aip::utf8ToWide(shownText(*record)).c_str());
     }
 }
 
@@ -49,9 +55,6 @@ PopupMenu::PopupMenu(const zel::aip::Point& origin, double width, const EntryRec
 PopupMenu::PopupMenu(const PopupMenu& other)
     : Widget(kPopupMenuType, other.frameInWindow(nullptr), const_cast<PopupMenu&>(other).text()),
       EntriesWidget(other.frameInWindow(nullptr), ""),
-      FocusableWidget(),
-      BlurrableWidget(),
-      ValueChangedWidget(),
       CustomEventsWidget(kPopupMenuType) {
     frameAdjustment_ = other.frameAdjustment_;
     auto& source = const_cast<PopupMenu&>(other);
@@ -73,11 +76,6 @@ PopupMenu::~PopupMenu() {
 
 PopupMenu* PopupMenu::createFlyoutMenu(const EntryRecords& records) {
     return new PopupMenu(zel::aip::Point(0.0, 0.0), 0.0, records, 0);
-}
-
-std::string PopupMenu::shownText(const BaseEntryData& record) {
-    const std::string value = record.value();
-    return value == kSeparatorValue ? std::string(kSeparatorText) : value;
 }
 
 WinMfcPopupMenu* PopupMenu::control() const {

@@ -68,8 +68,6 @@ public:
 
     // Whether the row at the index may be chosen: true for an index beyond the entries.
     bool isEntryEnabled(std::int32_t index) const;
-    // The text a row shows: the separator's dashes for "-".
-    static std::string shownText(const BaseEntryData& record);
 
 private:
     // The native selection follows a stored index.
