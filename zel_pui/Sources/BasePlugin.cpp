@@ -124,12 +124,9 @@ std::uint32_t BasePlugin::preShutdown() {
 
 std::uint32_t BasePlugin::shutdown() {
     log("Beginning UI plugin shutdown\n");
-    if (PluginGlobals* globals = uiGlobals()) {
-        // Their host panels and flyout menus go back while the base layer still holds the
-        // panel suites.
-        log("Cleaning up open panels\n");
-        deleteListed(globals->panels);
-    }
+    // Their host panels and flyout menus go back while the base layer still holds the
+    // panel suites.
+    if (PluginGlobals* globals = uiGlobals()) deleteListed(globals->panels);
     log("Passing shutdown event to base plugin\n");
     if (const std::uint32_t result = zel::aip::BasePlugin::shutdown(); result != 0) {
         log("Base plugin shutdown failed\n");
