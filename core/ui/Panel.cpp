@@ -1,14 +1,19 @@
 #include "core/ui/Panel.h"
 
+#include <memory>
+
 #include "aip/PluginGlobals.h"
 #include "aip/geo/Rect.h"
 #include "aip/geo/Size.h"
 #include "core/Callback.h"
 #include "core/detail/PluginGlobals.h"
 #include "core/detail/SharedRecord.h"
+#include "core/ui/Flyout.h"
 #include "core/ui/Widget.h"
+#include "core/ui/detail/__IntFlyoutData.h"
 #include "core/ui/detail/__IntWindowData.h"
 #include "zel_pui/Sources/widgets/Panel.h"
+#include "zel_pui/Sources/widgets/PopupMenu.h"
 
 namespace zel::core {
 
@@ -37,6 +42,18 @@ void panelIcons(const ImageIDs& given, std::uint16_t (&icons)[10]) {
     }
 }
 
+// The panel record's extra: its handle of the flyout it was given. It goes with the
+// panel's last release, assigned or destroyed, or when another flyout replaces it.
+struct PanelFlyout : __IntWindowExtra {
+    explicit PanelFlyout(const Flyout& given) : flyout(given) {}
+    Flyout flyout;
+};
+
+PanelFlyout* panelFlyout(const __IntWindowContainer* container) {
+    if (container == nullptr || container->data == nullptr) return nullptr;
+    return dynamic_cast<PanelFlyout*>(container->data->extra);
+}
+
 }  // namespace
 
 Panel::Panel() = default;
@@ -58,7 +75,14 @@ Panel::Panel(const std::string& title, const Size& size, bool horizontallyResiza
 Panel::Panel(const Panel& other) = default;
 
 // The panel-map entry goes with the platform panel, whichever release deletes it.
-Panel::~Panel() = default;
+Panel::~Panel() { dropFlyoutsHandleOfPanel(); }
+
+void Panel::dropFlyoutsHandleOfPanel() {
+    const PanelFlyout* extra = panelFlyout(container_);
+    __IntFlyoutData* data = extra != nullptr ? flyoutData(extra->flyout) : nullptr;
+    if (data == nullptr || data->keptPanel == nullptr || data->keptPanel.get() == this) return;
+    if (data->keptPanel->container_ == container_ && container_->useCount <= 2) data->keptPanel.reset();
+}
 
 Panel Panel::PanelFromPlatform(zel::pui::Panel* platform) {
     Panel handle{KindOnly{}};
@@ -76,6 +100,7 @@ Panel Panel::PanelFromPlatform(zel::pui::Panel* platform) {
 Window* Panel::clone() const { return new Panel(*this); }
 
 Panel& Panel::operator=(const Panel& other) {
+    if (container_ != other.container_) dropFlyoutsHandleOfPanel();
     assign(other);
     return *this;
 }
@@ -125,7 +150,12 @@ void Panel::update() {
 
 void Panel::destroy() {
     if (!zel::aip::globalsExist() || container_ == nullptr || container_->data == nullptr) return;
-    if (live(WindowKind::Panel) != nullptr) destroyPlatform();
+    if (live(WindowKind::Panel) == nullptr) return;
+    destroyPlatform();
+    // The flyout's handle of this panel goes with the platform panel.
+    if (const PanelFlyout* extra = panelFlyout(container_)) {
+        if (__IntFlyoutData* data = flyoutData(extra->flyout)) data->keptPanel.reset();
+    }
 }
 
 void* Panel::platformPanel() const {
@@ -170,6 +200,28 @@ void Panel::setMinimumSize(const Size& size) {
 
 void Panel::setMaximumSize(const Size& size) {
     if (zel::pui::Panel* panel = platform()) panel->setMaximumSize(zel::aip::Size(size.width, size.height));
+}
+
+Flyout* Panel::flyout() const {
+    if (platform() == nullptr) return nullptr;
+    PanelFlyout* extra = panelFlyout(container_);
+    return extra != nullptr ? &extra->flyout : nullptr;
+}
+
+void Panel::setFlyout(const Flyout& flyout) {
+    zel::pui::Panel* panel = platform();
+    if (panel == nullptr) return;
+    // The flyout it replaces goes last, once the platform panel no longer shows its menu.
+    std::unique_ptr<__IntWindowExtra> replaced(container_->data->extra);
+    auto* kept = new PanelFlyout(flyout);
+    container_->data->extra = kept;
+    __IntFlyoutData* data = flyoutData(kept->flyout);
+    zel::pui::PopupMenu* menu = flyoutMenu(kept->flyout);
+    if (data == nullptr || menu == nullptr) return;
+    panel->setFlyout(menu);
+    if (Callback* chosen = menu->valueChangedCallback()) panel->setFlyoutCallback(cloneCallback(*chosen));
+    data->panelWindowId = container_->id;
+    for (const auto& [id, checked] : data->pendingMarks) kept->flyout.setItemChecked(id, checked);
 }
 
 Callback* Panel::firstEventCallback() const {

@@ -16,6 +16,7 @@ namespace zel::pui { class Panel; }
 namespace zel::core {
 
 class Callback;
+class Flyout;
 
 class Panel : public Window {
 public:
@@ -57,6 +58,11 @@ public:
     virtual void setMinimumSize(const Size& size);
     virtual Size platformSize() const;
     virtual void setMaximumSize(const Size& size);
+    // The flyout the panel was given (the panel's own handle of it); null.
+    virtual Flyout* flyout() const;
+    // The panel keeps a handle of the flyout, in place of any earlier one, and shows its
+    // menu; marks set on the flyout before show in the host menu.
+    virtual void setFlyout(const Flyout& flyout);
     // Run when the host shows the panel, hides it, or has resized it. The panel keeps a
     // copy; the caller keeps its own callback.
     virtual Callback* firstEventCallback() const;
@@ -71,6 +77,9 @@ public:
 
 private:
     struct KindOnly {};
+    // The panel's flyout keeps a handle of the panel (Flyout::panel). Before a release
+    // that leaves only that handle, it is dropped, so the two do not keep each other.
+    void dropFlyoutsHandleOfPanel();
     // A registered panel record without a platform panel.
     explicit Panel(KindOnly);
 };

@@ -23,15 +23,17 @@ BasePlugin* theInstance = nullptr;
 
 constexpr const char* kBrightnessNotifier = "AI UI Brightness Changed Notifier";
 
-// Deletes the first registered pop-up until none is left; each leaves the list itself.
-void deleteBorderlessPanels(PluginGlobals& globals) {
-    while (!globals.borderlessPanels.isEmpty()) {
-        BorderlessPanel* first = globals.borderlessPanels.front();
-        globals.borderlessPanels.popFront();
+// Deletes the first listed window until none is left; each leaves the list itself.
+template <class Listed>
+void deleteListed(utils::List<Listed*>& listed) {
+    while (!listed.isEmpty()) {
+        Listed* first = listed.front();
+        listed.popFront();
         delete first;
     }
-    globals.borderlessPanels.clear();
 }
+
+void deleteBorderlessPanels(PluginGlobals& globals) { deleteListed(globals.borderlessPanels); }
 
 }  // namespace
 
@@ -122,6 +124,9 @@ std::uint32_t BasePlugin::preShutdown() {
 
 std::uint32_t BasePlugin::shutdown() {
     log("Beginning UI plugin shutdown\n");
+    // Their host panels and flyout menus go back while the base layer still holds the
+    // panel suites.
+    if (PluginGlobals* globals = uiGlobals()) deleteListed(globals->panels);
     log("Passing shutdown event to base plugin\n");
     if (const std::uint32_t result = zel::aip::BasePlugin::shutdown(); result != 0) {
         log("Base plugin shutdown failed\n");

@@ -136,4 +136,12 @@ TEST_F(HostPanels, HostEventsRunTheClientCallbacks) {
     EXPECT_EQ(std::make_tuple(shown, hidden, resized), std::make_tuple(2, 1, 2));
 }
 
+TEST_F(HostPanels, UiShutdownDeletesThePanelsStillOpen) {
+    // Left to the UI layer: the fixture's shutdown must give the host panel and its flyout
+    // menu back (the ledger is checked when the test ends).
+    auto* open = new zel::pui::Panel("Left open", Size(100, 80), true, true, kNoIcons);
+    open->show();
+    EXPECT_EQ(host.panels().size(), 1u);
+}
+
 }  // namespace

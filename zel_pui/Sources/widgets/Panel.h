@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "aip/geo/Point.h"
 #include "aip/geo/Rect.h"
@@ -124,6 +125,7 @@ private:
     zel::core::Callback* flyoutCallback_ = nullptr;      // owned
     EntriesWidget* flyoutMenu_ = nullptr;                // not owned
     AIPanelFlyoutMenuRef hostFlyoutMenu_ = nullptr;      // owned
+    std::vector<std::string> hostItemIds_;               // the entry id of each host item, in order
     zel::core::Callback* shownCallback_ = nullptr;       // owned
     zel::core::Callback* hiddenCallback_ = nullptr;      // owned
     zel::core::Callback* resizedCallback_ = nullptr;     // owned

@@ -22,6 +22,7 @@ void Panel::destroyHostFlyoutMenu() {
     if (hostFlyoutMenu_ == nullptr) return;
     if (sAIPanelFlyoutMenu != nullptr) sAIPanelFlyoutMenu->Destroy(hostFlyoutMenu_);
     hostFlyoutMenu_ = nullptr;
+    hostItemIds_.clear();
 }
 
 void Panel::setFlyout(EntriesWidget* menu) {
@@ -41,6 +42,7 @@ void Panel::setFlyout(EntriesWidget* menu) {
 }
 
 void Panel::appendFlyoutItems() {
+    hostItemIds_.clear();
     if (hostFlyoutMenu_ == nullptr || flyoutMenu_ == nullptr || flyoutMenu_->entries() == nullptr) return;
     ASUInt32 number = 1;
     for (BaseEntryData* entry : *flyoutMenu_->entries()) {
@@ -52,22 +54,23 @@ void Panel::appendFlyoutItems() {
             sAIPanelFlyoutMenu->AppendItem(hostFlyoutMenu_, number, text.ref());
             sAIPanelFlyoutMenu->SetItemEnabled(hostFlyoutMenu_, number, entry->enabled());
         }
+        hostItemIds_.push_back(entry->id());
         ++number;
     }
 }
 
+// The host items carry no ids: their marks are read by the ids they were built from, since
+// the entries may have changed since.
 void Panel::rebuildFlyoutMenu() {
     if (flyoutMenu_ == nullptr) return;
     flyoutMenu_->reloadEntries();
-    std::map<std::string, bool> marks;
-    if (EntryRecords* entries = flyoutMenu_->entries()) {
-        std::int32_t index = 0;
-        for (BaseEntryData* entry : *entries) {
-            if (entry != nullptr) marks.emplace(entry->id(), isFlyoutItemCheckedAt(index));
-            ++index;
-        }
-    }
     if (hostFlyoutMenu_ == nullptr || sAIPanelFlyoutMenu == nullptr) return;
+    std::map<std::string, bool> marks;
+    for (std::size_t index = 0; index < hostItemIds_.size(); ++index) {
+        ASInt32 mark = kAIPanelFlyoutMenuItemMark_NONE;
+        sAIPanelFlyoutMenu->GetItemMark(hostFlyoutMenu_, ASUInt32(index) + 1, &mark);
+        marks.emplace(hostItemIds_[index], mark == kAIPanelFlyoutMenuItemMark_CHECK);
+    }
     ASUInt32 count = 0;
     sAIPanelFlyoutMenu->GetItemCount(hostFlyoutMenu_, &count);
     for (ASUInt32 number = count; number >= 1; --number) sAIPanelFlyoutMenu->RemoveItem(hostFlyoutMenu_, number);
