@@ -3,52 +3,19 @@
 // are in edit_paint.cpp. Every change the user makes, and WM_SETTEXT in a single-line
 // edit, is reported to the parent with EN_CHANGE.
 #include "internal.h"
+#include "internal_control_states.h"
 #include "internal_controls.h"
 #include "internal_edit.h"
-
-#include <map>
-#include <memory>
-#include <mutex>
 
 namespace win32impl {
 
 namespace edit {
 
-namespace {
+State* stateOf(HWND edit) { return ControlStates<State>::instance().find(edit); }
 
-struct States {
-    std::mutex mutex;
-    std::map<HWND, std::unique_ptr<State>> byWindow;
-};
+State& addState(HWND edit) { return ControlStates<State>::instance().add(edit); }
 
-// Never destroyed: windows may be destroyed after static destructors.
-States& states() {
-    static States* s = new States;
-    return *s;
-}
-
-}  // namespace
-
-State* stateOf(HWND edit) {
-    States& all = states();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    const auto it = all.byWindow.find(edit);
-    return it == all.byWindow.end() ? nullptr : it->second.get();
-}
-
-State& addState(HWND edit) {
-    States& all = states();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    auto& slot = all.byWindow[edit];
-    slot = std::make_unique<State>();
-    return *slot;
-}
-
-void eraseState(HWND edit) {
-    States& all = states();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    all.byWindow.erase(edit);
-}
+void eraseState(HWND edit) { ControlStates<State>::instance().erase(edit); }
 
 bool multiLine(HWND edit) { return (GetWindowLongPtrW(edit, GWL_STYLE) & ES_MULTILINE) != 0; }
 

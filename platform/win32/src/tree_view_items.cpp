@@ -3,22 +3,14 @@
 #include "internal_tree_view.h"
 
 #include <algorithm>
-#include <mutex>
+
+#include "internal_control_states.h"
 
 namespace win32impl::tree {
 
 namespace {
 
-struct States {
-    std::mutex mutex;
-    std::map<HWND, std::unique_ptr<State>> byWindow;
-};
-
-// Never destroyed: windows may be destroyed after static destructors.
-States& states() {
-    static States* s = new States;
-    return *s;
-}
+ControlStates<State>& states() { return ControlStates<State>::instance(); }
 
 bool isSpecial(HTREEITEM h) { return h == nullptr || h == TVI_ROOT || h == TVI_FIRST || h == TVI_LAST; }
 
@@ -36,29 +28,15 @@ void addRows(const std::vector<Item*>& level, std::vector<Item*>& out) {
 
 }  // namespace
 
-State* stateOf(HWND tree) {
-    States& all = states();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    const auto it = all.byWindow.find(tree);
-    return it == all.byWindow.end() ? nullptr : it->second.get();
-}
+State* stateOf(HWND tree) { return states().find(tree); }
 
 State& addState(HWND tree) {
-    States& all = states();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    // Windows dropped without messages (a test's reset) leave their state behind: let it go here.
-    std::erase_if(all.byWindow, [](const auto& entry) { return !IsWindow(entry.first); });
-    auto& slot = all.byWindow[tree];
-    slot = std::make_unique<State>();
-    slot->tree = tree;
-    return *slot;
+    State& state = states().add(tree);
+    state.tree = tree;
+    return state;
 }
 
-void eraseState(HWND tree) {
-    States& all = states();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    all.byWindow.erase(tree);
-}
+void eraseState(HWND tree) { states().erase(tree); }
 
 Item* find(State& s, HTREEITEM handle) {
     if (isSpecial(handle)) return nullptr;
