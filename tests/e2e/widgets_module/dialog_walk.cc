@@ -53,12 +53,14 @@ void walkMenu(FloatingDialog& dialog, Clicks& clicks) {
     const bool pushed = menu.pushEntry(PopupEntry("giant", "Giant", nullptr, true));
     const bool chosen = menu.setCurrentID("large");
     menu.valueChanged();
+    note("menu placed " + flag(placed) + " pushed " + flag(pushed) + " chose " + flag(chosen) + " current " +
+         std::to_string(menu.currentIndex()) + " \"" + menu.currentValue() + "\" changes " +
+         std::to_string(clicks.menu));
     PopupEntry popped("", "", nullptr, true);
     const bool poppedOne = menu.popEntry(popped);
-    note("menu placed " + flag(placed) + " pushed " + flag(pushed) + " chose " + flag(chosen) + " current " +
-         std::to_string(menu.currentIndex()) + " \"" + menu.currentValue() + "\" popped " + flag(poppedOne) + " \"" +
-         popped.id() + "\" entries " + std::to_string(menu.entries() != nullptr ? menu.entries()->size() : 0) +
-         " changes " + std::to_string(clicks.menu));
+    note("menu popped " + flag(poppedOne) + " \"" + popped.id() + "\" entries " +
+         std::to_string(menu.entries() != nullptr ? menu.entries()->size() : 0) + " current " +
+         std::to_string(menu.currentIndex()) + " \"" + menu.currentValue() + "\"");
 }
 
 void walkCheckboxes(FloatingDialog& dialog, Clicks& clicks) {

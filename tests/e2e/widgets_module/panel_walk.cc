@@ -81,7 +81,8 @@ void PanelWalk::walk() {
          " checked grid " + std::to_string(flyout.isItemChecked("grid")) + " snap " +
          std::to_string(flyout.isItemChecked("snap")));
     PopupEntry removed("", "", nullptr, true);
-    note("flyout removed " + std::to_string(flyout.removeEntry("extra", removed)) + " \"" + removed.id() + "\"");
+    const bool removedOne = flyout.removeEntry("extra", removed);
+    note("flyout removed " + std::to_string(removedOne) + " \"" + removed.id() + "\"");
     flyout.update();
     flyout.valueChanged();
 }
