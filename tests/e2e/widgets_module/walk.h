@@ -1,0 +1,41 @@
+// The widgets walk of the test module: each step works the framework's windows and
+// widgets through their public handles and writes what it read as "widgets: ..." lines to
+// the debugger output. The walk runs under every fault the host can inject, so a step the
+// host refuses goes on with what it has and must stay sound.
+#pragma once
+#include <string>
+
+namespace zel::core {
+class Panel;
+}  // namespace zel::core
+
+namespace widgetswalk {
+
+// One line of what the walk read.
+void note(const std::string& what);
+std::string number(double value);
+
+// The module's panel, made when the application has started so that the host's user
+// actions (show, resize, flyout, brightness) find it until shutdown.
+class PanelWalk {
+public:
+    PanelWalk();
+    PanelWalk(const PanelWalk&) = delete;
+    PanelWalk& operator=(const PanelWalk&) = delete;
+    ~PanelWalk();
+
+    void make();
+    // Icons, showing, sizes and the flyout's entries, marks and choice.
+    void walk();
+    void destroy();
+
+private:
+    struct Parts;
+    Parts* parts_;
+};
+
+// A floating dialog with a popup menu, check boxes, a radio group and a button, clicked
+// and read back, then destroyed.
+void walkDialog();
+
+}  // namespace widgetswalk
