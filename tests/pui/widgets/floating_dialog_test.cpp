@@ -1,6 +1,7 @@
 // The floating dialog through its public handle: built hidden and centred at the UI
 // scale, sized in points, shown and hidden, titled, closed by its close box and
 // destroyed, also from inside its own close callback.
+#include <aihost/errors.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -107,6 +108,15 @@ TEST_F(FloatingDialogs, AfterDestroyEveryHandleIsEmpty) {
     const ProbeHandle widget(Rect(0, 0, 10, 10));
     EXPECT_FALSE(dialog.addWidget(widget));
     dialog.destroy();  // twice: nothing more
+}
+
+// The title goes through the host's strings: when that throws half-way, the dialog must
+// neither stay listed (a later walk of the list would reach freed memory) nor leak.
+TEST_F(FloatingDialogs, AHostFailureWhileBuildingLeavesNoDialogListed) {
+    host.failFunction("AI Unicode String Suite", "GetUTF16Buffer", aihost::kInjectedFailureErr);
+    EXPECT_ANY_THROW(zel::pui::FloatingDialog("Tags", zel::aip::Size(200, 100)));
+    host.clearFaults();
+    EXPECT_TRUE(zel::pui::uiGlobals()->floatingDialogs.isEmpty());
 }
 
 TEST_F(FloatingDialogs, AWidgetAddedTwiceIsPlacedOnce) {

@@ -53,6 +53,16 @@ FloatingDialog::FloatingDialog(const std::string& title, const zel::aip::Size& s
     : title_(title), size_(size), widgets_(new utils::List<Widget*>) {
     if (!zel::aip::globalsExist()) return;
     uiGlobals()->floatingDialogs.pushBack(this);
+    // A host call that throws half-way leaves no listed or half-made dialog behind.
+    try {
+        build(title, size);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+void FloatingDialog::build(const std::string& title, const zel::aip::Size& size) {
     holdContextSuite();
     zel::aip::Suite::ensure(kAIUIThemeSuite, kAIUIThemeSuiteVersion, &sAIUITheme);
 
@@ -92,7 +102,9 @@ FloatingDialog::FloatingDialog(const std::string& title, const zel::aip::Size& s
     fitContentView(scale);
 }
 
-FloatingDialog::~FloatingDialog() {
+FloatingDialog::~FloatingDialog() { release(); }
+
+void FloatingDialog::release() {
     if (dialog_ != nullptr) {
         dialog_->ShowWindow(SW_HIDE);
         dialog_->forgetOwner();

@@ -83,6 +83,11 @@ private:
     // when the callback returns.
     void runCallback(zel::core::Callback* FloatingDialog::*which);
 
+    // The dialog window, its font and content view, centred on the screen.
+    void build(const std::string& title, const zel::aip::Size& size);
+    // Leaves the list of open dialogs and lets go of everything the dialog holds.
+    void release();
+
     HWND dialogWindow() const;
     // Frame and caption: the window rectangle's size minus the client area's.
     SIZE frameThickness() const;
