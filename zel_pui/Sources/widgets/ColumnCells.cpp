@@ -1,0 +1,11 @@
+#include "zel_pui/Sources/widgets/ColumnCells.h"
+
+namespace zel::pui {
+
+ColumnCells::ColumnCells(const std::string& id, const ColumnTexts& texts, const ColumnImageIDs& imageIDs,
+                         const ColumnSVGIDs& svgIDs, const ColumnEditable& editable, bool enabled)
+    : id_(id), texts_(texts), editable_(editable), imageIDs_(imageIDs), svgIDs_(svgIDs), enabled_(enabled) {}
+
+ColumnCells::~ColumnCells() = default;
+
+}  // namespace zel::pui
