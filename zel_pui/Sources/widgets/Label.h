@@ -52,7 +52,6 @@ public:
     void setText(const std::string& text) override;
     void refresh() override {}
     void attachToWindow(Window* window) override;
-    void updateFont() override;
 
     // An image label has no text style: 0, and the setters are ignored.
     std::int32_t justification() const override;
