@@ -30,9 +30,7 @@ Label::Label(const zel::aip::Point& origin, double width, const std::string& tex
     setText(text);
 }
 
-Label::Label(const zel::aip::Rect& frame, const PNGImageIDs& ids) : Label(ImageTag{}, frame, ids) {}
-
-Label::Label(ImageTag, const zel::aip::Rect& frame, const PNGImageIDs& ids) : Label(frame, std::string()) {
+Label::Label(const zel::aip::Rect& frame, const PNGImageIDs& ids) : Label(frame, std::string()) {
     ImageWidget::setImageIDs(ids);
 }
 

@@ -91,8 +91,6 @@ public:
     bool hoverHighlight() const;
 
 private:
-    struct ImageTag {};
-    Label(ImageTag, const zel::aip::Rect& frame, const PNGImageIDs& ids);
     Label(const zel::aip::Rect& controlFrame, const std::string& text);
 
     // Drops the current field, view or panel link, with the back link.
