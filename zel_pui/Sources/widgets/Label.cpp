@@ -89,7 +89,7 @@ void Label::setJustification(std::int32_t justification) {
 void Label::attachToWindow(Window* window) {
     if (window == nullptr) return;
     const bool image = hasImage();
-    CButton* control = nullptr;
+    WinMfcLabelBase* control = nullptr;
     if (image) {
         control = new WinMfcImageLabel(this);
     } else {

@@ -3,6 +3,7 @@
 #include "zel_pui/Sources/widgets/Label.h"
 #include "zel_pui/Sources/widgets/MouseTracking.h"
 #include "zel_pui/Sources/widgets/WinMfcButtons.h"
+#include "zel_pui/Sources/widgets/WinMfcDragDrop.h"
 
 namespace zel::pui {
 
@@ -19,7 +20,23 @@ BEGIN_MESSAGE_MAP(WinMfcLabelBase, CButton)
     ON_WM_RBUTTONUP()
 END_MESSAGE_MAP()
 
+WinMfcLabelBase::~WinMfcLabelBase() { delete dropTarget_; }
+
+BOOL WinMfcLabelBase::Create(LPCWSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    const BOOL created = CButton::Create(caption, style, rect, parent, id);
+    dropTarget_ = new WinMfcDragDropTarget;
+    dropTarget_->registerWidget(label_);
+    return created;
+}
+
 void WinMfcLabelBase::repaint() { ::InvalidateRgn(m_hWnd, nullptr, FALSE); }
+
+void WinMfcLabelBase::drag() {
+    // The drag runs a modal loop, in which a drop may drop the last handle of the label.
+    Widget::EventScope scope(label_);
+    const std::string data = label_->dragData();
+    dragText(data.empty() ? label_->text() : data);
+}
 
 void WinMfcLabelBase::OnSetFocusReflect() {
     if (label_ != nullptr) label_->focused();
@@ -40,6 +57,8 @@ void WinMfcLabelBase::OnLButtonDblClk(UINT, CPoint) {
 void WinMfcLabelBase::OnLButtonDown(UINT flags, CPoint point) {
     if (label_ != nullptr) label_->mouseDown(zel::aip::Point(point.x, point.y), mouseModifiers(flags));
     Default();
+    // The text control starts its drag on a later move while pressed.
+    if (label_ != nullptr && image_ && label_->draggable()) drag();
 }
 
 void WinMfcLabelBase::OnRButtonDown(UINT flags, CPoint point) {
@@ -64,8 +83,10 @@ void WinMfcLabelBase::OnRButtonUp(UINT flags, CPoint) {
 }
 
 void WinMfcLabelBase::OnMouseMove(UINT flags, CPoint point) {
-    if (label_ != nullptr && trackMouseMove(*label_, *label_, m_hWnd, flags, point) && image_) repaint();
+    const bool moved = label_ != nullptr && trackMouseMove(*label_, *label_, m_hWnd, flags, point);
+    if (moved && image_) repaint();
     Default();
+    if (moved && !image_ && label_->mouseIsDown() && label_->draggable()) drag();
 }
 
 void WinMfcLabelBase::OnMouseLeave() {

@@ -7,13 +7,18 @@
 namespace zel::pui {
 
 class Label;
+class WinMfcDragDropTarget;
 
-// What both controls share: the message handlers.
+// What both controls share: the message handlers and the drop target.
 class WinMfcLabelBase : public CButton {
 public:
     WinMfcLabelBase(Label* label, bool image) : label_(label), image_(image) {}
+    ~WinMfcLabelBase() override;
 
     Label* label() const { return label_; }
+
+    // Creates the button window, then registers it for text drops on the label.
+    BOOL Create(LPCWSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
 protected:
     void OnSetFocusReflect();
@@ -31,9 +36,12 @@ protected:
 
 private:
     void repaint();
+    // A drag of the label's drag data, or of its text when there is none.
+    void drag();
 
     Label* label_;  // not owned
     bool image_;    // the image control repaints on hover changes, the text one does not
+    WinMfcDragDropTarget* dropTarget_ = nullptr;  // owned
 };
 
 class WinMfcTextLabel : public WinMfcLabelBase {
