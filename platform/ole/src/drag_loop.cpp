@@ -54,8 +54,8 @@ extern "C" HRESULT WINAPI DoDragDrop(LPDATAOBJECT pDataObj, LPDROPSOURCE pDropSo
     drags.push_back(&drag);
     const HWND window = sourceWindow();
     while (!drag.ended && pump()) {
-        const win32::detail::ModalAnswer answer = win32::detail::modalIdle(window, win32::detail::ModalKind::DragAndDrop);
-        if (answer.end) break;
+        using win32::detail::ModalKind;
+        if (win32::detail::modalIdle(window, ModalKind::DragAndDrop).end) break;
     }
     drags.pop_back();
     if (!drag.ended || drag.effect == DROPEFFECT_NONE) return DRAGDROP_S_CANCEL;

@@ -204,7 +204,7 @@ LRESULT CALLBACK comboBoxProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
         return DLGC_WANTARROWS | DLGC_WANTCHARS | (s->dropped ? DLGC_WANTALLKEYS : 0);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (GetFocus() != h) SetFocus(h);
+        if (const HWND takesFocus = s->edit ? s->edit : h; GetFocus() != takesFocus) SetFocus(takesFocus);
         if (State* now = stateOf(h); now && now->dropped)
             closeList(h, false);
         else if (now)

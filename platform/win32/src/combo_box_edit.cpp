@@ -116,15 +116,6 @@ bool editMessage(HWND combo, State& s, UINT m, WPARAM wp, LPARAM lp, LRESULT* re
     case WM_KILLFOCUS:
         *result = 0;  // the edit's own focus is reported
         return true;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (GetFocus() != s.edit) SetFocus(s.edit);
-        if (State* now = stateOf(combo); now && now->dropped)
-            closeList(combo, false);
-        else if (now)
-            openList(combo);
-        *result = 0;
-        return true;
     case WM_SIZE: {
         const RECT field = fieldRect(combo);
         MoveWindow(s.edit, field.left, field.top, field.right - field.left, field.bottom - field.top, TRUE);
@@ -132,13 +123,11 @@ bool editMessage(HWND combo, State& s, UINT m, WPARAM wp, LPARAM lp, LRESULT* re
         return true;
     }
     case WM_SETFONT:
-        s.font = reinterpret_cast<HFONT>(wp);
         SendMessageW(s.edit, WM_SETFONT, wp, lp);
-        *result = 0;
-        return true;
+        return false;  // and the combo box's own handling
     case WM_ENABLE:
         EnableWindow(s.edit, static_cast<BOOL>(wp));
-        return false;  // and the combo box's own handling
+        return false;
     case WM_CHAR:
         *result = SendMessageW(s.edit, m, wp, lp);  // no type-ahead: characters are typed
         return true;

@@ -54,6 +54,13 @@ TEST_F(ComboDropDown, HasAnEditChildOverTheField) {
     EXPECT_EQ(placed.left, info.rcItem.left);
     EXPECT_EQ(placed.right, info.rcItem.right);
     EXPECT_LE(info.rcItem.right, info.rcButton.left);
+
+    const auto font = reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)), font);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0)), font);
+    EnableWindow(combo, FALSE);
+    EXPECT_FALSE(IsWindowEnabled(edit));
 }
 
 TEST_F(ComboDropDown, ADropDownListHasNoEditSelection) {
@@ -174,8 +181,11 @@ TEST_F(ComboDropDown, AnOwnerDrawnRowWithoutTextLeavesTheEditToTheOwner) {
     SendMessageW(drawnCombo, CB_SETCURSEL, 1, 0);
     EXPECT_EQ(win32::testing::windowText(drawnCombo), "owner's text");
     drawn.clear();
+    SendMessageW(drawnCombo, CB_SHOWDROPDOWN, TRUE, 0);
     UpdateWindow(drawnCombo);
-    for (const Drawn& d : drawn) EXPECT_GE(d.itemId, 0) << "the edit shows the field";
+    UpdateWindow(listOf(drawnCombo));
+    ASSERT_EQ(drawn.size(), 2u);  // the rows only: the edit shows the field
+    for (const Drawn& d : drawn) EXPECT_FALSE(d.state & ODS_COMBOBOXEDIT);
 }
 
 }  // namespace
