@@ -2,12 +2,15 @@
 
 #include "aip/PluginGlobals.h"
 #include "core/detail/PluginGlobals.h"
+#include "core/ui/Box.h"
 #include "core/ui/Button.h"
 #include "core/ui/Checkbox.h"
+#include "core/ui/Label.h"
 #include "core/ui/PopupMenu.h"
 #include "core/ui/RadioButton.h"
 #include "core/ui/Widget.h"
 #include "core/ui/detail/__IntWidgetData.h"
+#include "zel_pui/Sources/widgets/Box.h"
 #include "zel_pui/Sources/widgets/Widget.h"
 
 namespace zel::core {
@@ -22,6 +25,11 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
         case zel::pui::kCheckboxType: return new Checkbox;
         case zel::pui::kRadioButtonType: return new RadioButton;
         case zel::pui::kPopupMenuType: return new PopupMenu;
+        case zel::pui::kLabelType: return new Label;
+        case zel::pui::kBoxType: {
+            const auto* box = dynamic_cast<zel::pui::Box*>(&platform);
+            return box != nullptr && box->isDivider() ? static_cast<Widget*>(new Divider) : new Box;
+        }
         default: return nullptr;
     }
 }

@@ -1,0 +1,26 @@
+// The side of a text field or text view that a label links to: the back link to its
+// label, and the selection a click on that label makes. The label keeps both ends of the
+// link consistent; the field or view only stores the back link.
+#pragma once
+#include <cstdint>
+
+namespace zel::pui {
+
+class Label;
+
+class LinkedText {
+public:
+    virtual ~LinkedText() = default;
+
+    // Focuses the control and selects `length` bytes of the UTF-8 text from `start`.
+    virtual void setSelection(std::int32_t start, std::int32_t length) = 0;
+
+    // The label whose link points here; written by that label only.
+    Label* backLink() const { return backLink_; }
+    void setBackLink(Label* label) { backLink_ = label; }
+
+private:
+    Label* backLink_ = nullptr;  // not owned
+};
+
+}  // namespace zel::pui
