@@ -43,6 +43,8 @@ struct PluginGlobals {
     bool largeFont = false;
     // Set while a modal dialog runs: a dialog made then belongs to the active window.
     bool modalRunning = false;
+    // Alerts run only while set; set with the UI layer and never cleared.
+    bool alertsEnabled = true;
 
     // Whether destroyed list widgets delete their entry records (set at start).
     EntryOwnershipFlags entryOwnership;

@@ -33,16 +33,15 @@ RECT clientRect(HWND hwnd) {
     return rect;
 }
 
-// A button description; the dialog clones the callback.
-ModalDialog::ButtonOptions button(bool shown, zel::core::Callback* callback = nullptr, bool ends = true,
-                                  const std::string& caption = "") {
-    ModalDialog::ButtonOptions options;
-    options.shown = shown;
-    options.endsDialog = ends;
-    options.caption = caption;
-    options.callback = callback;
-    return options;
-}
+// A button description; it owns the callback, and the dialog clones it.
+struct Described : ModalDialog::ButtonOptions {
+    explicit Described(bool show, zel::core::Callback* call = nullptr, bool ends = true, const std::string& text = "") {
+        shown = show;
+        endsDialog = ends;
+        caption = text;
+        callback = call;
+    }
+};
 
 class ModalDialogs : public widgettest::Widgets {
 protected:
@@ -79,7 +78,7 @@ TEST_F(ModalDialogsAt144Dpi, TheBandOfButtonsSitsBelowTheContentAtTheUiScale) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.withDefault << c.withCancel);
-        ModalDialog dialog("Tags", Size(400, 300), button(c.withDefault), button(c.withCancel));
+        ModalDialog dialog("Tags", Size(400, 300), Described(c.withDefault), Described(c.withCancel));
         const RECT view = clientRect(dialog.window()->platformWindow()->GetSafeHwnd());
         EXPECT_EQ(view.right, 600);
         EXPECT_EQ(view.bottom, LONG(c.viewHeight * 1.5));
@@ -95,7 +94,7 @@ TEST_F(ModalDialogsAt144Dpi, TheBandOfButtonsSitsBelowTheContentAtTheUiScale) {
 }
 
 TEST_F(ModalDialogs, EmptyCaptionsAreTheLocalizedOkAndCancel) {
-    ModalDialog dialog("Tags", Size(300, 100), button(true), button(true, nullptr, true, "Close"));
+    ModalDialog dialog("Tags", Size(300, 100), Described(true), Described(true, nullptr, true, "Close"));
     EXPECT_EQ(dialog.defaultButton()->text(), "OK");
     EXPECT_EQ(dialog.cancelButton()->text(), "Close");
 }
@@ -117,8 +116,8 @@ TEST_F(ModalDialogs, EnterAndEscapeEndTheRunWithTheirResultAndEndGivesNone) {
         SCOPED_TRACE(c.name);
         int defaults = 0;
         int cancels = 0;
-        ModalDialog dialog("Tags", Size(300, 100), button(true, widgettest::counting(defaults)),
-                           button(true, widgettest::counting(cancels)));
+        ModalDialog dialog("Tags", Size(300, 100), Described(true, widgettest::counting(defaults)),
+                           Described(true, widgettest::counting(cancels)));
         bool shownWhileRunning = false;
         run(dialog, [&](ModalScope& m) {
             shownWhileRunning = dialog.isVisible() && zel::pui::uiGlobals()->modalRunning;
@@ -144,7 +143,7 @@ TEST_F(ModalDialogs, EnterAndEscapeEndTheRunWithTheirResultAndEndGivesNone) {
 
 TEST_F(ModalDialogs, ADefaultButtonThatDoesNotEndTheDialogSetsTheResultAndEnterStillEndsIt) {
     int clicks = 0;
-    ModalDialog dialog("Tags", Size(300, 100), button(true, widgettest::counting(clicks), false), button(false));
+    ModalDialog dialog("Tags", Size(300, 100), Described(true, widgettest::counting(clicks), false), Described(false));
     run(dialog, [&](ModalScope& m) {
         ASSERT_TRUE(m.clickButton("OK"));
         EXPECT_EQ(clicks, 1);
@@ -158,7 +157,7 @@ TEST_F(ModalDialogs, ADefaultButtonThatDoesNotEndTheDialogSetsTheResultAndEnterS
 }
 
 TEST_F(ModalDialogs, EndOnADialogThatIsNotRunningDoesNothing) {
-    ModalDialog dialog("Tags", Size(300, 100), button(true), button(true));
+    ModalDialog dialog("Tags", Size(300, 100), Described(true), Described(true));
     dialog.end();
     // The window can still be run: ending a hidden dialog must not spoil the next run.
     run(dialog, [](ModalScope& m) { m.key(VK_ESCAPE); });
@@ -166,7 +165,7 @@ TEST_F(ModalDialogs, EndOnADialogThatIsNotRunningDoesNothing) {
 }
 
 TEST_F(ModalDialogs, ResizingKeepsTheCornerAndTheButtonsDistanceFromTheBottomRight) {
-    ModalDialog dialog("Tags", Size(400, 300), button(true), button(true));
+    ModalDialog dialog("Tags", Size(400, 300), Described(true), Described(true));
     RECT before{};
     GetWindowRect(dialogWindow(dialog), &before);
     dialog.setSize(Size(500, 350));
@@ -209,7 +208,7 @@ TEST_F(ModalDialogs, ADialogDestroyedFromItsOwnButtonsCallbackGoesWhenTheRunUnwi
     ModalDialog* dialog = nullptr;
     int after = 0;
     dialog = new ModalDialog("Tags", Size(300, 100),
-                             button(true, new Calls([&] { zel::pui::retire(dialog); }), false), button(true));
+                             Described(true, new Calls([&] { zel::pui::retire(dialog); }), false), Described(true));
     run(*dialog, [&](ModalScope& m) {
         ASSERT_TRUE(m.clickButton("OK"));
         ++after;  // the click returned into a run whose dialog is gone
@@ -219,17 +218,17 @@ TEST_F(ModalDialogs, ADialogDestroyedFromItsOwnButtonsCallbackGoesWhenTheRunUnwi
 }
 
 TEST_F(ModalDialogs, DestroyingADialogWhileItRunsEndsTheRunFirst) {
-    auto* dialog = new ModalDialog("Tags", Size(300, 100), button(true), button(true));
+    auto* dialog = new ModalDialog("Tags", Size(300, 100), Described(true), Described(true));
     win32::testing::onModal([&](ModalScope&) { zel::pui::retire(dialog); });
     dialog->runModal();  // returns: the run was ended, then the dialog deleted
     EXPECT_TRUE(zel::pui::uiGlobals()->modalDialogs.isEmpty());
 }
 
 TEST_F(ModalDialogs, ADialogMadeWhileAnotherRunsBelongsToTheRunningOne) {
-    ModalDialog outer("Outer", Size(300, 100), button(true), button(true));
+    ModalDialog outer("Outer", Size(300, 100), Described(true), Described(true));
     std::unique_ptr<ModalDialog> inner;
     win32::testing::onModal([&](ModalScope&) {
-        inner = std::make_unique<ModalDialog>("Inner", Size(200, 80), button(true), button(true));
+        inner = std::make_unique<ModalDialog>("Inner", Size(200, 80), Described(true), Described(true));
         win32::testing::onModal([](ModalScope& m) { m.key(VK_RETURN); });
         inner->runModal();
         EXPECT_TRUE(zel::pui::uiGlobals()->modalRunning);  // the outer run still goes on
@@ -242,7 +241,7 @@ TEST_F(ModalDialogs, ADialogMadeWhileAnotherRunsBelongsToTheRunningOne) {
 }
 
 TEST(ModalDialogWithoutGlobals, KeepsItsFieldsAndRunsNothing) {
-    ModalDialog dialog("Tags", Size(300, 100), button(true), button(true));
+    ModalDialog dialog("Tags", Size(300, 100), Described(true), Described(true));
     EXPECT_EQ(dialog.mfcDialog(), nullptr);
     EXPECT_NE(dialog.defaultButton(), nullptr);  // made and listed, in no window
     dialog.runModal();

@@ -55,7 +55,10 @@ class ModalDialog {
 public:
     // One button of the band. The dialog clones the callback; the caller keeps its own.
     struct ButtonOptions {
+        ButtonOptions() = default;
         virtual ~ButtonOptions();
+        ButtonOptions(const ButtonOptions&) = delete;
+        ButtonOptions& operator=(const ButtonOptions&) = delete;
         bool shown = false;
         bool endsDialog = true;  // whether a click ends the dialog after the callback
         std::string caption;      // empty: the localized "OK" or "Cancel"
