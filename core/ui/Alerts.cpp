@@ -10,8 +10,10 @@ Result fromPlatform(int result) {
     switch (result) {
         case OtherResult:
         case CancelResult:
-        case DefaultResult: return static_cast<Result>(result);
-        default: return NoResult;
+        case DefaultResult:
+            return static_cast<Result>(result);
+        default:
+            return NoResult;
     }
 }
 

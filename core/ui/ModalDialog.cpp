@@ -47,8 +47,7 @@ ModalDialog::ModalDialog(const std::string& title, const Size& size, const Butto
     zel::pui::ModalDialog::ButtonOptions platformCancel;
     describe(defaultButton, platformDefault);
     describe(cancelButton, platformCancel);
-    container_->data->platformWindow =
-        new zel::pui::ModalDialog(title, *size.impl(), platformDefault, platformCancel);
+    container_->data->platformWindow = new zel::pui::ModalDialog(title, *size.impl(), platformDefault, platformCancel);
 }
 
 ModalDialog::ModalDialog(const ModalDialog& other) = default;

@@ -9,6 +9,7 @@
 
 #include <aihost/application.h>
 #include <aihost/snapshots.h>
+#include <aihost/utf.h>
 
 namespace aihost {
 
@@ -20,16 +21,14 @@ struct KeyName {
 };
 
 constexpr KeyName kKeys[] = {
-    {"enter", VK_RETURN}, {"escape", VK_ESCAPE}, {"tab", VK_TAB},   {"space", VK_SPACE},
-    {"backspace", VK_BACK}, {"delete", VK_DELETE}, {"up", VK_UP},   {"down", VK_DOWN},
-    {"left", VK_LEFT},    {"right", VK_RIGHT},   {"home", VK_HOME}, {"end", VK_END},
+    {"enter", VK_RETURN},   {"escape", VK_ESCAPE}, {"tab", VK_TAB},   {"space", VK_SPACE},
+    {"backspace", VK_BACK}, {"delete", VK_DELETE}, {"up", VK_UP},     {"down", VK_DOWN},
+    {"left", VK_LEFT},      {"right", VK_RIGHT},   {"home", VK_HOME}, {"end", VK_END},
 };
 
 std::string after(const std::string& text, const std::string& prefix) { return text.substr(prefix.size()); }
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
@@ -42,8 +41,10 @@ DialogAnswer parseDialogAnswer(const std::string& text) {
         const std::string name = after(text, "key:");
         for (const KeyName& key : kKeys)
             if (name == key.name) return {DialogAnswer::Kind::Key, name, key.virtualKey};
-        throw std::invalid_argument("not a key name (enter, escape, tab, space, backspace, delete, up, down, "
-                                    "left, right, home, end): " + name);
+        throw std::invalid_argument(
+            "not a key name (enter, escape, tab, space, backspace, delete, up, down, "
+            "left, right, home, end): " +
+            name);
     }
     throw std::invalid_argument("not ok, cancel, click:CAPTION, type:TEXT or key:NAME: " + text);
 }
@@ -65,20 +66,28 @@ void ModalAnswerer::answer(win32::testing::ModalScope& loop) {
     const std::string title = loop.title();
     if (!snapshotDir_.empty() && pictured_.insert(window).second) picture(window, title);
     if (answers_.empty()) {
-        app_.trace("modal " + quoted(title) + " cancelled: no answer");
+        app_.trace("modal " + utf::quote(title) + " cancelled: no answer");
         SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         loop.end(IDCANCEL);
     } else {
         const DialogAnswer next = answers_.front();
         answers_.pop_front();
         switch (next.kind) {
-            case DialogAnswer::Kind::Ok: loop.key(VK_RETURN); break;
-            case DialogAnswer::Kind::Cancel: loop.key(VK_ESCAPE); break;
-            case DialogAnswer::Kind::Key: loop.key(next.virtualKey); break;
-            case DialogAnswer::Kind::Type: loop.type(next.text); break;
+            case DialogAnswer::Kind::Ok:
+                loop.key(VK_RETURN);
+                break;
+            case DialogAnswer::Kind::Cancel:
+                loop.key(VK_ESCAPE);
+                break;
+            case DialogAnswer::Kind::Key:
+                loop.key(next.virtualKey);
+                break;
+            case DialogAnswer::Kind::Type:
+                loop.type(next.text);
+                break;
             case DialogAnswer::Kind::Click:
                 if (!loop.clickButton(next.text))
-                    app_.trace("modal " + quoted(title) + ": no button " + quoted(next.text));
+                    app_.trace("modal " + utf::quote(title) + ": no button " + utf::quote(next.text));
                 break;
         }
     }
@@ -91,7 +100,8 @@ void ModalAnswerer::picture(HWND window, const std::string& title) {
     std::filesystem::create_directories(snapshotDir_, error);
     const std::string file = "modal-" + std::to_string(++pictures_) + "-" + titleForFileName(title) + ".png";
     const std::string path = (std::filesystem::path(snapshotDir_) / file).string();
-    if (!win32::testing::snapshot(window, path)) app_.trace("modal " + quoted(title) + ": cannot write " + quoted(path));
+    if (!win32::testing::snapshot(window, path))
+        app_.trace("modal " + utf::quote(title) + ": cannot write " + utf::quote(path));
 }
 
 }  // namespace aihost

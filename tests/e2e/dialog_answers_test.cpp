@@ -29,12 +29,9 @@ TEST(DialogAnswers, EachAnswerEndsTheQuestionWithItsButton) {
         const char* noted;
     };
     const Case cases[] = {
-        {"ok", "dialog: question 1\n"},
-        {"cancel", "dialog: question 2\n"},
-        {"click:OK", "dialog: question 1\n"},
-        {"click:Cancel", "dialog: question 2\n"},
-        {"key:enter", "dialog: question 1\n"},
-        {"key:escape", "dialog: question 2\n"},
+        {"ok", "dialog: question 1\n"},        {"cancel", "dialog: question 2\n"},
+        {"click:OK", "dialog: question 1\n"},  {"click:Cancel", "dialog: question 2\n"},
+        {"key:enter", "dialog: question 1\n"}, {"key:escape", "dialog: question 2\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);

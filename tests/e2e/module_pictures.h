@@ -23,4 +23,3 @@ inline std::pair<int, int> modulePictureSize(HMODULE module, int id) {
     if (bitmap->GetLastStatus() != Gdiplus::Ok) return {-1, -1};
     return {int(bitmap->GetWidth()), int(bitmap->GetHeight())};
 }
-

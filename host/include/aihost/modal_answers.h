@@ -11,7 +11,9 @@
 
 #include <windows.h>
 
-namespace win32::testing { class ModalScope; }
+namespace win32::testing {
+class ModalScope;
+}
 
 namespace aihost {
 
@@ -20,7 +22,7 @@ class Application;
 struct DialogAnswer {
     enum class Kind { Ok, Cancel, Click, Type, Key };
     Kind kind = Kind::Ok;
-    std::string text;  // the caption of Click, the text of Type
+    std::string text;    // the caption of Click, the text of Type
     int virtualKey = 0;  // of Key
 };
 

@@ -29,9 +29,10 @@ private:
     void noop() {}
 
     void ask() {
-        zel::core::ModalDialog question("Question", zel::core::Size(240, 80),
-                                        zel::core::ModalDialog::ButtonOptions(true, Call(this, &Client::noop), true, ""),
-                                        zel::core::ModalDialog::ButtonOptions(true, Call(this, &Client::noop), true, ""));
+        zel::core::ModalDialog question(
+            "Question", zel::core::Size(240, 80),
+            zel::core::ModalDialog::ButtonOptions(true, Call(this, &Client::noop), true, ""),
+            zel::core::ModalDialog::ButtonOptions(true, Call(this, &Client::noop), true, ""));
         question.show();
         note("question " + std::to_string(question.dismissalButton()));
     }
@@ -46,9 +47,10 @@ private:
     }
 
     void detail() {
-        zel::core::ModalDialog detail("Detail", zel::core::Size(200, 60),
-                                      zel::core::ModalDialog::ButtonOptions(true, Call(this, &Client::noop), true, ""),
-                                      zel::core::ModalDialog::ButtonOptions(false, Call(this, &Client::noop), true, ""));
+        zel::core::ModalDialog detail(
+            "Detail", zel::core::Size(200, 60),
+            zel::core::ModalDialog::ButtonOptions(true, Call(this, &Client::noop), true, ""),
+            zel::core::ModalDialog::ButtonOptions(false, Call(this, &Client::noop), true, ""));
         detail.show();
         note("detail " + std::to_string(detail.dismissalButton()));
     }

@@ -129,8 +129,7 @@ TEST_F(ModalDialogHandles, TheLastHandleReleasedInsideTheRunLeavesItSafely) {
 }
 
 TEST_F(ModalDialogHandles, TitleAndSizeReachThePlatformDialog) {
-    ModalDialog dialog("Tags", Size(300, 100),
-                       ModalDialog::ButtonOptions(true, nothing, true, ""),
+    ModalDialog dialog("Tags", Size(300, 100), ModalDialog::ButtonOptions(true, nothing, true, ""),
                        ModalDialog::ButtonOptions(true, nothing, true, ""));
     dialog.setTitle("Étiquettes");
     EXPECT_EQ(dialog.title(), "Étiquettes");

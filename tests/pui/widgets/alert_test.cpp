@@ -120,9 +120,9 @@ TEST_F(Alerts, ACallbackWithoutACaptionHasNoButtonAndIsFreed) {
         m.key(VK_ESCAPE);
     });
     // Under AddressSanitizer a callback left behind is a leak.
-    EXPECT_EQ(alerts::runAlertDialog("Done.", "OK", nullptr, "", widgettest::counting(runs), "",
-                                     widgettest::counting(runs)),
-              alerts::CancelResult);
+    EXPECT_EQ(
+        alerts::runAlertDialog("Done.", "OK", nullptr, "", widgettest::counting(runs), "", widgettest::counting(runs)),
+        alerts::CancelResult);
     EXPECT_EQ(runs, 0);
 }
 
@@ -130,7 +130,8 @@ TEST_F(Alerts, ALongDefaultCaptionWidensItsButtonLeftwardsAndMovesTheOthers) {
     const auto frames = [&](const char* defaultCaption) {
         std::pair<RECT, RECT> found{};
         answer([&](ModalScope& m) {
-            found = {rectOnScreen(findChild(m.window(), L"", defaultCaption)), rectOnScreen(findChild(m.window(), L"", "No"))};
+            found = {rectOnScreen(findChild(m.window(), L"", defaultCaption)),
+                     rectOnScreen(findChild(m.window(), L"", "No"))};
             m.key(VK_ESCAPE);
         });
         alerts::question("Go on?", defaultCaption, "No");
@@ -149,9 +150,9 @@ TEST(AlertsWithoutTheUiLayer, ShowNothingAndFreeTheCallbacks) {
     int runs = 0;
     zel::core::alerts::message("starting");
     EXPECT_EQ(zel::core::alerts::confirm("Overwrite?"), zel::core::alerts::OtherResult);
-    EXPECT_EQ(alerts::questionWithCallbacks("Go on?", "Yes", widgettest::counting(runs), "No",
-                                            widgettest::counting(runs)),
-              alerts::OtherResult);
+    EXPECT_EQ(
+        alerts::questionWithCallbacks("Go on?", "Yes", widgettest::counting(runs), "No", widgettest::counting(runs)),
+        alerts::OtherResult);
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(win32::testing::modalEvents().empty());
 }

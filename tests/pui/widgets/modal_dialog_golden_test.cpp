@@ -1,6 +1,6 @@
 // Golden pictures of a running modal dialog with its OK and Cancel buttons, and of an
-// alert with three buttons, in the dark and light themes: what a user sees (golden_pixels.h says how they are compared and
-// renewed).
+// alert with three buttons, in the dark and light themes: what a user sees (golden_pixels.h says how they are compared
+// and renewed).
 #include <win32/testing_modal.h>
 
 #include <fstream>
@@ -23,7 +23,7 @@ TEST_F(Widgets, AModalDialogWithButtonsLooksAsTheGoldenPicturesShow) {
     if (!controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
     const std::filesystem::path folder = testsupport::sourceTree() / "tests/pui/widgets/golden";
     const std::pair<aihost::UIBrightness, const char*> themes[] = {{aihost::UIBrightness::Dark, "dark"},
-                                                                  {aihost::UIBrightness::Light, "light"}};
+                                                                   {aihost::UIBrightness::Light, "light"}};
     for (const auto& [brightness, theme] : themes) {
         host.settings().brightness = brightness;
         zel::pui::ModalDialog::ButtonOptions ok;
@@ -46,12 +46,12 @@ TEST_F(Widgets, AnAlertWithThreeButtonsLooksAsTheGoldenPicturesShow) {
     if (!controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
     const std::filesystem::path folder = testsupport::sourceTree() / "tests/pui/widgets/golden";
     const std::pair<aihost::UIBrightness, const char*> themes[] = {{aihost::UIBrightness::Dark, "dark"},
-                                                                  {aihost::UIBrightness::Light, "light"}};
+                                                                   {aihost::UIBrightness::Light, "light"}};
     // The plug-in's alert icons, as the module carries them.
     zel_test::PictureResources icons;
-    const std::pair<std::uint16_t, const char*> files[] = {
-        {200, "alert-light@1x.png"}, {201, "alert-light@1.5x.png"}, {202, "alert-light@2x.png"},
-        {210, "alert-dark@1x.png"},  {211, "alert-dark@1.5x.png"},  {212, "alert-dark@2x.png"}};
+    const std::pair<std::uint16_t, const char*> files[] = {{200, "alert-light@1x.png"},  {201, "alert-light@1.5x.png"},
+                                                           {202, "alert-light@2x.png"},  {210, "alert-dark@1x.png"},
+                                                           {211, "alert-dark@1.5x.png"}, {212, "alert-dark@2x.png"}};
     for (const auto& [id, file] : files) {
         std::ifstream in(testsupport::sourceTree() / "resources/alert-icons" / file, std::ios::binary);
         icons.addBytes(id, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));

@@ -25,7 +25,9 @@ HWND dialogWindow(const ModalDialog& dialog) { return dialog.mfcDialog()->GetSaf
 
 // Values to compare: the implementation geometry has no equality of its own.
 std::vector<double> parts(const Size& size) { return {size.width, size.height}; }
-std::vector<double> parts(const Rect& rect) { return {rect.origin.x, rect.origin.y, rect.size.width, rect.size.height}; }
+std::vector<double> parts(const Rect& rect) {
+    return {rect.origin.x, rect.origin.y, rect.size.width, rect.size.height};
+}
 
 RECT clientRect(HWND hwnd) {
     RECT rect{};

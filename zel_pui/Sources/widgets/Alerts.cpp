@@ -110,10 +110,11 @@ Result runAlertDialog(std::string message, std::string defaultCaption, zel::core
     if (!thirdCaption.empty()) {
         third = std::make_unique<__ModalCallback>(dialog.get(), onThird.release());
         Button* neighbour = dialog->cancelButton() != nullptr ? dialog->cancelButton() : dialog->defaultButton();
-        const zel::aip::Point next =
-            neighbour != nullptr ? zel::aip::Point(neighbour->frame().origin) : zel::aip::Point(kDialogWidth, height + 30);
-        thirdButton = std::make_unique<Button>(zel::aip::Point(next.x - 90, next.y), 80, thirdCaption,
-                                               new zel::core::__Callback<__ModalCallback>(third.get(), &__ModalCallback::run));
+        const zel::aip::Point next = neighbour != nullptr ? zel::aip::Point(neighbour->frame().origin)
+                                                          : zel::aip::Point(kDialogWidth, height + 30);
+        thirdButton =
+            std::make_unique<Button>(zel::aip::Point(next.x - 90, next.y), 80, thirdCaption,
+                                     new zel::core::__Callback<__ModalCallback>(third.get(), &__ModalCallback::run));
         widenLeftwards(*thirdButton, thirdCaption, 0);
         dialog->addWidget(thirdButton.get());
     }

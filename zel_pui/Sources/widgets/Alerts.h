@@ -5,7 +5,9 @@
 #pragma once
 #include <string>
 
-namespace zel::core { class Callback; }
+namespace zel::core {
+class Callback;
+}
 
 namespace zel::pui::alerts {
 

@@ -14,7 +14,9 @@
 #include "aip/geo/Size.h"
 #include "core/utils/List.h"
 
-namespace zel::core { class Callback; }
+namespace zel::core {
+class Callback;
+}
 
 namespace zel::pui {
 
@@ -47,7 +49,7 @@ private:
     // Focuses the first enabled text field or combo box and selects all its text.
     void focusFirstTextEntry();
 
-    ModalDialog* owner_;     // not owned
+    ModalDialog* owner_;          // not owned
     HWND disabledTop_ = nullptr;  // the top-level window PreModal turned off
 };
 
@@ -60,8 +62,8 @@ public:
         ButtonOptions(const ButtonOptions&) = delete;
         ButtonOptions& operator=(const ButtonOptions&) = delete;
         bool shown = false;
-        bool endsDialog = true;  // whether a click ends the dialog after the callback
-        std::string caption;      // empty: the localized "OK" or "Cancel"
+        bool endsDialog = true;                   // whether a click ends the dialog after the callback
+        std::string caption;                      // empty: the localized "OK" or "Cancel"
         zel::core::Callback* callback = nullptr;  // owned
     };
 
@@ -138,17 +140,17 @@ private:
     // The content view at (0, 0) with the scaled stored size.
     void fitContentView(double scale);
 
-    Window* window_ = nullptr;  // owned
+    Window* window_ = nullptr;             // owned
     WinMfcModalDialog* dialog_ = nullptr;  // owns itself, goes with its window
     bool endsOnDefault_ = true;
     bool endsOnCancel_ = true;
     zel::core::Callback* defaultCallback_ = nullptr;  // owned
     zel::core::Callback* cancelCallback_ = nullptr;   // owned
-    Button* defaultButton_ = nullptr;  // owned
-    Button* cancelButton_ = nullptr;   // owned
+    Button* defaultButton_ = nullptr;                 // owned
+    Button* cancelButton_ = nullptr;                  // owned
     std::int32_t result_ = 0;
     std::string title_;
-    zel::aip::Size size_;  // the content view's, band included
+    zel::aip::Size size_;                      // the content view's, band included
     utils::List<Widget*>* widgets_ = nullptr;  // owned list; the widgets are not owned
     CFont font_;
     int activity_ = 0;

@@ -18,8 +18,7 @@ bool takesTextFocus(const Widget& widget) {
 
 }  // namespace
 
-WinMfcModalDialog::WinMfcModalDialog(ModalDialog* owner, CWnd* parent)
-    : CDialog(20, parent), owner_(owner) {}
+WinMfcModalDialog::WinMfcModalDialog(ModalDialog* owner, CWnd* parent) : CDialog(20, parent), owner_(owner) {}
 
 void WinMfcModalDialog::OnOK() {
     if (owner_ != nullptr) {
