@@ -80,8 +80,68 @@ protected:
     ~IStream() = default;
 };
 
+// ---- Data objects: data offered in clipboard formats (drag and drop) ----
+typedef LONG SCODE;
+typedef WORD CLIPFORMAT;
+
+#ifndef DV_E_FORMATETC
+#define DV_E_FORMATETC _HRESULT_TYPEDEF_(0x80040064L)
+#endif
+#ifndef DV_E_TYMED
+#define DV_E_TYMED _HRESULT_TYPEDEF_(0x80040069L)
+#endif
+#ifndef OLE_E_ADVISENOTSUPPORTED
+#define OLE_E_ADVISENOTSUPPORTED _HRESULT_TYPEDEF_(0x80040003L)
+#endif
+
+// How a medium carries the data; only global memory is modelled.
+typedef enum tagTYMED { TYMED_NULL = 0, TYMED_HGLOBAL = 1 } TYMED;
+
+struct tagDVTARGETDEVICE;
+
+typedef struct tagFORMATETC {
+    CLIPFORMAT cfFormat;
+    struct tagDVTARGETDEVICE* ptd;
+    DWORD dwAspect;
+    LONG lindex;
+    DWORD tymed;
+} FORMATETC, *LPFORMATETC;
+
+typedef struct tagSTGMEDIUM {
+    DWORD tymed;
+    union {
+        HGLOBAL hGlobal;
+        LPOLESTR lpszFileName;
+        IStream* pstm;
+    };
+    IUnknown* pUnkForRelease;
+} STGMEDIUM, *LPSTGMEDIUM;
+
+// Format enumerators and advise sinks: nothing here lists formats or advises, so they stay incomplete.
+struct IEnumFORMATETC;
+struct IEnumSTATDATA;
+struct IAdviseSink;
+
+struct IDataObject : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE GetData(FORMATETC* pformatetcIn, STGMEDIUM* pmedium) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC* pformatetc, STGMEDIUM* pmedium) = 0;
+    virtual HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* pformatetc) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC* pformatectIn, FORMATETC* pformatetcOut) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetData(FORMATETC* pformatetc, STGMEDIUM* pmedium, BOOL fRelease) = 0;
+    virtual HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD dwDirection, IEnumFORMATETC** ppenumFormatEtc) = 0;
+    virtual HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC* pformatetc, DWORD advf, IAdviseSink* pAdvSink,
+                                              DWORD* pdwConnection) = 0;
+    virtual HRESULT STDMETHODCALLTYPE DUnadvise(DWORD dwConnection) = 0;
+    virtual HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA** ppenumAdvise) = 0;
+
+protected:
+    ~IDataObject() = default;
+};
+typedef IDataObject* LPDATAOBJECT;
+
 extern "C" {
 
+extern const IID IID_IDataObject;
 extern const IID IID_IUnknown;
 extern const IID IID_ISequentialStream;
 extern const IID IID_IStream;

@@ -54,7 +54,45 @@ protected:
     ~IViewObject2() = default;
 };
 
+// ---- Drag and drop: the target a window registers and the source of a drag ----
+typedef struct _POINTL {
+    LONG x;
+    LONG y;
+} POINTL, *PPOINTL;
+
+typedef DWORD DROPEFFECT;
+#define DROPEFFECT_NONE 0
+#define DROPEFFECT_COPY 1
+#define DROPEFFECT_MOVE 2
+#define DROPEFFECT_LINK 4
+#define DROPEFFECT_SCROLL 0x80000000
+
+struct IDropTarget : IUnknown {
+    // The point is in screen coordinates; *pdwEffect holds the effects the source allows
+    // and takes the one the target would apply.
+    virtual HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt,
+                                                DWORD* pdwEffect) = 0;
+    virtual HRESULT STDMETHODCALLTYPE DragOver(DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) = 0;
+    virtual HRESULT STDMETHODCALLTYPE DragLeave() = 0;
+    virtual HRESULT STDMETHODCALLTYPE Drop(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) = 0;
+
+protected:
+    ~IDropTarget() = default;
+};
+typedef IDropTarget* LPDROPTARGET;
+
+struct IDropSource : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL fEscapePressed, DWORD grfKeyState) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD dwEffect) = 0;
+
+protected:
+    ~IDropSource() = default;
+};
+typedef IDropSource* LPDROPSOURCE;
+
 extern "C" {
+extern const IID IID_IDropTarget;
+extern const IID IID_IDropSource;
 extern const IID IID_IViewObject;
 extern const IID IID_IViewObject2;
 }

@@ -44,6 +44,7 @@ void closeList(HWND combo, bool accept) {
     const bool changed = chosen && row != s->selected;
     if (chosen) s->selected = row;
     ShowWindow(list, SW_HIDE);
+    if (chosen) showRowInEdit(combo, row);
     if (GetCapture() == list) ReleaseCapture();
     InvalidateRect(combo, nullptr, FALSE);
     notify(combo, chosen ? CBN_SELENDOK : CBN_SELENDCANCEL);
@@ -57,6 +58,7 @@ void chooseClosed(HWND combo, int row) {
     if (!s || row < 0 || row >= static_cast<int>(s->items.size()) || row == s->selected) return;
     s->selected = row;
     InvalidateRect(combo, nullptr, FALSE);
+    showRowInEdit(combo, row);
     notify(combo, CBN_SELENDOK);
     if (stateOf(combo)) notify(combo, CBN_SELCHANGE);
 }

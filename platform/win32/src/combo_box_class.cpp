@@ -1,9 +1,10 @@
-// The COMBOBOX class in drop-down-list style: a field showing the chosen row, a drop-down
-// button, and a "ComboLBox" pop-up list (combo_list_class.cpp) made with it. The rows and
-// choice live in its state (combo_box_state.cpp) and are answered in combo_box_rows.cpp;
-// choices made by the user go through combo_box_choice.cpp. An owner-drawn combo box asks
-// its parent for the row height once, at creation, and has the parent draw its field and
-// every list row with WM_DRAWITEM.
+// The COMBOBOX class: a field, a drop-down button, and a "ComboLBox" pop-up list
+// (combo_list_class.cpp) made with it. In drop-down-list style the field shows the chosen
+// row; in drop-down style (CBS_DROPDOWN) it is an EDIT child the user types into
+// (combo_box_edit.cpp). The rows and choice live in its state (combo_box_state.cpp) and are
+// answered in combo_box_rows.cpp; choices made by the user go through combo_box_choice.cpp.
+// An owner-drawn combo box asks its parent for the row height once, at creation, and has
+// the parent draw every list row, and the field of a drop-down list, with WM_DRAWITEM.
 #include "internal.h"
 #include "internal_combo_box.h"
 #include "internal_controls.h"
@@ -17,7 +18,8 @@ namespace {
 using namespace combo;
 
 bool supportedStyle(DWORD style) {
-    return (style & 0x3) == CBS_DROPDOWNLIST && !(style & (CBS_OWNERDRAWVARIABLE | CBS_SORT));
+    const DWORD kind = style & 0x3;
+    return (kind == CBS_DROPDOWNLIST || kind == CBS_DROPDOWN) && !(style & (CBS_OWNERDRAWVARIABLE | CBS_SORT));
 }
 
 // WM_MEASUREITEM to the parent, once, for the height of every row.
@@ -41,6 +43,7 @@ LRESULT create(HWND h, const CREATESTRUCTW* cs) {
     s.list = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"ComboLBox", nullptr, WS_POPUP | WS_BORDER, 0, 0, 0,
                              0, h, nullptr, cs->hInstance, h);
     if (!s.list) return -1;
+    if ((cs->style & 0x3) == CBS_DROPDOWN && !createEdit(h, s, cs->hInstance)) return -1;
     if (ownerDrawn(h)) measureRows(h, s);
     return 0;
 }
@@ -83,6 +86,10 @@ void paint(HWND h) {
         GetClientRect(h, &client);
         FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
         drawButton(dc, buttonRect(h), s->dropped);
+        if (s->edit) {  // the edit child draws the field
+            EndPaint(h, &ps);
+            return;
+        }
         const HGDIOBJ oldFont = s->font ? SelectObject(dc, s->font) : nullptr;
         if (ownerDrawn(h)) {
             DRAWITEMSTRUCT draw{};
@@ -165,7 +172,7 @@ LRESULT CALLBACK comboBoxProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     switch (m) {
     case WM_NCCREATE:
         if (!supportedStyle(static_cast<DWORD>(reinterpret_cast<const CREATESTRUCTW*>(lp)->style))) {
-            SetLastError(ERROR_INVALID_PARAMETER);  // only drop-down lists are modelled
+            SetLastError(ERROR_INVALID_PARAMETER);  // no simple, sorted or variable-height combo boxes
             return FALSE;
         }
         return DefWindowProcW(h, m, wp, lp);
@@ -183,6 +190,8 @@ LRESULT CALLBACK comboBoxProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     State* s = stateOf(h);
     if (!s) return DefWindowProcW(h, m, wp, lp);
     LRESULT result = 0;
+    if (editMessage(h, *s, m, wp, lp, &result)) return result;
+    if (!(s = stateOf(h))) return DefWindowProcW(h, m, wp, lp);
     if (rowMessage(h, *s, m, wp, lp, &result)) return result;
     switch (m) {
     case CB_SHOWDROPDOWN:
@@ -254,7 +263,7 @@ BOOL WINAPI GetComboBoxInfo(HWND hwndCombo, PCOMBOBOXINFO pcbi) {
     pcbi->rcButton = win32impl::combo::buttonRect(hwndCombo);
     pcbi->stateButton = s->dropped ? STATE_SYSTEM_PRESSED : 0;
     pcbi->hwndCombo = hwndCombo;
-    pcbi->hwndItem = hwndCombo;
+    pcbi->hwndItem = s->edit ? s->edit : hwndCombo;
     pcbi->hwndList = s->list;
     return TRUE;
 }

@@ -1,5 +1,6 @@
 // The messages of a COMBOBOX about its rows and its choice, answered from its state. A
-// choice made here, by code, notifies nobody.
+// choice made here, by code, notifies nobody; in drop-down style it also puts the row's
+// text in the edit (emptied when the choice or the rows are cleared).
 #include "internal_combo_box.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ const Item* itemAt(const State& s, WPARAM index) { return index < s.items.size()
 void select(HWND h, State& s, int row) {
     s.selected = row;
     InvalidateRect(h, nullptr, FALSE);
+    showRowInEdit(h, row);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // are in edit_paint.cpp. Every change the user makes, and WM_SETTEXT in a single-line
 // edit, is reported to the parent with EN_CHANGE.
 #include "internal.h"
+#include "internal_combo_box.h"
 #include "internal_controls.h"
 #include "internal_edit.h"
 
@@ -114,6 +115,7 @@ void keyDown(HWND h, State& s, WPARAM key) {
     const bool multi = multiLine(h);
     const Text& t = s.text;
     const std::size_t caret = t.caret();
+    if (combo::takeEditKey(h, key)) return;
     switch (key) {
     case VK_LEFT:
         s.text.moveTo(!shift && t.hasSelection() ? t.selectionStart() : t.previous(caret), shift);
@@ -147,7 +149,10 @@ void setText(HWND h, State& s, LPCWSTR text) {
     s.scrollX = 0;
     s.firstLine = 0;
     InvalidateRect(h, nullptr, TRUE);
-    if (!multiLine(h)) notify(h, EN_CHANGE);  // a multi-line edit reports no change for it
+    if (multiLine(h)) return;  // a multi-line edit reports no change for it
+    s.settingText = true;
+    notify(h, EN_CHANGE);
+    if (State* now = stateOf(h)) now->settingText = false;
 }
 
 LRESULT getText(const State& s, WPARAM capacity, LPWSTR buffer) {
@@ -166,10 +171,12 @@ LRESULT getSelection(const State& s, WPARAM startOut, LPARAM endOut) {
     return static_cast<LRESULT>(MAKELONG(start, end));
 }
 
-void setFocused(HWND h, State& s, bool focused) {
+void setFocused(HWND h, State& s, bool focused, HWND other) {
     s.focused = focused;
+    s.focusTakenBy = focused ? nullptr : other;
     InvalidateRect(h, nullptr, TRUE);
     notify(h, focused ? EN_SETFOCUS : EN_KILLFOCUS);
+    if (State* now = stateOf(h)) now->focusTakenBy = nullptr;
 }
 
 }  // namespace
@@ -231,10 +238,10 @@ LRESULT CALLBACK editProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
         return 0;
     }
     case WM_SETFOCUS:
-        setFocused(h, *s, true);
+        setFocused(h, *s, true, reinterpret_cast<HWND>(wp));
         return 0;
     case WM_KILLFOCUS:
-        setFocused(h, *s, false);
+        setFocused(h, *s, false, reinterpret_cast<HWND>(wp));
         return 0;
     case WM_ENABLE:
         InvalidateRect(h, nullptr, TRUE);

@@ -32,6 +32,7 @@ struct State {
     int top = 0;        // the first row the list shows
     bool dropped = false;
     bool focused = false;
+    HWND edit = nullptr;  // the CBS_DROPDOWN field's EDIT child; null in a drop-down list
     int itemHeight = kDefaultItemHeight;
     HFONT font = nullptr;
 };
@@ -59,6 +60,21 @@ void showHot(State& s);
 
 // Answers a message about the rows or the choice (combo_box_rows.cpp); false for any other.
 bool rowMessage(HWND combo, State& s, UINT m, WPARAM wp, LPARAM lp, LRESULT* result);
+
+// ---- combo_box_edit.cpp: the EDIT child of a CBS_DROPDOWN combo box ----
+constexpr int kEditId = 1001;  // the edit child's control id
+// Makes the edit child over the field; false when it cannot be made.
+bool createEdit(HWND combo, State& s, HINSTANCE instance);
+// Puts the row's text in the edit, all of it selected (a row without text leaves the edit
+// as it is: its owner fills it); -1 empties the edit. Nothing without an edit child.
+void showRowInEdit(HWND combo, int row);
+// Answers what a CBS_DROPDOWN combo box passes to its edit (text, edit selection, focus)
+// and the edit's notifications; false for any other message. A drop-down list answers
+// CB_GETEDITSEL and CB_SETEDITSEL with CB_ERR here.
+bool editMessage(HWND combo, State& s, UINT m, WPARAM wp, LPARAM lp, LRESULT* result);
+// A key pressed in the edit child that the combo box takes instead (F4, Up, Down, and Enter
+// and Escape while the list is open); false when the edit keeps it.
+bool takeEditKey(HWND edit, WPARAM key);
 
 // Sends the parent WM_COMMAND with the notification.
 void notify(HWND combo, WORD code);

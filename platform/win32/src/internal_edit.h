@@ -70,6 +70,8 @@ struct State {
     bool focused = false;
     int scrollX = 0;    // pixels a single-line edit has scrolled left
     int firstLine = 0;  // the first visual line a multi-line edit shows
+    bool settingText = false;     // while WM_SETTEXT reports its change: set by code, not typed
+    HWND focusTakenBy = nullptr;  // while EN_KILLFOCUS is sent: the window taking the focus
 };
 
 // The state of a live edit, or null. Only the edit's own thread uses it.

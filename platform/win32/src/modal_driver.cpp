@@ -150,12 +150,14 @@ ModalAnswer modalIdle(HWND window, ModalKind kind) {
         handler(scope);
         return ModalAnswer{scope.ended(), scope.result()};
     }
+    const bool drag = kind == ModalKind::DragAndDrop;
     const std::string title = win32::testing::windowText(window);
     {
         std::lock_guard<std::mutex> lock(d.mutex);
-        d.events.push_back("unanswered \"" + title + "\"");
+        d.events.push_back(std::string(drag ? "unanswered drag \"" : "unanswered \"") + title + "\"");
     }
-    if (IsWindow(window)) SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    // A drag ends by itself; the window it started from is no dialog to cancel.
+    if (!drag && IsWindow(window)) SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     return ModalAnswer{true, IDCANCEL};
 }
 

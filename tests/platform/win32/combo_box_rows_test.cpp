@@ -8,9 +8,9 @@ namespace {
 
 using ComboRows = ComboTest;
 
-TEST_F(ComboRows, OnlyDropDownListsExist) {
-    for (DWORD style : {DWORD(CBS_SIMPLE), DWORD(CBS_DROPDOWN), DWORD(CBS_DROPDOWN | CBS_AUTOHSCROLL),
-                        DWORD(CBS_DROPDOWNLIST | CBS_SORT), DWORD(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE)}) {
+TEST_F(ComboRows, OnlyDropDownListsAndDropDownsExist) {
+    for (DWORD style : {DWORD(CBS_SIMPLE), DWORD(CBS_DROPDOWNLIST | CBS_SORT), DWORD(CBS_DROPDOWN | CBS_SORT),
+                        DWORD(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE)}) {
         SetLastError(0);
         EXPECT_EQ(makeCombo(style), nullptr) << style;
         EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER)) << style;

@@ -176,4 +176,21 @@ TEST_P(ScaledBoxes, TheFrameIsDrawnTwiceAndTheTitleBreaksItsTop) {
 
 INSTANTIATE_TEST_SUITE_P(AtEachScale, ScaledBoxes, ::testing::Values(96, 144));
 
+class DialogBoxes : public Boxes {
+protected:
+    std::int32_t windowType() const override { return zel::pui::kModalDialogWindow; }
+};
+
+TEST_F(DialogBoxes, TheTitleSitsOnTheDialogsBackground) {
+    host.settings().themeColors[{false, 0}] = {1.0, 0.1, 0.6, 0.3};
+    host.settings().themeColors[{false, 1}] = {1.0, 0.9, 0.1, 0.2};
+    Box* box = place(new Box(Rect(0, 0, 100, 40), "Title"));
+    Color dialog[4];
+    zel::pui::boxThemeColors(zel::pui::kDialogContext, dialog);
+    const std::vector<std::string> lines = paint(box);
+    ASSERT_EQ(calls(lines, "SetBkColor").size(), 2u);
+    EXPECT_EQ(calls(lines, "SetBkColor")[0], "SetBkColor " + hex(dialog[0]));
+    EXPECT_NE(calls(lines, "DrawTextW")[0].find(hex(dialog[1])), std::string::npos);
+}
+
 }  // namespace

@@ -440,4 +440,18 @@ TEST_F(Labels, AnEmptyMeasuredLineGivesTheOneLineWidth) {
     EXPECT_EQ(zel::pui::measureTextWidth("Text", 0, 8), zel::pui::measureTextWidth("Text", 14, 8));
 }
 
+// In a dialog, labels and boxes take the dialog's theme colours, not the panel's.
+class DialogLabels : public Labels {
+protected:
+    std::int32_t windowType() const override { return zel::pui::kFloatingDialogWindow; }
+};
+
+TEST_F(DialogLabels, TheBackgroundIsTheDialogs) {
+    host.settings().themeColors[{false, 0}] = {1.0, 0.1, 0.6, 0.3};
+    Label* label = place(new Label(Point(0, 0), 40, "Dialog"));
+    const Color dialog = zel::aip::Illustrator::instance()->uiThemeColor(zel::pui::kDialogContext, 10);
+    ASSERT_NE(hex(dialog), hex(theme(10)));
+    EXPECT_EQ(calls(paint(label), "FillRect")[0], "FillRect (0,0,40,14) " + hex(dialog));
+}
+
 }  // namespace

@@ -18,9 +18,6 @@ constexpr double kTextLabelHeight = 14.0;
 // The text label's control sits one point right of the frame clients set and read.
 const zel::aip::Rect kTextAdjustment(1.0, 0.0, 0.0, 0.0);
 
-// The implementation and UI globals exist.
-bool globalsExist() { return uiGlobals() != nullptr; }
-
 }  // namespace
 
 Label::Label(const zel::aip::Rect& controlFrame, const std::string& text)
@@ -33,9 +30,7 @@ Label::Label(const zel::aip::Point& origin, double width, const std::string& tex
     setText(text);
 }
 
-Label::Label(const zel::aip::Rect& frame, const PNGImageIDs& ids) : Label(ImageTag{}, frame, ids) {}
-
-Label::Label(ImageTag, const zel::aip::Rect& frame, const PNGImageIDs& ids) : Label(frame, std::string()) {
+Label::Label(const zel::aip::Rect& frame, const PNGImageIDs& ids) : Label(frame, std::string()) {
     ImageWidget::setImageIDs(ids);
 }
 
@@ -90,8 +85,6 @@ void Label::setItalic(bool italic) {
 void Label::setJustification(std::int32_t justification) {
     if (!hasImage()) TextWidget::setJustification(justification);
 }
-
-void Label::updateFont() { TextWidget::updateFont(); }
 
 void Label::attachToWindow(Window* window) {
     if (window == nullptr) return;
@@ -201,7 +194,7 @@ void Label::setLinkedPanel(Panel* panel) {
 
 void Label::click() {
     ClickWidget::click();
-    if (!enabled() || !globalsExist()) return;
+    if (!enabled() || uiGlobals() == nullptr) return;
     LinkedText* target = linkedField_ != nullptr ? linkedField_ : linkedView_;
     if (target != nullptr) {
         Widget* widget = dynamic_cast<Widget*>(target);

@@ -52,7 +52,6 @@ public:
     void setText(const std::string& text) override;
     void refresh() override {}
     void attachToWindow(Window* window) override;
-    void updateFont() override;
 
     // An image label has no text style: 0, and the setters are ignored.
     std::int32_t justification() const override;
@@ -92,8 +91,6 @@ public:
     bool hoverHighlight() const;
 
 private:
-    struct ImageTag {};
-    Label(ImageTag, const zel::aip::Rect& frame, const PNGImageIDs& ids);
     Label(const zel::aip::Rect& controlFrame, const std::string& text);
 
     // Drops the current field, view or panel link, with the back link.

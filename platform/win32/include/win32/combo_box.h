@@ -1,11 +1,10 @@
-// The COMBOBOX window class in drop-down-list style and its list window "ComboLBox": the
-// styles, messages, notifications and the record GetComboBoxInfo fills. Part of
-// <windows.h>; include that.
+// The COMBOBOX window class (drop-down lists, and drop-down combo boxes with an EDIT child)
+// and its list window "ComboLBox": the styles, messages, notifications and the record
+// GetComboBoxInfo fills. Part of <windows.h>; include that.
 #pragma once
 
-// Combo box styles. Only drop-down lists exist: creating a CBS_SIMPLE or CBS_DROPDOWN
-// combo box (which need an edit child), a sorted one or a variable-height owner-drawn one
-// fails with ERROR_INVALID_PARAMETER.
+// Combo box styles. Creating a CBS_SIMPLE combo box, a sorted one or a variable-height
+// owner-drawn one fails with ERROR_INVALID_PARAMETER.
 #define CBS_SIMPLE 0x0001L
 #define CBS_DROPDOWN 0x0002L
 #define CBS_DROPDOWNLIST 0x0003L
@@ -16,6 +15,8 @@
 #define CBS_HASSTRINGS 0x0200L
 
 // Messages to a combo box.
+#define CB_GETEDITSEL 0x0140
+#define CB_SETEDITSEL 0x0142
 #define CB_ADDSTRING 0x0143
 #define CB_GETCOUNT 0x0146
 #define CB_GETCURSEL 0x0147
@@ -35,6 +36,7 @@
 #define CBN_SELCHANGE 1
 #define CBN_SETFOCUS 3
 #define CBN_KILLFOCUS 4
+#define CBN_EDITCHANGE 5
 #define CBN_DROPDOWN 7
 #define CBN_CLOSEUP 8
 #define CBN_SELENDOK 9
@@ -57,7 +59,7 @@ typedef struct tagCOMBOBOXINFO {
     RECT rcButton;      // the drop-down button, likewise
     DWORD stateButton;  // STATE_SYSTEM_PRESSED while the list is open
     HWND hwndCombo;
-    HWND hwndItem;  // the combo box itself: a drop-down list has no edit child
+    HWND hwndItem;  // the edit child; a drop-down list, which has none, gives itself
     HWND hwndList;  // the "ComboLBox" pop-up
 } COMBOBOXINFO, *PCOMBOBOXINFO, *LPCOMBOBOXINFO;
 

@@ -23,7 +23,8 @@ struct ModalAnswer {
 // with win32::testing::onModal; the loop goes on (and goes idle again) unless the handler
 // ended it. With no handler left, sends WM_COMMAND(IDCANCEL) to `window`, records
 // `unanswered "<title>"` and answers {end, IDCANCEL}: a loop still running then ends
-// itself with IDCANCEL.
+// itself with IDCANCEL. A drag loop is only answered {end, IDCANCEL} and recorded as
+// `unanswered drag "<title>"`, `window` being where the drag started.
 ModalAnswer modalIdle(HWND window, ModalKind kind);
 
 }  // namespace win32::detail

@@ -54,7 +54,8 @@ using ModalHandler = std::function<void(ModalScope&)>;
 void onModal(ModalHandler handler);
 // Handlers queued and not yet run.
 std::size_t pendingModalHandlers();
-// What happened to loops no handler answered: `unanswered "<title>"`, in order.
+// What happened to loops no handler answered: `unanswered "<title>"` (a drag:
+// `unanswered drag "<title>"`), in order.
 std::vector<std::string> modalEvents();
 // Drops queued handlers and recorded events (win32::testing::reset() calls it).
 void resetModal();

@@ -1,0 +1,113 @@
+// The data object over global memory blocks (ole/data_object.h): one block per clipboard
+// format. Blocks handed out are copies, so a reader may free or keep what it got while the
+// object lives on, and the object's own blocks go with its last reference.
+#include <ole/data_object.h>
+#include <ole2.h>
+
+#include <atomic>
+#include <cstring>
+#include <map>
+
+extern "C" {
+const IID IID_IDataObject = {0x0000010E, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+void WINAPI ReleaseStgMedium(LPSTGMEDIUM pmedium) {
+    if (!pmedium) return;
+    if (pmedium->pUnkForRelease)
+        pmedium->pUnkForRelease->Release();
+    else if (pmedium->tymed == TYMED_HGLOBAL && pmedium->hGlobal)
+        GlobalFree(pmedium->hGlobal);
+    pmedium->tymed = TYMED_NULL;
+    pmedium->hGlobal = nullptr;
+    pmedium->pUnkForRelease = nullptr;
+}
+}
+
+namespace {
+
+// A movable copy of a live block; null when the block is dead or memory runs out.
+HGLOBAL copyBlock(HGLOBAL source) {
+    const SIZE_T size = GlobalSize(source);
+    const void* from = GlobalLock(source);
+    if (!from) return nullptr;
+    const HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (void* to = copy ? GlobalLock(copy) : nullptr) {
+        std::memcpy(to, from, size);
+        GlobalUnlock(copy);
+    }
+    GlobalUnlock(source);
+    return copy;
+}
+
+bool wantsGlobalMemory(const FORMATETC* f) { return f && (f->tymed & TYMED_HGLOBAL) != 0; }
+
+class GlobalDataObject final : public IDataObject {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override {
+        if (ppvObject == nullptr) return E_POINTER;
+        if (riid == IID_IUnknown || riid == IID_IDataObject) {
+            *ppvObject = static_cast<IDataObject*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *ppvObject = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = --references_;
+        if (left == 0) delete this;
+        return left;
+    }
+
+    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
+        if (!format || !medium) return E_INVALIDARG;
+        const HRESULT offered = QueryGetData(format);
+        if (offered != S_OK) return offered;
+        const HGLOBAL copy = copyBlock(blocks_.at(format->cfFormat));
+        if (!copy) return E_OUTOFMEMORY;
+        medium->tymed = TYMED_HGLOBAL;
+        medium->hGlobal = copy;
+        medium->pUnkForRelease = nullptr;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
+        if (!format) return E_INVALIDARG;
+        if (!blocks_.contains(format->cfFormat)) return DV_E_FORMATETC;
+        return wantsGlobalMemory(format) ? S_OK : DV_E_TYMED;
+    }
+    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetData(FORMATETC* format, STGMEDIUM* medium, BOOL release) override {
+        if (!format || !medium) return E_INVALIDARG;
+        if (!wantsGlobalMemory(format) || medium->tymed != TYMED_HGLOBAL || !medium->hGlobal) return DV_E_TYMED;
+        const HGLOBAL block = release ? medium->hGlobal : copyBlock(medium->hGlobal);
+        if (!block) return E_OUTOFMEMORY;
+        HGLOBAL& slot = blocks_[format->cfFormat];
+        if (slot && slot != block) GlobalFree(slot);
+        slot = block;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
+        return OLE_E_ADVISENOTSUPPORTED;
+    }
+    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+
+private:
+    ~GlobalDataObject() {
+        for (const auto& [format, block] : blocks_) GlobalFree(block);
+    }
+
+    std::atomic<ULONG> references_{1};
+    std::map<CLIPFORMAT, HGLOBAL> blocks_;
+};
+
+}  // namespace
+
+namespace win32::detail {
+
+IDataObject* createDataObject() { return new GlobalDataObject; }
+
+}  // namespace win32::detail
