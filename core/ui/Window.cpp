@@ -10,7 +10,7 @@
 #include "core/ui/WidgetGroup.h"
 #include "core/ui/detail/__IntWindowData.h"
 #include "core/ui/detail/__IntWidgetData.h"
-#include "zel_pui/Sources/ui/ModalDialog.h"
+#include "zel_pui/Sources/widgets/ModalDialog.h"
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/ControlBar.h"
 #include "zel_pui/Sources/widgets/FloatingDialog.h"
@@ -75,7 +75,7 @@ void __IntWindowData::deletePlatformWindow() {
             }
             delete static_cast<zel::pui::Panel*>(platformWindow);
             break;
-        case WindowKind::ModalDialog: delete static_cast<zel::pui::ModalDialog*>(platformWindow); break;
+        case WindowKind::ModalDialog: zel::pui::retire(static_cast<zel::pui::ModalDialog*>(platformWindow)); break;
         case WindowKind::ControlBar: delete static_cast<zel::pui::ControlBar*>(platformWindow); break;
         case WindowKind::FloatingDialog: zel::pui::retire(static_cast<zel::pui::FloatingDialog*>(platformWindow)); break;
         case WindowKind::None: break;

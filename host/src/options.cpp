@@ -198,6 +198,9 @@ const std::vector<Option>& optionTable() {
              p.snaps = true;
              addAction(p, [name, dir = p.snapshotDir](Application&) { snapWindows(*dir, name); });
          }},
+        {"--dialog", "ANSWER",
+         "answer the next modal loop: ok (Enter), cancel (Escape), click:CAPTION, type:TEXT, key:NAME",
+         [](Parsing& p, const std::string& v) { p.line.dialogAnswers.push_back(parseDialogAnswer(v)); }},
         {"--show-panel", "TITLE", "show the plug-in panel titled TITLE, as the user's toggling does",
          [](Parsing& p, const std::string& v) { addPanelAction(p, v, [](Application& app, AIPanelRef panel) { app.showPanel(panel); }); }},
         {"--hide-panel", "TITLE", "hide the panel titled TITLE",
@@ -288,6 +291,7 @@ std::string checkCombination(Parsing& p) {
     if (line.help) return "";
     if (line.plugins.empty()) return "no plug-in given";
     if (p.snaps && p.snapshotDir->empty()) return "--snap needs --snapshot-dir";
+    line.snapshotDir = *p.snapshotDir;
     if (!p.validate) {
         if (!p.validationOptions.empty()) return p.validationOptions.front() + " needs --validate";
         return "";
@@ -336,7 +340,7 @@ void printUsage(std::ostream& out) {
     out << "usage: aihost [--trace] [--calls] [host settings ...] [faults ...] --plugin PATH [--plugin PATH ...]\n"
         << "              [--document | --open FILE | --save FILE | --render FILE | --menu NAME | --notify NAME | --advance MS | --exercise | --snap NAME\n"
         << "               | --show-panel TITLE | --hide-panel TITLE | --close-panel TITLE | --resize-panel TITLE=WxH\n"
-        << "               | --choose-flyout TITLE=N | --set-brightness LEVEL ...]\n"
+        << "               | --choose-flyout TITLE=N | --set-brightness LEVEL ...] [--dialog ANSWER ...]\n"
         << "       aihost --validate [--seed S] [--budget RUNS] [host settings ...] [faults ...] --plugin PATH ...\n"
         << "the actions run in the order given, after the application has started\n";
     for (const Option& o : optionTable()) {

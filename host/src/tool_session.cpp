@@ -1,6 +1,7 @@
 #include <aihost/tool_session.h>
 
 #include <aihost/errors.h>
+#include <aihost/modal_answers.h>
 #include <aihost/urls.h>
 #include <aihost/utf.h>
 #include <aihost/validate.h>
@@ -32,6 +33,7 @@ std::string refusedReleases(const Application& app) {
 int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& err) {
     if (options.screenDpi) win32::testing::setScreenDpi(*options.screenDpi);
     Application app(options.settings, options.trace ? &out : nullptr);
+    const ModalAnswerer answerer(app, options.dialogAnswers, options.snapshotDir);
     for (const SuiteRefusal& refusal : options.refusals) inject(app, refusal);
     for (const FunctionFailure& failure : options.failures) inject(app, failure);
     for (const std::string& path : options.plugins) {

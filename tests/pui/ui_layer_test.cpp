@@ -11,7 +11,7 @@
 #include "support/fixtures/direct_plugin.h"
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/ui/KeyMonitors.h"
-#include "zel_pui/Sources/ui/ModalDialog.h"
+#include "zel_pui/Sources/widgets/ModalDialog.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 
 namespace {
@@ -140,7 +140,7 @@ TEST_F(UiLayer, PreShutdownDeletesEveryPopUpAndReleasesTheKeyMonitors) {
 }
 
 TEST_F(UiLayer, DestructionWarnsOfARemainingModalDialogAndDropsItWithoutDeleting) {
-    zel::pui::ModalDialog dialog;
+    zel::pui::ModalDialog dialog("Tags", zel::aip::Size(100, 100));  // no window before start-up
     make().startup();
     zel::pui::uiGlobals()->modalDialogs.pushBack(&dialog);
     plugin->shutdown();

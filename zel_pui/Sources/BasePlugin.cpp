@@ -10,7 +10,7 @@
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/widgets/FloatingDialog.h"
 #include "zel_pui/Sources/ui/KeyMonitors.h"
-#include "zel_pui/Sources/ui/ModalDialog.h"
+#include "zel_pui/Sources/widgets/ModalDialog.h"
 #include "zel_pui/Sources/widgets/Panel.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/widgets/WinMfcTooltip.h"

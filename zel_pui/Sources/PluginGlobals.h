@@ -41,6 +41,10 @@ struct PluginGlobals {
     // the host's UI language.
     bool largeFontOverride = false;
     bool largeFont = false;
+    // Set while a modal dialog runs: a dialog made then belongs to the active window.
+    bool modalRunning = false;
+    // Alerts run only while set; set with the UI layer and never cleared.
+    bool alertsEnabled = true;
 
     // Whether destroyed list widgets delete their entry records (set at start).
     EntryOwnershipFlags entryOwnership;

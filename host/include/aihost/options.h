@@ -11,6 +11,7 @@
 
 #include <aihost/application.h>
 #include <aihost/fault_text.h>
+#include <aihost/modal_answers.h>
 #include <aihost/validate.h>
 
 namespace aihost {
@@ -30,6 +31,10 @@ struct CommandLine {
     Settings settings;
     // Set by --dpi: the dots per inch the screen reports, set before the application starts.
     std::optional<int> screenDpi;
+    // --dialog answers for the plug-ins' modal loops, in order, and --snapshot-dir, where
+    // each loop is pictured once ("" for none).
+    std::vector<DialogAnswer> dialogAnswers;
+    std::string snapshotDir;
     // Set by --validate: run the session in fresh processes, clean and under faults.
     std::optional<ValidationSettings> validate;
     // The arguments that describe the session, as given: every option but the tool's own

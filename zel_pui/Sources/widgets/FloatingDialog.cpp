@@ -2,15 +2,13 @@
 
 #include <sdk/ai_user_interface_theme.h>
 
-#include <vector>
-
 #include "aip/Illustrator.h"
 #include "aip/PluginGlobals.h"
 #include "aip/Suite.h"
 #include "aip/text/HostText.h"
 #include "core/Callback.h"
-#include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/PluginGlobals.h"
+#include "zel_pui/Sources/ui/DialogFrame.h"
 #include "zel_pui/Sources/ui/HostAppWindow.h"
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/ui/WindowScale.h"
@@ -21,20 +19,6 @@ namespace zel::pui {
 namespace {
 
 constexpr UINT kDialogTemplate = 20;
-
-int pixels(double points, double scale) { return int(zel::geo::roundHalfAwayFromZero(points * scale)); }
-
-// Points: 10 for the languages that need the large font (or when the override asks for
-// it), else 9.
-int dialogFontSize() {
-    bool large = false;
-    if (!largeFontOverride(large)) {
-        zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
-        const std::int32_t language = app != nullptr ? app->uiLanguage() : 0;
-        large = language == 8 || language == 9 || language == 10;
-    }
-    return large ? 10 : 9;
-}
 
 }  // namespace
 
@@ -77,28 +61,11 @@ void FloatingDialog::build(const std::string& title, const zel::aip::Size& size)
     dialog_->ModifyStyle(0, WS_CAPTION | WS_SYSMENU, SWP_FRAMECHANGED);
     dialog_->SetWindowText(zel::aip::utf8ToWide(title).c_str());
 
-    // A window DC, not BeginPaint: outside WM_PAINT that would validate the dialog.
-    HWND hwnd = dialog_->GetSafeHwnd();
-    HDC dc = GetDC(hwnd);
-    const int dpi = scaledDpi(dc);
-    ReleaseDC(hwnd, dc);
-    LOGFONTW face{};
-    face.lfHeight = -MulDiv(dialogFontSize(), dpi, 72);
-    face.lfWeight = FW_NORMAL;
-    face.lfCharSet = DEFAULT_CHARSET;
-    wcscpy(face.lfFaceName, L"Tahoma");
-    font_.CreateFontIndirect(&face);
-    dialog_->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font_.GetSafeHandle()), TRUE);
+    applyDialogFont(*dialog_, font_);
 
     window_ = createContentView(dialog_, kFloatingDialogWindow, this);
 
-    const SIZE frame = frameThickness();
-    const double outerWidth = scale * size.width + frame.cx;
-    const double outerHeight = scale * size.height + frame.cy;
-    const double x = GetSystemMetrics(SM_CXSCREEN) * 0.5 - outerWidth * 0.5;
-    const double y = GetSystemMetrics(SM_CYSCREEN) * 0.5 - outerHeight * 0.5;
-    dialog_->SetWindowPos(nullptr, pixels(x, 1), pixels(y, 1), pixels(outerWidth, 1), pixels(outerHeight, 1),
-                          SWP_NOZORDER);
+    centreOnScreen(*dialog_, size, scale);
     fitContentView(scale);
 }
 
@@ -122,18 +89,10 @@ void FloatingDialog::release() {
 
 HWND FloatingDialog::dialogWindow() const { return dialog_ != nullptr ? dialog_->GetSafeHwnd() : nullptr; }
 
-SIZE FloatingDialog::frameThickness() const {
-    RECT outer{};
-    RECT client{};
-    GetWindowRect(dialogWindow(), &outer);
-    GetClientRect(dialogWindow(), &client);
-    return SIZE{(outer.right - outer.left) - (client.right - client.left),
-                (outer.bottom - outer.top) - (client.bottom - client.top)};
-}
-
 void FloatingDialog::fitContentView(double scale) {
     if (window_ == nullptr || window_->platformWindow() == nullptr) return;
-    window_->platformWindow()->MoveWindow(0, 0, pixels(size_.width, scale), pixels(size_.height, scale), TRUE);
+    window_->platformWindow()->MoveWindow(0, 0, scaledPixels(size_.width, scale), scaledPixels(size_.height, scale),
+                                          TRUE);
 }
 
 void FloatingDialog::addWidget(Widget* widget) {
@@ -168,11 +127,7 @@ void FloatingDialog::update() {
 }
 
 std::string FloatingDialog::title() const {
-    if (dialogWindow() == nullptr) return title_;
-    const int length = dialog_->GetWindowTextLength();
-    std::vector<wchar_t> buffer(std::size_t(length) + 1, L'\0');
-    dialog_->GetWindowText(buffer.data(), length + 1);
-    return zel::aip::wideToUtf8(std::wstring(buffer.data()));
+    return dialogWindow() != nullptr ? windowTextUtf8(*dialog_) : title_;
 }
 
 void FloatingDialog::setTitle(const std::string& title) {
@@ -192,11 +147,7 @@ void FloatingDialog::setSize(const zel::aip::Size& size) {
     size_ = size;
     if (dialogWindow() == nullptr) return;
     const double scale = windowScaleFactor(dialog_);
-    const SIZE frame = frameThickness();
-    RECT outer{};
-    GetWindowRect(dialogWindow(), &outer);
-    dialog_->SetWindowPos(nullptr, outer.left, outer.top, pixels(scale * size.width + frame.cx, 1),
-                          pixels(scale * size.height + frame.cy, 1), SWP_NOZORDER);
+    resizeAroundContent(*dialog_, size, scale);
     fitContentView(scale);
 }
 

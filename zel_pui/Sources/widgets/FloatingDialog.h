@@ -89,8 +89,6 @@ private:
     void release();
 
     HWND dialogWindow() const;
-    // Frame and caption: the window rectangle's size minus the client area's.
-    SIZE frameThickness() const;
     // The content view at (0, 0) with the scaled content size.
     void fitContentView(double scale);
 

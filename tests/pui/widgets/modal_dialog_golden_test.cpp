@@ -1,0 +1,76 @@
+// Golden pictures of a running modal dialog with its OK and Cancel buttons, and of an
+// alert with three buttons, in the dark and light themes: what a user sees (golden_pixels.h says how they are compared
+// and renewed).
+#include <win32/testing_modal.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "golden_pixels.h"
+#include "pui/picture_resources.h"
+#include "support/source_tree.h"
+#include "widget_fixture.h"
+#include "zel_pui/Sources/widgets/Alerts.h"
+#include "zel_pui/Sources/widgets/ModalDialog.h"
+
+namespace {
+
+using widgettest::controlFontIsDejaVuSans;
+using widgettest::expectLooksLikeGolden;
+using widgettest::Widgets;
+
+TEST_F(Widgets, AModalDialogWithButtonsLooksAsTheGoldenPicturesShow) {
+    if (!controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
+    const std::filesystem::path folder = testsupport::sourceTree() / "tests/pui/widgets/golden";
+    const std::pair<aihost::UIBrightness, const char*> themes[] = {{aihost::UIBrightness::Dark, "dark"},
+                                                                   {aihost::UIBrightness::Light, "light"}};
+    for (const auto& [brightness, theme] : themes) {
+        host.settings().brightness = brightness;
+        zel::pui::ModalDialog::ButtonOptions ok;
+        ok.shown = true;
+        zel::pui::ModalDialog::ButtonOptions cancel;
+        cancel.shown = true;
+        zel::pui::ModalDialog dialog("Question", zel::aip::Size(240, 80), ok, cancel);
+        win32::testing::Pixels shown;
+        win32::testing::onModal([&](win32::testing::ModalScope& m) {
+            shown = win32::testing::snapshotPixels(m.window());
+            m.key(VK_ESCAPE);
+        });
+        dialog.runModal();
+        expectLooksLikeGolden(folder / (std::string("modal-dialog-") + theme + ".argb"), shown);
+    }
+    EXPECT_TRUE(win32::testing::modalEvents().empty());
+}
+
+TEST_F(Widgets, AnAlertWithThreeButtonsLooksAsTheGoldenPicturesShow) {
+    if (!controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
+    const std::filesystem::path folder = testsupport::sourceTree() / "tests/pui/widgets/golden";
+    const std::pair<aihost::UIBrightness, const char*> themes[] = {{aihost::UIBrightness::Dark, "dark"},
+                                                                   {aihost::UIBrightness::Light, "light"}};
+    // The plug-in's alert icons, as the module carries them.
+    zel_test::PictureResources icons;
+    const std::pair<std::uint16_t, const char*> files[] = {{200, "alert-light@1x.png"},  {201, "alert-light@1.5x.png"},
+                                                           {202, "alert-light@2x.png"},  {210, "alert-dark@1x.png"},
+                                                           {211, "alert-dark@1.5x.png"}, {212, "alert-dark@2x.png"}};
+    for (const auto& [id, file] : files) {
+        std::ifstream in(testsupport::sourceTree() / "resources/alert-icons" / file, std::ios::binary);
+        icons.addBytes(id, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    icons.install();
+    for (const auto& [brightness, theme] : themes) {
+        host.settings().brightness = brightness;
+        win32::testing::Pixels shown;
+        win32::testing::onModal([&](win32::testing::ModalScope& m) {
+            shown = win32::testing::snapshotPixels(m.window());
+            m.key(VK_ESCAPE);
+        });
+        zel::pui::alerts::runAlertDialog(
+            "The preset \"Tags\" has changed since it was loaded. Save the changes before the panel closes, or "
+            "leave the preset as it was?",
+            "Save", nullptr, "Cancel", nullptr, "Don't save", nullptr);
+        expectLooksLikeGolden(folder / (std::string("alert-") + theme + ".argb"), shown);
+    }
+    EXPECT_TRUE(win32::testing::modalEvents().empty());
+}
+
+}  // namespace
