@@ -290,6 +290,17 @@ TEST_F(Labels, TextWiderThanTheLabelWrapsFromTheTop) {
     EXPECT_TRUE(starts(texts[0], "DrawTextW \"A much longer caption\" (0,0,30,14) wordbreak|noprefix ")) << texts[0];
 }
 
+// A message with line ends of its own (an alert's) keeps its lines even when it is narrow
+// enough for one: a single line would run them together.
+TEST_F(Labels, TextWithLineEndsBreaksThemEvenWhenItFits) {
+    for (const std::string text : {"a\r\nb", "a\rb", "a\nb"}) {
+        Label* label = place(new Label(Point(0, 0), 300, text));
+        const std::vector<std::string> texts = calls(paint(label), "DrawTextW");
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NE(texts[0].find(" wordbreak|noprefix "), std::string::npos) << texts[0];
+    }
+}
+
 TEST_F(Labels, ALinkedPanelUnderlinesTheMeasuredTextFromTheLeft) {
     Label* label = place(new Label(Point(0, 0), 120, "Open"));
     label->setJustification(zel::pui::TextWidget::kRight);

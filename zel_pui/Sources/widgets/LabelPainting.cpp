@@ -110,8 +110,10 @@ void WinMfcTextLabel::DrawItem(LPDRAWITEMSTRUCT item) {
     RECT calc = paint.rc;
     DrawTextW(paint.dc, caption, -1, &calc, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE | align);
     RECT rc = paint.rc;
-    // Text wider than the control wraps from the top rather than being centred.
-    const UINT layout = calc.right <= rc.right ? DT_SINGLELINE | DT_VCENTER : DT_WORDBREAK;
+    // Text wider than the control wraps from the top rather than being centred; so does text
+    // with line ends of its own, which a single line would run together.
+    const bool oneLine = calc.right <= rc.right && owner->text().find_first_of("\r\n") == std::string::npos;
+    const UINT layout = oneLine ? DT_SINGLELINE | DT_VCENTER : DT_WORDBREAK;
     DrawTextW(paint.dc, caption, -1, &rc, DT_NOPREFIX | align | layout);
     if (owner->linkedPanel() != nullptr) underline(paint.dc, calc, text);
     SetTextColor(paint.dc, previousColor);
