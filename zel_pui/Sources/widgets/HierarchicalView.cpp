@@ -91,7 +91,11 @@ void HierarchicalView::copyChildEntries(BaseTreeEntryData* clone, const BaseTree
     }
 }
 
-HierarchicalView::~HierarchicalView() = default;
+HierarchicalView::~HierarchicalView() {
+    // The control outlives the records and this object's members (the widget base
+    // destroys it last); its notifications must no longer reach them.
+    if (auto* tree = static_cast<WinMfcHierarchicalView*>(platformWindow_)) tree->forgetView();
+}
 
 WinMfcHierarchicalView* HierarchicalView::control() const {
     auto* tree = static_cast<WinMfcHierarchicalView*>(platformWindow_);
