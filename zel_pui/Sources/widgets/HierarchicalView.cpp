@@ -9,7 +9,6 @@
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/ThemeColors.h"
 #include "zel_pui/Sources/ui/Window.h"
-#include "zel_pui/Sources/widgets/LiveTreeRecords.h"
 #include "zel_pui/Sources/widgets/TreeRowPictures.h"
 #include "zel_pui/Sources/widgets/WinMfcHierarchicalView.h"
 
