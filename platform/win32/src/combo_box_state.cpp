@@ -6,24 +6,14 @@
 #include <wctype.h>
 
 #include <algorithm>
-#include <map>
-#include <memory>
-#include <mutex>
+
+#include "internal_control_states.h"
 
 namespace win32impl::combo {
 
 namespace {
 
-struct States {
-    std::mutex mutex;
-    std::map<HWND, std::unique_ptr<State>> byWindow;
-};
-
-// Never destroyed: windows may be destroyed after static destructors.
-States& states() {
-    static States* s = new States;
-    return *s;
-}
+ControlStates<State>& states() { return ControlStates<State>::instance(); }
 
 // Text compares as Windows does for list rows: by letter, regardless of case, beyond ASCII too.
 WCHAR folded(WCHAR c) {
@@ -55,29 +45,15 @@ LONG_PTR style(HWND combo) { return GetWindowLongPtrW(combo, GWL_STYLE); }
 
 }  // namespace
 
-State* stateOf(HWND combo) {
-    States& all = states();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    const auto it = all.byWindow.find(combo);
-    return it == all.byWindow.end() ? nullptr : it->second.get();
-}
+State* stateOf(HWND combo) { return states().find(combo); }
 
 State& addState(HWND combo) {
-    States& all = states();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    // Windows dropped without messages (a test's reset) leave their state behind: let it go here.
-    std::erase_if(all.byWindow, [](const auto& entry) { return !IsWindow(entry.first); });
-    auto& slot = all.byWindow[combo];
-    slot = std::make_unique<State>();
-    slot->combo = combo;
-    return *slot;
+    State& state = states().add(combo);
+    state.combo = combo;
+    return state;
 }
 
-void eraseState(HWND combo) {
-    States& all = states();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    all.byWindow.erase(combo);
-}
+void eraseState(HWND combo) { states().erase(combo); }
 
 bool ownerDrawn(HWND combo) { return (style(combo) & CBS_OWNERDRAWFIXED) != 0; }
 
