@@ -5,8 +5,7 @@
 // resources/manifest that embed them. Built and run by generate.sh.
 #include <cairo.h>
 
-#include <cstdio>
-#include <string>
+#include "scaled_pictures.h"
 
 namespace {
 
@@ -23,12 +22,6 @@ constexpr Theme kThemes[] = {
     {"light", 200, {0.93, 0.62, 0.10}, {0.66, 0.40, 0.04}, {1.00, 1.00, 1.00}},
     {"dark", 210, {0.98, 0.74, 0.26}, {0.80, 0.52, 0.10}, {0.16, 0.16, 0.16}},
 };
-
-struct Scale {
-    double factor;
-    const char* suffix;
-};
-constexpr Scale kScales[] = {{1.0, "1x"}, {1.5, "1.5x"}, {2.0, "2x"}};
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -55,35 +48,16 @@ void drawIcon(cairo_t* cr, const Theme& theme) {
     cairo_fill(cr);
 }
 
-bool writePicture(const Theme& theme, const Scale& scale, const std::string& path) {
-    const int size = int(30 * scale.factor);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale.factor, scale.factor);
-    drawIcon(cr, theme);
-    cairo_destroy(cr);
-    const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return written;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
+    const char* folder = scaled_pictures::outputFolder(argc, argv);
+    if (folder == nullptr) return 2;
     for (const Theme& theme : kThemes) {
-        int id = theme.firstId;
-        for (const Scale& scale : kScales) {
-            const std::string file = std::string("alert-") + theme.name + "@" + scale.suffix + ".png";
-            if (!writePicture(theme, scale, std::string(argv[1]) + "/" + file)) {
-                std::fprintf(stderr, "cannot write %s\n", file.c_str());
-                return 1;
-            }
-            std::printf("PNGI|%d|alert-icons/%s\n", id++, file.c_str());
-        }
+        const auto draw = [&theme](cairo_t* cr) { drawIcon(cr, theme); };
+        if (!scaled_pictures::writeScaledSet(folder, "alert-icons", std::string("alert-") + theme.name, theme.firstId,
+                                             30, draw))
+            return 1;
     }
     return 0;
 }

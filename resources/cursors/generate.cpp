@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "scaled_pictures.h"
+
 namespace {
 
-using Draw = std::function<void(cairo_t*)>;
+using Draw = scaled_pictures::Drawing;
 constexpr double kPi = 3.14159265358979323846;
 
 void black(cairo_t* cr) { cairo_set_source_rgb(cr, 0, 0, 0); }
@@ -455,39 +457,12 @@ std::vector<Cursor> cursors() {
     };
 }
 
-constexpr struct {
-    double factor;
-    const char* label;
-} kScales[] = {{1, "1"}, {1.5, "1.5"}, {2, "2"}};
-
-bool writePicture(const Cursor& cursor, double factor, const std::string& path) {
-    const int size = int(32 * factor);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, factor, factor);
-    cursor.draw(cr);
-    cairo_destroy(cr);
-    const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return written;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    for (const Cursor& cursor : cursors()) {
-        for (std::size_t step = 0; step < std::size(kScales); ++step) {
-            const std::string file = std::string(cursor.name) + "@" + kScales[step].label + "x.png";
-            if (!writePicture(cursor, kScales[step].factor, std::string(argv[1]) + "/" + file)) {
-                std::fprintf(stderr, "cannot write %s\n", file.c_str());
-                return 1;
-            }
-            std::printf("PNGI|%d|cursors/%s\n", cursor.firstImage + int(step), file.c_str());
-        }
-    }
+    const char* folder = scaled_pictures::outputFolder(argc, argv);
+    if (folder == nullptr) return 2;
+    for (const Cursor& cursor : cursors())
+        if (!scaled_pictures::writeScaledSet(folder, "cursors", cursor.name, cursor.firstImage, 32, cursor.draw)) return 1;
     return 0;
 }

@@ -4,17 +4,9 @@
 // prints the lines of resources/manifest that embed them. Built and run by generate.sh.
 #include <cairo.h>
 
-#include <cstdio>
-#include <string>
+#include "scaled_pictures.h"
 
 namespace {
-
-struct Scale {
-    double factor;
-    const char* suffix;
-    int id;
-};
-constexpr Scale kScales[] = {{1.0, "1x", 2501}, {1.5, "1.5x", 2502}, {2.0, "2x", 2503}};
 
 // The tag in a 16-unit square: a body with a pointed left end, rounded joins.
 void tagPath(cairo_t* cr) {
@@ -26,11 +18,7 @@ void tagPath(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
-bool writePicture(const Scale& scale, const std::string& path) {
-    const int size = int(16 * scale.factor);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale.factor, scale.factor);
+void drawIcon(cairo_t* cr) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     tagPath(cr);
     cairo_new_sub_path(cr);
@@ -41,26 +29,12 @@ bool writePicture(const Scale& scale, const std::string& path) {
     cairo_set_source_rgb(cr, 0.30, 0.30, 0.30);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    cairo_destroy(cr);
-    const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return written;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    for (const Scale& scale : kScales) {
-        const std::string file = std::string("panel@") + scale.suffix + ".png";
-        if (!writePicture(scale, std::string(argv[1]) + "/" + file)) {
-            std::fprintf(stderr, "cannot write %s\n", file.c_str());
-            return 1;
-        }
-        std::printf("PNGI|%d|panel-icons/%s\n", scale.id, file.c_str());
-    }
-    return 0;
+    const char* folder = scaled_pictures::outputFolder(argc, argv);
+    if (folder == nullptr) return 2;
+    return scaled_pictures::writeScaledSet(folder, "panel-icons", "panel", 2501, 16, drawIcon) ? 0 : 1;
 }
