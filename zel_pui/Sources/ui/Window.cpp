@@ -7,6 +7,12 @@
 
 namespace zel::pui {
 
+bool isDialogWindow(const Window* window) {
+    return window != nullptr && (window->type() == kModalDialogWindow || window->type() == kFloatingDialogWindow);
+}
+
+int themeContextOf(const Window* window) { return isDialogWindow(window) ? kDialogContext : kPanelContext; }
+
 Window::Window(CWnd* contentView) : widgets_(new utils::List<Widget*>), contentView_(contentView) {}
 
 Window::~Window() {

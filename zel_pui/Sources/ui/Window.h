@@ -22,6 +22,15 @@ enum WindowType : std::int32_t {
     kBorderlessPanelWindow = -1,
 };
 
+class Window;
+
+// Whether widgets in this window take the dialog colours and font (modal and floating
+// dialogs); false without a window.
+bool isDialogWindow(const Window* window);
+// The theme colours' context of widgets in this window: kDialogContext in a dialog, else
+// kPanelContext.
+int themeContextOf(const Window* window);
+
 // The property of a content view that leads to its window class's object.
 constexpr const wchar_t* kWindowIdProperty = L"ZEL_PUI_WINDOW_ID";
 

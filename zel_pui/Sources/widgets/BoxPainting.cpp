@@ -72,9 +72,7 @@ BOOL WinMfcBox::OnEraseBkgnd(CDC* cdc) {
     if (box_ == nullptr || cdc == nullptr || app == nullptr) return TRUE;
     HDC dc = cdc->GetSafeHdc();
     Window* window = box_->window();
-    const std::int32_t type = window != nullptr ? window->type() : kNoWindowType;
-    const bool dialog = type == kModalDialogWindow || type == kFloatingDialogWindow;
-    const int context = dialog ? kDialogContext : kPanelContext;
+    const int context = themeContextOf(window);
     const double s = box_->uiScale(window);
     RECT clip{};
     GetClipBox(dc, &clip);

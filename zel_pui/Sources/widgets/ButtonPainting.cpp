@@ -27,11 +27,9 @@ struct Paint {
 bool startPaint(const Button* button, LPDRAWITEMSTRUCT item, Paint& paint) {
     zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
     if (button == nullptr || button->window() == nullptr || item == nullptr || app == nullptr) return false;
-    const std::int32_t windowType = button->window()->type();
     paint.dc = item->hDC;
     paint.rc = item->rcItem;
-    paint.context = windowType == kModalDialogWindow || windowType == kFloatingDialogWindow ? kDialogContext
-                                                                                            : kPanelContext;
+    paint.context = themeContextOf(button->window());
     paint.bg = app->uiThemeColor(paint.context, 10);
     paint.focus = app->uiThemeColor(paint.context, 70);
     return true;

@@ -20,8 +20,7 @@ using zel::aip::Color;
 using Gdiplus::REAL;
 
 int contextOf(const Widget& widget) {
-    const std::int32_t type = widget.window()->type();
-    return type == kModalDialogWindow || type == kFloatingDialogWindow ? kDialogContext : kPanelContext;
+    return themeContextOf(widget.window());
 }
 
 // What a box or circle control paints with; false when there is nothing to paint.

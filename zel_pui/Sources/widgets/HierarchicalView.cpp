@@ -227,8 +227,7 @@ HTREEITEM HierarchicalView::insertItem(HTREEITEM parentItem, HTREEITEM after, Ba
 
 COLORREF HierarchicalView::backgroundColor(Window* placed) const {
     zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
-    const bool dialog =
-        placed != nullptr && (placed->type() == kModalDialogWindow || placed->type() == kFloatingDialogWindow);
+    const bool dialog = isDialogWindow(placed);
     zel::aip::Color color(1, 1, 1, 1);
     if (app != nullptr && app->isDarkTheme()) {
         color = app->uiThemeColor(dialog ? kDialogContext : kPanelContext, 10);

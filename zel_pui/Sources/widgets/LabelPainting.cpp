@@ -28,11 +28,9 @@ struct Paint {
 bool startPaint(const Label* label, LPDRAWITEMSTRUCT item, Paint& paint) {
     zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
     if (label == nullptr || label->window() == nullptr || item == nullptr || app == nullptr) return false;
-    const std::int32_t windowType = label->window()->type();
     paint.dc = item->hDC;
     paint.rc = item->rcItem;
-    paint.context = windowType == kModalDialogWindow || windowType == kFloatingDialogWindow ? kDialogContext
-                                                                                            : kPanelContext;
+    paint.context = themeContextOf(label->window());
     paint.dark = app->isDarkTheme();
     paint.bg = app->uiThemeColor(paint.context, 10);
     return true;

@@ -205,8 +205,7 @@ bool largeFontOverride(bool& large) {
 }
 
 double Widget::fontSize() const {
-    const bool dialog =
-        window_ != nullptr && (window_->type() == kModalDialogWindow || window_->type() == kFloatingDialogWindow);
+    const bool dialog = isDialogWindow(window_);
     bool large = false;
     if (!largeFontOverride(large)) {
         zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
