@@ -5,32 +5,19 @@
 #include <vector>
 
 #include "aip/Illustrator.h"
+#include "draw_record_lines.h"
 #include "widget_fixture.h"
 #include "zel_pui/Sources/ui/ThemeColors.h"
 #include "zel_pui/Sources/widgets/Box.h"
 
 namespace {
 
+using widgettest::calls;
+using widgettest::hex;
 using zel::aip::Color;
 using zel::aip::Point;
 using zel::aip::Rect;
 using zel::pui::Box;
-
-std::string hex(const Color& color) {
-    const COLORREF ref = color.asCOLORREF();
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(ref), GetGValue(ref), GetBValue(ref));
-    return text;
-}
-
-std::vector<std::string> calls(const std::vector<std::string>& lines, const std::string& call) {
-    std::vector<std::string> found;
-    for (const std::string& line : lines) {
-        const std::size_t at = line.find(' ' + call + ' ');
-        if (at != std::string::npos) found.push_back(line.substr(at + 1));
-    }
-    return found;
-}
 
 class Boxes : public widgettest::Widgets {
 protected:

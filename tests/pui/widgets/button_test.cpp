@@ -6,6 +6,7 @@
 
 #include "../picture_resources.h"
 #include "aip/Illustrator.h"
+#include "draw_record_lines.h"
 #include "widget_fixture.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/ThemeColors.h"
@@ -14,6 +15,8 @@
 
 namespace {
 
+using widgettest::calls;
+using widgettest::hex;
 using widgettest::Calls;
 using widgettest::counting;
 using widgettest::Widgets;
@@ -21,23 +24,6 @@ using zel::aip::Color;
 using zel::aip::Point;
 using zel::aip::Rect;
 using zel::pui::Button;
-
-std::string hex(const Color& color) {
-    const COLORREF ref = color.asCOLORREF();
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(ref), GetGValue(ref), GetBValue(ref));
-    return text;
-}
-
-// The draw record's lines of one call, without the control label.
-std::vector<std::string> calls(const std::vector<std::string>& lines, const std::string& call) {
-    std::vector<std::string> found;
-    for (const std::string& line : lines) {
-        const std::size_t at = line.find(' ' + call + ' ');
-        if (at != std::string::npos && line.rfind("BUTTON", 0) == 0) found.push_back(line.substr(at + 1));
-    }
-    return found;
-}
 
 class Buttons : public Widgets {
 protected:
@@ -98,7 +84,7 @@ TEST_F(Buttons, TheOuterRingsMarkTheDefaultButtonAndTheFocus) {
         Button* button = place(new Button(Point(10, 20), 80, "OK", nullptr));
         button->setStyle(c.style);
         if (c.focused) button->focus();
-        const std::vector<std::string> frames = calls(paint(button), "FrameRect");
+        const std::vector<std::string> frames = calls(paint(button), "FrameRect", "BUTTON");
         ASSERT_EQ(frames.size(), 3u) << c.style;
         EXPECT_EQ(frames[0], "FrameRect (0,0,82,21) " + c.outer) << c.style << c.focused;
         EXPECT_EQ(frames[1], "FrameRect (1,1,81,20) " + c.second) << c.style << c.focused;
@@ -110,13 +96,13 @@ TEST_F(Buttons, TheOuterRingsMarkTheDefaultButtonAndTheFocus) {
 
 TEST_F(Buttons, TheCaptionIsCentredInTheThemeTextColour) {
     Button* button = place(new Button(Point(0, 0), 60, "Save", nullptr));
-    const std::vector<std::string> texts = calls(paint(button), "DrawTextW");
+    const std::vector<std::string> texts = calls(paint(button), "DrawTextW", "BUTTON");
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].rfind("DrawTextW \"Save\" (0,0,62,21) center|vcenter|singleline|noprefix Tahoma/", 0), 0u)
         << texts[0];
     EXPECT_NE(texts[0].find(hex(theme(20))), std::string::npos);
     button->setEnabled(false);
-    const std::vector<std::string> disabled = calls(paint(button), "DrawTextW");
+    const std::vector<std::string> disabled = calls(paint(button), "DrawTextW", "BUTTON");
     ASSERT_EQ(disabled.size(), 1u);
     EXPECT_NE(disabled[0].find(hex(theme(30))), std::string::npos) << disabled[0];
 }
@@ -128,10 +114,10 @@ TEST_F(Buttons, ADisabledFaceIsShadedAndHoveringChangesNoColour) {
         Color colors[4];
         buttonColors(2, colors);
         const std::string enabledFace = "FillRect (3,3,59,18) " + hex(colors[3]);
-        EXPECT_EQ(calls(paint(button), "FillRect").back(), enabledFace);
+        EXPECT_EQ(calls(paint(button), "FillRect", "BUTTON").back(), enabledFace);
         SendMessageW(control(button), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
         EXPECT_TRUE(button->mouseInside());
-        EXPECT_EQ(calls(paint(button), "FillRect").back(), enabledFace);
+        EXPECT_EQ(calls(paint(button), "FillRect", "BUTTON").back(), enabledFace);
 
         button->setEnabled(false);
         Color face = colors[0];
@@ -140,7 +126,7 @@ TEST_F(Buttons, ADisabledFaceIsShadedAndHoveringChangesNoColour) {
         } else {
             face.darken(0.15);
         }
-        EXPECT_EQ(calls(paint(button), "FillRect").back(), "FillRect (3,3,59,18) " + hex(face));
+        EXPECT_EQ(calls(paint(button), "FillRect", "BUTTON").back(), "FillRect (3,3,59,18) " + hex(face));
         window->removeWidget(button);
         placed_.pop_back();
     }
@@ -261,14 +247,14 @@ TEST_F(ImageButtons, ACaptionCannotBeSetOnAnImageButton) {
     Button* button = imageButton();
     button->setText("No");
     EXPECT_EQ(button->text(), "");
-    EXPECT_TRUE(calls(paint(button), "DrawTextW").empty());
+    EXPECT_TRUE(calls(paint(button), "DrawTextW", "BUTTON").empty());
 }
 
 TEST_F(ImageButtons, ThePictureIsCentredAtItsScaledSize) {
     Button* button = imageButton();
     const std::vector<std::string> lines = paint(button);
-    EXPECT_EQ(calls(lines, "FrameRect").size(), 3u);
-    const std::vector<std::string> images = calls(lines, "gdip.DrawImage");
+    EXPECT_EQ(calls(lines, "FrameRect", "BUTTON").size(), 3u);
+    const std::vector<std::string> images = calls(lines, "gdip.DrawImage", "BUTTON");
     ASSERT_EQ(images.size(), 1u);
     EXPECT_NE(images[0].find("10x10 (6,5,10,10)"), std::string::npos) << images[0];
 }
@@ -277,18 +263,18 @@ TEST_F(ImageButtons, HoveringShowsTheRolloverPictureWithTheHighlightFlagOnly) {
     Button* button = imageButton(true);
     SendMessageW(control(button), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     std::vector<std::string> lines = paint(button);
-    ASSERT_EQ(calls(lines, "gdip.DrawImage").size(), 1u);
-    EXPECT_NE(calls(lines, "gdip.DrawImage")[0].find("12x12"), std::string::npos);
+    ASSERT_EQ(calls(lines, "gdip.DrawImage", "BUTTON").size(), 1u);
+    EXPECT_NE(calls(lines, "gdip.DrawImage", "BUTTON")[0].find("12x12"), std::string::npos);
     Color normal[4], hover[4];
     buttonColors(2, normal);
     buttonColors(3, hover);
-    EXPECT_EQ(calls(lines, "FillRect").back(), "FillRect (3,3,19,17) " + hex(normal[3]));
+    EXPECT_EQ(calls(lines, "FillRect", "BUTTON").back(), "FillRect (3,3,19,17) " + hex(normal[3]));
 
     zel::pui::PNGImageIDs ids = button->imageIDs();
     ids.hoverHighlight = 1;
     button->setImageIDs(ids);
     lines = paint(button);
-    EXPECT_EQ(calls(lines, "FillRect").back(), "FillRect (3,3,19,17) " + hex(hover[3]));
+    EXPECT_EQ(calls(lines, "FillRect", "BUTTON").back(), "FillRect (3,3,19,17) " + hex(hover[3]));
 }
 
 TEST_F(ImageButtons, ADisabledImageButtonHasABorderAndAVeiledPicture) {
@@ -296,12 +282,12 @@ TEST_F(ImageButtons, ADisabledImageButtonHasABorderAndAVeiledPicture) {
     Button* button = imageButton();
     button->setEnabled(false);
     const std::vector<std::string> lines = paint(button);
-    EXPECT_TRUE(calls(lines, "FrameRect").empty());
-    const std::vector<std::string> fills = calls(lines, "FillRect");
+    EXPECT_TRUE(calls(lines, "FrameRect", "BUTTON").empty());
+    const std::vector<std::string> fills = calls(lines, "FillRect", "BUTTON");
     ASSERT_EQ(fills.size(), 2u);
     EXPECT_EQ(fills[0], "FillRect (0,0,22,20) " + hex(theme(80)));
     EXPECT_EQ(fills[1], "FillRect (1,1,21,19) " + hex(theme(10)));
-    ASSERT_EQ(calls(lines, "gdip.DrawImage").size(), 1u);
+    ASSERT_EQ(calls(lines, "gdip.DrawImage", "BUTTON").size(), 1u);
 
     // The picture (colour 0x000065) is faded 40 % toward white.
     const win32::testing::Pixels pixels = win32::testing::snapshotPixels(view());
@@ -348,8 +334,8 @@ TEST_F(ImageButtons, AButtonWithoutALoadablePictureStillPaintsItsRings) {
     host.settings().brightness = aihost::UIBrightness::Light;
     Button* button = place(Button::ButtonWithImages(Rect(0, 0, 20, 20), ids, nullptr));
     const std::vector<std::string> lines = paint(button);
-    EXPECT_EQ(calls(lines, "FrameRect").size(), 3u);
-    EXPECT_TRUE(calls(lines, "gdip.DrawImage").empty());
+    EXPECT_EQ(calls(lines, "FrameRect", "BUTTON").size(), 3u);
+    EXPECT_TRUE(calls(lines, "gdip.DrawImage", "BUTTON").empty());
 }
 
 }  // namespace

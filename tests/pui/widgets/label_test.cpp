@@ -8,6 +8,7 @@
 
 #include "../picture_resources.h"
 #include "aip/Illustrator.h"
+#include "draw_record_lines.h"
 #include "panel_fixture.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/ThemeColors.h"
@@ -18,28 +19,13 @@
 
 namespace {
 
+using widgettest::calls;
+using widgettest::hex;
 using widgettest::counting;
 using zel::aip::Color;
 using zel::aip::Point;
 using zel::aip::Rect;
 using zel::pui::Label;
-
-std::string hex(const Color& color) {
-    const COLORREF ref = color.asCOLORREF();
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(ref), GetGValue(ref), GetBValue(ref));
-    return text;
-}
-
-// The draw record's lines of one call, without the control label.
-std::vector<std::string> calls(const std::vector<std::string>& lines, const std::string& call) {
-    std::vector<std::string> found;
-    for (const std::string& line : lines) {
-        const std::size_t at = line.find(' ' + call + ' ');
-        if (at != std::string::npos) found.push_back(line.substr(at + 1));
-    }
-    return found;
-}
 
 bool starts(const std::string& line, const std::string& prefix) { return line.rfind(prefix, 0) == 0; }
 

@@ -1,0 +1,35 @@
+// Reading the draw record's lines in widget tests: the calls of one kind and colours as
+// the record writes them.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "aip/ui/Color.h"
+
+namespace widgettest {
+
+// A colour as the draw record writes it: "#rrggbb".
+inline std::string hex(const zel::aip::Color& color) {
+    const COLORREF ref = color.asCOLORREF();
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(ref), GetGValue(ref), GetBValue(ref));
+    return text;
+}
+
+// The lines of one call, without the window label they start with; only the lines of
+// windows of windowClass when one is given.
+inline std::vector<std::string> calls(const std::vector<std::string>& lines, const std::string& call,
+                                      const std::string& windowClass = {}) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find(' ' + call + ' ');
+        if (at != std::string::npos && line.rfind(windowClass, 0) == 0) found.push_back(line.substr(at + 1));
+    }
+    return found;
+}
+
+}  // namespace widgettest
