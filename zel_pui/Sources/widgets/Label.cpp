@@ -208,28 +208,25 @@ void Label::click() {
 }
 
 void Label::setImageIDs(const PNGImageIDs& ids) {
-    if (hasPNGImages()) {
+    if (hasPNGImages())
         ImageWidget::setImageIDs(ids);
-        return;
-    }
-    PNGImageIDs png = imageIDs();
-    png.hoverHighlight = ids.hoverHighlight;
-    ImageWidget::setImageIDs(png);
-    SVGImageIDs svg = svgIDs();
-    svg.hoverHighlight = ids.hoverHighlight;
-    ImageWidget::setSVGIDs(svg);
+    else
+        setHoverHighlightOnly(ids.hoverHighlight);
 }
 
 void Label::setSVGIDs(const SVGImageIDs& ids) {
-    if (hasSVGImages()) {
+    if (hasSVGImages())
         ImageWidget::setSVGIDs(ids);
-        return;
-    }
+    else
+        setHoverHighlightOnly(ids.hoverHighlight);
+}
+
+void Label::setHoverHighlightOnly(std::uint8_t hoverHighlight) {
     PNGImageIDs png = imageIDs();
-    png.hoverHighlight = ids.hoverHighlight;
+    png.hoverHighlight = hoverHighlight;
     ImageWidget::setImageIDs(png);
     SVGImageIDs svg = svgIDs();
-    svg.hoverHighlight = ids.hoverHighlight;
+    svg.hoverHighlight = hoverHighlight;
     ImageWidget::setSVGIDs(svg);
 }
 

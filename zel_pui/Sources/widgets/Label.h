@@ -96,6 +96,8 @@ private:
     // Drops the current field, view or panel link, with the back link.
     void dropLink();
     void deleteTextColors();
+    // Stores only the hover-highlight flag, in both id records.
+    void setHoverHighlightOnly(std::uint8_t hoverHighlight);
 
     LinkedText* linkedField_ = nullptr;  // not owned
     LinkedText* linkedView_ = nullptr;   // not owned
