@@ -53,6 +53,12 @@ struct PluginGlobals {
     Widget* lastFocused = nullptr;
     Widget* lastBlurred = nullptr;
 
+    // Tree views: while set, a node opened or closed by code runs no expand callback; the
+    // widgets of the last in-place edit and the last expand or collapse (not owned).
+    bool suppressTreeExpand = false;
+    Widget* lastEdited = nullptr;
+    Widget* lastExpanded = nullptr;
+
     // The browser view, host window and bitmaps of SVG pictures; owned, made on first use.
     SvgPictures* svgPictures = nullptr;
 };

@@ -83,6 +83,8 @@ public:
 protected:
     // The path the client last selected, for the tree view's selectedIndexPath.
     const TreeIndexPath& storedIndexPath() const { return *selectedIndexPath_; }
+    // For the tree view, whose control reports the user's selections.
+    void storeIndexPath(const TreeIndexPath& path) { *selectedIndexPath_ = path; }
 
 private:
     using Key = std::string (BaseTreeEntryData::*)() const;

@@ -1,0 +1,258 @@
+#include "zel_pui/Sources/widgets/HierarchicalView.h"
+
+#include <string>
+
+#include "aip/Illustrator.h"
+#include "aip/PluginGlobals.h"
+#include "aip/text/HostText.h"
+#include "core/utils/Strings.h"
+#include "zel_pui/Sources/PluginGlobals.h"
+#include "zel_pui/Sources/ui/ThemeColors.h"
+#include "zel_pui/Sources/ui/Window.h"
+#include "zel_pui/Sources/widgets/LiveTreeRecords.h"
+#include "zel_pui/Sources/widgets/TreeRowPictures.h"
+#include "zel_pui/Sources/widgets/WinMfcHierarchicalView.h"
+
+namespace zel::pui {
+
+namespace {
+
+constexpr DWORD kTreeStyle =
+    WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS |
+    TVS_SHOWSELALWAYS;
+// A picture row's label is this many spaces wide, so the row painting has room for it.
+constexpr std::size_t kPictureLabelSpaces = 64;
+
+// The UI globals when the implementation globals and their UI record exist.
+PluginGlobals* globalsForControl() {
+    return zel::aip::PluginGlobals::existing() != nullptr ? uiGlobals() : nullptr;
+}
+
+bool darkTheme() {
+    zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
+    return app != nullptr && app->isDarkTheme();
+}
+
+// Raises one of the UI globals' flags for its lifetime and restores what it was.
+class FlagRaise {
+public:
+    explicit FlagRaise(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
+    ~FlagRaise() { flag_ = saved_; }
+    FlagRaise(const FlagRaise&) = delete;
+    FlagRaise& operator=(const FlagRaise&) = delete;
+
+private:
+    bool& flag_;
+    bool saved_;
+};
+
+}  // namespace
+
+HierarchicalView::HierarchicalView(const zel::aip::Rect& frame)
+    : Widget(kHierarchicalViewType, frame + zel::aip::Rect(1, 1, 0, 0), ""),
+      HierarchicalEntriesWidget(frame),
+      CustomEventsWidget(kHierarchicalViewType) {
+    frameAdjustment_ = zel::aip::Rect(1, 1, 0, 0);
+    replaceEntries(TreeEntryRecords(), true);
+    updateParents();
+    setSelectedIndexPath(TreeIndexPath());
+}
+
+HierarchicalView::HierarchicalView(const HierarchicalView& other, CopyTag)
+    : Widget(kHierarchicalViewType, other.frameInWindow(nullptr), ""),
+      HierarchicalEntriesWidget(other.frameInWindow(nullptr)),
+      CustomEventsWidget(kHierarchicalViewType) {
+    frameAdjustment_ = other.frameAdjustment_;
+    rebuilding_ = other.rebuilding_;
+}
+
+HierarchicalView* HierarchicalView::HierarchicalViewCopy(const HierarchicalView& other) {
+    auto* copy = new HierarchicalView(other, CopyTag{});
+    TreeEntryRecords clones;
+    auto& source = const_cast<HierarchicalView&>(other);
+    for (BaseTreeEntryData* record : *source.entries()) {
+        if (record == nullptr) continue;
+        BaseTreeEntryData* clone = record->clone();
+        copyChildEntries(clone, record);
+        clones.pushBack(clone);
+    }
+    copy->replaceEntries(clones, true);
+    copy->updateParents();
+    copy->setSelectedIndexPath(source.selectedIndexPath());
+    return copy;
+}
+
+void HierarchicalView::copyChildEntries(BaseTreeEntryData* clone, const BaseTreeEntryData* source) {
+    for (BaseTreeEntryData* child : source->children) {
+        if (child == nullptr) continue;
+        BaseTreeEntryData* childClone = child->clone();
+        copyChildEntries(childClone, child);
+        clone->children.pushBack(childClone);
+    }
+}
+
+HierarchicalView::~HierarchicalView() = default;
+
+WinMfcHierarchicalView* HierarchicalView::control() const {
+    auto* tree = static_cast<WinMfcHierarchicalView*>(platformWindow_);
+    return tree != nullptr && tree->GetSafeHwnd() != nullptr ? tree : nullptr;
+}
+
+bool HierarchicalView::setSelectedIndexPath(const TreeIndexPath& path) {
+    clearSelection();
+    if (!HierarchicalEntriesWidget::setSelectedIndexPath(path)) return false;
+    WinMfcHierarchicalView* tree = control();
+    if (tree == nullptr) return true;
+    PluginGlobals* globals = globalsForControl();
+    const TreeIndexPath& stored = storedIndexPath();
+    if (globals == nullptr || stored.empty()) return false;
+    // The items are in the order of the records, which the rebuild guarantees.
+    HTREEITEM item = nullptr;
+    for (std::size_t level = 0; level < stored.size(); ++level) {
+        item = level == 0 ? tree->GetRootItem() : tree->GetChildItem(item);
+        for (std::int32_t step = 0; item != nullptr && step < stored[level]; ++step) item = tree->GetNextSiblingItem(item);
+        if (item == nullptr) return false;
+    }
+    TVITEMW data{};
+    data.mask = TVIF_PARAM | TVIF_CHILDREN | TVIF_HANDLE;
+    data.hItem = item;
+    if (!tree->GetItem(&data) || data.lParam == 0) return false;
+    FlagRaise quiet(globals->suppressValueChange);
+    tree->SelectItem(item);
+    return true;
+}
+
+bool HierarchicalView::setSelectedIDPath(const TreeIDPath& ids) {
+    clearSelection();
+    return HierarchicalEntriesWidget::setSelectedIDPath(ids);
+}
+
+bool HierarchicalView::setSelectedValuePath(const TreeIDPath& texts) {
+    clearSelection();
+    return HierarchicalEntriesWidget::setSelectedValuePath(texts);
+}
+
+TreeIDPath HierarchicalView::selectedValuePath() {
+    const bool dark = darkTheme();
+    TreeIDPath values;
+    const TreeIndexPath path = selectedIndexPath();
+    TreeEntryRecords* level = entries();
+    for (const std::int32_t index : path) {
+        if (level == nullptr || index < 0 || static_cast<std::size_t>(index) >= level->size()) return {};
+        BaseTreeEntryData* record = (*level)[static_cast<std::size_t>(index)];
+        if (record == nullptr) return {};
+        const std::uint16_t pictureId = rowPictureId(*record, dark, 1.0);
+        values.push_back(pictureId != 0 ? utils::intToString(pictureId) : record->text());
+        level = &record->children;
+    }
+    return values;
+}
+
+void HierarchicalView::clearSelection() {
+    WinMfcHierarchicalView* tree = control();
+    PluginGlobals* globals = globalsForControl();
+    if (tree == nullptr || globals == nullptr) return;
+    FlagRaise quiet(globals->suppressValueChange);
+    tree->SelectItem(nullptr);
+}
+
+std::string HierarchicalView::text() {
+    const TreeIDPath values = selectedValuePath();
+    return values.empty() ? std::string() : values.back();
+}
+
+void HierarchicalView::invalidate() {
+    updateParents();
+    WinMfcHierarchicalView* tree = control();
+    PluginGlobals* globals = globalsForControl();
+    if (tree == nullptr || globals == nullptr) return;
+    const HWND hwnd = tree->GetSafeHwnd();
+    const int scrolled = GetScrollPos(hwnd, SB_VERT);
+    {
+        FlagRaise quiet(globals->suppressValueChange);
+        rebuildItems();
+    }
+    SetScrollPos(hwnd, SB_VERT, scrolled, TRUE);
+}
+
+void HierarchicalView::rebuildItems() {
+    WinMfcHierarchicalView* tree = control();
+    if (tree == nullptr || globalsForControl() == nullptr) return;
+    {
+        FlagRaise deleting(rebuilding_);
+        tree->DeleteAllItems();
+    }
+    const bool dark = darkTheme();
+    HTREEITEM previous = TVI_FIRST;
+    for (BaseTreeEntryData* record : *entries()) {
+        if (record == nullptr) continue;
+        previous = insertItem(TVI_ROOT, previous, record, dark);
+    }
+}
+
+void HierarchicalView::insertChildItems(HTREEITEM parentItem, BaseTreeEntryData* record, bool dark) {
+    HTREEITEM previous = TVI_FIRST;
+    for (BaseTreeEntryData* child : record->children) {
+        if (child == nullptr) continue;
+        previous = insertItem(parentItem, previous, child, dark);
+    }
+}
+
+HTREEITEM HierarchicalView::insertItem(HTREEITEM parentItem, HTREEITEM after, BaseTreeEntryData* record, bool dark) {
+    WinMfcHierarchicalView* tree = control();
+    std::wstring label = rowPictureId(*record, dark, 1.0) != 0 ? std::wstring(kPictureLabelSpaces, L' ')
+                                                               : zel::aip::utf8ToWide(record->text());
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = parentItem;
+    insert.hInsertAfter = after;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
+    insert.item.pszText = label.data();
+    insert.item.cchTextMax = static_cast<int>(label.size() + 1);
+    insert.item.cChildren = record->children.isEmpty() ? 0 : 1;
+    insert.item.lParam = reinterpret_cast<LPARAM>(record);
+    HTREEITEM item = tree->InsertItem(&insert);
+    if (item == nullptr) return after;
+    insertChildItems(item, record, dark);
+    if (record->expanded()) {
+        if (PluginGlobals* globals = globalsForControl()) {
+            FlagRaise quiet(globals->suppressTreeExpand);
+            tree->Expand(item, TVE_EXPAND);
+        }
+    }
+    return item;
+}
+
+COLORREF HierarchicalView::backgroundColor(Window* placed) const {
+    zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
+    const bool dialog =
+        placed != nullptr && (placed->type() == kModalDialogWindow || placed->type() == kFloatingDialogWindow);
+    zel::aip::Color color(1, 1, 1, 1);
+    if (app != nullptr && app->isDarkTheme()) {
+        color = app->uiThemeColor(dialog ? kDialogContext : kPanelContext, 10);
+        const double red = color.red;
+        blendGray((red - 0.2) / (32.0 / 255.0), red, 128, 71, color);
+    }
+    return color.asCOLORREF();
+}
+
+void HierarchicalView::refresh() {
+    WinMfcHierarchicalView* tree = control();
+    if (tree != nullptr && window() != nullptr) tree->SetBkColor(backgroundColor(window()));
+}
+
+void HierarchicalView::attachToWindow(Window* window) {
+    if (window == nullptr) return;
+    auto* tree = new WinMfcHierarchicalView(this);
+    delete platformWindow_;
+    platformWindow_ = tree;
+    const AIRect pixels = frameInWindow(window).asAIRect();
+    const RECT rect{pixels.left, pixels.top, pixels.right, pixels.bottom};
+    tree->Create(kTreeStyle, rect, window->platformWindow(), static_cast<UINT>(ensureId()));
+    tree->SetBkColor(backgroundColor(window));
+    rebuildItems();
+    updateFont();
+    Widget::attachToWindow(window);
+    controlCreated_ = true;
+}
+
+}  // namespace zel::pui
