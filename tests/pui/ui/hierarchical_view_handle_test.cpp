@@ -4,6 +4,7 @@
 // duplicates, and the last handle letting go of every entry.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 // shown by update, duplicates, the widget factory, and the last handle deleting the rows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
