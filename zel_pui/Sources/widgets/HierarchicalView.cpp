@@ -9,7 +9,6 @@
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/ThemeColors.h"
 #include "zel_pui/Sources/ui/Window.h"
-#include "zel_pui/Sources/widgets/LiveTreeRecords.h"
 #include "zel_pui/Sources/widgets/TreeRowPictures.h"
 #include "zel_pui/Sources/widgets/WinMfcHierarchicalView.h"
 
@@ -91,7 +90,11 @@ void HierarchicalView::copyChildEntries(BaseTreeEntryData* clone, const BaseTree
     }
 }
 
-HierarchicalView::~HierarchicalView() = default;
+HierarchicalView::~HierarchicalView() {
+    // The control outlives the records and this object's members (the widget base
+    // destroys it last); its notifications must no longer reach them.
+    if (auto* tree = static_cast<WinMfcHierarchicalView*>(platformWindow_)) tree->forgetView();
+}
 
 WinMfcHierarchicalView* HierarchicalView::control() const {
     auto* tree = static_cast<WinMfcHierarchicalView*>(platformWindow_);

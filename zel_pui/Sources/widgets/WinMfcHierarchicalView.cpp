@@ -5,7 +5,6 @@
 #include "aip/Illustrator.h"
 #include "aip/PluginGlobals.h"
 #include "aip/text/HostText.h"
-#include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
 #include "zel_pui/Sources/widgets/LiveTreeRecords.h"
@@ -153,7 +152,7 @@ void WinMfcHierarchicalView::OnKillFocus(NMHDR*, LRESULT* result) {
     if (view_ != nullptr) view_->blurred();
 }
 
-void WinMfcHierarchicalView::OnLButtonDblClk(UINT flags, CPoint point) {
+void WinMfcHierarchicalView::OnLButtonDblClk(UINT, CPoint point) {
     if (view_ == nullptr) {
         Default();
         return;
@@ -169,7 +168,6 @@ void WinMfcHierarchicalView::OnLButtonDblClk(UINT flags, CPoint point) {
         }
     }
     labelEditAllowed_ = false;
-    (void)flags;
 }
 
 void WinMfcHierarchicalView::OnLButtonDown(UINT flags, CPoint point) {
@@ -233,10 +231,9 @@ void WinMfcHierarchicalView::OnRButtonDown(UINT flags, CPoint point) {
     Default();
 }
 
-void WinMfcHierarchicalView::OnRButtonUp(UINT flags, CPoint point) {
+void WinMfcHierarchicalView::OnRButtonUp(UINT flags, CPoint) {
     if (view_ != nullptr) view_->mouseUp(mouseModifiers(flags));
     Default();
-    (void)point;
 }
 
 }  // namespace zel::pui

@@ -29,6 +29,9 @@ public:
     explicit WinMfcHierarchicalView(HierarchicalView* view) : view_(view) {}
     ~WinMfcHierarchicalView() override;
 
+    // The view is going: from now on every handler only does the default processing.
+    void forgetView() { view_ = nullptr; }
+
     // The record the item's data names, when it is still alive; null otherwise.
     BaseTreeEntryData* recordOf(HTREEITEM item) const;
 
