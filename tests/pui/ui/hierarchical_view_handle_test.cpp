@@ -11,7 +11,7 @@
 
 #include "core/ui/detail/WidgetFactory.h"
 #include "core/ui/detail/__IntWidgetData.h"
-#include "pui/ui/tree_view_fixture.h"
+#include "pui/ui/tree_view_handle_fixture.h"
 #include "zel_pui/Sources/widgets/LiveTreeRecords.h"
 
 namespace {
@@ -26,7 +26,7 @@ using Path = std::vector<std::string>;
 
 const zel::core::Rect kFrame(10, 10, 200, 150);
 
-class TreeViewHandle : public widgettest::TreeViews {
+class TreeViewHandle : public widgettest::TreeViewHandles {
 protected:
     // A(B(C) D) E, shown.
     void fill(HierarchicalView& view) {

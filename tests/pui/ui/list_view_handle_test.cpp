@@ -11,7 +11,7 @@
 #include "core/ui/ListView.h"
 #include "core/ui/detail/WidgetFactory.h"
 #include "core/ui/detail/__IntWidgetData.h"
-#include "pui/ui/tree_view_fixture.h"
+#include "pui/ui/tree_view_handle_fixture.h"
 #include "zel_pui/Sources/widgets/LiveTreeRecords.h"
 
 namespace {
@@ -31,7 +31,7 @@ std::string entryIDs(const ListView& view) {
     return ids;
 }
 
-class ListViewHandle : public widgettest::TreeViews {
+class ListViewHandle : public widgettest::TreeViewHandles {
 protected:
     void fill(ListView& view) { view.setEntries({row("a"), row("b"), row("c"), row("d"), row("e")}); }
 };

@@ -60,7 +60,7 @@ inline bool draws(const std::vector<std::string>& lines, const std::string& text
     return false;
 }
 
-class TreeViews : public Widgets {
+class TreeViewHandles : public Widgets {
 protected:
     void TearDown() override {
         zel::core::PluginGlobals* globals = zel::aip::coreGlobals();
