@@ -5,10 +5,13 @@
 #include "core/ui/Box.h"
 #include "core/ui/Button.h"
 #include "core/ui/Checkbox.h"
+#include "core/ui/HierarchicalView.h"
 #include "core/ui/Label.h"
+#include "core/ui/ListView.h"
 #include "core/ui/PopupMenu.h"
 #include "core/ui/RadioButton.h"
 #include "core/ui/Widget.h"
+#include "core/ui/detail/__IntTreeViewData.h"
 #include "core/ui/detail/__IntWidgetData.h"
 #include "zel_pui/Sources/widgets/Box.h"
 #include "zel_pui/Sources/widgets/Widget.h"
@@ -16,6 +19,18 @@
 namespace zel::core {
 
 namespace {
+
+// List views and tree views share the platform tree view; a list view's handles keep
+// their entries in a list of their own, which tells them apart.
+Widget* treeViewHandleFor(zel::pui::Widget& platform) {
+    __IntWidgetContainer* registered = nullptr;
+    PluginGlobals* globals = zel::aip::coreGlobals();
+    const bool listView = globals->widgets.find(static_cast<std::uint16_t>(platform.id()), registered) &&
+                          registered != nullptr && registered->data != nullptr &&
+                          dynamic_cast<__IntListViewData*>(registered->data->extra) != nullptr;
+    if (listView) return new ListView;
+    return new HierarchicalView;
+}
 
 // An empty handle of the class behind a platform type code; null for a code whose
 // handle class does not exist. Each handle class adds its row here.
@@ -30,6 +45,7 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
             const auto* box = dynamic_cast<zel::pui::Box*>(&platform);
             return box != nullptr && box->isDivider() ? static_cast<Widget*>(new Divider) : new Box;
         }
+        case zel::pui::kHierarchicalViewType: return treeViewHandleFor(platform);
         default: return nullptr;
     }
 }

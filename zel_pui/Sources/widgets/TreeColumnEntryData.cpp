@@ -40,4 +40,6 @@ std::vector<std::string> BaseTreeColumnEntryData::idPath() const {
     return path;
 }
 
+TreeColumnEntryData::~TreeColumnEntryData() = default;
+
 }  // namespace zel::pui

@@ -47,4 +47,20 @@ private:
     BaseTreeColumnEntryData* parent_ = nullptr;  // not owned
 };
 
+// A tree column record with the client's user data, one pointer per column, never
+// dereferenced or owned: a clone shares the pointees.
+class TreeColumnEntryData : public BaseTreeColumnEntryData {
+public:
+    using BaseTreeColumnEntryData::BaseTreeColumnEntryData;
+    TreeColumnEntryData(const TreeColumnEntryData& other) = default;
+    ~TreeColumnEntryData() override;
+
+    BaseTreeColumnEntryData* clone() const override { return new TreeColumnEntryData(*this); }
+    virtual std::vector<void*>& userData() { return userData_; }
+    virtual void setUserData(const std::vector<void*>& userData) { userData_ = userData; }
+
+private:
+    std::vector<void*> userData_;
+};
+
 }  // namespace zel::pui
