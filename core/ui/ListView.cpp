@@ -25,23 +25,6 @@ zel::pui::BaseTreeEntryData* rowRecord(const ListEntry& entry) {
                                               entry.userData());
 }
 
-// The view's rebuild of its native items drops the native selection, and with it the
-// stored one; the list keeps the selected index across its own rebuilds, as a model edit
-// without native items does.
-class SelectionKept {
-public:
-    explicit SelectionKept(zel::pui::HierarchicalView& view) : view_(view), path_(view.selectedIndexPath()) {}
-    ~SelectionKept() {
-        if (!path_.empty() && view_.selectedIndexPath() != path_) view_.setSelectedIndexPath(path_);
-    }
-    SelectionKept(const SelectionKept&) = delete;
-    SelectionKept& operator=(const SelectionKept&) = delete;
-
-private:
-    zel::pui::HierarchicalView& view_;
-    zel::pui::TreeIndexPath path_;
-};
-
 }  // namespace
 
 ListView::ListView() = default;
@@ -111,7 +94,6 @@ void ListView::showEntries(const Entries& entries) {
     for (const std::shared_ptr<ListEntry>& element : entries) {
         if (element != nullptr) records.pushBack(rowRecord(*element));
     }
-    const SelectionKept kept(*view());
     view()->setEntries(records, true);
 }
 
@@ -234,10 +216,7 @@ bool ListView::removeEntry(const std::string& id, ListEntry& entry) {
 bool ListView::reorderEntry(const std::string& id, const std::string& afterID) {
     zel::pui::HierarchicalView* platform = view();
     if (platform == nullptr) return false;
-    {
-        const SelectionKept kept(*platform);
-        if (!platform->reorderEntry({id}, {afterID})) return false;
-    }
+    if (!platform->reorderEntry({id}, {afterID})) return false;
     Entries* entries = list();
     if (entries == nullptr || id == afterID) return true;
     // The rows moved; the entries follow, so positions keep naming the same row.

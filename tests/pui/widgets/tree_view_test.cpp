@@ -62,6 +62,18 @@ TEST_F(TreeViews, AUserClickFiresValueChangedOnceAndCodeSelectionsFireNone) {
     EXPECT_TRUE(treeView->hasFocus());
 }
 
+// Every model edit rebuilds the items: deleting them all must not lose what the user chose.
+TEST_F(TreeViews, AModelEditKeepsTheUsersSelection) {
+    place({node("A"), node("B")});
+    int changes = 0;
+    treeView->setValueChangedCallback(counting(changes));
+    win32::testing::click(tree(), onLabel({"B"}));
+    ASSERT_EQ(treeView->selectedIDPath(), (TreeIDPath{"B"}));
+    EXPECT_TRUE(treeView->insertEntry(node("C"), {"B"}));
+    EXPECT_EQ(treeView->selectedIDPath(), (TreeIDPath{"B"}));
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(TreeViews, AnIdPathThatNamesNoRecordFailsAndStillClearsTheNativeSelection) {
     place({node("A"), node("B")});
     ASSERT_TRUE(treeView->setSelectedIDPath({"B"}));

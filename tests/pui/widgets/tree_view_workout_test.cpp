@@ -120,10 +120,8 @@ TEST_F(TreeWorkout, ARecordDeletedBehindTheViewIsNeverPaintedSelectedOrEdited) {
     delete record;
     int changes = 0;
     treeView->setValueChangedCallback(widgettest::counting(changes));
-    // The control still draws the row's old label; the view paints nothing over it.
-    for (const std::string& line : repaintTree()) {
-        EXPECT_FALSE(line.find("ellipsis") != std::string::npos && line.find("\"N0.1\"") != std::string::npos) << line;
-    }
+    // Neither the view nor the control draws the row's old label.
+    for (const std::string& line : repaintTree()) EXPECT_EQ(line.find("\"N0.1\""), std::string::npos) << line;
     win32::testing::click(tree(), gone);
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(treeView->selectedIndexPath().empty());

@@ -87,9 +87,12 @@ void WinMfcHierarchicalView::OnSelChanged(NMHDR* header, LRESULT* result) {
     PluginGlobals* globals = controlGlobals();
     if (view_ == nullptr || globals == nullptr) return;
     const auto* change = reinterpret_cast<NMTREEVIEWW*>(header);
-    view_->storeSelectedIndexPath({});
-    BaseTreeEntryData* record = recordOf(change->itemNew.hItem);
-    if (!view_->rebuilding() && record != nullptr) view_->storeSelectedIndexPath(indexPathOf(record));
+    // The rebuild that follows every model edit deletes the items under the selection; the
+    // path the user chose stays stored and painted, to be found again in the new items.
+    if (!view_->rebuilding()) {
+        BaseTreeEntryData* record = recordOf(change->itemNew.hItem);
+        view_->storeSelectedIndexPath(record != nullptr ? indexPathOf(record) : TreeIndexPath{});
+    }
     if (!globals->suppressValueChange) view_->valueChanged();
 }
 

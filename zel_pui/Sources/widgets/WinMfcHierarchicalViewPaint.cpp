@@ -49,7 +49,12 @@ void WinMfcHierarchicalView::OnCustomDraw(NMHDR* header, LRESULT* result) {
             *result = CDRF_NOTIFYITEMDRAW;
             return;
         case CDDS_ITEMPREPAINT:
-            *result = CDRF_NOTIFYPOSTPAINT;
+            // A row whose record is gone (deleted before the next rebuild) is left blank:
+            // the control would still draw the label it was given.
+            *result = view_ != nullptr && !view_->rebuilding() && draw->nmcd.lItemlParam != 0 &&
+                              recordOf(reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec)) == nullptr
+                          ? CDRF_SKIPDEFAULT
+                          : CDRF_NOTIFYPOSTPAINT;
             return;
         case CDDS_ITEMPOSTPAINT:
             *result = CDRF_DODEFAULT;
