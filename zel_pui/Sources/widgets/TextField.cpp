@@ -53,6 +53,8 @@ TextField::~TextField() {
 
 void TextField::attachToWindow(Window* window) {
     if (!zel::aip::globalsExist() || uiGlobals() == nullptr || window == nullptr) return;
+    // Read before the new control exists: from then on text() reads the control.
+    placedText_ = text();
     // The dialog's extra height belongs to the control alone, so placing the field again
     // (a new justification does) never makes it grow.
     const zel::aip::Rect clientFrame = frameInWindow(nullptr) - frameAdjustment_;
@@ -114,6 +116,8 @@ void TextField::valueChanging() {
     inValueChanging_ = false;
     setLastKey(std::string(), 0);
 }
+
+std::string TextField::lineText() { return controlCreated() ? text() : placedText_; }
 
 void TextField::setLastKey(const std::string& key, std::int32_t modifiers) {
     lastKey_ = key;

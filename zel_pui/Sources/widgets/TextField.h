@@ -61,8 +61,12 @@ public:
 
     // Records the key before the events it causes.
     void setLastKey(const std::string& key, std::int32_t modifiers);
+    // The text whose line height sizes the control: the control's once it is created,
+    // else the text stored before it was placed.
+    std::string lineText();
 
 private:
+    std::string placedText_;  // the text as it was when the field was last placed
     std::string lastKey_;
     std::int32_t lastKeyModifiers_ = 0;
     bool inValueChanged_ = false;

@@ -89,8 +89,7 @@ BOOL WinMfcTextField::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
 }
 
 void WinMfcTextField::shrinkClient(RECT& proposed) {
-    const std::string text = field_->controlCreated() ? field_->text() : field_->Widget::text();
-    const LONG height = lineHeight(GetSafeHwnd(), zel::aip::utf8ToWide(text), field_->fontSize());
+    const LONG height = lineHeight(GetSafeHwnd(), zel::aip::utf8ToWide(field_->lineText()), field_->fontSize());
     const LONG margin = ((proposed.bottom - proposed.top) - height) / 2;
     proposed.top += margin;
     proposed.bottom -= margin;
