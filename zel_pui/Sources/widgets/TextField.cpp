@@ -96,7 +96,7 @@ bool TextField::selection(std::int32_t& start, std::int32_t& length) const {
 
 void TextField::setSelection(std::int32_t start, std::int32_t length) { setEditSelection(*this, start, length); }
 
-void TextField::selectAllText() { setEditSelection(*this, 0, -1); }
+void TextField::selectAllText() { setEditSelection(*this, 0, kToTheEnd); }
 
 void TextField::valueChanged() {
     if (inValueChanging_) return;
