@@ -5,11 +5,14 @@
 #include <ole/testing_drag_drop.h>
 #include <win32/testing_modal.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "aip/Illustrator.h"
 #include "widget_fixture.h"
+#include "zel_pui/Sources/ui/ThemeColors.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/widgets/ModalDialog.h"
 #include "zel_pui/Sources/widgets/TabOrder.h"
@@ -176,6 +179,29 @@ TEST_F(TextFields, ADisabledFieldInALightThemeIsGreyedWithTheDisabledTextColour)
     EXPECT_EQ(GetTextColor(dc), RGB(148, 148, 148)) << "the disabled-text role, 0.584 grey";
     DeleteObject(brush);
     DeleteDC(dc);
+}
+
+TEST_F(TextFields, TheFrameRingsTheFieldAndTakesTheFocusColourWithTheFocus) {
+    TextField* entry = field("framed", window.get());
+    const auto frames = [&] {
+        std::vector<std::string> found;
+        for (const std::string& line : win32::testing::repaint(control(entry))) {
+            if (line.find(" FrameRect ") != std::string::npos) found.push_back(line.substr(line.find(" FrameRect ") + 1));
+        }
+        return found;
+    };
+    const std::vector<std::string> unfocused = frames();
+    ASSERT_EQ(unfocused.size(), 2u);  // the inner ring, then the outer one
+    EXPECT_NE(unfocused[0].find("(1,1,81,19)"), std::string::npos) << unfocused[0];
+    EXPECT_NE(unfocused[1].find("(0,0,82,20)"), std::string::npos) << unfocused[1];
+    entry->focus();
+    const std::vector<std::string> focused = frames();
+    ASSERT_EQ(focused.size(), 3u);
+    const zel::aip::Color focus = zel::aip::Illustrator::instance()->uiThemeColor(zel::pui::kPanelContext, 70);
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "#%02x%02x%02x", GetRValue(focus.asCOLORREF()), GetGValue(focus.asCOLORREF()),
+                  GetBValue(focus.asCOLORREF()));
+    EXPECT_NE(focused[2].find(std::string("(1,1,81,19) ") + colour), std::string::npos) << focused[2];
 }
 
 class TextFieldsInDialogs : public TextFields {

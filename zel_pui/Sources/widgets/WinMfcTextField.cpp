@@ -90,9 +90,12 @@ BOOL WinMfcTextField::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
 
 void WinMfcTextField::shrinkClient(RECT& proposed) {
     const LONG height = lineHeight(GetSafeHwnd(), zel::aip::utf8ToWide(field_->lineText()), field_->fontSize());
-    const LONG margin = ((proposed.bottom - proposed.top) - height) / 2;
-    proposed.top += margin;
-    proposed.bottom -= margin;
+    // Without a measured line the text keeps the whole height.
+    if (height > 0) {
+        const LONG margin = ((proposed.bottom - proposed.top) - height) / 2;
+        proposed.top += margin;
+        proposed.bottom -= margin;
+    }
     const double scale = field_->uiScale(field_->window());
     // The larger inset goes with the larger font.
     const double fontSize = field_->fontSize();
