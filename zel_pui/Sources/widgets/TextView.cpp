@@ -1,6 +1,5 @@
 #include "zel_pui/Sources/widgets/TextView.h"
 
-#include "aip/PluginGlobals.h"
 #include "aip/text/HostText.h"
 #include "core/geo/math/Numeric.h"
 #include "core/utils/Strings.h"
