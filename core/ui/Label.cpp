@@ -2,8 +2,13 @@
 
 #include "core/Callback.h"
 #include "core/ui/Panel.h"
+#include "core/ui/TextField.h"
+#include "core/ui/TextView.h"
 #include "core/ui/detail/ImageIDRecords.h"
+#include "core/ui/detail/TextEntryHandle.h"
 #include "zel_pui/Sources/widgets/Label.h"
+#include "zel_pui/Sources/widgets/TextField.h"
+#include "zel_pui/Sources/widgets/TextView.h"
 
 namespace zel::core {
 
@@ -129,8 +134,30 @@ void Label::setTextColors(const Color& light, const Color& dark) {
     if (zel::pui::Label* label = platformLabel(this)) label->setTextColors(*light.impl(), *dark.impl());
 }
 
+TextField* Label::linkedTextField() const {
+    const zel::pui::Label* label = platformLabel(this);
+    return label != nullptr ? handleOf<TextField>(dynamic_cast<zel::pui::Widget*>(label->linkedTextField())) : nullptr;
+}
+
+void Label::setLinkedTextField(const TextField& field) {
+    zel::pui::Label* label = platformLabel(this);
+    auto* platform = dynamic_cast<zel::pui::TextField*>(Widget::impl(&field));
+    if (label != nullptr && platform != nullptr) label->setLinkedTextField(platform);
+}
+
 void Label::unlinkTextField() {
     if (zel::pui::Label* label = platformLabel(this)) label->setLinkedTextField(nullptr);
+}
+
+TextView* Label::linkedTextView() const {
+    const zel::pui::Label* label = platformLabel(this);
+    return label != nullptr ? handleOf<TextView>(dynamic_cast<zel::pui::Widget*>(label->linkedTextView())) : nullptr;
+}
+
+void Label::setLinkedTextView(const TextView& view) {
+    zel::pui::Label* label = platformLabel(this);
+    auto* platform = dynamic_cast<zel::pui::TextView*>(Widget::impl(&view));
+    if (label != nullptr && platform != nullptr) label->setLinkedTextView(platform);
 }
 
 void Label::unlinkTextView() {

@@ -1,6 +1,7 @@
 // The public handle of a static label: a line of text at a point, or a picture in a
 // rectangle, with an optional background shape and theme-dependent colours, click and
-// double-click callbacks, dragging of its text, text drops, and a link to a panel.
+// double-click callbacks, dragging of its text, text drops, and a link to a text field,
+// a text view or a panel.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,6 +17,8 @@ namespace zel::core {
 
 class Callback;
 class Panel;
+class TextField;
+class TextView;
 class Window;
 
 class Label : public Widget {
@@ -58,7 +61,14 @@ public:
     virtual bool textColors(Color& light, Color& dark) const;
     virtual void setTextColors(const Color& light, const Color& dark);
 
+    // A new handle of the linked field, owned by the caller; null without one.
+    virtual TextField* linkedTextField() const;
+    // A click then focuses the field and selects all its text; links to a view or panel go.
+    virtual void setLinkedTextField(const TextField& field);
     virtual void unlinkTextField();
+    // A new handle of the linked view, owned by the caller; null without one.
+    virtual TextView* linkedTextView() const;
+    virtual void setLinkedTextView(const TextView& view);
     virtual void unlinkTextView();
     // A new handle of the linked panel, owned by the caller; null without one.
     virtual Panel* linkedPanel() const;

@@ -10,6 +10,8 @@
 #include "core/ui/ListView.h"
 #include "core/ui/PopupMenu.h"
 #include "core/ui/RadioButton.h"
+#include "core/ui/TextField.h"
+#include "core/ui/TextView.h"
 #include "core/ui/Widget.h"
 #include "core/ui/detail/__IntTreeViewData.h"
 #include "core/ui/detail/__IntWidgetData.h"
@@ -41,6 +43,8 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
         case zel::pui::kRadioButtonType: return new RadioButton;
         case zel::pui::kPopupMenuType: return new PopupMenu;
         case zel::pui::kLabelType: return new Label;
+        case zel::pui::kTextFieldType: return new TextField;
+        case zel::pui::kTextViewType: return new TextView;
         case zel::pui::kBoxType: {
             const auto* box = dynamic_cast<zel::pui::Box*>(&platform);
             return box != nullptr && box->isDivider() ? static_cast<Widget*>(new Divider) : new Box;

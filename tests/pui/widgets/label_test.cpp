@@ -1,5 +1,5 @@
-// Labels: geometry at both scales, the kind fixed at construction, links to fields and
-// panels (a panel that goes is unlinked), clicks through input, the owner-drawn text and
+// Labels: geometry at both scales, the kind fixed at construction, links to fields, views
+// and panels (a panel that goes is unlinked), clicks through input, the owner-drawn text and
 // picture in the draw record, and the text-measuring functions.
 #include <cstdio>
 #include <memory>
@@ -13,7 +13,8 @@
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/ThemeColors.h"
 #include "zel_pui/Sources/widgets/Label.h"
-#include "zel_pui/Sources/widgets/LinkedText.h"
+#include "zel_pui/Sources/widgets/TextField.h"
+#include "zel_pui/Sources/widgets/TextView.h"
 #include "zel_pui/Sources/widgets/TextWidget.h"
 #include "zel_pui/Sources/widgets/WinMfcTooltip.h"
 
@@ -29,16 +30,12 @@ using zel::pui::Label;
 
 bool starts(const std::string& line, const std::string& prefix) { return line.rfind(prefix, 0) == 0; }
 
-// A text field as a label sees it: the selection a click on the label makes.
-class Field : public widgettest::Probe, public zel::pui::LinkedText {
-public:
-    explicit Field(const std::string& text) : Probe(Rect(0, 40, 80, 20), text, zel::pui::kTextFieldType) {}
-    void setSelection(std::int32_t start, std::int32_t length) override {
-        selections.emplace_back(start, length);
-        focus();
-    }
-    std::vector<std::pair<std::int32_t, std::int32_t>> selections;
-};
+// The selection of a text field or text view, in the control's positions.
+std::pair<std::int32_t, std::int32_t> selected(const zel::pui::Widget& entry) {
+    DWORD start = 0, end = 0;
+    entry.platformWindow()->SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {static_cast<std::int32_t>(start), static_cast<std::int32_t>(end - start)};
+}
 
 zel::pui::PNGImageIDs pictures(std::uint8_t hoverHighlight = 0) {
     zel::pui::PNGImageIDs ids;
@@ -127,7 +124,7 @@ TEST_F(Labels, PictureIdsNeverChangeTheKindButTheFlagAlwaysSticks) {
 
 TEST_F(Labels, ACopyKeepsLookAndClickButNotLinksOrTextStyle) {
     int clicks = 0;
-    Field field("abc");
+    zel::pui::TextField field(Point(0, 40), 80, "abc");
     Label source(Point(5, 6), 70, "Copy me");
     source.setStyle(Label::kPill);
     source.setStyleColors(Color(1, 0, 0, 1), Color(0, 1, 0, 1));
@@ -157,7 +154,7 @@ TEST_F(Labels, ACopyKeepsLookAndClickButNotLinksOrTextStyle) {
 TEST_F(Labels, AFieldLinkMovesBetweenLabelsAndGivesWayToAPanel) {
     Label first(Point(0, 0), 40, "First");
     Label second(Point(0, 20), 40, "Second");
-    Field field("abc");
+    zel::pui::TextField field(Point(0, 40), 80, "abc");
     first.setLinkedTextField(&field);
     EXPECT_EQ(field.backLink(), &first);
     second.setLinkedTextField(&field);
@@ -171,7 +168,7 @@ TEST_F(Labels, AFieldLinkMovesBetweenLabelsAndGivesWayToAPanel) {
     EXPECT_EQ(second.linkedTextField(), nullptr);
     EXPECT_EQ(second.linkedPanel(), &panel);
 
-    Field view("view");
+    zel::pui::TextView view(Rect(0, 40, 80, 40), "view", 1);
     second.setLinkedTextView(&view);
     EXPECT_EQ(second.linkedPanel(), nullptr);
     EXPECT_EQ(view.backLink(), &second);
@@ -180,7 +177,7 @@ TEST_F(Labels, AFieldLinkMovesBetweenLabelsAndGivesWayToAPanel) {
 }
 
 TEST_F(Labels, DestroyingALabelClearsTheBackLink) {
-    Field field("abc");
+    zel::pui::TextField field(Point(0, 40), 80, "abc");
     {
         Label label(Point(0, 0), 40, "Gone");
         label.setLinkedTextField(&field);
@@ -188,27 +185,38 @@ TEST_F(Labels, DestroyingALabelClearsTheBackLink) {
     EXPECT_EQ(field.backLink(), nullptr);
 }
 
-TEST_F(Labels, AClickSelectsAllOfTheLinkedFieldsText) {
+TEST_F(Labels, AClickSelectsAllOfTheLinkedFieldsOrViewsText) {
     struct Case {
         std::string text;
-        std::int32_t bytes;
-    } cases[] = {{"abc", 3}, {"Grüße", 7}, {"", 0}};
+        std::int32_t units;  // the whole text in the control
+    } cases[] = {{"abc", 3}, {"Grüße😀", 7}, {"", 0}};
     for (const Case& c : cases) {
-        Field field(c.text);
+        zel::pui::TextField field(Point(0, 40), 80, c.text);
+        zel::pui::TextView view(Rect(0, 70, 80, 40), c.text + "\nzwei\ndrei", 1);
         window->addWidget(&field);
+        window->addWidget(&view);
         Label* label = place(new Label(Point(0, 0), 40, "Field"));
-        label->setLinkedTextField(&field);
-        win32::testing::click(control(label), POINT{3, 3});
-        host.pumpMessages();
-        ASSERT_EQ(field.selections.size(), 1u) << c.text;
-        EXPECT_EQ(field.selections[0], std::make_pair(0, c.bytes)) << c.text;
-        EXPECT_TRUE(field.hasFocus());
+        const struct Target {
+            zel::pui::Widget* entry;
+            std::int32_t units;
+        } targets[] = {{&field, c.units}, {&view, c.units + 12}};  // a line end is two units
+        for (const Target& target : targets) {
+            if (target.entry == &field) label->setLinkedTextField(&field);
+            else label->setLinkedTextView(&view);
+            label->setEnabled(true);
+            win32::testing::click(control(label), POINT{3, 3});
+            host.pumpMessages();
+            EXPECT_TRUE(target.entry->hasFocus()) << c.text;
+            EXPECT_EQ(selected(*target.entry), std::make_pair(0, target.units)) << c.text;
 
-        label->setEnabled(false);
-        label->click();
-        EXPECT_EQ(field.selections.size(), 1u) << "a disabled label runs no link";
-        label->setLinkedTextField(nullptr);
+            target.entry->platformWindow()->SendMessage(EM_SETSEL, 0, 0);
+            label->setEnabled(false);
+            label->click();
+            EXPECT_EQ(selected(*target.entry), std::make_pair(0, 0)) << "a disabled label runs no link";
+        }
+        label->setLinkedTextView(nullptr);
         window->removeWidget(&field);
+        window->removeWidget(&view);
     }
 }
 

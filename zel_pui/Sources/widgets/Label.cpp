@@ -197,9 +197,8 @@ void Label::click() {
     if (!enabled() || uiGlobals() == nullptr) return;
     LinkedText* target = linkedField_ != nullptr ? linkedField_ : linkedView_;
     if (target != nullptr) {
-        Widget* widget = dynamic_cast<Widget*>(target);
-        const std::string all = widget != nullptr ? widget->text() : std::string();
-        target->setSelection(0, static_cast<std::int32_t>(all.size()));
+        // To the end: the text's byte length falls short of a view's CR LF line ends.
+        target->setSelection(0, LinkedText::kToTheEnd);
         return;
     }
     if (linkedPanel() == nullptr) return;

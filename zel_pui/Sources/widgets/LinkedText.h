@@ -12,7 +12,11 @@ class LinkedText {
 public:
     virtual ~LinkedText() = default;
 
-    // Focuses the control and selects `length` bytes of the UTF-8 text from `start`.
+    // A length that selects from the start to the end of the text.
+    static constexpr std::int32_t kToTheEnd = -1;
+
+    // Focuses the control and selects `length` characters from `start`, in the control's
+    // positions.
     virtual void setSelection(std::int32_t start, std::int32_t length) = 0;
 
     // The label whose link points here; written by that label only.
