@@ -81,11 +81,13 @@ void __WinMfcComboBoxField::moveFocus(bool backwards) const {
         return;
     }
     // Every control is raised to the top when placed, so later controls come earlier in
-    // z-order: Tab searches backwards and Shift+Tab forwards.
+    // z-order: Tab searches backwards and Shift+Tab forwards. The search starts at the
+    // combo box, the tab stop that holds this field.
     const CWnd* view = owner_->window()->platformWindow();
     const HWND viewWindow = view != nullptr ? view->GetSafeHwnd() : nullptr;
-    const HWND next = viewWindow != nullptr ? GetNextDlgTabItem(viewWindow, m_hWnd, backwards ? FALSE : TRUE) : nullptr;
-    if (next != nullptr && next != m_hWnd) {
+    const HWND combo = ::GetParent(m_hWnd);
+    const HWND next = viewWindow != nullptr ? GetNextDlgTabItem(viewWindow, combo, backwards ? FALSE : TRUE) : nullptr;
+    if (next != nullptr && next != combo) {
         ::SetFocus(next);
     } else if (viewWindow != nullptr) {
         SetForegroundWindow(viewWindow);
