@@ -2,9 +2,10 @@
 // UTF-8 bytes against the control's UTF-16 units (two-byte and astral characters), the two
 // entry lists kept equal (an empty entry popped last, the current entry past an empty
 // one), update keeping the field's text, duplicates without user data, value callbacks
-// through the handle, and the factory row.
+// through the handle, a combo box dropped from its own callback, and the factory row.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/ui/detail/WidgetFactory.h"
 #include "pui/ui/handle_fixture.h"
 #include "zel_pui/Sources/widgets/ComboBox.h"
+#include "zel_pui/Sources/widgets/WinMfcPopupMenu.h"
 
 namespace {
 
@@ -206,6 +208,57 @@ TEST_F(ComboBoxHandles, ValueCallbacksRunThroughTheHandleAndAreCopies) {
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(combo.lastKey(), "");
     EXPECT_EQ(combo.lastKeyModifiers(), 0);
+}
+
+// The user's action and whether it is the value-changing callback that drops the handle.
+struct DropCase {
+    const char* name;
+    bool fromValueChanging;
+    bool opensList;
+    std::function<void(HWND list, int rowHeight)> act;
+};
+
+TEST_F(ComboBoxHandles, ComboBoxDroppedFromItsOwnCallbackFreesEachRecordOnce) {
+    const DropCase cases[] = {
+        {"entry picked", false, true,
+         [](HWND list, int height) { win32::testing::click(list, POINT{10, 2 * height + height / 2}); }},
+        {"Enter", true, false, [](HWND, int) { win32::testing::pressKey(VK_RETURN); }},
+        {"Enter, committed", false, false, [](HWND, int) { win32::testing::pressKey(VK_RETURN); }},
+        {"Tab", true, false, [](HWND, int) { win32::testing::pressKey(VK_TAB); }},
+        {"typing", true, false, [](HWND, int) { win32::testing::typeText("x"); }},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PopupEntry> entries = abc();
+        auto combo = std::make_unique<ComboBox>(Point(0, 0), 100, entries, 0);
+        zel::pui::ComboBox* shown = platform(*combo);
+        window->addWidget(shown);
+        const HWND control = combo->platformWidget()->GetSafeHwnd();
+        int runs = 0;
+        const Calls drop([&] {
+            ++runs;
+            combo.reset();
+        });
+        if (c.fromValueChanging) {
+            combo->setValueChangingCallback(drop);
+        } else {
+            combo->setValueChangedCallback(drop);
+        }
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetComboBoxInfo(control, &info));
+        if (c.opensList) {
+            combo->showDropDown(true);
+        } else {
+            combo->platformWidget()->SetFocus();
+        }
+        c.act(info.hwndList, zel::pui::popupRowHeight(shown));
+        host.pumpMessages();
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(combo, nullptr);
+        EXPECT_FALSE(IsWindow(control));
+        EXPECT_EQ(entries[2].value(), "Gamma");  // the sanitizer catches a second free
+    }
 }
 
 TEST_F(ComboBoxHandles, TheFactoryWrapsComboBoxes) {

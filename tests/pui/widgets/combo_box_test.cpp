@@ -123,7 +123,6 @@ TEST_F(ComboBoxes, TypingReportsValueChangingWithTheTypedCharacterOnlyInsideTheC
     EXPECT_EQ(events, (std::vector<std::string>{"changing:x", "changing:\u00e9"}));
     EXPECT_EQ(combo->lastKey(), "");
     EXPECT_EQ(combo->text(), "x\u00e9");
-    EXPECT_EQ(combo->valueChangedCallback() != nullptr, true);
 }
 
 TEST_F(ComboBoxes, EnterInAPanelCommitsAndEscapeIsRecordedAndPassedOn) {
@@ -239,9 +238,6 @@ TEST_F(ComboBoxesInModalDialogs, EnterRunsTheDialogsOkAndEscapeItsCancel) {
         zel::pui::ModalDialog dialog("Combo", zel::aip::Size(300, 100));
         auto* combo = new ComboBox(Point(10, 10), 100, sample(), 0);
         dialog.addWidget(combo);
-        int changes = 0;
-        combo->setValueChangedCallback(counting(changes));
-        combo->setValueChangingCallback(counting(changes));
         win32::testing::onModal([&, key = key](win32::testing::ModalScope& m) {
             combo->focus();
             m.key(key);

@@ -140,9 +140,6 @@ void ComboBox::reloadEntries() {
     InvalidateRgn(combo->GetSafeHwnd(), nullptr, FALSE);
 }
 
-// The combo box's window text is its field's.
-std::string ComboBox::text() { return Widget::text(); }
-
 void ComboBox::setText(const std::string& text) {
     WinMfcComboBox* combo = control();
     if (combo == nullptr) return;
@@ -199,8 +196,11 @@ void ComboBox::attachToWindow(Window* window) {
     InvalidateRgn(combo->GetSafeHwnd(), nullptr, FALSE);
 }
 
+// The event scope keeps this combo box alive until the key is forgotten, also when the
+// callback drops its last handle.
 void ComboBox::valueChanged() {
     if (changingRunning_) return;
+    const EventScope scope(this);
     {
         const Running running(changedRunning_);
         ValueChangedWidget::valueChanged();
@@ -210,6 +210,7 @@ void ComboBox::valueChanged() {
 
 void ComboBox::valueChanging() {
     if (changedRunning_) return;
+    const EventScope scope(this);
     {
         const Running running(changingRunning_);
         ValueChangingWidget::valueChanging();

@@ -3,7 +3,8 @@
 // logic with the popup menu, takes its font from the text style, and reports typing as
 // value-changing events and committed choices (an entry picked, Enter outside a modal
 // dialog, the focus leaving) as value-changed events. The key behind the event being
-// reported is readable only while its callback runs.
+// reported is readable only while its callback runs. The control's window text is its
+// field's, so the widget's text is what the field shows.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -54,8 +55,6 @@ public:
     bool setCurrentValue(const std::string& value) override;
     void reloadEntries() override;
 
-    // The field's text while the control exists.
-    std::string text() override;
     // Only with a control: selects the entry showing exactly the text (or none) and puts
     // the text in the field.
     void setText(const std::string& text) override;

@@ -72,6 +72,8 @@ bool __WinMfcComboBoxField::runDialogAction(UINT command) const {
 }
 
 void __WinMfcComboBoxField::moveFocus(bool backwards) const {
+    // The value-changing callback may have taken the combo box out of its window.
+    if (owner_ == nullptr || owner_->window() == nullptr) return;
     if (TabOrder* order = owner_->tabOrder()) {
         if (backwards) {
             order->focusPrevious(owner_);
@@ -102,6 +104,7 @@ bool __WinMfcComboBoxField::onKeyDown(WPARAM key) {
         case VK_ESCAPE:
             return runDialogAction(IDCANCEL);
         case VK_TAB: {
+            const Widget::EventScope scope(owner_);
             const std::int32_t modifiers = heldModifiers();
             owner_->setLastKey("\t", modifiers);
             owner_->valueChanging();
@@ -123,13 +126,15 @@ bool __WinMfcComboBoxField::onChar(WPARAM character) {
         case VK_ESCAPE:
             if (inModalDialog()) return true;
             break;
-        case L'\r':
+        case L'\r': {
             if (inModalDialog()) return true;
+            const Widget::EventScope scope(owner_);
             owner_->setLastKey("\n", modifiers);
             owner_->valueChanging();
             owner_->setLastKey("\n", heldModifiers());
             owner_->valueChanged();
             return true;
+        }
         default:
             break;
     }
@@ -226,6 +231,7 @@ void WinMfcComboBox::OnSetFocusReflect() {
 
 void WinMfcComboBox::OnKillFocusReflect() {
     if (owner_ == nullptr) return;
+    const Widget::EventScope scope(owner_);
     owner_->valueChanged();
     owner_->blurred();
 }
