@@ -23,7 +23,8 @@ zel::pui::EntryRecords recordsOf(const PopupEntries& entries);
 class EntryLists {
 public:
     EntryLists(zel::pui::EntriesWidget* list, PopupEntries* entries)
-        : list_(list != nullptr && entries != nullptr ? list : nullptr), entries_(list_ != nullptr ? entries : nullptr) {}
+        : list_(list != nullptr && entries != nullptr ? list : nullptr),
+          entries_(list_ != nullptr ? entries : nullptr) {}
     explicit operator bool() const { return list_ != nullptr; }
     PopupEntries* entries() const { return entries_; }
 

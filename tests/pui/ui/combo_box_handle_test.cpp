@@ -45,7 +45,8 @@ Ids platformIds(const ComboBox& combo) {
 // A handle's combo box placed in a window until the placement goes (before the handle).
 class Placement {
 public:
-    Placement(zel::pui::Window& window, const ComboBox& combo) : window_(window), widget_(zel::core::Widget::impl(&combo)) {
+    Placement(zel::pui::Window& window, const ComboBox& combo)
+        : window_(window), widget_(zel::core::Widget::impl(&combo)) {
         window_.addWidget(widget_);
     }
     ~Placement() { window_.removeWidget(widget_); }
