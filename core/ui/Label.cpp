@@ -6,6 +6,7 @@
 #include "core/ui/TextView.h"
 #include "core/ui/detail/ImageIDRecords.h"
 #include "core/ui/detail/TextEntryHandle.h"
+#include "core/ui/detail/TextJustification.h"
 #include "zel_pui/Sources/widgets/Label.h"
 #include "zel_pui/Sources/widgets/TextField.h"
 #include "zel_pui/Sources/widgets/TextView.h"
@@ -54,21 +55,11 @@ void Label::setText(const std::string& text) {
 
 std::int32_t Label::justification() const {
     const zel::pui::Label* label = platformLabel(this);
-    if (label == nullptr) return 0;
-    switch (label->justification()) {
-        case zel::pui::TextWidget::kLeft: return LeftJustify;
-        case zel::pui::TextWidget::kCentre: return CenterJustify;
-        case zel::pui::TextWidget::kRight: return RightJustify;
-        default: return 0;
-    }
+    return label != nullptr ? publicJustification(label->justification()) : 0;
 }
 
 void Label::setJustification(std::int32_t justification) {
-    zel::pui::Label* label = platformLabel(this);
-    if (label == nullptr) return;
-    label->setJustification(justification == CenterJustify  ? zel::pui::TextWidget::kCentre
-                            : justification == RightJustify ? zel::pui::TextWidget::kRight
-                                                            : zel::pui::TextWidget::kLeft);
+    if (zel::pui::Label* label = platformLabel(this)) label->setJustification(platformJustification(justification));
 }
 
 bool Label::bold() const {

@@ -1,10 +1,9 @@
 #include "core/ui/PopupMenu.h"
 
-#include <algorithm>
-
 #include "aip/PluginGlobals.h"
 #include "core/Callback.h"
 #include "core/fonts/Font.h"
+#include "core/ui/detail/EntryLists.h"
 #include "core/ui/detail/__IntPopupData.h"
 #include "zel_pui/Sources/widgets/PopupMenu.h"
 
@@ -21,49 +20,11 @@ __IntPopupData* popupData(const Widget* handle) {
     return data != nullptr ? dynamic_cast<__IntPopupData*>(data->extra) : nullptr;
 }
 
-// The menu and the handle's own entries, or nulls when either is missing.
-struct Parts {
-    zel::pui::PopupMenu* menu;
-    __IntPopupData* data;
-    explicit operator bool() const { return menu != nullptr && data != nullptr; }
-};
-
-Parts partsOf(const Widget* handle) {
+// The menu's list and the handle's own entries.
+EntryLists listsOf(const Widget* handle) {
     zel::pui::PopupMenu* menu = platformMenu(handle);
-    return Parts{menu, menu != nullptr ? popupData(handle) : nullptr};
-}
-
-bool holdsEntry(const std::shared_ptr<PopupEntry>& element) { return element != nullptr && !element->isEmpty(); }
-
-// The records of the non-empty entries, in order: what the menu lists.
-template <class Range, class Access>
-zel::pui::EntryRecords recordsOf(const Range& range, Access access) {
-    zel::pui::EntryRecords records;
-    for (const auto& item : range) {
-        const PopupEntry* entry = access(item);
-        if (entry == nullptr) continue;
-        if (zel::pui::BaseEntryData* record = ListEntry::impl(entry)) records.pushBack(record);
-    }
-    return records;
-}
-
-zel::pui::EntryRecords recordsOf(const std::vector<PopupEntry>& entries) {
-    return recordsOf(entries, [](const PopupEntry& entry) { return &entry; });
-}
-
-zel::pui::EntryRecords recordsOf(const PopupMenu::Entries& entries) {
-    return recordsOf(entries, [](const std::shared_ptr<PopupEntry>& entry) { return entry.get(); });
-}
-
-void listAll(PopupMenu::Entries& into, const std::vector<PopupEntry>& entries) {
-    for (const PopupEntry& entry : entries) into.push_back(std::make_shared<PopupEntry>(entry));
-}
-
-// The first element holding an entry with the id.
-PopupMenu::Entries::iterator findID(PopupMenu::Entries& entries, const std::string& id) {
-    return std::find_if(entries.begin(), entries.end(), [&id](const std::shared_ptr<PopupEntry>& element) {
-        return holdsEntry(element) && element->id() == id;
-    });
+    __IntPopupData* data = menu != nullptr ? popupData(handle) : nullptr;
+    return EntryLists(menu, data != nullptr ? &data->entries : nullptr);
 }
 
 }  // namespace
@@ -86,7 +47,7 @@ PopupMenu::PopupMenu(const Point& origin, double width, const std::vector<PopupE
     adopt(new zel::pui::PopupMenu(*origin.impl(), width, recordsOf(entries), initialIndex));
     if (record() == nullptr) return;
     auto* data = new __IntPopupData;
-    listAll(data->entries, entries);
+    EntryLists::listAll(data->entries, entries);
     record()->extra = data;
 }
 
@@ -135,10 +96,10 @@ PopupMenu& PopupMenu::operator=(const PopupMenu& other) {
 }
 
 void PopupMenu::update() {
-    const Parts parts = partsOf(this);
-    if (!parts) return;
+    EntryLists lists = listsOf(this);
+    if (!lists) return;
     const std::string id = currentID();
-    parts.menu->setEntries(recordsOf(parts.data->entries), false);
+    lists.relist();
     Widget::update();
     setCurrentID(id);
 }
@@ -183,17 +144,8 @@ bool PopupMenu::setCurrentValue(const std::string& value) {
     return menu != nullptr && menu->setCurrentValue(value);
 }
 
-// The menu's index counts only the entries it lists: the handle's empty entries are skipped.
 std::unique_ptr<PopupEntry> PopupMenu::currentEntry() const {
-    const Parts parts = partsOf(this);
-    if (!parts) return nullptr;
-    std::int32_t remaining = parts.menu->currentIndex();
-    if (remaining < 0) return nullptr;
-    for (const std::shared_ptr<PopupEntry>& element : parts.data->entries) {
-        if (!holdsEntry(element)) continue;
-        if (remaining-- == 0) return std::make_unique<PopupEntry>(*element);
-    }
-    return nullptr;
+    return listsOf(this).currentEntry();
 }
 
 bool PopupMenu::currentUserData(void*& userData) const {
@@ -204,16 +156,11 @@ bool PopupMenu::currentUserData(void*& userData) const {
 }
 
 const PopupMenu::Entries* PopupMenu::entries() const {
-    const Parts parts = partsOf(this);
-    return parts ? &parts.data->entries : nullptr;
+    return listsOf(this).entries();
 }
 
 void PopupMenu::setEntries(const std::vector<PopupEntry>& entries) {
-    const Parts parts = partsOf(this);
-    if (!parts) return;
-    parts.menu->setEntries(recordsOf(entries), false);
-    parts.data->entries.clear();
-    listAll(parts.data->entries, entries);
+    listsOf(this).setEntries(entries);
 }
 
 bool PopupMenu::hasEntry(const std::string& id) const {
@@ -222,62 +169,27 @@ bool PopupMenu::hasEntry(const std::string& id) const {
 }
 
 std::shared_ptr<PopupEntry> PopupMenu::entryWithID(const std::string& id) const {
-    const Parts parts = partsOf(this);
-    if (!parts) return nullptr;
-    const auto found = findID(parts.data->entries, id);
-    return found != parts.data->entries.end() ? *found : nullptr;
+    return listsOf(this).entryWithID(id);
 }
 
 bool PopupMenu::pushEntry(const PopupEntry& entry) {
-    const Parts parts = partsOf(this);
-    zel::pui::BaseEntryData* record = ListEntry::impl(&entry);
-    if (!parts || record == nullptr || parts.menu->hasEntry(entry.id())) return false;
-    parts.data->entries.push_back(std::make_shared<PopupEntry>(entry));
-    parts.menu->pushEntry(record);
-    return true;
+    return listsOf(this).pushEntry(entry);
 }
 
-// Only the record of the handle's own last entry leaves the menu, so the two lists stay
-// equal when that entry is empty (the menu does not list it).
 bool PopupMenu::popEntry(PopupEntry& entry) {
-    const Parts parts = partsOf(this);
-    if (!parts || parts.data->entries.empty()) return false;
-    const std::shared_ptr<PopupEntry> last = parts.data->entries.back();
-    if (holdsEntry(last)) {
-        if (!parts.menu->takeEntry(ListEntry::impl(last.get()))) return false;
-        entry = *last;
-    }
-    parts.data->entries.pop_back();
-    return true;
+    return listsOf(this).popEntry(entry);
 }
 
 bool PopupMenu::insertEntry(const std::string& afterID, const PopupEntry& entry) {
-    const Parts parts = partsOf(this);
-    zel::pui::BaseEntryData* record = ListEntry::impl(&entry);
-    if (!parts || !parts.menu->hasEntry(afterID) || parts.menu->hasEntry(entry.id()) || record == nullptr) return false;
-    const auto after = findID(parts.data->entries, afterID);
-    if (after == parts.data->entries.end()) return false;
-    parts.data->entries.insert(after + 1, std::make_shared<PopupEntry>(entry));
-    return parts.menu->insertEntry(record, afterID);
+    return listsOf(this).insertEntry(afterID, entry);
 }
 
 bool PopupMenu::removeEntry(const std::string& id, PopupEntry& entry) {
-    const Parts parts = partsOf(this);
-    if (!parts || parts.data->entries.empty() || !parts.menu->hasEntry(id)) return false;
-    if (parts.menu->removeEntry(id) == nullptr) return false;
-    const auto found = findID(parts.data->entries, id);
-    if (found != parts.data->entries.end()) {
-        entry = **found;
-        parts.data->entries.erase(found);
-    }
-    return true;
+    return listsOf(this).removeEntry(id, entry);
 }
 
 void PopupMenu::clearEntries() {
-    const Parts parts = partsOf(this);
-    if (!parts) return;
-    parts.data->entries.clear();
-    parts.menu->clearEntries(false);
+    listsOf(this).clearEntries();
 }
 
 void PopupMenu::valueChanged() {

@@ -5,6 +5,7 @@
 #include "core/ui/Box.h"
 #include "core/ui/Button.h"
 #include "core/ui/Checkbox.h"
+#include "core/ui/ComboBox.h"
 #include "core/ui/HierarchicalView.h"
 #include "core/ui/Label.h"
 #include "core/ui/ListView.h"
@@ -45,6 +46,7 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
         case zel::pui::kLabelType: return new Label;
         case zel::pui::kTextFieldType: return new TextField;
         case zel::pui::kTextViewType: return new TextView;
+        case zel::pui::kComboBoxType: return new ComboBox;
         case zel::pui::kBoxType: {
             const auto* box = dynamic_cast<zel::pui::Box*>(&platform);
             return box != nullptr && box->isDivider() ? static_cast<Widget*>(new Divider) : new Box;

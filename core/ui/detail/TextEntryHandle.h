@@ -4,29 +4,13 @@
 #include <cstdint>
 
 #include "core/ui/Widget.h"
+#include "core/ui/detail/TextJustification.h"
 #include "core/ui/detail/TextOffsets.h"
 #include "core/ui/detail/WidgetFactory.h"
 #include "core/ui/detail/__IntWidgetData.h"
 #include "zel_pui/Sources/widgets/TextWidget.h"
 
 namespace zel::core {
-
-// Platform 1, 2, 3 read as 10, 20, 30; anything else as 0.
-inline std::int32_t publicJustification(std::int32_t platform) {
-    switch (platform) {
-        case zel::pui::TextWidget::kLeft: return 10;
-        case zel::pui::TextWidget::kCentre: return 20;
-        case zel::pui::TextWidget::kRight: return 30;
-        default: return 0;
-    }
-}
-
-// 20 centre, 30 right, any other code left.
-inline std::int32_t platformJustification(std::int32_t code) {
-    return code == 20 ? zel::pui::TextWidget::kCentre
-           : code == 30 ? zel::pui::TextWidget::kRight
-                        : zel::pui::TextWidget::kLeft;
-}
 
 // The selection in bytes of the text the client sees; false without the focus and for
 // a caret alone.

@@ -2,6 +2,7 @@
 
 #include "aip/text/HostText.h"
 #include "zel_pui/Sources/ui/Window.h"
+#include "zel_pui/Sources/widgets/ComboChoice.h"
 #include "zel_pui/Sources/widgets/WinMfcPopupMenu.h"
 
 namespace zel::pui {
@@ -15,14 +16,6 @@ const char* const kSeparatorText =
     "\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013\u2013";
 
 namespace {
-
-constexpr double kMenuHeight = 22.0;
-// The control sits one point right of and below the frame clients set and read.
-const zel::aip::Rect kAdjustment(1.0, 1.0, 0.0, 0.0);
-
-zel::aip::Rect controlRect(const zel::aip::Point& origin, double width) {
-    return zel::aip::Rect(origin.x + 1.0, origin.y + 1.0, width, kMenuHeight);
-}
 
 // The text a row shows: the separator's dashes for "-".
 std::string shownText(const BaseEntryData& record) {
@@ -43,10 +36,10 @@ void addRows(CComboBox& control, const EntryRecords& records) {
 
 PopupMenu::PopupMenu(const zel::aip::Point& origin, double width, const EntryRecords& records,
                      std::int32_t initialIndex)
-    : Widget(kPopupMenuType, controlRect(origin, width), ""),
-      EntriesWidget(controlRect(origin, width), ""),
+    : Widget(kPopupMenuType, choiceControlRect(origin, width), ""),
+      EntriesWidget(choiceControlRect(origin, width), ""),
       CustomEventsWidget(kPopupMenuType) {
-    frameAdjustment_ = kAdjustment;
+    frameAdjustment_ = choiceFrameAdjustment();
     replaceEntries(records, true);
     reloadEntries();
     if (EntriesWidget::setCurrentIndex(initialIndex)) selectNative(initialIndex);
@@ -106,11 +99,7 @@ bool PopupMenu::removeBlankEntry() {
 }
 
 std::int32_t PopupMenu::currentIndex() {
-    WinMfcPopupMenu* combo = control();
-    if (combo == nullptr || GetCurrentThreadId() != GetWindowThreadProcessId(combo->GetSafeHwnd(), nullptr)) {
-        return storedIndex();
-    }
-    return combo->GetCurSel();
+    return choiceSelection(control(), storedIndex());
 }
 
 bool PopupMenu::setCurrentIndex(std::int32_t index) {

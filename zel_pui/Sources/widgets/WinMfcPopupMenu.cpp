@@ -42,7 +42,7 @@ std::string controlText(const CWnd& control) {
 
 UINT popupSelEndOkMessage() { return kSelEndOkMessage; }
 
-std::int32_t popupRowHeight(const PopupMenu* owner) {
+std::int32_t popupRowHeight(const Widget* owner) {
     Window* window = owner != nullptr ? owner->window() : nullptr;
     if (window == nullptr) return 15;
     return static_cast<std::int32_t>(

@@ -12,9 +12,11 @@ namespace zel::pui {
 
 class PopupMenu;
 class WinMfcPopupMenu;
+class Widget;
 
-// Row height in pixels for a window kind at a UI scale; 15 unscaled without a window.
-std::int32_t popupRowHeight(const PopupMenu* owner);
+// Row height in pixels of a combo box's list, by the kind of window the owner is placed
+// in and its UI scale; 15 unscaled without a window.
+std::int32_t popupRowHeight(const Widget* owner);
 
 // The registered message that carries the undo of a refused choice.
 UINT popupSelEndOkMessage();
