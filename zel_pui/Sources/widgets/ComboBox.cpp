@@ -59,12 +59,7 @@ ComboBox::ComboBox(const ComboBox& other)
       CustomEventsWidget(kComboBoxType) {
     frameAdjustment_ = other.frameAdjustment_;
     auto& source = const_cast<ComboBox&>(other);
-    EntryRecords cloned;
-    for (BaseEntryData* record : *source.entries()) {
-        if (record != nullptr) cloned.pushBack(record->clone());
-    }
-    replaceEntries(cloned, true);
-    reloadEntries();
+    adoptClonedEntries(source);
     setCurrentIndex(source.currentIndex());
     if (zel::core::Callback* callback = other.valueChangedCallback()) setValueChangedCallback(callback->clone());
     if (zel::core::Callback* callback = other.valueChangingCallback()) setValueChangingCallback(callback->clone());

@@ -172,4 +172,13 @@ void EntriesWidget::placeAfter(BaseEntryData* record, const std::string& afterID
     entries_->insert(entries_->begin() + (after + 1), record);
 }
 
+void EntriesWidget::adoptClonedEntries(EntriesWidget& other) {
+    EntryRecords cloned;
+    for (BaseEntryData* record : *other.entries()) {
+        if (record != nullptr) cloned.pushBack(record->clone());
+    }
+    replaceEntries(cloned, true);
+    reloadEntries();
+}
+
 }  // namespace zel::pui

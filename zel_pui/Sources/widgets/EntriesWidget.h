@@ -90,6 +90,9 @@ protected:
     const std::string& storedValue() const { return currentValue_; }
     // What a control reports it shows, or -1 for nothing; id and value stay as stored.
     void storeIndex(std::int32_t index) { currentIndex_ = index; }
+    // For a copy: clones of every record of the other widget become this one's, and the
+    // native list is reloaded.
+    void adoptClonedEntries(EntriesWidget& other);
 
 private:
     // Stores the id when some entry has it.

@@ -51,12 +51,7 @@ PopupMenu::PopupMenu(const PopupMenu& other)
       CustomEventsWidget(kPopupMenuType) {
     frameAdjustment_ = other.frameAdjustment_;
     auto& source = const_cast<PopupMenu&>(other);
-    EntryRecords cloned;
-    for (BaseEntryData* record : *source.entries()) {
-        if (record != nullptr) cloned.pushBack(record->clone());
-    }
-    replaceEntries(cloned, true);
-    reloadEntries();
+    adoptClonedEntries(source);
     const std::int32_t index = source.currentIndex();
     if (EntriesWidget::setCurrentIndex(index)) selectNative(index);
     if (zel::core::Callback* callback = other.valueChangedCallback()) setValueChangedCallback(callback->clone());
