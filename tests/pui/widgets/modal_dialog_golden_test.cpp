@@ -1,4 +1,5 @@
-// Golden pictures of a running modal dialog with its OK and Cancel buttons, and of an
+// Golden pictures of a running modal dialog with a labelled field and its OK and Cancel
+// buttons, and of an
 // alert with three buttons, in the dark and light themes: what a user sees (golden_pixels.h says how they are compared
 // and renewed).
 #include <win32/testing_modal.h>
@@ -11,7 +12,9 @@
 #include "support/source_tree.h"
 #include "widget_fixture.h"
 #include "zel_pui/Sources/widgets/Alerts.h"
+#include "zel_pui/Sources/widgets/Label.h"
 #include "zel_pui/Sources/widgets/ModalDialog.h"
+#include "zel_pui/Sources/widgets/TextField.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ using widgettest::controlFontIsDejaVuSans;
 using widgettest::expectLooksLikeGolden;
 using widgettest::Widgets;
 
-TEST_F(Widgets, AModalDialogWithButtonsLooksAsTheGoldenPicturesShow) {
+TEST_F(Widgets, AModalDialogWithAFieldAndButtonsLooksAsTheGoldenPicturesShow) {
     if (!controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
     const std::filesystem::path folder = testsupport::sourceTree() / "tests/pui/widgets/golden";
     const std::pair<aihost::UIBrightness, const char*> themes[] = {{aihost::UIBrightness::Dark, "dark"},
@@ -31,12 +34,18 @@ TEST_F(Widgets, AModalDialogWithButtonsLooksAsTheGoldenPicturesShow) {
         zel::pui::ModalDialog::ButtonOptions cancel;
         cancel.shown = true;
         zel::pui::ModalDialog dialog("Question", zel::aip::Size(240, 80), ok, cancel);
+        zel::pui::Label label(zel::aip::Point(12, 16), 60, "Name");
+        zel::pui::TextField field(zel::aip::Point(76, 12), 150, "Grüße");
+        dialog.addWidget(&label);
+        dialog.addWidget(&field);
         win32::testing::Pixels shown;
         win32::testing::onModal([&](win32::testing::ModalScope& m) {
             shown = win32::testing::snapshotPixels(m.window());
             m.key(VK_ESCAPE);
         });
         dialog.runModal();
+        dialog.removeWidget(&field);
+        dialog.removeWidget(&label);
         expectLooksLikeGolden(folder / (std::string("modal-dialog-") + theme + ".argb"), shown);
     }
     EXPECT_TRUE(win32::testing::modalEvents().empty());
