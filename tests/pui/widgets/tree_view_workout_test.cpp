@@ -126,7 +126,7 @@ TEST_F(TreeWorkout, ARecordDeletedBehindTheViewIsNeverPaintedSelectedOrEdited) {
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(treeView->selectedIndexPath().empty());
     win32::testing::doubleClick(tree(), gone);
-    EXPECT_EQ(win32::testing::findChild(tree(), L"TreeLabelEditor", 0), nullptr);
+    EXPECT_EQ(win32::testing::findChild(tree(), L"EDIT", 0), nullptr);
     treeView->invalidate();
     expectAgreement("rebuilt");
 }
