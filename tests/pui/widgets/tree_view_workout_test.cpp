@@ -78,6 +78,9 @@ TEST_F(TreeWorkout, AFewHundredEntriesStayInAgreementThroughEveryStep) {
 
     win32::testing::click(tree(), onLabel({"N0", "N0.1"}));
     EXPECT_EQ(treeView->selectedIDPath(), (TreeIDPath{"N0", "N0.1"}));
+    // Apart from the click above, or the double click pairs with it and its second press
+    // lands on the open editor, putting the caret there.
+    elapse(GetDoubleClickTime() + 1);
     win32::testing::doubleClick(tree(), onLabel({"N0", "N0.1"}));
     win32::testing::typeText("Edited");
     win32::testing::pressKey(VK_RETURN);
