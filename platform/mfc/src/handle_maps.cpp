@@ -15,6 +15,8 @@ void freeTemporaries() {
     s.temporaryDCs.clear();
     for (auto& [font, object] : s.temporaryFonts) object->Detach();
     s.temporaryFonts.clear();
+    for (auto& replaced : s.replacedTemporaryWindows) replaced->m_hWnd = nullptr;
+    s.replacedTemporaryWindows.clear();
     freeDeadTemporaryWindows();
 }
 

@@ -84,7 +84,11 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) cons
     return static_cast<BOOL>(SendMessage(TVM_GETITEMRECT, static_cast<WPARAM>(bTextOnly), reinterpret_cast<LPARAM>(lpRect)));
 }
 
-CWnd* CTreeCtrl::EditLabel(HTREEITEM hItem) {
-    const auto editor = reinterpret_cast<HWND>(SendMessage(TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(hItem)));
-    return editor ? CWnd::FromHandle(editor) : nullptr;
+CEdit* CTreeCtrl::EditLabel(HTREEITEM hItem) {
+    return afximpl::temporaryAs<CEdit>(
+        reinterpret_cast<HWND>(SendMessage(TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(hItem))));
+}
+
+CEdit* CTreeCtrl::GetEditControl() const {
+    return afximpl::temporaryAs<CEdit>(reinterpret_cast<HWND>(SendMessage(TVM_GETEDITCONTROL)));
 }

@@ -108,8 +108,9 @@ BOOL expand(HWND tree, HTREEITEM item, UINT action);
 BOOL deleteItem(HWND tree, HTREEITEM item);
 
 // ---- tree_view_label_edit.cpp ----
-// TVM_EDITLABELW: asks the parent (TVN_BEGINLABELEDITW) and opens the label editor over the
-// item; the editor, or null when the item is dead or the parent refused.
+// TVM_EDITLABELW: asks the parent (TVN_BEGINLABELEDITW) and opens an EDIT child over the
+// item's label, its whole text selected; the edit, or null when the item is dead or the
+// parent refused. Enter and focus loss end the edit, Escape cancels it.
 HWND beginLabelEdit(HWND tree, HTREEITEM item);
 // Ends the open edit: TVN_ENDLABELEDITW with the editor's text (null when cancelled); a
 // nonzero answer to an accepted edit keeps the text as the item's label.
@@ -117,10 +118,5 @@ void endLabelEdit(HWND tree, bool accept);
 
 // ---- tree_view_paint.cpp ----
 void paint(HWND tree);
-
-// ---- tree_label_editor.cpp: the single-line editor a label edit opens ----
-// A child of the tree over `r` holding `text`, all of it selected, focused. It calls
-// endLabelEdit on Enter (accept), Escape (cancel) and focus loss (accept).
-HWND openLabelEditor(HWND tree, const RECT& r, const std::wstring& text, HFONT font);
 
 }  // namespace win32impl::tree

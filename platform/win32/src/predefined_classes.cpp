@@ -25,10 +25,8 @@ const Predefined kPredefined[] = {
     // An edit keeps its text and selection by handle (edit_class.cpp).
     {L"EDIT", CS_DBLCLKS | CS_PARENTDC | CS_GLOBALCLASS, editProc, 0},
     {L"#32770", CS_DBLCLKS | CS_GLOBALCLASS, dialogProc, kDialogClassExtra},
-    // A tree keeps its items by handle (tree_view_items.cpp); its label editor keeps its
-    // selection flag and font.
+    // A tree keeps its items by handle (tree_view_items.cpp).
     {L"SysTreeView32", CS_DBLCLKS | CS_GLOBALCLASS, treeViewProc, 0},
-    {L"TreeLabelEditor", CS_GLOBALCLASS, treeLabelEditorProc, 2 * sizeof(LONG_PTR)},
 };
 
 }  // namespace

@@ -214,6 +214,7 @@ std::optional<LRESULT> itemMessage(HWND h, State& s, UINT m, WPARAM wp, LPARAM l
     }
     case TVM_GETBKCOLOR: return static_cast<LRESULT>(static_cast<LONG>(s.background));
     case TVM_EDITLABELW: return reinterpret_cast<LRESULT>(beginLabelEdit(h, reinterpret_cast<HTREEITEM>(lp)));
+    case TVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(s.editor);
     default: return std::nullopt;
     }
 }

@@ -1,5 +1,7 @@
-// Editing an item's label in place: the parent agrees with TVN_BEGINLABELEDITW, an editor
-// opens over the label, and TVN_ENDLABELEDITW reports its text (null when cancelled).
+// Editing an item's label in place: the parent agrees with TVN_BEGINLABELEDITW, an EDIT
+// child opens over the label, and TVN_ENDLABELEDITW reports its text (null when cancelled).
+// An EDIT neither ends itself on Enter nor wants Enter and Escape in a dialog, so the tree
+// subclasses it for those keys and for the loss of its focus.
 #include "internal_tree_view.h"
 
 #include <algorithm>
@@ -7,6 +9,52 @@
 namespace win32impl::tree {
 
 namespace {
+
+// The edit's own procedure, kept on the edit while the tree's subclass is in place.
+constexpr const WCHAR* kEditProcProperty = L"win32impl.tree.editProc";
+
+LRESULT CALLBACK labelEditorProc(HWND editor, UINT m, WPARAM wp, LPARAM lp) {
+    const auto editProc = reinterpret_cast<WNDPROC>(GetPropW(editor, kEditProcProperty));
+    if (!editProc) return DefWindowProcW(editor, m, wp, lp);
+    const auto endsOpenEdit = [editor](bool accept) {
+        const HWND tree = GetParent(editor);
+        const State* s = stateOf(tree);
+        if (s && s->editor == editor) endLabelEdit(tree, accept);
+    };
+    switch (m) {
+    case WM_GETDLGCODE: return CallWindowProcW(editProc, editor, m, wp, lp) | DLGC_WANTALLKEYS;
+    case WM_CHAR:
+        if (wp != VK_RETURN && wp != VK_ESCAPE) break;
+        endsOpenEdit(wp == VK_RETURN);
+        return 0;
+    case WM_KILLFOCUS: {
+        const LRESULT result = CallWindowProcW(editProc, editor, m, wp, lp);
+        endsOpenEdit(true);
+        return result;
+    }
+    case WM_NCDESTROY:
+        RemovePropW(editor, kEditProcProperty);
+        SetWindowLongPtrW(editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc));
+        break;
+    default: break;
+    }
+    return CallWindowProcW(editProc, editor, m, wp, lp);
+}
+
+// An EDIT child over `r` holding `text`, all of it selected, focused; null when it could
+// not be made.
+HWND openEditor(HWND tree, const RECT& r, const std::wstring& text, HFONT font) {
+    const HWND editor = CreateWindowExW(0, L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
+                                        r.left, r.top, r.right - r.left, r.bottom - r.top, tree, nullptr, nullptr, nullptr);
+    if (!editor) return nullptr;
+    const LONG_PTR editProc = GetWindowLongPtrW(editor, GWLP_WNDPROC);
+    SetPropW(editor, kEditProcProperty, reinterpret_cast<HANDLE>(editProc));
+    SetWindowLongPtrW(editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(labelEditorProc));
+    SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(editor, EM_SETSEL, 0, -1);
+    SetFocus(editor);
+    return editor;
+}
 
 // The record of the label-edit notifications; the caller points it at the text.
 NMTVDISPINFOW editRecord(const State& s, const Item& item) {
@@ -42,7 +90,7 @@ HWND beginLabelEdit(HWND tree, HTREEITEM handle) {
     GetClientRect(tree, &client);
     label.right = std::max(label.right, std::min(client.right, label.left + 8 * s->rowHeight));
     const std::uintptr_t id = item->id;
-    const HWND editor = openLabelEditor(tree, label, item->text, s->font);
+    const HWND editor = openEditor(tree, label, item->text, s->font);
     if (!editor || !(s = stateOf(tree))) return nullptr;
     s->editor = editor;
     s->editItem = id;

@@ -12,6 +12,7 @@ namespace {
 class Tree : public CTreeCtrl {
 public:
     LRESULT prepaintAnswer = CDRF_DODEFAULT;
+    bool refuseLabelEdit = true;
 
 protected:
     void OnSelChanged(NMHDR* header, LRESULT*) {
@@ -29,7 +30,7 @@ protected:
     }
     BOOL OnBeginLabelEdit(NMHDR*, LRESULT* result) {
         calls().push_back("beginlabeledit");
-        *result = 1;  // refused
+        *result = refuseLabelEdit ? 1 : 0;
         return TRUE;
     }
     void OnSetFocus(NMHDR*, LRESULT*) { calls().push_back("setfocus"); }
@@ -109,6 +110,36 @@ TEST_F(TreeCtrl, TheWrappersReachTheControl) {
     EXPECT_TRUE(tree.DeleteAllItems());
     EXPECT_EQ(tree.GetRootItem(), nullptr);
     EXPECT_EQ(tree.GetItemText(b), CStringW());
+}
+
+TEST_F(TreeCtrl, TheLabelEditorIsAnEditObject) {
+    tree.refuseLabelEdit = false;
+    const HTREEITEM a = tree.InsertItem(L"alpha");
+    const HTREEITEM b = tree.InsertItem(L"beta");
+    EXPECT_EQ(tree.GetEditControl(), nullptr);
+
+    CEdit* editor = tree.EditLabel(a);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(::GetParent(editor->GetSafeHwnd()), tree.GetSafeHwnd());
+    EXPECT_EQ(::GetFocus(), editor->GetSafeHwnd());
+    EXPECT_EQ(tree.GetEditControl(), editor);
+    editor->SetSel(0, -1);
+    editor->ReplaceSel(L"gamma");
+    EXPECT_EQ(win32::testing::windowText(editor->GetSafeHwnd()), "gamma");
+    win32::testing::pressKey(VK_RETURN);
+    EXPECT_EQ(tree.GetEditControl(), nullptr);
+
+    // A plain temporary made for the editor first stays usable beside the edit object.
+    const auto raw = reinterpret_cast<HWND>(tree.SendMessage(TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(b)));
+    ASSERT_NE(raw, nullptr);
+    CWnd* plain = CWnd::FromHandle(raw);
+    CEdit* asEdit = tree.GetEditControl();
+    ASSERT_NE(asEdit, nullptr);
+    EXPECT_EQ(asEdit->GetSafeHwnd(), raw);
+    EXPECT_EQ(plain->GetSafeHwnd(), raw);
+    EXPECT_EQ(CWnd::FromHandle(raw), asEdit);
+    win32::testing::pressKey(VK_ESCAPE);
+    EXPECT_FALSE(::IsWindow(raw));
 }
 
 TEST_F(TreeCtrl, FocusAndCustomDrawReachTheControl) {

@@ -1,6 +1,6 @@
-// Editing a label in place in the SysTreeView32 class: the parent may refuse to start,
-// Enter and focus loss end the edit with the text, Escape cancels it with none, and the
-// parent's answer decides whether the label takes the text.
+// Editing a label in place in the SysTreeView32 class, in an EDIT child: the parent may
+// refuse to start, Enter and focus loss end the edit with the text, Escape cancels it with
+// none, and the parent's answer decides whether the label takes the text.
 #include "tree_view_fixture.h"
 
 using namespace tree_test;
@@ -66,6 +66,52 @@ TEST_F(TreeLabelEdit, TheEndOfAnEditReportsItsText) {
         ASSERT_EQ(ends.size(), 1u) << c.name;
         EXPECT_EQ(ends[0].newItem, item) << c.name;
         EXPECT_EQ(ends[0].text, c.reported) << c.name;
+        EXPECT_EQ(text(item), c.label) << c.name;
+    }
+}
+
+TEST_F(TreeLabelEdit, TheEditorIsAnEditChildWithTheWholeLabelSelected) {
+    EXPECT_EQ(SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0), 0);
+    const HWND editor = edit();
+    ASSERT_NE(editor, nullptr);
+    WCHAR className[16]{};
+    GetClassNameW(editor, className, 16);
+    EXPECT_EQ(std::wstring(className), L"EDIT");
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0)), editor);
+    DWORD start = 1, end = 0;
+    SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 3u);
+    // Enter and Escape reach the editor even inside a dialog.
+    EXPECT_TRUE(SendMessageW(editor, WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS);
+    win32::testing::pressKey(VK_RETURN);
+    EXPECT_EQ(SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0), 0);
+}
+
+TEST_F(TreeLabelEdit, TypedTextReachesTheLabelWhole) {
+    struct Case {
+        const char* name;
+        std::string typed;  // UTF-8
+        bool backspace;     // one Backspace after the text
+        std::wstring label;
+    };
+    const Case cases[] = {
+        {"ASCII", "plain", false, L"plain"},
+        {"accented letters", "d\xC3\xA9j\xC3\xA0 vu", false, L"d\u00E9j\u00E0 vu"},
+        {"astral characters as surrogate pairs", "a\xF0\x9D\x84\x9E\xF0\x9F\x98\x80", false,
+         std::wstring{L'a', 0xD834, 0xDD1E, 0xD83D, 0xDE00}},
+        {"Backspace removes a whole pair", "b\xF0\x9D\x84\x9E", true, L"b"},
+    };
+    answers[TVN_ENDLABELEDITW] = TRUE;
+    for (const Case& c : cases) {
+        notes.clear();
+        ASSERT_NE(edit(), nullptr) << c.name;
+        win32::testing::typeText(c.typed);
+        if (c.backspace) win32::testing::pressKey(VK_BACK);
+        win32::testing::pressKey(VK_RETURN);
+        const std::vector<Note> ends = notesOf(TVN_ENDLABELEDITW);
+        ASSERT_EQ(ends.size(), 1u) << c.name;
+        EXPECT_EQ(ends[0].text, c.label) << c.name;
         EXPECT_EQ(text(item), c.label) << c.name;
     }
 }

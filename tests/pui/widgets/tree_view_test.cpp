@@ -94,7 +94,7 @@ TEST_F(TreeViews, ADoubleClickEditsAnEditableRowAndRunsTheCallbackOnAnyOther) {
         int doubleClicks = 0;
         treeView->setDoubleClickCallback(counting(doubleClicks));
         win32::testing::doubleClick(tree(), onLabel({"A"}));
-        const HWND editor = win32::testing::findChild(tree(), L"TreeLabelEditor", 0);
+        const HWND editor = win32::testing::findChild(tree(), L"EDIT", 0);
         EXPECT_EQ(editor != nullptr, c.edits) << c.editable;
         EXPECT_EQ(doubleClicks, c.callbacks) << c.editable;
         // A double click never opens a node.

@@ -78,6 +78,9 @@ TEST_F(TreeWorkout, AFewHundredEntriesStayInAgreementThroughEveryStep) {
 
     win32::testing::click(tree(), onLabel({"N0", "N0.1"}));
     EXPECT_EQ(treeView->selectedIDPath(), (TreeIDPath{"N0", "N0.1"}));
+    // Apart from the click above, or the double click pairs with it and its second press
+    // lands on the open editor, putting the caret there.
+    elapse(GetDoubleClickTime() + 1);
     win32::testing::doubleClick(tree(), onLabel({"N0", "N0.1"}));
     win32::testing::typeText("Edited");
     win32::testing::pressKey(VK_RETURN);
@@ -126,7 +129,7 @@ TEST_F(TreeWorkout, ARecordDeletedBehindTheViewIsNeverPaintedSelectedOrEdited) {
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(treeView->selectedIndexPath().empty());
     win32::testing::doubleClick(tree(), gone);
-    EXPECT_EQ(win32::testing::findChild(tree(), L"TreeLabelEditor", 0), nullptr);
+    EXPECT_EQ(win32::testing::findChild(tree(), L"EDIT", 0), nullptr);
     treeView->invalidate();
     expectAgreement("rebuilt");
 }

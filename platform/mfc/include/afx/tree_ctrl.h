@@ -3,6 +3,7 @@
 #pragma once
 #include <commctrl.h>
 
+#include <afx/edit.h>
 #include <afx/geometry.h>
 #include <afx/string.h>
 #include <afx/wnd.h>
@@ -48,8 +49,11 @@ public:
     BOOL GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const;
     COLORREF SetBkColor(COLORREF clr) { return static_cast<COLORREF>(SendMessage(TVM_SETBKCOLOR, 0, static_cast<LPARAM>(clr))); }
     COLORREF GetBkColor() const { return static_cast<COLORREF>(SendMessage(TVM_GETBKCOLOR)); }
-    // The label editor over the item (a temporary object), or null when editing was refused.
-    CWnd* EditLabel(HTREEITEM hItem);
+    // The label editor over the item (the attached object, else a temporary one), or null
+    // when editing was refused.
+    CEdit* EditLabel(HTREEITEM hItem);
+    // The open label editor, as EditLabel answers it; null while no label is edited.
+    CEdit* GetEditControl() const;
 
 private:
     BOOL send(UINT message, WPARAM wParam, HTREEITEM item) const {
