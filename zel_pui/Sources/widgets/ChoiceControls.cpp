@@ -73,8 +73,7 @@ void WinMfcChoiceControl::OnMouseMove(UINT flags, CPoint point) {
 
 void WinMfcChoiceControl::OnMouseLeave() {
     if (widget_ != nullptr) {
-        mouse_->setMouseInside(false);
-        widget_->cancelTooltips();
+        trackMouseLeave(*widget_, *mouse_);
         repaintIfHovering();
     }
     Default();

@@ -27,4 +27,9 @@ bool trackMouseMove(Widget& widget, CustomEventsWidget& mouse, HWND control, UIN
     return true;
 }
 
+void trackMouseLeave(Widget& widget, CustomEventsWidget& mouse) {
+    mouse.setMouseInside(false);
+    widget.cancelTooltips();
+}
+
 }  // namespace zel::pui

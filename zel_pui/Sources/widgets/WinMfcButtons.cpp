@@ -87,8 +87,7 @@ void WinMfcButtonBase::OnMouseMove(UINT flags, CPoint point) {
 
 void WinMfcButtonBase::OnMouseLeave() {
     if (button_ != nullptr) {
-        button_->setMouseInside(false);
-        button_->cancelTooltips();
+        trackMouseLeave(*button_, *button_);
         ::InvalidateRgn(m_hWnd, nullptr, FALSE);
     }
     Default();

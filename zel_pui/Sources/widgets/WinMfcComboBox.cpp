@@ -256,10 +256,7 @@ void WinMfcComboBox::OnMouseMove(UINT flags, CPoint point) {
 }
 
 void WinMfcComboBox::OnMouseLeave() {
-    if (owner_ != nullptr) {
-        owner_->setMouseInside(false);
-        owner_->cancelTooltips();
-    }
+    if (owner_ != nullptr) trackMouseLeave(*owner_, *owner_);
     Default();
 }
 

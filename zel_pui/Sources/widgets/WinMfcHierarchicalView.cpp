@@ -222,10 +222,7 @@ void WinMfcHierarchicalView::OnMouseMove(UINT flags, CPoint point) {
 }
 
 void WinMfcHierarchicalView::OnMouseLeave() {
-    if (view_ != nullptr) {
-        view_->setMouseInside(false);
-        view_->cancelTooltips();
-    }
+    if (view_ != nullptr) trackMouseLeave(*view_, *view_);
     Default();
 }
 

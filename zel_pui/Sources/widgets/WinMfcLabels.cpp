@@ -91,8 +91,7 @@ void WinMfcLabelBase::OnMouseMove(UINT flags, CPoint point) {
 
 void WinMfcLabelBase::OnMouseLeave() {
     if (label_ != nullptr) {
-        label_->setMouseInside(false);
-        label_->cancelTooltips();
+        trackMouseLeave(*label_, *label_);
         if (image_) repaint();
     }
     Default();

@@ -198,10 +198,7 @@ void WinMfcPopupMenu::OnMouseMove(UINT flags, CPoint point) {
 }
 
 void WinMfcPopupMenu::OnMouseLeave() {
-    if (owner_ != nullptr) {
-        owner_->setMouseInside(false);
-        owner_->cancelTooltips();
-    }
+    if (owner_ != nullptr) trackMouseLeave(*owner_, *owner_);
     Default();
 }
 
