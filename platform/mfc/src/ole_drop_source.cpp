@@ -2,30 +2,13 @@
 // source's handlers.
 #include <afxole.h>
 
-#include <atomic>
+#include <ole/com_object.h>
 
-struct COleDropSource::Sink final : IDropSource {
+struct COleDropSource::Sink final : win32::detail::ComObject<IDropSource, IID_IDropSource> {
     COleDropSource* owner;  // null once the source is gone
-    std::atomic<ULONG> references{1};
 
     explicit Sink(COleDropSource* o) : owner(o) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDropSource) {
-            *ppv = static_cast<IDropSource*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references;
-        if (left == 0) delete this;
-        return left;
-    }
     HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
         return owner ? owner->QueryContinueDrag(escape, keys) : DRAGDROP_S_CANCEL;
     }

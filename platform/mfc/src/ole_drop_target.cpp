@@ -3,35 +3,15 @@
 // target, so a handler may delete its own target while OLE still holds the interface.
 #include <afxole.h>
 
-#include <atomic>
+#include <ole/com_object.h>
 
-struct COleDropTarget::Sink final : IDropTarget {
+struct COleDropTarget::Sink final : win32::detail::ComObject<IDropTarget, IID_IDropTarget> {
     COleDropTarget* owner;  // null once the target is gone
-    std::atomic<ULONG> references{1};
     LPDATAOBJECT dragged = nullptr;  // from DragEnter until DragLeave or Drop
     DROPEFFECT lastOver = DROPEFFECT_NONE;
 
     explicit Sink(COleDropTarget* o) : owner(o) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDropTarget) {
-            *ppv = static_cast<IDropTarget*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references;
-        if (left == 0) {
-            forget();
-            delete this;
-        }
-        return left;
-    }
+    ~Sink() override { forget(); }
 
     void forget() {
         if (dragged) dragged->Release();

@@ -2,9 +2,9 @@
 // format. Blocks handed out are copies, so a reader may free or keep what it got while the
 // object lives on, and the object's own blocks go with its last reference.
 #include <ole/data_object.h>
+#include <ole/com_object.h>
 #include <ole2.h>
 
-#include <atomic>
 #include <cstring>
 #include <map>
 
@@ -25,6 +25,8 @@ void WINAPI ReleaseStgMedium(LPSTGMEDIUM pmedium) {
 
 namespace {
 
+using win32::detail::ComObject;
+
 // A movable copy of a live block; null when the block is dead or memory runs out.
 HGLOBAL copyBlock(HGLOBAL source) {
     const SIZE_T size = GlobalSize(source);
@@ -41,25 +43,8 @@ HGLOBAL copyBlock(HGLOBAL source) {
 
 bool wantsGlobalMemory(const FORMATETC* f) { return f && (f->tymed & TYMED_HGLOBAL) != 0; }
 
-class GlobalDataObject final : public IDataObject {
+class GlobalDataObject final : public ComObject<IDataObject, IID_IDataObject> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override {
-        if (ppvObject == nullptr) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDataObject) {
-            *ppvObject = static_cast<IDataObject*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppvObject = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
-
     HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
         if (!format || !medium) return E_INVALIDARG;
         const HRESULT offered = QueryGetData(format);
@@ -100,7 +85,6 @@ private:
         for (const auto& [format, block] : blocks_) GlobalFree(block);
     }
 
-    std::atomic<ULONG> references_{1};
     std::map<CLIPFORMAT, HGLOBAL> blocks_;
 };
 

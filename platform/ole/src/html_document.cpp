@@ -1,6 +1,7 @@
 // The loaded document: its body takes markup, and its view draws the page onto a device
 // context (recorded as "html.Draw" in the draw record).
 #include "internal_browser.h"
+#include <ole/com_object.h>
 
 #include "../../win32/src/internal_gdi.h"
 
@@ -17,6 +18,8 @@ namespace oleimpl {
 
 namespace {
 
+using win32::detail::ComObject;
+
 std::string utf8Of(const OLECHAR* units, UINT count) {
     if (count == 0) return {};
     const int bytes = WideCharToMultiByte(CP_UTF8, 0, units, int(count), nullptr, 0, nullptr, nullptr);
@@ -25,24 +28,10 @@ std::string utf8Of(const OLECHAR* units, UINT count) {
     return text;
 }
 
-class BodyElement final : public NoAutomation<IHTMLElement> {
+class BodyElement final : public ComObject<NoAutomation<IHTMLElement>, IID_IDispatch, IID_IHTMLElement> {
 public:
     explicit BodyElement(std::shared_ptr<Page> page) : page_(std::move(page)) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv) return E_POINTER;
-        *ppv = nullptr;
-        if (riid != IID_IUnknown && riid != IID_IDispatch && riid != IID_IHTMLElement) return E_NOINTERFACE;
-        *ppv = static_cast<IHTMLElement*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return references_.add(); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = references_.drop();
-        if (left == 0) delete this;
-        return left;
-    }
 
     HRESULT STDMETHODCALLTYPE put_innerHTML(BSTR v) override {
         page_->bodyHtml = utf8Of(v, SysStringLen(v));
@@ -51,7 +40,6 @@ public:
 
 private:
     ~BodyElement() = default;
-    RefCount references_;
     std::shared_ptr<Page> page_;
 };
 

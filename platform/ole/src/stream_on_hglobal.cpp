@@ -1,9 +1,9 @@
 // A read stream over a global memory block: the block's size is the stream's size, and
 // every read locks the block only for the copy, so the caller may keep it locked too.
 #include <objidl.h>
+#include <ole/com_object.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -15,29 +15,12 @@ const IID IID_IStream = {0x0000000C, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x
 
 namespace {
 
-class HGlobalStream final : public IStream {
+using win32::detail::ComObject;
+
+class HGlobalStream final : public ComObject<IStream, IID_ISequentialStream, IID_IStream> {
 public:
     HGlobalStream(HGLOBAL block, bool deleteOnRelease)
         : block_(block), deleteOnRelease_(deleteOnRelease), size_(GlobalSize(block)) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override {
-        if (ppvObject == nullptr) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_ISequentialStream || riid == IID_IStream) {
-            *ppvObject = static_cast<IStream*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppvObject = nullptr;
-        return E_NOINTERFACE;
-    }
-
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
 
     HRESULT STDMETHODCALLTYPE Read(void* pv, ULONG cb, ULONG* pcbRead) override {
         if (pcbRead != nullptr) *pcbRead = 0;
@@ -97,7 +80,6 @@ private:
     bool deleteOnRelease_;
     std::uint64_t size_;
     std::uint64_t position_ = 0;
-    std::atomic<ULONG> references_{1};
 };
 
 }  // namespace

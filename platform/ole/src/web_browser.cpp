@@ -2,6 +2,7 @@
 // document (the owner learns of it from its own view, see CHtmlView). Silent mode is
 // kept: the stand-in never shows a dialog either way.
 #include "internal_browser.h"
+#include <ole/com_object.h>
 
 #include <objbase.h>
 #include <oleauto.h>
@@ -17,22 +18,10 @@ namespace oleimpl {
 
 namespace {
 
-class WebBrowser final : public NoAutomation<IWebBrowser2> {
+using win32::detail::ComObject;
+
+class WebBrowser final : public ComObject<NoAutomation<IWebBrowser2>, IID_IDispatch, IID_IWebBrowser2> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv) return E_POINTER;
-        *ppv = nullptr;
-        if (riid != IID_IUnknown && riid != IID_IDispatch && riid != IID_IWebBrowser2) return E_NOINTERFACE;
-        *ppv = static_cast<IWebBrowser2*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return references_.add(); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = references_.drop();
-        if (left == 0) delete this;
-        return left;
-    }
 
     HRESULT STDMETHODCALLTYPE Navigate2(VARIANT* URL, VARIANT*, VARIANT*, VARIANT*, VARIANT*) override {
         if (!URL || URL->vt != VT_BSTR || !URL->bstrVal) return E_INVALIDARG;
@@ -64,7 +53,6 @@ private:
     ~WebBrowser() {
         if (document_) document_->Release();
     }
-    RefCount references_;
     IHTMLDocument2* document_ = nullptr;
     VARIANT_BOOL silent_ = VARIANT_FALSE;
 };
