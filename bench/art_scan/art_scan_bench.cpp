@@ -17,11 +17,11 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "support/TimeKeepingReporter.h"
 #include "core/ClientHooks.h"
 #include "core/Illustrator.h"
 #include "core/Plugin.h"
@@ -209,18 +209,6 @@ void scan(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Keeps each run's time per iteration for the table at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.iterations > 0 && !run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,13 +229,13 @@ int main(int argc, char** argv) {
     }
     Session theSession;
     session = &theSession;
-    RatioReporter reporter;
+    bench_support::TimeKeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n%10s %14s %14s %8s\n", "art", "framework ms", "bare ms", "ratio");
     for (int size : sizes) {
         const std::string arg = "/" + std::to_string(size);
-        const double framework = reporter.times["framework" + arg];
-        const double bare = reporter.times["bare" + arg];
+        const double framework = reporter.time("framework" + arg);
+        const double bare = reporter.time("bare" + arg);
         if (framework > 0 && bare > 0) std::printf("%10d %14.3f %14.3f %8.2f\n", size, framework, bare, framework / bare);
     }
     session = nullptr;

@@ -2,6 +2,8 @@
 // jsoncpp and RapidJSON, on the same texts (support/json_inputs.h), in MB/s of the input
 // text. For each input and library: parse, compact write, pretty write (tabs) and a round
 // trip (parse, then compact write). The texts and trees are made outside the timed loops.
+// After the runs a table gives, per input and operation, how many times faster the
+// framework is than nlohmann::json and how many times RapidJSON's time it takes.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 #include <rapidjson/document.h>
@@ -9,11 +11,15 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "support/TimeKeepingReporter.h"
 #include "support/json_inputs.h"
 #include "core/json/HeldNode.h"
 #include "core/json/JsonText.h"
@@ -74,6 +80,11 @@ struct RapidJson {
 
 enum class Operation { Parse, CompactWrite, PrettyWrite, RoundTrip };
 
+constexpr std::pair<const char*, Operation> kOperations[] = {{"parse", Operation::Parse},
+                                                             {"compact_write", Operation::CompactWrite},
+                                                             {"pretty_write", Operation::PrettyWrite},
+                                                             {"round_trip", Operation::RoundTrip}};
+
 template <class Library>
 void run(benchmark::State& state, const std::string& text, Operation operation) {
     const auto tree = Library::parse(text);
@@ -90,11 +101,7 @@ void run(benchmark::State& state, const std::string& text, Operation operation) 
 
 template <class Library>
 void registerLibrary(const char* library, const json_inputs::Input& input) {
-    const std::pair<const char*, Operation> operations[] = {{"parse", Operation::Parse},
-                                                            {"compact_write", Operation::CompactWrite},
-                                                            {"pretty_write", Operation::PrettyWrite},
-                                                            {"round_trip", Operation::RoundTrip}};
-    for (const auto& [name, operation] : operations) {
+    for (const auto& [name, operation] : kOperations) {
         const std::string title = input.name + "/" + name + "/" + library;
         benchmark::RegisterBenchmark(title.c_str(), [text = input.text, operation = operation](benchmark::State& state) {
             run<Library>(state, text, operation);
@@ -102,10 +109,32 @@ void registerLibrary(const char* library, const json_inputs::Input& input) {
     }
 }
 
+// A ratio of two runs' times, or "-" when either did not run (a filter left it out).
+void printRatio(double numerator, double denominator) {
+    if (numerator > 0 && denominator > 0) std::printf(" %12.2f", numerator / denominator);
+    else std::printf(" %12s", "-");
+}
+
+void printRatios(const bench_support::TimeKeepingReporter& reporter, const std::vector<json_inputs::Input>& inputs) {
+    std::printf("\n%-16s %-14s %12s %12s\n", "input", "operation", "nlohmann/zel", "zel/rapidjson");
+    for (const json_inputs::Input& input : inputs) {
+        for (const auto& [name, operation] : kOperations) {
+            const std::string prefix = input.name + "/" + name + "/";
+            const double zel = reporter.time(prefix + "zel");
+            if (zel <= 0) continue;
+            std::printf("%-16s %-14s", input.name.c_str(), name);
+            printRatio(reporter.time(prefix + "nlohmann"), zel);
+            printRatio(zel, reporter.time(prefix + "rapidjson"));
+            std::printf("\n");
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const json_inputs::Input& input : json_inputs::all()) {
+    const std::vector<json_inputs::Input> inputs = json_inputs::all();
+    for (const json_inputs::Input& input : inputs) {
         registerLibrary<Zel>("zel", input);
         registerLibrary<Nlohmann>("nlohmann", input);
         registerLibrary<JsonCpp>("jsoncpp", input);
@@ -113,7 +142,9 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    bench_support::TimeKeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatios(reporter, inputs);
     benchmark::Shutdown();
     return 0;
 }

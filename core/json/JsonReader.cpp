@@ -2,6 +2,7 @@
 // explicit stacks (no recursion), so the depth of the text costs no stack.
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/utils/Strings.h"
@@ -39,7 +40,7 @@ Node* readLoneString(std::string_view text, std::size_t quote) {
     std::size_t end = 0;
     std::string value = detail::readQuoted(text, quote + 1, end);
     if (end < text.size() && !isBlank(text.substr(end + 1))) return nullptr;
-    return Node::createString({}, value);
+    return Node::createString({}, std::move(value));
 }
 
 Node* readLoneLiteral(std::string_view text, std::size_t at) {
@@ -50,9 +51,8 @@ Node* readLoneLiteral(std::string_view text, std::size_t at) {
 }
 
 Node* readLoneNumber(std::string_view text, std::size_t at) {
-    const std::size_t length = detail::numberRunLength(text, at);
-    if (!isBlank(text.substr(at + length))) return nullptr;
-    const detail::NumberRun number = detail::readNumberRun(text.substr(at, length));
+    const detail::NumberRun number = detail::readNumberRun(text, at);
+    if (!isBlank(text.substr(at + number.length))) return nullptr;
     return number.isReal ? Node::createReal({}, number.real) : Node::createInteger({}, number.integer);
 }
 
@@ -191,7 +191,7 @@ private:
             keys_.push_back(std::move(content));
             return true;
         }
-        return attach(Node::createString(scalarKey(), content));
+        return attach(Node::createString(scalarKey(), std::move(content)));
     }
 
     bool readLiteral(std::size_t& at) {
@@ -205,13 +205,11 @@ private:
 
     bool readNumber(std::size_t& at) {
         push(NumberValue);
-        const std::size_t length = detail::numberRunLength(text_, at);
-        const detail::NumberRun number = detail::readNumberRun(text_.substr(at, length));
-        at += length;
-        Node* node = Node::createInteger(scalarKey(), 0);
-        if (number.isReal) node->setReal(number.real);
-        else node->setInteger(number.integer);
-        return attach(node);
+        const detail::NumberRun number = detail::readNumberRun(text_, at);
+        at += number.length;
+        // Reals are cleaned as setReal cleans them.
+        return attach(number.isReal ? Node::createReal(scalarKey(), Node::cleanReal(number.real))
+                                    : Node::createInteger(scalarKey(), number.integer));
     }
 
     bool open(std::uint32_t type, std::uint32_t openState, std::uint32_t waitState, char closing, std::size_t& at) {

@@ -1,8 +1,9 @@
 #include "core/json/Node.h"
 
 #include <cmath>
-#include <iterator>
 #include <limits>
+#include <new>
+#include <utility>
 
 #include "core/json/NodePool.h"
 #include "core/utils/Strings.h"
@@ -22,42 +23,44 @@ std::int64_t roundedToInteger(double x) {
     return static_cast<std::int64_t>(rounded);
 }
 
-// A container's member map or element list, from the node pool like the node itself.
-template <class Container>
-Container* makePooled() {
-    return new (detail::allocateBlock(sizeof(Container))) Container();
-}
-
-template <class Container>
-void dropPooled(Container* container) {
-    container->~Container();
-    detail::freeBlock(container, sizeof(Container));
-}
-
 }  // namespace
 
 void* Node::operator new(std::size_t size) { return detail::allocateBlock(size); }
 
 void Node::operator delete(void* block, std::size_t size) noexcept { detail::freeBlock(block, size); }
 
-Node::Node(std::uint32_t type, const std::string& key) : type_(type), key_(key), elements_(nullptr) {
-    if (type == Array) elements_ = makePooled<Elements>();
-    else if (type == Object) members_ = makePooled<Members>();
+Node::Node(std::uint32_t type, std::string key) : type_(type), key_(std::move(key)) {
+    switch (type) {
+    case String: new (&text_) std::string(); break;
+    case Array: new (&elements_) Elements(); break;
+    case Object: new (&members_) Members(); break;
+    default: break;
+    }
 }
 
 Node::~Node() {
-    if (type_ == Object) {
-        for (auto& [key, child] : *members_) letGo(child);
-        dropPooled(members_);
-    } else if (type_ == Array) {
-        while (!elements_->empty()) {
-            Node* child = elements_->back();
-            elements_->pop_back();
+    switch (type_) {
+    case String: text_.~basic_string(); break;
+    case Array:
+        while (!elements_.empty()) {
+            Node* child = elements_.back();
+            elements_.pop_back();
             letGo(child);
         }
-        dropPooled(elements_);
+        elements_.~Elements();
+        break;
+    case Object:
+        for (const auto& [key, child] : members_) letGo(child);
+        members_.~Members();
+        break;
+    default: break;
     }
     parent_ = nullptr;
+}
+
+const std::string& Node::emptyText() {
+    static const std::string empty;
+    return empty;
 }
 
 void Node::letGo(Node* child) {
@@ -66,30 +69,30 @@ void Node::letGo(Node* child) {
     child->release();
 }
 
-Node* Node::create(std::uint32_t type, const std::string& key) { return new Node(type, key); }
+Node* Node::create(std::uint32_t type, std::string key) { return new Node(type, std::move(key)); }
 
-Node* Node::createBool(const std::string& key, bool value) {
-    Node* node = new Node(Bool, key);
+Node* Node::createBool(std::string key, bool value) {
+    Node* node = new Node(Bool, std::move(key));
     node->boolValue_ = value ? 1 : 0;
     return node;
 }
 
-Node* Node::createReal(const std::string& key, double value) {
-    Node* node = new Node(Number, key);
+Node* Node::createReal(std::string key, double value) {
+    Node* node = new Node(Number, std::move(key));
     node->real_ = value;
     node->isReal_ = 1;
     return node;
 }
 
-Node* Node::createInteger(const std::string& key, std::int64_t value) {
-    Node* node = new Node(Number, key);
+Node* Node::createInteger(std::string key, std::int64_t value) {
+    Node* node = new Node(Number, std::move(key));
     node->integer_ = value;
     return node;
 }
 
-Node* Node::createString(const std::string& key, const std::string& text) {
-    Node* node = new Node(String, key);
-    node->text_ = text;
+Node* Node::createString(std::string key, std::string text) {
+    Node* node = new Node(String, std::move(key));
+    node->text_ = std::move(text);
     return node;
 }
 
@@ -104,16 +107,19 @@ void Node::release() {
 
 bool Node::setKey(const std::string& key) {
     if (key == key_) return true;
-    if (parent_ != nullptr && parent_->type_ == Object) {
-        Members& siblings = *parent_->members_;
-        if (siblings.count(key) != 0) return false;
-        const auto filed = siblings.find(key_);
-        if (filed != siblings.end() && filed->second == this) {
-            siblings.erase(filed);
-            siblings.emplace(key, this);
-        }
+    if (parent_ == nullptr || parent_->type_ != Object) {
+        key_ = key;
+        return true;
     }
+    Members& siblings = parent_->members_;
+    if (siblings.count(key) != 0) return false;
+    // Taken out under the old key and filed again under the new one: the list points at
+    // this node's key, so it must not change while filed.
+    const auto filed = siblings.find(key_);
+    const bool isFiled = filed != siblings.end() && filed->second == this;
+    if (isFiled) siblings.erase(filed);
     key_ = key;
+    if (isFiled) siblings.insert(&key_, this);
     return true;
 }
 
@@ -163,19 +169,19 @@ std::string Node::valueAsString() const {
 }
 
 std::uint32_t Node::elementCount() const {
-    return type_ == Array ? static_cast<std::uint32_t>(elements_->size()) : 0;
+    return type_ == Array ? static_cast<std::uint32_t>(elements_.size()) : 0;
 }
 
 Node* Node::element(std::uint32_t index) const {
-    if (type_ != Array || index >= elements_->size()) return nullptr;
-    return retainIfAny((*elements_)[index]);
+    if (type_ != Array || index >= elements_.size()) return nullptr;
+    return retainIfAny(elements_[index]);
 }
 
 bool Node::acceptsChild(const Node* child, std::uint32_t containerType) const {
     if (child == nullptr || child == this || type_ != containerType || child->parent_ != nullptr) return false;
     // An ancestor holds at least one child, so a scalar or an empty container is never one.
-    const bool holdsChildren = (child->type_ == Array && !child->elements_->empty()) ||
-                               (child->type_ == Object && !child->members_->empty());
+    const bool holdsChildren = (child->type_ == Array && !child->elements_.empty()) ||
+                               (child->type_ == Object && !child->members_.empty());
     if (!holdsChildren) return true;
     for (const Node* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
         if (ancestor == child) return false;
@@ -187,14 +193,14 @@ bool Node::appendElement(Node* child) {
     if (!acceptsChild(child, Array)) return false;
     child->retain();
     child->parent_ = this;
-    elements_->push_back(child);
+    elements_.push_back(child);
     return true;
 }
 
 bool Node::removeElement(std::uint32_t index) {
-    if (type_ != Array || index >= elements_->size()) return false;
-    Node* child = (*elements_)[index];
-    elements_->erase(elements_->begin() + index);
+    if (type_ != Array || index >= elements_.size()) return false;
+    Node* child = elements_[index];
+    elements_.erase(elements_.begin() + index);
     if (child != nullptr) {
         child->parent_ = nullptr;
         child->release();
@@ -204,20 +210,12 @@ bool Node::removeElement(std::uint32_t index) {
 
 Node* Node::member(const std::string& key) const {
     if (type_ != Object) return nullptr;
-    const auto found = members_->find(key);
-    return found == members_->end() ? nullptr : retainIfAny(found->second);
+    const auto found = members_.find(key);
+    return found == members_.end() ? nullptr : retainIfAny(found->second);
 }
 
 bool Node::addMember(Node* child) {
-    if (!acceptsChild(child, Object)) return false;
-    // Text written by the writer lists members in key order: a key after the last one
-    // goes to the end without a search.
-    auto position = members_->end();
-    if (!members_->empty() && !(std::prev(position)->first < child->key_)) {
-        position = members_->lower_bound(child->key_);
-        if (position != members_->end() && position->first == child->key_) return false;
-    }
-    members_->emplace_hint(position, child->key_, child);
+    if (!acceptsChild(child, Object) || !members_.insert(&child->key_, child)) return false;
     child->parent_ = this;
     child->retain();
     return true;
@@ -225,9 +223,9 @@ bool Node::addMember(Node* child) {
 
 bool Node::removeMember(Node* child) {
     if (child == nullptr || type_ != Object) return false;
-    const auto filed = members_->find(child->key_);
-    if (filed == members_->end() || filed->second != child) return false;
-    members_->erase(filed);
+    const auto filed = members_.find(child->key_);
+    if (filed == members_.end() || filed->second != child) return false;
+    members_.erase(filed);
     child->parent_ = nullptr;
     child->release();
     return true;

@@ -9,10 +9,10 @@
 // is added elsewhere, so no tree ever holds a node twice or holds itself.
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "core/json/MemberList.h"
 #include "core/json/NodePool.h"
 
 namespace zel::json {
@@ -29,24 +29,22 @@ enum NodeType : std::uint32_t {
 
 class Node {
 public:
-    // Members in plain byte order of their keys (bytes as unsigned values, a proper prefix
-    // first), which std::string's comparison gives. Entries and short lists come from the
+    // Members in plain byte order of their keys (MemberList.h). Short lists come from the
     // node pool, as the nodes do.
-    using Members = std::map<std::string, Node*, std::less<std::string>,
-                             detail::PoolAllocator<std::pair<const std::string, Node*>>>;
+    using Members = MemberList;
     using Elements = std::vector<Node*, detail::PoolAllocator<Node*>>;
 
     // Count 1, no parent, every value zero or empty; the type code is stored as given.
-    Node(std::uint32_t type, const std::string& key);
+    Node(std::uint32_t type, std::string key);
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    static Node* create(std::uint32_t type, const std::string& key);
-    static Node* createBool(const std::string& key, bool value);
+    static Node* create(std::uint32_t type, std::string key);
+    static Node* createBool(std::string key, bool value);
     // Stored as given, NaN and infinities included (setReal cleans them).
-    static Node* createReal(const std::string& key, double value);
-    static Node* createInteger(const std::string& key, std::int64_t value);
-    static Node* createString(const std::string& key, const std::string& text);
+    static Node* createReal(std::string key, double value);
+    static Node* createInteger(std::string key, std::int64_t value);
+    static Node* createString(std::string key, std::string text);
 
     void retain() { ++count_; }
     static Node* retainIfAny(Node* node);
@@ -80,13 +78,13 @@ public:
     bool setInteger(std::int64_t value);
     bool setString(const std::string& text);
     // A string node's text, lent.
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return type_ == String ? text_ : emptyText(); }
     // "true"/"false", a real in six significant digits, an integer in decimal, a string's
     // text; empty for null, array and object.
     std::string valueAsString() const;
 
     // Lent, not retained; null when not an array.
-    const Elements* elements() const { return type_ == Array ? elements_ : nullptr; }
+    const Elements* elements() const { return type_ == Array ? &elements_ : nullptr; }
     std::uint32_t elementCount() const;
     // Retained; null past the end or when not an array.
     Node* element(std::uint32_t index) const;
@@ -96,7 +94,7 @@ public:
     bool removeElement(std::uint32_t index);
 
     // Lent, not retained; null when not an object.
-    const Members* members() const { return type_ == Object ? members_ : nullptr; }
+    const Members* members() const { return type_ == Object ? &members_ : nullptr; }
     // Retained, or null.
     Node* member(const std::string& key) const;
     // Filed under the child's own key. Refused as appendElement, and when the key is taken.
@@ -123,6 +121,7 @@ private:
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
 
+    static const std::string& emptyText();
     bool acceptsChild(const Node* child, std::uint32_t containerType) const;
     // Releases a child this node held; a surviving child becomes a root.
     void letGo(Node* child);
@@ -131,16 +130,18 @@ private:
     std::int32_t count_ = 1;
     std::uint32_t type_;
     std::string key_;
-    std::string text_;
-    std::int64_t integer_ = 0;
-    double real_ = 0.0;
+    Node* parent_ = nullptr;
     std::uint8_t boolValue_ = 0;
     std::uint8_t isReal_ = 0;
-    Node* parent_ = nullptr;
-    // Only an array has elements and only an object members; the type never changes.
+    // The type never changes, so the value of each type shares one place; the member in
+    // use is the one of the type (a number's by isReal_), and a type code outside NodeType
+    // uses none.
     union {
-        Elements* elements_;
-        Members* members_;
+        std::string text_;
+        Elements elements_;
+        Members members_;
+        std::int64_t integer_ = 0;
+        double real_;
     };
 };
 

@@ -110,17 +110,20 @@ void appendInteger(std::string& out, std::int64_t value) {
     out.append(digits, result.ptr);
 }
 
-std::size_t numberRunLength(std::string_view text, std::size_t begin) {
+NumberRun readNumberRun(std::string_view text, std::size_t begin) {
+    // One pass finds the run's end and whether it holds a point.
+    bool hasPoint = text[begin] == '.';
     std::size_t end = begin + 1;
-    while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.')) ++end;
-    return end - begin;
-}
-
-NumberRun readNumberRun(std::string_view run) {
+    for (; end < text.size(); ++end) {
+        const char c = text[end];
+        if (c == '.') hasPoint = true;
+        else if (c < '0' || c > '9') break;
+    }
     NumberRun number;
-    const char* first = run.data();
-    const char* last = run.data() + run.size();
-    if (run.find('.') == std::string_view::npos) {
+    number.length = end - begin;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + end;
+    if (!hasPoint) {
         const auto result = std::from_chars(first, last, number.integer);
         if (result.ec != std::errc::result_out_of_range) {
             if (result.ec != std::errc()) number.integer = 0;  // "-" alone
@@ -131,7 +134,8 @@ NumberRun readNumberRun(std::string_view run) {
     number.isReal = true;
     const auto result = std::from_chars(first, last, number.real, std::chars_format::fixed);
     if (result.ec == std::errc::result_out_of_range) {
-        const bool negative = run.front() == '-';
+        const bool negative = *first == '-';
+        const std::string_view run(first, number.length);
         const double magnitude = hasNonZeroIntegerDigit(run) ? std::numeric_limits<double>::infinity() : 0.0;
         number.real = negative ? -magnitude : magnitude;
     } else if (result.ec != std::errc()) {

@@ -14,17 +14,16 @@ void appendInteger(std::string& out, std::int64_t value);
 
 // A number run of the reader: its first byte, then digits and points.
 struct NumberRun {
+    std::size_t length = 1;
     bool isReal = false;
     std::int64_t integer = 0;
     double real = 0.0;
 };
 
-// The run's length from `begin` (at least 1).
-std::size_t numberRunLength(std::string_view text, std::size_t begin);
-
-// A run with a point is a real (read up to a second point, "." alone is 0); any other run
-// is an integer ("-" alone is 0), or a real when it does not fit in 64 bits. A run beyond
-// the range of doubles gives an infinity, as the C library's conversion does.
-NumberRun readNumberRun(std::string_view run);
+// The run that starts at `begin`. A run with a point is a real (read up to a second point,
+// "." alone is 0); any other run is an integer ("-" alone is 0), or a real when it does
+// not fit in 64 bits. A run beyond the range of doubles gives an infinity, as the C
+// library's conversion does.
+NumberRun readNumberRun(std::string_view text, std::size_t begin);
 
 }  // namespace zel::json::detail

@@ -1,0 +1,102 @@
+// zel::json::MemberList: the members of an object node, in plain byte order of their keys
+// (bytes as unsigned values, a proper prefix first, as std::string compares), read like a
+// std::map from key to node. The entries sit side by side in one array that points at
+// each child's own key, so a member costs no allocation of its own and a walk over the
+// members touches one array. Adding or taking out a member moves the entries after it:
+// a position held across such a change is no longer valid.
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/json/NodePool.h"
+
+namespace zel::json {
+
+class Node;
+
+class MemberList {
+    struct Entry {
+        const std::string* key;  // the child's own key
+        Node* node;
+    };
+    using Entries = std::vector<Entry, detail::PoolAllocator<Entry>>;
+
+public:
+    // A key and its node, as a map's entry reads.
+    using value_type = std::pair<const std::string&, Node*>;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = MemberList::value_type;
+        using difference_type = std::ptrdiff_t;
+        using reference = value_type;
+        // What `->` reaches: the entry as a pair, held by value.
+        struct pointer {
+            value_type entry;
+            const value_type* operator->() const { return &entry; }
+        };
+
+        const_iterator() = default;
+        value_type operator*() const { return {*at_->key, at_->node}; }
+        pointer operator->() const { return {**this}; }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        const_iterator operator++(int) { return const_iterator(at_++); }
+        const_iterator& operator--() {
+            --at_;
+            return *this;
+        }
+        const_iterator operator--(int) { return const_iterator(at_--); }
+        difference_type operator-(const const_iterator& other) const { return at_ - other.at_; }
+        bool operator==(const const_iterator& other) const = default;
+
+    private:
+        friend class MemberList;
+        explicit const_iterator(Entries::const_iterator at) : at_(at) {}
+        Entries::const_iterator at_{};
+    };
+
+    const_iterator begin() const { return const_iterator(entries_.begin()); }
+    const_iterator end() const { return const_iterator(entries_.end()); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+    const_iterator find(std::string_view key) const {
+        const auto at = lowerBound(key);
+        return at != entries_.end() && *at->key == key ? const_iterator(at) : end();
+    }
+    std::size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
+
+    // Files `node` under `*key` (which lives as long as the node is filed); false, and
+    // nothing changes, when the key is taken. A key after the last one, as text the
+    // writer wrote lists them, goes to the end without a search.
+    bool insert(const std::string* key, Node* node) {
+        if (entries_.empty() || *entries_.back().key < *key) {
+            entries_.push_back({key, node});
+            return true;
+        }
+        const auto at = lowerBound(*key);
+        if (*at->key == *key) return false;
+        entries_.insert(at, {key, node});
+        return true;
+    }
+    void erase(const_iterator position) { entries_.erase(position.at_); }
+
+private:
+    Entries::const_iterator lowerBound(std::string_view key) const {
+        return std::lower_bound(entries_.begin(), entries_.end(), key,
+                                [](const Entry& entry, std::string_view wanted) { return *entry.key < wanted; });
+    }
+
+    Entries entries_;
+};
+
+}  // namespace zel::json
