@@ -1,5 +1,5 @@
 // The host's settings from the aihost command line: a value reaches the plug-in, and a
-// malformed value is a usage error.
+// malformed value is a usage error that reaches the shell.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,31 +27,12 @@ TEST(HostSettings, TheUIScaleGivenOnTheCommandLineIsThePluginsScaleFactor) {
         << run.output;
 }
 
+// What each malformed value is told is the parser's (tests/host/options_test.cpp, in
+// process); here the shell sees the complaint, the usage and the usage error's status.
 TEST(HostSettings, AMalformedSettingIsAUsageError) {
-    const struct {
-        const char* option;
-        const char* complaint;
-    } rows[] = {
-        {"--version 25.1", "not MAJOR.MINOR.REVISION"},
-        {"--version 25.-1.0", "not a version number"},
-        {"--version 25.1.x", "not a version number"},
-        {"--version 25.1.0.", "not MAJOR.MINOR.REVISION"},
-        {"--ui-scale 0", "not a scale factor from 0.5 to 8"},
-        {"--ui-scale 1.5x", "not a scale factor from 0.5 to 8"},
-        {"--ui-scale inf", "not a scale factor from 0.5 to 8"},
-        {"--ui-scale 1e308", "not a scale factor from 0.5 to 8"},
-        {"--ui-scale 0x1p1", "not a scale factor from 0.5 to 8"},
-        {"--advance 315360000001", "not a whole number of milliseconds up to 315360000000 (ten years)"},
-        {"--refuse 'AI Menu Suite@99'", "the host offers no version 99 of \"AI Menu Suite\""},
-        {"--fail 'AI Menu Suite.AddMenuItem@0'", "not a call (@N or @N+, N from 1)"},
-        {"--brightness bright", "not dark, medium-dark"},
-        {"--folder 3", "not KIND=PATH"},
-        {"--folder x=/tmp", "not a folder kind"},
-    };
-    for (const auto& row : rows) {
-        const CommandResult run =
-            runCommand(std::string(AIHOST_EXE) + " " + row.option + " --plugin " + CLIENT_MODULE + " 2>&1");
-        EXPECT_EQ(run.status, 2) << row.option;
-        EXPECT_NE(run.output.find(row.complaint), std::string::npos) << row.option << "\n" << run.output;
-    }
+    const CommandResult run =
+        runCommand(std::string(AIHOST_EXE) + " --ui-scale 1.5x --plugin " + CLIENT_MODULE + " 2>&1 >/dev/null");
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_EQ(run.output.rfind("aihost: --ui-scale: not a scale factor from 0.5 to 8: 1.5x\nusage: aihost ", 0), 0u)
+        << run.output;
 }

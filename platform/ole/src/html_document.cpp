@@ -81,19 +81,21 @@ public:
         if (!hdcDraw || !lprcBounds) return E_INVALIDARG;
         const RECT bounds{lprcBounds->left, lprcBounds->top, lprcBounds->right, lprcBounds->bottom};
         const PageLayout layout = layoutOf(page_->bodyHtml);
+        bool whole = true;
         const bool live = win32impl::drawWithCairo(hdcDraw, [&](cairo_t* cr) {
             if (cr) {
                 cairo_rectangle(cr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top);
                 cairo_clip(cr);
                 cairo_translate(cr, bounds.left, bounds.top);
-                drawPage(cr, layout, bounds.right - bounds.left, bounds.bottom - bounds.top);
+                whole = drawPage(cr, layout, bounds.right - bounds.left, bounds.bottom - bounds.top);
             }
             std::string entry = "html.Draw " + win32impl::rectText(bounds) + " " + win32impl::colorText(layout.background);
             if (layout.hasPicture)
                 entry += " svg " + std::to_string(layout.boxWidth) + "x" + std::to_string(layout.boxHeight);
             return entry;
         });
-        return live ? S_OK : E_INVALIDARG;
+        if (!live) return E_INVALIDARG;
+        return whole ? S_OK : HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND);  // the background is drawn
     }
     HRESULT STDMETHODCALLTYPE GetColorSet(DWORD, LONG, void*, DVTARGETDEVICE*, HDC, LOGPALETTE**) override {
         return E_NOTIMPL;

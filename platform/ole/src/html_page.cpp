@@ -3,9 +3,10 @@
 // between the page's tokens does not matter; any other markup shows only the background.
 #include "internal_browser.h"
 
-#include <librsvg/rsvg.h>
-
 #include <regex>
+
+#include "../../win32/src/internal_own_libraries.h"
+#include "svg_renderer.h"
 
 namespace oleimpl {
 
@@ -49,39 +50,6 @@ std::string withNamespaces(std::string svg) {
     return svg.insert(4, added);
 }
 
-// Where the picture goes: its own size in pixels when its root gives an absolute width and
-// height, else the box's width with the aspect of its view box, else the box.
-RsvgRectangle viewportOf(RsvgHandle* handle, const PageLayout& layout) {
-    gdouble width = 0, height = 0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) return {0, 0, width, height};
-    gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
-    RsvgLength w{}, h{};
-    RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
-    if (hasViewBox && viewBox.width > 0 && viewBox.height > 0)
-        return {0, 0, double(layout.boxWidth), layout.boxWidth * viewBox.height / viewBox.width};
-    return {0, 0, double(layout.boxWidth), double(layout.boxHeight)};
-}
-
-void drawPicture(cairo_t* cr, const PageLayout& layout) {
-    GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(layout.svg.data()), layout.svg.size(), &error);
-    if (!handle) {
-        g_clear_error(&error);
-        return;  // markup that is no picture shows nothing, as a browser shows nothing for it
-    }
-    rsvg_handle_set_dpi(handle, 96);
-    const RsvgRectangle viewport = viewportOf(handle, layout);
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, layout.boxWidth, layout.boxHeight);
-    cairo_clip(cr);
-    rsvg_handle_render_document(handle, cr, &viewport, &error);
-    g_clear_error(&error);
-    cairo_restore(cr);
-    g_object_unref(handle);
-}
-
 }  // namespace
 
 PageLayout layoutOf(const std::string& bodyHtml) {
@@ -105,14 +73,19 @@ PageLayout layoutOf(const std::string& bodyHtml) {
     return layout;
 }
 
-void drawPage(cairo_t* cr, const PageLayout& layout, int width, int height) {
+bool drawPage(cairo_t* cr, const PageLayout& layout, int width, int height) {
     cairo_save(cr);
     cairo_set_source_rgb(cr, GetRValue(layout.background) / 255.0, GetGValue(layout.background) / 255.0,
                          GetBValue(layout.background) / 255.0);
     cairo_rectangle(cr, 0, 0, width, height);
     cairo_fill(cr);
     cairo_restore(cr);
-    if (layout.hasPicture) drawPicture(cr, layout);
+    if (!layout.hasPicture) return true;
+    std::string why;
+    const auto* renderer = win32impl::ownLibrary<SvgRenderer>(kSvgRendererLibrary, kSvgRendererEntry, why);
+    if (renderer == nullptr) return false;
+    renderer->draw(cr, layout.svg, layout.boxWidth, layout.boxHeight);
+    return true;
 }
 
 }  // namespace oleimpl

@@ -60,7 +60,8 @@ struct PageLayout {
     std::string svg;  // the <svg>...</svg> markup, with the SVG namespace
 };
 PageLayout layoutOf(const std::string& bodyHtml);
-// Fills (0, 0, width, height) with the background and draws the picture in its box.
-void drawPage(cairo_t* cr, const PageLayout& layout, int width, int height);
+// Fills (0, 0, width, height) with the background and draws the picture in its box; false
+// when the picture was left out because the SVG renderer cannot be loaded.
+bool drawPage(cairo_t* cr, const PageLayout& layout, int width, int height);
 
 }  // namespace oleimpl

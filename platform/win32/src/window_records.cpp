@@ -2,6 +2,7 @@
 // the reset of the whole window manager.
 #include "internal.h"
 #include "internal_gdi.h"
+#include "internal_own_libraries.h"
 #include "internal_windows.h"
 
 #include <win32/testing.h>
@@ -194,6 +195,7 @@ void reset() {
     win32impl::resetClock();
     win32impl::resetDebugOutput();
     resetModal();
+    win32impl::resetOwnLibraries();
     SetLastError(ERROR_SUCCESS);
 }
 

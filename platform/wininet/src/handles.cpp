@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 
+#include "test_hooks.h"
+
 namespace wininet_impl {
 
 namespace {
@@ -42,7 +44,8 @@ DWORD Request::send(const std::vector<std::string>& extraHeaders, std::string bo
     TransferSetup setup = setup_;
     setup.headers.insert(setup.headers.end(), extraHeaders.begin(), extraHeaders.end());
     setup.body = std::move(body);
-    transfer_ = std::make_unique<Transfer>(setup, [this] { return closed(); });
+    addTestSettings(setup);
+    transfer_ = openTransfer(setup, [this] { return closed(); });
     return transfer_->start();
 }
 

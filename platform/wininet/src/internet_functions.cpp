@@ -2,32 +2,10 @@
 // InternetGetLastResponseInfoW.
 #include <wininet.h>
 
-#include <curl/curl.h>
-
 #include "api_support.h"
 #include "test_hooks.h"
 
 using namespace wininet_impl;
-
-namespace {
-
-// 0 for an http or https URL, else the WinINet error for it.
-DWORD urlError(const std::string& url) {
-    CURLU* parsed = curl_url();
-    if (parsed == nullptr) return ERROR_NOT_ENOUGH_MEMORY;
-    DWORD error = ERROR_INTERNET_INVALID_URL;
-    char* scheme = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) {
-        const std::string name = scheme;
-        error = name == "http" || name == "https" ? 0 : ERROR_INTERNET_UNRECOGNIZED_SCHEME;
-    }
-    curl_free(scheme);
-    curl_url_cleanup(parsed);
-    return error;
-}
-
-}  // namespace
 
 extern "C" {
 

@@ -2,10 +2,6 @@
 
 #include <wininet/testing.h>
 
-#include <openssl/pem.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -33,39 +29,18 @@ std::string lowerAscii(std::string text) {
     return text;
 }
 
-void addAuthority(X509_STORE* store, const std::string& pem) {
-    BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
-    if (bio == nullptr) return;
-    while (X509* certificate = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
-        X509_STORE_add_cert(store, certificate);
-        X509_free(certificate);
-    }
-    BIO_free(bio);
-}
-
 }  // namespace
 
 namespace wininet_impl {
 
 bool internetOpenRefused() { return settings().refuseOpen; }
 
-bool nameLookupFails(const std::string& host) {
+void addTestSettings(TransferSetup& setup) {
     Settings& s = settings();
     std::lock_guard guard(s.lock);
-    return s.failingNames.count(lowerAscii(host)) != 0;
-}
-
-std::vector<std::string> connectToEntries() {
-    Settings& s = settings();
-    std::lock_guard guard(s.lock);
-    return s.routes;
-}
-
-void addTrustedAuthorities(void* sslContext) {
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-    Settings& s = settings();
-    std::lock_guard guard(s.lock);
-    for (const std::string& pem : s.authorityPems) addAuthority(store, pem);
+    setup.trustedAuthorityPems = s.authorityPems;
+    setup.failingHosts.assign(s.failingNames.begin(), s.failingNames.end());
+    setup.connectTo = s.routes;
 }
 
 }  // namespace wininet_impl

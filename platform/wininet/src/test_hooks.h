@@ -1,16 +1,13 @@
 // What tests have set through wininet/testing.h, as the rest of the stand-in reads it.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "transfer.h"
 
 namespace wininet_impl {
 
 bool internetOpenRefused();
-bool nameLookupFails(const std::string& host);
-// Entries for curl's connect-to list ("host:port:address:port").
-std::vector<std::string> connectToEntries();
-// Adds the authorities tests trust to the certificate store of an OpenSSL context.
-void addTrustedAuthorities(void* sslContext);
+// Adds the authorities tests trust, the names that fail to resolve and the routes to a
+// request about to be sent.
+void addTestSettings(TransferSetup& setup);
 
 }  // namespace wininet_impl

@@ -1,15 +1,14 @@
-// One HTTP exchange over libcurl, driven by the thread that asks for it: start runs it
-// until the answer's body begins, read runs it until body bytes are at hand. Certificate
-// and host-name checks are always on. Time-outs follow the one clock of the win32
-// stand-in: 60 s to connect, then 30 s without any progress.
+// One HTTP exchange as the WinINet functions drive it, and the HTTP engine that makes the
+// exchanges: libwin32_http.so, over libcurl, loaded beside libwin32.so at the first request
+// (internal_own_libraries.h), so that a process that never does HTTP never maps libcurl and
+// its dependencies. Both libraries are built from this tree together, so the table between
+// them may speak C++.
 #pragma once
 
 #include <windows.h>
 
-#include <curl/curl.h>
-
-#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,56 +21,45 @@ struct TransferSetup {
     std::string verb = "GET";
     std::vector<std::string> headers;  // "Name: value"
     std::string body;
+    // What tests set through wininet/testing.h when the request is sent.
+    std::vector<std::string> trustedAuthorityPems;
+    std::vector<std::string> failingHosts;  // lower case
+    std::vector<std::string> connectTo;     // curl's connect-to list ("host:port:address:port")
 };
 
+// What an exchange asks of the process that runs it.
+struct TransferHooks {
+    std::function<bool()> cancelled;  // true ends the exchange (ERROR_INTERNET_OPERATION_CANCELLED)
+    ULONGLONG (*tickCount)() = nullptr;  // the one clock of the win32 stand-in
+};
+
+// Driven by the thread that asks: start runs the exchange until the answer's body begins,
+// read until body bytes are at hand.
 class Transfer {
 public:
-    // `cancelled` is asked while the exchange runs; true ends it (ERROR_INTERNET_OPERATION_CANCELLED).
-    Transfer(const TransferSetup& setup, std::function<bool()> cancelled);
-    ~Transfer();
-    Transfer(const Transfer&) = delete;
-    Transfer& operator=(const Transfer&) = delete;
-
+    virtual ~Transfer() = default;
     // Runs until the answer's body begins or the exchange ends. 0, or the WinINet error.
-    DWORD start();
+    virtual DWORD start() = 0;
     // Copies up to `size` body bytes; `copied` is 0 at the end of the body. 0, or the
     // WinINet error that cut the body short (after the bytes received before it).
-    DWORD read(void* buffer, DWORD size, DWORD& copied);
-    const std::string& failureText() const { return failureText_; }
-
-private:
-    static size_t onBody(char* data, size_t size, size_t count, void* self);
-    static size_t onHeader(char* data, size_t size, size_t count, void* self);
-    static int onConnected(void* self, char*, char*, int, int);
-    static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded);
-    static int onResolveStart(void*, void*, void* self);
-    static CURLcode onTlsContext(CURL*, void* sslContext, void*);
-
-    void configure(const TransferSetup& setup);
-    void step();
-    void collectResult();
-    void fail(DWORD error, const std::string& text);
-    void touch();
-    bool bodyAtHand() const { return offset_ < pending_.size(); }
-
-    std::function<bool()> cancelled_;
-    CURLM* multi_ = nullptr;
-    CURL* easy_ = nullptr;
-    curl_slist* headers_ = nullptr;
-    curl_slist* connectTo_ = nullptr;
-    std::string host_;
-    bool secure_ = false;
-    char errorBuffer_[CURL_ERROR_SIZE] = {};
-
-    bool finished_ = false;
-    DWORD failure_ = 0;
-    std::string failureText_;
-    bool connected_ = false;
-    ULONGLONG lastProgress_ = 0;  // tick of the one clock
-    curl_off_t uploaded_ = 0;
-    std::uint64_t bodyBytes_ = 0;
-    std::string pending_;  // body received and not yet read, from offset_
-    std::size_t offset_ = 0;
+    virtual DWORD read(void* buffer, DWORD size, DWORD& copied) = 0;
+    virtual const std::string& failureText() const = 0;
 };
+
+// The table the engine's one exported function (kHttpEngineEntry) returns.
+struct HttpEngine {
+    // 0 for an http or https URL, else the WinINet error for it.
+    DWORD (*urlError)(const std::string& url);
+    std::unique_ptr<Transfer> (*open)(const TransferSetup& setup, TransferHooks hooks);
+};
+
+inline constexpr const char* kHttpEngineLibrary = "libwin32_http.so";
+inline constexpr const char* kHttpEngineEntry = "win32_http_engine";
+
+// Through the engine, loaded at the first call. Without it every exchange fails with
+// ERROR_INTERNET_INTERNAL_ERROR and the loader's reason as its text, and urlError passes
+// every URL on to that failure.
+DWORD urlError(const std::string& url);
+std::unique_ptr<Transfer> openTransfer(const TransferSetup& setup, std::function<bool()> cancelled);
 
 }  // namespace wininet_impl

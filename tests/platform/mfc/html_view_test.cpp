@@ -2,6 +2,7 @@
 // and a page of a background and a box with an inline SVG picture draws those colours.
 #include <afxhtml.h>
 #include <oleidl.h>
+#include <win32/testing_system.h>
 
 #include "mfc_fixture.h"
 
@@ -85,8 +86,8 @@ protected:
     }
 
     // Navigates to the empty page, puts the markup into its body and draws the page into
-    // the DIB over (0, 0, width, height).
-    void show(const std::string& markup, Dib24& dib) {
+    // the DIB over (0, 0, width, height); the draw answers `drawn`.
+    void show(const std::string& markup, Dib24& dib, HRESULT drawn = S_OK) {
         view.Navigate2(L"about:blank");
         pump();
         IDispatch* dispatch = view.GetHtmlDocument();
@@ -106,7 +107,7 @@ protected:
         const RECTL bounds{0, 0, dib.width, dib.height};
         EXPECT_EQ(viewObject->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dib.memory, &bounds, nullptr,
                                    nullptr, 0),
-                  S_OK);
+                  drawn);
         viewObject->Release();
     }
 
@@ -168,6 +169,21 @@ TEST_F(HtmlViewTest, APicturePageDrawsTheBackgroundAndThePictureInItsBox) {
                   log.end())
             << c.what;
     }
+}
+
+// The SVG renderer is a library of its own, loaded at the first picture; where it cannot
+// be loaded the page shows its background alone and the draw says the module is missing.
+TEST_F(HtmlViewTest, WithoutTheSvgRendererAPicturePageDrawsOnlyItsBackground) {
+    const std::string page =
+        picturePage(0, 0, 255, 40, 30, R"(<svg width="20" height="10"><rect width="20" height="10" fill="red"/></svg>)");
+    Dib24 dib(50, 50);
+    win32::testing::setOwnLibraryFolder("/nonexistent-folder");
+    show(page, dib, HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND));
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{45, 45}}) EXPECT_EQ(dib.at(x, y), RGB(0, 0, 255));
+
+    win32::testing::setOwnLibraryFolder("");
+    show(page, dib);
+    EXPECT_EQ(dib.at(5, 5), RGB(255, 0, 0));
 }
 
 TEST_F(HtmlViewTest, OtherMarkupDrawsOnlyTheBackground) {

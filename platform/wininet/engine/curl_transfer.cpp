@@ -1,4 +1,4 @@
-#include "transfer.h"
+#include "curl_transfer.h"
 
 #include <wininet.h>
 #include <wininet/testing.h>
@@ -9,8 +9,11 @@
 #include <cstring>
 #include <mutex>
 
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
 #include "curl_errors.h"
-#include "test_hooks.h"
 
 namespace wininet_impl {
 
@@ -76,11 +79,37 @@ UrlParts partsOf(const std::string& url) {
     return parts;
 }
 
+void addAuthorities(X509_STORE* store, const std::string& pem) {
+    BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+    if (bio == nullptr) return;
+    while (X509* certificate = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
+        X509_STORE_add_cert(store, certificate);
+        X509_free(certificate);
+    }
+    BIO_free(bio);
+}
+
 }  // namespace
 
-Transfer::Transfer(const TransferSetup& setup, std::function<bool()> cancelled) : cancelled_(std::move(cancelled)) {
+DWORD curlUrlError(const std::string& url) {
+    CURLU* parsed = curl_url();
+    if (parsed == nullptr) return ERROR_NOT_ENOUGH_MEMORY;
+    DWORD error = ERROR_INTERNET_INVALID_URL;
+    char* scheme = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) {
+        const std::string name = scheme;
+        error = name == "http" || name == "https" ? 0 : ERROR_INTERNET_UNRECOGNIZED_SCHEME;
+    }
+    curl_free(scheme);
+    curl_url_cleanup(parsed);
+    return error;
+}
+
+CurlTransfer::CurlTransfer(const TransferSetup& setup, TransferHooks hooks)
+    : hooks_(std::move(hooks)), trustedAuthorityPems_(setup.trustedAuthorityPems) {
     initialiseCurlOnce();
-    lastProgress_ = GetTickCount64();
+    lastProgress_ = hooks_.tickCount();
     multi_ = curl_multi_init();
     easy_ = curl_easy_init();
     if (multi_ == nullptr || easy_ == nullptr) {
@@ -91,7 +120,7 @@ Transfer::Transfer(const TransferSetup& setup, std::function<bool()> cancelled) 
     curl_multi_add_handle(multi_, easy_);
 }
 
-Transfer::~Transfer() {
+CurlTransfer::~CurlTransfer() {
     if (multi_ != nullptr && easy_ != nullptr) curl_multi_remove_handle(multi_, easy_);
     curl_easy_cleanup(easy_);
     curl_multi_cleanup(multi_);
@@ -99,10 +128,11 @@ Transfer::~Transfer() {
     curl_slist_free_all(connectTo_);
 }
 
-void Transfer::configure(const TransferSetup& setup) {
+void CurlTransfer::configure(const TransferSetup& setup) {
     const UrlParts parts = partsOf(setup.url);
-    host_ = parts.host;
     secure_ = parts.scheme == "https";
+    const std::string host = lowerAscii(parts.host);
+    nameLookupFails_ = std::find(setup.failingHosts.begin(), setup.failingHosts.end(), host) != setup.failingHosts.end();
 
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
     curl_easy_setopt(easy_, CURLOPT_URL, setup.url.c_str());
@@ -116,24 +146,25 @@ void Transfer::configure(const TransferSetup& setup) {
     curl_easy_setopt(easy_, CURLOPT_USERAGENT, setup.agent.c_str());
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy_, CURLOPT_SSL_CTX_FUNCTION, &Transfer::onTlsContext);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+    curl_easy_setopt(easy_, CURLOPT_SSL_CTX_FUNCTION, &CurlTransfer::onTlsContext);
+    curl_easy_setopt(easy_, CURLOPT_SSL_CTX_DATA, this);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
     curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, &Transfer::onConnected);
+    curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, &CurlTransfer::onConnected);
     curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this);
     curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+    curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
     curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(easy_, CURLOPT_RESOLVER_START_FUNCTION, &Transfer::onResolveStart);
+    curl_easy_setopt(easy_, CURLOPT_RESOLVER_START_FUNCTION, &CurlTransfer::onResolveStart);
     curl_easy_setopt(easy_, CURLOPT_RESOLVER_START_DATA, this);
     if (setup.direct) {
         curl_easy_setopt(easy_, CURLOPT_PROXY, "");
     } else {
         curl_easy_setopt(easy_, CURLOPT_NOPROXY, noProxyList().c_str());
     }
-    for (const std::string& entry : connectToEntries()) connectTo_ = curl_slist_append(connectTo_, entry.c_str());
+    for (const std::string& entry : setup.connectTo) connectTo_ = curl_slist_append(connectTo_, entry.c_str());
     curl_easy_setopt(easy_, CURLOPT_CONNECT_TO, connectTo_);
 
     // Only the headers WinINet itself would send: none of curl's defaults for these.
@@ -155,12 +186,12 @@ void Transfer::configure(const TransferSetup& setup) {
     }
 }
 
-DWORD Transfer::start() {
+DWORD CurlTransfer::start() {
     while (!finished_ && !bodyAtHand()) step();
     return bodyAtHand() ? 0 : failure_;
 }
 
-DWORD Transfer::read(void* buffer, DWORD size, DWORD& copied) {
+DWORD CurlTransfer::read(void* buffer, DWORD size, DWORD& copied) {
     while (!finished_ && !bodyAtHand()) step();
     copied = 0;
     if (!bodyAtHand()) return failure_;
@@ -170,19 +201,19 @@ DWORD Transfer::read(void* buffer, DWORD size, DWORD& copied) {
     return 0;
 }
 
-void Transfer::step() {
+void CurlTransfer::step() {
     if (finished_) return;
     int running = 0;
     curl_multi_perform(multi_, &running);
     collectResult();
     if (finished_) return;
-    if (cancelled_()) return fail(ERROR_INTERNET_OPERATION_CANCELLED, "the handle was closed");
+    if (hooks_.cancelled()) return fail(ERROR_INTERNET_OPERATION_CANCELLED, "the handle was closed");
     const ULONGLONG limit = connected_ ? kIdleTimeoutMilliseconds : kConnectTimeoutMilliseconds;
-    if (GetTickCount64() - lastProgress_ >= limit) return fail(ERROR_INTERNET_TIMEOUT, "the operation timed out");
+    if (hooks_.tickCount() - lastProgress_ >= limit) return fail(ERROR_INTERNET_TIMEOUT, "the operation timed out");
     curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
 }
 
-void Transfer::collectResult() {
+void CurlTransfer::collectResult() {
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
@@ -195,16 +226,16 @@ void Transfer::collectResult() {
     }
 }
 
-void Transfer::fail(DWORD error, const std::string& text) {
+void CurlTransfer::fail(DWORD error, const std::string& text) {
     finished_ = true;
     failure_ = error;
     failureText_ = text;
 }
 
-void Transfer::touch() { lastProgress_ = GetTickCount64(); }
+void CurlTransfer::touch() { lastProgress_ = hooks_.tickCount(); }
 
-size_t Transfer::onBody(char* data, size_t size, size_t count, void* self) {
-    auto* transfer = static_cast<Transfer*>(self);
+size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
+    auto* transfer = static_cast<CurlTransfer*>(self);
     const size_t bytes = size * count;
     transfer->touch();
     if (transfer->bodyBytes_ + bytes > wininet::testing::kMaxResponseBodyBytes) {
@@ -220,20 +251,20 @@ size_t Transfer::onBody(char* data, size_t size, size_t count, void* self) {
     return bytes;
 }
 
-size_t Transfer::onHeader(char*, size_t size, size_t count, void* self) {
-    static_cast<Transfer*>(self)->touch();
+size_t CurlTransfer::onHeader(char*, size_t size, size_t count, void* self) {
+    static_cast<CurlTransfer*>(self)->touch();
     return size * count;
 }
 
-int Transfer::onConnected(void* self, char*, char*, int, int) {
-    auto* transfer = static_cast<Transfer*>(self);
+int CurlTransfer::onConnected(void* self, char*, char*, int, int) {
+    auto* transfer = static_cast<CurlTransfer*>(self);
     transfer->connected_ = true;
     transfer->touch();
     return CURL_PREREQFUNC_OK;
 }
 
-int Transfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
-    auto* transfer = static_cast<Transfer*>(self);
+int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
+    auto* transfer = static_cast<CurlTransfer*>(self);
     if (uploaded != transfer->uploaded_) {
         transfer->uploaded_ = uploaded;
         transfer->touch();
@@ -241,12 +272,14 @@ int Transfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_of
     return 0;
 }
 
-int Transfer::onResolveStart(void*, void*, void* self) {
-    return nameLookupFails(static_cast<Transfer*>(self)->host_) ? 1 : 0;  // non-zero: the lookup fails
+int CurlTransfer::onResolveStart(void*, void*, void* self) {
+    return static_cast<CurlTransfer*>(self)->nameLookupFails_ ? 1 : 0;  // non-zero: the lookup fails
 }
 
-CURLcode Transfer::onTlsContext(CURL*, void* sslContext, void*) {
-    addTrustedAuthorities(sslContext);
+// The authorities tests trust join the system's in the context's store.
+CURLcode CurlTransfer::onTlsContext(CURL*, void* sslContext, void* self) {
+    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+    for (const std::string& pem : static_cast<CurlTransfer*>(self)->trustedAuthorityPems_) addAuthorities(store, pem);
     return CURLE_OK;
 }
 
