@@ -1,8 +1,6 @@
 // How the box control paints, all in its erase step: a divider is one dark line (a dark and
 // a light one side by side when it is at least 2 points thick); a box is a double frame whose
 // top lines its title interrupts on the background colour.
-#include <algorithm>
-
 #include "aip/Illustrator.h"
 #include "core/geo/math/Numeric.h"
 #include "zel_plat/Sources/text/TextConversion.h"
@@ -10,6 +8,7 @@
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/ui/WindowScale.h"
 #include "zel_pui/Sources/widgets/Box.h"
+#include "zel_pui/Sources/widgets/ControlPainting.h"
 
 namespace zel::pui {
 
@@ -27,15 +26,11 @@ void polyline(HDC dc, const POINT* points, int count, const Color& color) {
 
 LONG scaled(double points, double scale) { return static_cast<LONG>(geo::roundHalfAwayFromZero(points * scale)); }
 
-// Lines are as many pixels thick as there are whole pixels in a point, so a box looks the
-// same at every scale (one pixel up to scale 2).
-LONG lineWidth(double scale) { return std::max<LONG>(1, static_cast<LONG>(scale)); }
-
 void paintDivider(HDC dc, const Box& box, const RECT& clip, double s, const Color& dark, const Color& light) {
     const zel::aip::Rect frame = box.frame();
     const bool horizontal = box.isHorizontal();
     const bool thin = (horizontal ? frame.size.height : frame.size.width) < 2.0;
-    const LONG w = lineWidth(s);
+    const LONG w = linePixels(s);
     for (LONG k = 0; k < (thin ? w : 2 * w); ++k) {
         POINT line[2] = {{clip.left, clip.top},
                          horizontal ? POINT{clip.right, clip.top} : POINT{clip.left, clip.bottom}};
@@ -48,7 +43,7 @@ void paintFrame(HDC dc, Box& box, const RECT& clip, double s, const Color& dark,
     const LONG t = clip.top + scaled(6, s);
     const LONG r = clip.right - scaled(1, s);
     const LONG b = clip.bottom - scaled(1, s);
-    const LONG w = lineWidth(s);
+    const LONG w = linePixels(s);
     // The light outline, and the dark one beside it: inside at the left, right and bottom,
     // above at the top; each as many pixels thick as the lines are.
     for (LONG k = 0; k < w; ++k) {

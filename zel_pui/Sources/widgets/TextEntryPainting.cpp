@@ -1,10 +1,9 @@
 #include "zel_pui/Sources/widgets/TextEntryPainting.h"
 
-#include <algorithm>
-
 #include "aip/Illustrator.h"
 #include "zel_pui/Sources/ui/ThemeColors.h"
 #include "zel_pui/Sources/ui/Window.h"
+#include "zel_pui/Sources/widgets/ControlPainting.h"
 #include "zel_pui/Sources/widgets/Widget.h"
 
 namespace zel::pui {
@@ -25,15 +24,6 @@ int themeContext(const Widget& widget) {
 
 RECT shrunk(const RECT& rect, LONG by) { return RECT{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by}; }
 
-// A ring `width` pixels thick inside the rectangle.
-void frameWith(HDC dc, const RECT& rect, const zel::aip::Color& color, LONG width) {
-    HBRUSH brush = CreateSolidBrush(color.asCOLORREF());
-    for (LONG ring = 0; ring < width; ++ring) {
-        const RECT edge = shrunk(rect, ring);
-        FrameRect(dc, &edge, brush);
-    }
-    DeleteObject(brush);
-}
 
 }  // namespace
 
@@ -70,10 +60,9 @@ void drawTextEntryFrame(const Widget& widget, HDC dc, const RECT& rect, bool wid
     zel::aip::Color theme[4];
     buttonThemeColors(themeContext(widget), kFramedState, theme);
 
-    // The rings are a pixel thick for every whole pixel in a point.
-    const LONG ring = std::max<LONG>(1, static_cast<LONG>(scale));
+    const LONG ring = linePixels(scale);
     const RECT inner = shrunk(rect, ring);
-    frameWith(dc, inner, theme[1], ring);
+    frameRings(dc, inner, theme[1], ring);
     const RECT bands = shrunk(inner, ring);
     HBRUSH fill = CreateSolidBrush(background.asCOLORREF());
     const RECT sides[] = {{bands.left, bands.top, bands.right, bands.top + band},
@@ -82,9 +71,9 @@ void drawTextEntryFrame(const Widget& widget, HDC dc, const RECT& rect, bool wid
                           {bands.right - band, bands.top, bands.right, bands.bottom}};
     for (const RECT& side : sides) FillRect(dc, &side, fill);
     DeleteObject(fill);
-    frameWith(dc, rect, theme[0], ring);
+    frameRings(dc, rect, theme[0], ring);
     zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
-    if (widget.hasFocus() && app != nullptr) frameWith(dc, inner, app->uiThemeColor(kPanelContext, kFocusRole), ring);
+    if (widget.hasFocus() && app != nullptr) frameRings(dc, inner, app->uiThemeColor(kPanelContext, kFocusRole), ring);
 }
 
 }  // namespace zel::pui
