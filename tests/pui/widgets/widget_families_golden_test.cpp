@@ -2,6 +2,7 @@
 // menus and combo boxes, labels with a titled box of check boxes and a divider, text fields
 // and views, and a flat list, in the dark and light themes at UI scales 1 and 2
 // (golden_pixels.h says how they are compared and renewed).
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,11 +32,9 @@ protected:
         widgettest::TreeViews::TearDown();
     }
 
-    template <class W>
-    W& place(W* widget) {
+    void place(zel::pui::Widget* widget) {
         placed_.emplace_back(widget);
         window->addWidget(widget);
-        return *widget;
     }
 
     // What the content view shows of an area given in points.
@@ -56,6 +55,18 @@ protected:
         placed_.clear();
     }
 
+    // In each theme: places the widgets, compares the area (in points) with the golden
+    // picture of that name, and takes them out again.
+    void expectAreaLooksAsGolden(const std::string& name, const Rect& area, const std::function<void()>& placeWidgets) {
+        if (!controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
+        for (const auto& [brightness, theme] : widgettest::kGoldenThemes) {
+            host.settings().brightness = brightness;
+            placeWidgets();
+            expectLooksLikeGolden(goldenFile(name, theme, GetParam()), shownArea(area));
+            removeAll();
+        }
+    }
+
     static zel::pui::EntryRecords entries() {
         zel::pui::EntryRecords records;
         for (const char* value : {"Document name", "Path", "Author"})
@@ -67,39 +78,27 @@ protected:
 };
 
 TEST_P(FamilyGoldens, PopupMenusAndComboBoxesLookAsTheGoldenPicturesShow) {
-    if (!controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
-    for (const auto& [brightness, theme] : widgettest::kGoldenThemes) {
-        host.settings().brightness = brightness;
+    expectAreaLooksAsGolden("choices", Rect(0, 0, 170, 70), [this] {
         place(new zel::pui::PopupMenu(Point(10, 10), 140, entries(), 0));
         place(new zel::pui::ComboBox(Point(10, 40), 140, entries(), 1));
-        expectLooksLikeGolden(goldenFile("choices", theme, GetParam()), shownArea(Rect(0, 0, 170, 70)));
-        removeAll();
-    }
+    });
 }
 
 TEST_P(FamilyGoldens, LabelsAndABoxOfCheckBoxesLookAsTheGoldenPicturesShow) {
-    if (!controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
-    for (const auto& [brightness, theme] : widgettest::kGoldenThemes) {
-        host.settings().brightness = brightness;
+    expectAreaLooksAsGolden("labels-and-boxes", Rect(0, 0, 180, 120), [this] {
         place(new zel::pui::Label(Point(10, 10), 150, "Tags of the document"));
         place(new zel::pui::Box(Rect(10, 30, 160, 70), "Update"));
         place(new zel::pui::Checkbox(Point(20, 50), 140, "On save", 1));
         place(new zel::pui::Checkbox(Point(20, 72), 140, "On print", 0));
         place(new zel::pui::Box(Point(10, 110), 160, true));
-        expectLooksLikeGolden(goldenFile("labels-and-boxes", theme, GetParam()), shownArea(Rect(0, 0, 180, 120)));
-        removeAll();
-    }
+    });
 }
 
 TEST_P(FamilyGoldens, TextFieldsAndViewsLookAsTheGoldenPicturesShow) {
-    if (!controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
-    for (const auto& [brightness, theme] : widgettest::kGoldenThemes) {
-        host.settings().brightness = brightness;
+    expectAreaLooksAsGolden("text-entries", Rect(0, 0, 180, 100), [this] {
         place(new zel::pui::TextField(Point(10, 10), 160, "Grüße"));
         place(new zel::pui::TextView(Rect(10, 40, 160, 50), "First line\nSecond line\nThird line", 1));
-        expectLooksLikeGolden(goldenFile("text-entries", theme, GetParam()), shownArea(Rect(0, 0, 180, 100)));
-        removeAll();
-    }
+    });
 }
 
 TEST_P(FamilyGoldens, AFlatListLooksAsTheGoldenPicturesShow) {
