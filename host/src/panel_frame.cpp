@@ -1,6 +1,7 @@
 #include "panel_frame.h"
 
 #include <cmath>
+#include <cwchar>
 
 #include <aihost/application.h>
 #include <aihost/panels.h>
@@ -48,12 +49,19 @@ void paintFrame(HWND frame) {
     std::wstring title(std::size_t(length) + 1, L'\0');
     title.resize(std::size_t(GetWindowTextW(frame, title.data(), length + 1)));
     RECT bar{whole.left + int(std::lround(8 * scale)), whole.top, whole.right - insets.right, whole.top + insets.top};
-    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    // The GUI font's face and height (Tahoma, 11 pixels), scaled with the bar.
+    LOGFONTW face{};
+    face.lfHeight = -int(std::lround(11 * scale));
+    face.lfWeight = FW_NORMAL;
+    wcscpy(face.lfFaceName, L"Tahoma");
+    HFONT font = CreateFontIndirectW(&face);
+    HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, dark ? RGB(0xe6, 0xe6, 0xe6) : RGB(0x1e, 0x1e, 0x1e));
     DrawTextW(dc, title.c_str(), int(title.size()), &bar,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
     SelectObject(dc, oldFont);
+    DeleteObject(font);
     EndPaint(frame, &paint);
 }
 

@@ -43,18 +43,23 @@ LRESULT create(HWND h, const CREATESTRUCTW* cs) {
     s.list = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"ComboLBox", nullptr, WS_POPUP | WS_BORDER, 0, 0, 0,
                              0, h, nullptr, cs->hInstance, h);
     if (!s.list) return -1;
-    if ((cs->style & 0x3) == CBS_DROPDOWN && !createEdit(h, s, cs->hInstance)) return -1;
+    // The rows' height sizes the button, so the edit is placed after it is known.
     if (ownerDrawn(h)) measureRows(h, s);
+    State* now = stateOf(h);
+    if (!now) return -1;
+    if ((cs->style & 0x3) == CBS_DROPDOWN && !createEdit(h, *now, cs->hInstance)) return -1;
     return 0;
 }
 
-void drawButton(HDC dc, RECT r, bool pressed) {
-    FillRect(dc, &r, GetSysColorBrush(pressed ? COLOR_BTNSHADOW : COLOR_BTNFACE));
-    // A small downward triangle, one row of pixels at a time.
+void drawButton(HDC dc, RECT r, const State& s) {
+    FillRect(dc, &r, GetSysColorBrush(s.dropped ? COLOR_BTNSHADOW : COLOR_BTNFACE));
+    // A downward triangle, one row of pixels at a time: 4 rows at the default row height,
+    // more as the rows grow with the owner's scale.
+    const LONG rows = std::max(1, MulDiv(4, s.itemHeight, kDefaultItemHeight));
     const LONG cx = (r.left + r.right) / 2;
-    const LONG cy = (r.top + r.bottom) / 2 - 2;
-    for (LONG row = 0; row < 4; ++row) {
-        const RECT line{cx - 4 + row, cy + row, cx + 4 - row, cy + row + 1};
+    const LONG cy = (r.top + r.bottom) / 2 - rows / 2;
+    for (LONG row = 0; row < rows; ++row) {
+        const RECT line{cx - rows + row, cy + row, cx + rows - row, cy + row + 1};
         FillRect(dc, &line, GetSysColorBrush(COLOR_BTNTEXT));
     }
 }
@@ -85,7 +90,7 @@ void paint(HWND h) {
         RECT client{};
         GetClientRect(h, &client);
         FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
-        drawButton(dc, buttonRect(h), s->dropped);
+        drawButton(dc, buttonRect(h), *s);
         if (s->edit) {  // the edit child draws the field
             EndPaint(h, &ps);
             return;

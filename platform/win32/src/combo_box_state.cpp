@@ -80,11 +80,15 @@ RECT fieldRect(HWND combo) {
     return RECT{client.left + 1, client.top + 1, std::max(client.left + 1, button.left), client.bottom - 1};
 }
 
+int buttonWidth(const State& s) { return MulDiv(kButtonWidth, s.itemHeight, kDefaultItemHeight); }
+
 RECT buttonRect(HWND combo) {
     RECT client{};
     GetClientRect(combo, &client);
+    const State* s = stateOf(combo);
+    const LONG width = s ? buttonWidth(*s) : kButtonWidth;
     const LONG right = std::max(client.left, client.right - 1);
-    return RECT{std::max(client.left, right - kButtonWidth), client.top + 1, right, client.bottom - 1};
+    return RECT{std::max(client.left, right - width), client.top + 1, right, client.bottom - 1};
 }
 
 LRESULT itemFromPoint(const State& s, POINT p) {

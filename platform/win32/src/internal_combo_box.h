@@ -16,7 +16,7 @@ namespace win32impl::combo {
 // The row height until the owner answers WM_MEASUREITEM, and the list's height limit.
 constexpr int kDefaultItemHeight = 16;
 constexpr int kMaxVisibleRows = 30;
-constexpr int kButtonWidth = 17;  // the drop-down button at the field's right end
+constexpr int kButtonWidth = 17;  // the drop-down button at the field's right end, at the default row height
 
 struct Item {
     std::wstring text;   // empty for an owner-drawn combo box without CBS_HASSTRINGS
@@ -53,6 +53,9 @@ int findExact(const State& s, int start, std::wstring_view text);
 // Geometry in the combo box's client coordinates.
 RECT fieldRect(HWND combo);
 RECT buttonRect(HWND combo);
+// The drop-down button's width: it scales with the row height, as the rows do with the
+// owner's scale (17 pixels at the default height).
+int buttonWidth(const State& s);
 // The list row under a point of the list's client area (LB_ITEMFROMPOINT's answer).
 LRESULT itemFromPoint(const State& s, POINT p);
 // Scrolls the list so the highlighted row is shown.

@@ -18,8 +18,7 @@
 
 namespace win32impl::tree {
 
-constexpr int kIndent = 19;      // horizontal step per level, and the width of a button cell
-constexpr int kButtonSize = 9;   // the expand/collapse box
+constexpr int kIndent = 19;      // the default and least step per level, and the width of a button cell
 constexpr int kLabelMargin = 3;  // text inset inside its label rectangle
 constexpr int kWheelRows = 3;    // rows one wheel notch scrolls
 
@@ -45,6 +44,7 @@ struct State {
     COLORREF background = CLR_INVALID;  // CLR_INVALID: the window colour
     HFONT font = nullptr;
     int rowHeight = 16;
+    int indent = kIndent;  // TVM_SETINDENT; the expand box and its lines scale with it
     bool focused = false;
     // Label editing.
     HWND editor = nullptr;
@@ -86,7 +86,7 @@ int rowsPerPage(HWND tree, const State& s);
 // the item is not shown.
 bool itemRect(HWND tree, const State& s, const Item& item, bool textOnly, RECT* out);
 // The left edge of an item's label.
-int labelLeft(HWND tree, const Item& item);
+int labelLeft(HWND tree, const State& s, const Item& item);
 int measureText(const State& s, const std::wstring& text);
 void hitTest(HWND tree, const State& s, TVHITTESTINFO& info);
 // Keeps the scroll position within what the rows allow.

@@ -29,6 +29,10 @@ bool reachesChildren(const Window& w, Children children) {
     return children == Children::All || (children == Children::Default && !(w.style & WS_CLIPCHILDREN));
 }
 
+// A WS_EX_TRANSPARENT window shows what is under it: its parent and the siblings below
+// paint its area too, so it clips none of them, and it is repainted with them.
+bool transparent(const Window& w) { return (w.exStyle & WS_EX_TRANSPARENT) != 0; }
+
 void validate(Window& w, const RECT* rect, Children children) {
     if (rect) {
         const cairo_rectangle_int_t r = cairoRect(*rect);
@@ -89,10 +93,11 @@ void invalidate(Window& w, const RECT* rect, bool erase, Children children) {
     cairo_region_union_rectangle(w.update.get(), &r);
     if (erase) w.erasePending = true;
     w.paintSent = false;
-    if (!reachesChildren(w, children)) return;
+    const bool all = reachesChildren(w, children);
+    if (!all && children == Children::None) return;
     for (HWND c : w.children) {
         Window* child = findWindow(c);
-        if (!child || !(child->style & WS_VISIBLE)) continue;
+        if (!child || !(child->style & WS_VISIBLE) || (!all && !transparent(*child))) continue;
         const LONG dx = child->rect.left + child->client.left;
         const LONG dy = child->rect.top + child->client.top;
         const RECT inChild{area.left - dx, area.top - dy, area.right - dx, area.bottom - dy};
@@ -131,7 +136,7 @@ bool windowArea(HWND h, bool wholeWindow, const cairo_region_t* paintClip, Windo
     }
     if (w->style & WS_CLIPCHILDREN) {
         for (HWND c : w->children)
-            if (Window* child = findWindow(c); child && (child->style & WS_VISIBLE)) {
+            if (Window* child = findWindow(c); child && (child->style & WS_VISIBLE) && !transparent(*child)) {
                 const cairo_rectangle_int_t r = cairoRect(toSurface(windowRectOnScreen(*child)));
                 cairo_region_subtract_rectangle(clip, &r);
             }
@@ -140,7 +145,7 @@ bool windowArea(HWND h, bool wholeWindow, const cairo_region_t* paintClip, Windo
         if (Window* p = findWindow(w->parent)) {
             for (HWND s : p->children) {  // topmost first: those before this one are above it
                 if (s == h) break;
-                if (Window* sibling = findWindow(s); sibling && (sibling->style & WS_VISIBLE)) {
+                if (Window* sibling = findWindow(s); sibling && (sibling->style & WS_VISIBLE) && !transparent(*sibling)) {
                     const cairo_rectangle_int_t r = cairoRect(toSurface(windowRectOnScreen(*sibling)));
                     cairo_region_subtract_rectangle(clip, &r);
                 }

@@ -213,6 +213,11 @@ std::optional<LRESULT> itemMessage(HWND h, State& s, UINT m, WPARAM wp, LPARAM l
         return static_cast<LRESULT>(static_cast<LONG>(old));
     }
     case TVM_GETBKCOLOR: return static_cast<LRESULT>(static_cast<LONG>(s.background));
+    case TVM_SETINDENT:  // as on Windows, no narrower than the default
+        s.indent = std::max(kIndent, static_cast<int>(wp));
+        InvalidateRect(h, nullptr, TRUE);
+        return 0;
+    case TVM_GETINDENT: return s.indent;
     case TVM_EDITLABELW: return reinterpret_cast<LRESULT>(beginLabelEdit(h, reinterpret_cast<HTREEITEM>(lp)));
     case TVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(s.editor);
     default: return std::nullopt;

@@ -24,7 +24,9 @@ int firstVisibleRow(HWND tree) { return GetScrollPos(tree, SB_VERT); }
 
 int rowsPerPage(HWND tree, const State& s) { return std::max(1, clientHeight(tree) / s.rowHeight); }
 
-int labelLeft(HWND tree, const Item& item) { return (depthOf(&item) + (linesAtRoot(tree) ? 1 : 0)) * kIndent; }
+int labelLeft(HWND tree, const State& s, const Item& item) {
+    return (depthOf(&item) + (linesAtRoot(tree) ? 1 : 0)) * s.indent;
+}
 
 // Text is measured on a memory context, so measuring adds nothing to the window's drawing.
 int measureText(const State& s, const std::wstring& text) {
@@ -44,7 +46,7 @@ bool itemRect(HWND tree, const State& s, const Item& item, bool textOnly, RECT* 
     RECT client{};
     GetClientRect(tree, &client);
     if (textOnly) {
-        const int left = labelLeft(tree, item);
+        const int left = labelLeft(tree, s, item);
         *out = RECT{left, top, left + measureText(s, item.text) + 2 * kLabelMargin, top + s.rowHeight};
     } else {
         *out = RECT{0, top, client.right, top + s.rowHeight};
@@ -78,7 +80,7 @@ void hitTest(HWND tree, const State& s, TVHITTESTINFO& info) {
         info.flags = TVHT_ONITEMRIGHT;
     else if (p.x >= label.left)
         info.flags = TVHT_ONITEMLABEL;
-    else if (buttons && item.mayExpand() && p.x >= label.left - kIndent)
+    else if (buttons && item.mayExpand() && p.x >= label.left - s.indent)
         info.flags = TVHT_ONITEMBUTTON;
     else
         info.flags = TVHT_ONITEMINDENT;

@@ -3,6 +3,8 @@
 // CDDS_ITEMPOSTPAINT); CDRF_SKIPDEFAULT leaves the paint or a row to it.
 #include "internal_tree_view.h"
 
+#include <algorithm>
+
 namespace win32impl::tree {
 
 namespace {
@@ -27,11 +29,20 @@ void line(HDC dc, int x1, int y1, int x2, int y2) {
     LineTo(dc, x2, y2);
 }
 
+// The expand box: half the indent, rounded down to an odd size so its sign has a centre
+// pixel (9 at the default indent); its frame and sign grow one pixel thicker for every 9.
+int buttonSize(int indent) {
+    const int half = indent / 2;
+    return half % 2 != 0 ? half : half - 1;
+}
+
 // The connecting lines and the expand button in the cell left of the label.
 void drawIndent(const Painter& p, const State& s, const Item& item, const RECT& label) {
-    const int cx = label.left - kIndent / 2;
+    const int cx = label.left - s.indent / 2;
     const int cy = (label.top + label.bottom) / 2;
     if (cx < 0) return;
+    const int size = buttonSize(s.indent);
+    const int thickness = std::max(1, size / 9);
     const HPEN pen = CreatePen(PS_SOLID, 1, kLineColour);
     const HGDIOBJ old = SelectObject(p.dc, pen);
     if (p.style & TVS_HASLINES) {
@@ -41,14 +52,24 @@ void drawIndent(const Painter& p, const State& s, const Item& item, const RECT& 
         line(p.dc, cx, label.top, cx, last ? cy : label.bottom);
     }
     if ((p.style & TVS_HASBUTTONS) && item.mayExpand()) {
-        const RECT box{cx - kButtonSize / 2, cy - kButtonSize / 2, cx + kButtonSize / 2 + 1, cy + kButtonSize / 2 + 1};
+        const RECT box{cx - size / 2, cy - size / 2, cx + size / 2 + 1, cy + size / 2 + 1};
         FillRect(p.dc, &box, GetSysColorBrush(COLOR_WINDOW));
         const HBRUSH frame = CreateSolidBrush(kLineColour);
-        FrameRect(p.dc, &box, frame);
+        for (int ring = 0; ring < thickness; ++ring) {
+            const RECT edge{box.left + ring, box.top + ring, box.right - ring, box.bottom - ring};
+            FrameRect(p.dc, &edge, frame);
+        }
         DeleteObject(frame);
-        SelectObject(p.dc, GetStockObject(BLACK_PEN));
-        line(p.dc, box.left + 2, cy, box.right - 2, cy);
-        if (!item.expanded) line(p.dc, cx, box.top + 2, cx, box.bottom - 2);
+        // The sign: bars `thickness` pixels wide, centred, 2 pixels in from the frame at the default size.
+        const int inset = 2 * thickness;
+        const int from = -(thickness / 2);
+        const int to = from + thickness;
+        const RECT across{box.left + inset, cy + from, box.right - inset, cy + to};
+        FillRect(p.dc, &across, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        if (!item.expanded) {
+            const RECT down{cx + from, box.top + inset, cx + to, box.bottom - inset};
+            FillRect(p.dc, &down, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        }
     }
     SelectObject(p.dc, old);
     DeleteObject(pen);

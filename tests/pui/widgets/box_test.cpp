@@ -9,6 +9,7 @@
 #include "widget_fixture.h"
 #include "zel_pui/Sources/ui/ThemeColors.h"
 #include "zel_pui/Sources/widgets/Box.h"
+#include "zel_pui/Sources/widgets/Checkbox.h"
 
 namespace {
 
@@ -127,6 +128,26 @@ TEST_F(Boxes, AThinDividerDrawsOneLineAThickOneTwo) {
         }
         EXPECT_EQ(calls(paint(divider), "Polyline"), k.lines) << k.horizontal << k.thickness;
     }
+}
+
+// A box is transparent: the view's background shows inside it, under the check boxes it
+// frames too, in the dark theme as in any other.
+TEST_F(Boxes, TheViewsBackgroundShowsInsideABoxAndUnderItsCheckBoxes) {
+    host.settings().brightness = aihost::UIBrightness::Dark;
+    place(new Box(Rect(10, 10, 160, 70), "Update"));
+    zel::pui::Checkbox check(Point(20, 30), 100, "On save", 1);
+    window->addWidget(&check);
+    Color c[4];
+    colors(c);
+    const COLORREF background = c[0].asCOLORREF();
+    const std::uint32_t expected =
+        0xFF000000u | GetRValue(background) << 16 | GetGValue(background) << 8 | GetBValue(background);
+    win32::testing::repaint(view());
+    const win32::testing::Pixels shown = win32::testing::snapshotPixels(view());
+    const RECT inCheck = controlRect(check);
+    const POINT inside[] = {{150, 60}, {30, 70}, {inCheck.right - 3, (inCheck.top + inCheck.bottom) / 2}};
+    for (const POINT& p : inside) EXPECT_EQ(shown.at(p.x, p.y), expected) << p.x << "," << p.y;
+    window->removeWidget(&check);
 }
 
 class ScaledBoxes : public Boxes, public ::testing::WithParamInterface<int> {

@@ -1,7 +1,6 @@
-// Golden pictures of text buttons in their three styles, dark and light: what a user sees
-// (golden_pixels.h says how they are compared and renewed).
+// Golden pictures of text buttons in their three styles, dark and light, at UI scales 1
+// and 2: what a user sees (golden_pixels.h says how they are compared and renewed).
 #include "golden_pixels.h"
-#include "support/source_tree.h"
 #include "widget_fixture.h"
 #include "zel_pui/Sources/widgets/Button.h"
 
@@ -9,18 +8,17 @@ namespace {
 
 using widgettest::controlFontIsDejaVuSans;
 using widgettest::expectLooksLikeGolden;
-using widgettest::Widgets;
+using widgettest::goldenFile;
 using zel::aip::Point;
 using zel::pui::Button;
 
-TEST_F(Widgets, ButtonsLookAsTheGoldenPicturesShow) {
+using ButtonGoldens = widgettest::AtUiScale<widgettest::Widgets>;
+
+TEST_P(ButtonGoldens, ButtonsLookAsTheGoldenPicturesShow) {
     if (!controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
-    const std::filesystem::path folder = testsupport::sourceTree() / "tests/pui/widgets/golden";
-    const std::pair<aihost::UIBrightness, const char*> themes[] = {{aihost::UIBrightness::Dark, "dark"},
-                                                                  {aihost::UIBrightness::Light, "light"}};
     const std::pair<std::int32_t, const char*> styles[] = {
         {Button::CancelStyle, "cancel"}, {Button::DefaultStyle, "default"}, {Button::NormalStyle, "normal"}};
-    for (const auto& [brightness, theme] : themes) {
+    for (const auto& [brightness, theme] : widgettest::kGoldenThemes) {
         host.settings().brightness = brightness;
         for (const auto& [style, styleName] : styles) {
             Button button(Point(10, 10), 80, "Button", nullptr);
@@ -30,10 +28,12 @@ TEST_F(Widgets, ButtonsLookAsTheGoldenPicturesShow) {
             win32::testing::repaint(control);
             const win32::testing::Pixels shown = win32::testing::snapshotPixels(control);
             window->removeWidget(&button);
-            const std::filesystem::path path = folder / (std::string("button-") + styleName + "-" + theme + ".argb");
-            expectLooksLikeGolden(path, shown);
+            expectLooksLikeGolden(goldenFile(std::string("button-") + styleName, theme, GetParam()), shown);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, ButtonGoldens, ::testing::ValuesIn(widgettest::kGoldenScales),
+                         widgettest::scaleName);
 
 }  // namespace

@@ -275,8 +275,9 @@ TEST_P(PaintedComboRows, ShowTheRecordsValuesAndDisabledRowsGrey) {
     const int h = zel::pui::popupRowHeight(combo);
     EXPECT_EQ(h, GetParam() == 1.0 ? 14 : 21);
     ASSERT_EQ(lines.size(), 4u);
-    const auto starts = [h](int row, const std::string& text) {
-        return "(2," + std::to_string(row * h + 2) + ") \"" + text + "\" opaque";
+    const int in = GetParam() == 1.0 ? 2 : 3;  // 2 points into the row
+    const auto starts = [h, in](int row, const std::string& text) {
+        return "(" + std::to_string(in) + "," + std::to_string(row * h + in) + ") \"" + text + "\" opaque";
     };
     EXPECT_EQ(lines[0].rfind(starts(0, "Alpha"), 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find("#ffffff #000000"), std::string::npos);

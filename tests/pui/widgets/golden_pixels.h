@@ -1,86 +1,57 @@
-// Golden pictures of controls: raw pixel files (width and height as 32-bit little-endian
-// numbers, then 0xAARRGGBB pixels), compared per channel within 16 levels on at most 1 %
-// of the pixels. They depend on the font the control font's alias resolves to, so tests
-// run only where that is DejaVu Sans; ZEL_UPDATE_GOLDEN=1 writes them anew.
+// Golden pictures of widgets: PNG files under tests/pui/widgets/golden, one per widget,
+// theme and UI scale ("button-normal-dark.png", "button-normal-dark@2x.png"), compared per
+// channel within 16 levels on at most 1 % of the pixels. They depend on the font the
+// control font's alias resolves to, so tests run only where that is DejaVu Sans.
+//
+// To write them anew (after a change that is meant to change what widgets look like):
+//     ZEL_UPDATE_GOLDEN=1 build/asan/tests/test_pui --gtest_filter='*Golden*'
+// then look at the changed PNGs before committing them.
 #pragma once
+#include <aihost/profile.h>
 #include <gtest/gtest.h>
 #include <win32/testing_paint.h>
 #include <windows.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <utility>
 
 namespace widgettest {
 
 // Whether the control font's face resolves to DejaVu Sans, read from the font's name table.
-inline bool controlFontIsDejaVuSans() {
-    constexpr DWORD kNameTag = 'n' | ('a' << 8) | ('m' << 16) | (static_cast<DWORD>('e') << 24);
-    HDC dc = GetDC(nullptr);
-    LOGFONTW description{};
-    description.lfHeight = -12;
-    wcscpy(description.lfFaceName, L"Tahoma");
-    HFONT font = CreateFontIndirectW(&description);
-    HGDIOBJ previous = SelectObject(dc, font);
-    std::string table;
-    const DWORD size = GetFontData(dc, kNameTag, 0, nullptr, 0);
-    if (size != GDI_ERROR && size > 0) {
-        table.resize(size);
-        GetFontData(dc, kNameTag, 0, table.data(), size);
-    }
-    SelectObject(dc, previous);
-    DeleteObject(font);
-    ReleaseDC(nullptr, dc);
-    const std::string utf16be("\0D\0e\0j\0a\0V\0u\0 \0S\0a\0n\0s", 22);
-    return table.find("DejaVu Sans") != std::string::npos || table.find(utf16be) != std::string::npos;
-}
+bool controlFontIsDejaVuSans();
 
-// Stored as width and height (32-bit, little-endian), then 0xAARRGGBB pixels.
-inline void writePixels(const std::filesystem::path& path, const win32::testing::Pixels& pixels) {
-    std::ofstream out(path, std::ios::binary);
-    const std::uint32_t header[2] = {std::uint32_t(pixels.width), std::uint32_t(pixels.height)};
-    out.write(reinterpret_cast<const char*>(header), sizeof header);
-    out.write(reinterpret_cast<const char*>(pixels.argb.data()), std::streamsize(pixels.argb.size() * 4));
-}
-
-inline bool readPixels(const std::filesystem::path& path, win32::testing::Pixels& pixels) {
-    std::ifstream in(path, std::ios::binary);
-    std::uint32_t header[2]{};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
-    pixels.width = int(header[0]);
-    pixels.height = int(header[1]);
-    pixels.argb.resize(std::size_t(header[0]) * header[1]);
-    return bool(in.read(reinterpret_cast<char*>(pixels.argb.data()), std::streamsize(pixels.argb.size() * 4)));
-}
+// PNG files of premultiplied ARGB pixels, as snapshotPixels gives them; false when the
+// file cannot be written or read as a PNG.
+bool writePng(const std::filesystem::path& path, const win32::testing::Pixels& pixels);
+bool readPng(const std::filesystem::path& path, win32::testing::Pixels& pixels);
 
 // The share of pixels whose channels differ by more than 16 levels.
-inline double differingShare(const win32::testing::Pixels& a, const win32::testing::Pixels& b) {
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < a.argb.size(); ++i) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            const int x = int(a.argb[i] >> shift & 0xFF), y = int(b.argb[i] >> shift & 0xFF);
-            if (std::abs(x - y) > 16) {
-                ++differing;
-                break;
-            }
-        }
-    }
-    return a.argb.empty() ? 0.0 : double(differing) / double(a.argb.size());
-}
+double differingShare(const win32::testing::Pixels& a, const win32::testing::Pixels& b);
 
-// Compares the shown pixels with the golden file, or writes the file when asked to.
-inline void expectLooksLikeGolden(const std::filesystem::path& path, const win32::testing::Pixels& shown) {
-    if (std::getenv("ZEL_UPDATE_GOLDEN") != nullptr) {
-        writePixels(path, shown);
-        return;
-    }
-    win32::testing::Pixels golden;
-    ASSERT_TRUE(readPixels(path, golden)) << path;
-    ASSERT_EQ(golden.width, shown.width) << path;
-    ASSERT_EQ(golden.height, shown.height) << path;
-    EXPECT_LE(differingShare(golden, shown), 0.01) << path;
-}
+// The golden file of a widget in a theme at a UI scale: "<name>-<theme>.png", with "@2x"
+// (or "@1.5x") before the extension above scale 1.
+std::filesystem::path goldenFile(const std::string& name, const std::string& theme, double scale);
+
+// Compares the shown pixels with the golden file, or writes the file when ZEL_UPDATE_GOLDEN
+// is set.
+void expectLooksLikeGolden(const std::filesystem::path& path, const win32::testing::Pixels& shown);
+
+// The two themes every golden picture is made in.
+inline const std::pair<aihost::UIBrightness, const char*> kGoldenThemes[] = {{aihost::UIBrightness::Dark, "dark"},
+                                                                              {aihost::UIBrightness::Light, "light"}};
+
+// A widgets fixture at the host's UI scale given as the test parameter (what
+// `aihost --ui-scale` sets); golden tests run at scales 1 and 2.
+template <class Fixture>
+class AtUiScale : public Fixture, public ::testing::WithParamInterface<double> {
+protected:
+    double hostScale() const override { return this->GetParam(); }
+};
+
+inline const double kGoldenScales[] = {1.0, 2.0};
+
+// "Scale1", "Scale2", "Scale1_5": the parameter's part of a test's name.
+std::string scaleName(const ::testing::TestParamInfo<double>& info);
 
 }  // namespace widgettest

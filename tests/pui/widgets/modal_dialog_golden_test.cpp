@@ -1,7 +1,6 @@
 // Golden pictures of a running modal dialog with a labelled field and its OK and Cancel
-// buttons, and of an
-// alert with three buttons, in the dark and light themes: what a user sees (golden_pixels.h says how they are compared
-// and renewed).
+// buttons, and of an alert with three buttons, in the dark and light themes at UI scales 1
+// and 2: what a user sees (golden_pixels.h says how they are compared and renewed).
 #include <win32/testing_modal.h>
 
 #include <fstream>
@@ -20,14 +19,13 @@ namespace {
 
 using widgettest::controlFontIsDejaVuSans;
 using widgettest::expectLooksLikeGolden;
-using widgettest::Widgets;
+using widgettest::goldenFile;
 
-TEST_F(Widgets, AModalDialogWithAFieldAndButtonsLooksAsTheGoldenPicturesShow) {
+using DialogGoldens = widgettest::AtUiScale<widgettest::Widgets>;
+
+TEST_P(DialogGoldens, AModalDialogWithAFieldAndButtonsLooksAsTheGoldenPicturesShow) {
     if (!controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
-    const std::filesystem::path folder = testsupport::sourceTree() / "tests/pui/widgets/golden";
-    const std::pair<aihost::UIBrightness, const char*> themes[] = {{aihost::UIBrightness::Dark, "dark"},
-                                                                   {aihost::UIBrightness::Light, "light"}};
-    for (const auto& [brightness, theme] : themes) {
+    for (const auto& [brightness, theme] : widgettest::kGoldenThemes) {
         host.settings().brightness = brightness;
         zel::pui::ModalDialog::ButtonOptions ok;
         ok.shown = true;
@@ -46,16 +44,13 @@ TEST_F(Widgets, AModalDialogWithAFieldAndButtonsLooksAsTheGoldenPicturesShow) {
         dialog.runModal();
         dialog.removeWidget(&field);
         dialog.removeWidget(&label);
-        expectLooksLikeGolden(folder / (std::string("modal-dialog-") + theme + ".argb"), shown);
+        expectLooksLikeGolden(goldenFile("modal-dialog", theme, GetParam()), shown);
     }
     EXPECT_TRUE(win32::testing::modalEvents().empty());
 }
 
-TEST_F(Widgets, AnAlertWithThreeButtonsLooksAsTheGoldenPicturesShow) {
+TEST_P(DialogGoldens, AnAlertWithThreeButtonsLooksAsTheGoldenPicturesShow) {
     if (!controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
-    const std::filesystem::path folder = testsupport::sourceTree() / "tests/pui/widgets/golden";
-    const std::pair<aihost::UIBrightness, const char*> themes[] = {{aihost::UIBrightness::Dark, "dark"},
-                                                                   {aihost::UIBrightness::Light, "light"}};
     // The plug-in's alert icons, as the module carries them.
     zel_test::PictureResources icons;
     const std::pair<std::uint16_t, const char*> files[] = {{200, "alert-light@1x.png"},  {201, "alert-light@1.5x.png"},
@@ -66,7 +61,7 @@ TEST_F(Widgets, AnAlertWithThreeButtonsLooksAsTheGoldenPicturesShow) {
         icons.addBytes(id, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     }
     icons.install();
-    for (const auto& [brightness, theme] : themes) {
+    for (const auto& [brightness, theme] : widgettest::kGoldenThemes) {
         host.settings().brightness = brightness;
         win32::testing::Pixels shown;
         win32::testing::onModal([&](win32::testing::ModalScope& m) {
@@ -77,9 +72,12 @@ TEST_F(Widgets, AnAlertWithThreeButtonsLooksAsTheGoldenPicturesShow) {
             "The preset \"Tags\" has changed since it was loaded. Save the changes before the panel closes, or "
             "leave the preset as it was?",
             "Save", nullptr, "Cancel", nullptr, "Don't save", nullptr);
-        expectLooksLikeGolden(folder / (std::string("alert-") + theme + ".argb"), shown);
+        expectLooksLikeGolden(goldenFile("alert", theme, GetParam()), shown);
     }
     EXPECT_TRUE(win32::testing::modalEvents().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, DialogGoldens, ::testing::ValuesIn(widgettest::kGoldenScales),
+                         widgettest::scaleName);
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "core/ui/RadioButtonGroup.h"
 #include "golden_pixels.h"
 #include "panel_fixture.h"
-#include "support/source_tree.h"
 #include "zel_pui/Sources/ui/ThemeColors.h"
 
 namespace {
@@ -146,20 +145,21 @@ TEST_F(PanelEndToEnd, PanelIsShownResizedChosenFromRethemedClosedAndDestroyed) {
     EXPECT_EQ(host.ledger().count(aihost::ledger_kind::kFlyoutMenu), 0);
 }
 
-TEST_F(PanelEndToEnd, ShownPanelLooksAsTheGoldenPicturesShow) {
+using PanelGoldens = widgettest::AtUiScale<PanelEndToEnd>;
+
+TEST_P(PanelGoldens, ShownPanelLooksAsTheGoldenPicturesShow) {
     if (!widgettest::controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
-    const std::filesystem::path folder = testsupport::sourceTree() / "tests/pui/widgets/golden";
-    const std::pair<aihost::UIBrightness, const char*> themes[] = {{aihost::UIBrightness::Dark, "dark"},
-                                                                  {aihost::UIBrightness::Light, "light"}};
-    for (const auto& [brightness, theme] : themes) {
+    for (const auto& [brightness, theme] : widgettest::kGoldenThemes) {
         host.settings().brightness = brightness;
         ClientPanel client;
         client.panel.show();
         const HWND frame = static_cast<HWND>(hostOf(*client.panel.platform()).frame);
         win32::testing::repaint(frame);
-        widgettest::expectLooksLikeGolden(folder / (std::string("panel-") + theme + ".argb"),
+        widgettest::expectLooksLikeGolden(widgettest::goldenFile("panel", theme, GetParam()),
                                           win32::testing::snapshotPixels(frame));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, PanelGoldens, ::testing::ValuesIn(widgettest::kGoldenScales), widgettest::scaleName);
 
 }  // namespace

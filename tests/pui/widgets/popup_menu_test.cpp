@@ -276,14 +276,16 @@ protected:
     }
 };
 
-// Rows are (2, 2) into their rectangles, black on white, the chosen one in the highlight
-// colours; separators and disabled rows grey, even when they are the list's hot row.
+// Rows are 2 points (2 or 3 pixels) into their rectangles, black on white, the chosen one in
+// the highlight colours; separators and disabled rows grey, even when they are the list's
+// hot row.
 TEST_P(PaintedRows, ShowDisabledRowsGreyAndOnlyEnabledOnesHighlighted) {
     const int h = GetParam() == 1.0 ? 14 : 21;
     const int w = GetParam() == 1.0 ? 98 : 148;  // the list is the field's width, inside its border
-    const auto row = [h, w](int i, const std::string& text, const std::string& colours) {
-        return "(2," + std::to_string(i * h + 2) + ") \"" + text + "\" opaque (0," + std::to_string(i * h) + "," +
-               std::to_string(w) + "," + std::to_string((i + 1) * h) + ") " + colours;
+    const int in = GetParam() == 1.0 ? 2 : 3;
+    const auto row = [h, w, in](int i, const std::string& text, const std::string& colours) {
+        return "(" + std::to_string(in) + "," + std::to_string(i * h + in) + ") \"" + text + "\" opaque (0," +
+               std::to_string(i * h) + "," + std::to_string(w) + "," + std::to_string((i + 1) * h) + ") " + colours;
     };
     auto* menu = place(new PopupMenu(Point(0, 0), 100, sample(), 1));
     EXPECT_EQ(listRows(menu),

@@ -102,4 +102,37 @@ TEST_F(TextViews, LosingTheFocusCommits) {
     EXPECT_FALSE(box->selection(start, length)) << "no selection without the focus";
 }
 
+// The client area is inset 3 points each side from the stored frame (its height with the
+// 2-point adjustment) at the window's scale s: the screen's DPI or the host's UI scale.
+struct InsetCase {
+    int dpi;
+    double hostScale;
+    LONG placed;   // a frame 50 points high: round(52 s) - round(6 s)
+    LONG resized;  // then 60: round(62 s) - round(6 s)
+};
+
+class ScaledTextViews : public widgettest::Widgets, public ::testing::WithParamInterface<InsetCase> {
+protected:
+    int dpi() const override { return GetParam().dpi; }
+    double hostScale() const override { return GetParam().hostScale; }
+};
+
+TEST_P(ScaledTextViews, TheClientAreaIsTheScaledFrameLessTheInsets) {
+    TextView view(Rect(10, 10, 150, 50), "First line\nSecond line", 1);
+    window->addWidget(&view);
+    const auto clientHeight = [&view] {
+        RECT client{};
+        GetClientRect(view.platformWindow()->GetSafeHwnd(), &client);
+        return client.bottom - client.top;
+    };
+    EXPECT_EQ(clientHeight(), GetParam().placed);
+    view.setHeight(60);
+    EXPECT_EQ(clientHeight(), GetParam().resized);
+    window->removeWidget(&view);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledTextViews,
+                         ::testing::Values(InsetCase{96, 1.0, 46, 56}, InsetCase{144, 1.0, 69, 84},
+                                           InsetCase{192, 1.0, 92, 112}, InsetCase{96, 2.0, 92, 112}));
+
 }  // namespace

@@ -1,6 +1,6 @@
-// How the box control paints, all in its erase step: a divider is one line (two, one
-// pixel apart, when it is at least 2 points thick); a box is a double frame whose top
-// lines its title interrupts on the background colour.
+// How the box control paints, all in its erase step: a divider is one dark line (a dark and
+// a light one side by side when it is at least 2 points thick); a box is a double frame whose
+// top lines its title interrupts on the background colour.
 #include "aip/Illustrator.h"
 #include "core/geo/math/Numeric.h"
 #include "zel_plat/Sources/text/TextConversion.h"
@@ -8,6 +8,7 @@
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/ui/WindowScale.h"
 #include "zel_pui/Sources/widgets/Box.h"
+#include "zel_pui/Sources/widgets/ControlPainting.h"
 
 namespace zel::pui {
 
@@ -25,28 +26,36 @@ void polyline(HDC dc, const POINT* points, int count, const Color& color) {
 
 LONG scaled(double points, double scale) { return static_cast<LONG>(geo::roundHalfAwayFromZero(points * scale)); }
 
-void paintDivider(HDC dc, const Box& box, const RECT& clip, const Color& dark, const Color& light) {
+void paintDivider(HDC dc, const Box& box, const RECT& clip, double s, const Color& dark, const Color& light) {
     const zel::aip::Rect frame = box.frame();
     const bool horizontal = box.isHorizontal();
-    POINT line[2] = {{clip.left, clip.top}, horizontal ? POINT{clip.right, clip.top} : POINT{clip.left, clip.bottom}};
-    polyline(dc, line, 2, dark);
     const bool thin = (horizontal ? frame.size.height : frame.size.width) < 2.0;
-    if (thin) return;
-    for (POINT& p : line) (horizontal ? p.y : p.x) += 1;
-    polyline(dc, line, 2, light);
+    const LONG w = linePixels(s);
+    for (LONG k = 0; k < (thin ? w : 2 * w); ++k) {
+        POINT line[2] = {{clip.left, clip.top},
+                         horizontal ? POINT{clip.right, clip.top} : POINT{clip.left, clip.bottom}};
+        for (POINT& p : line) (horizontal ? p.y : p.x) += k;
+        polyline(dc, line, 2, k < w ? dark : light);
+    }
 }
 
 void paintFrame(HDC dc, Box& box, const RECT& clip, double s, const Color& dark, const Color& light) {
     const LONG t = clip.top + scaled(6, s);
     const LONG r = clip.right - scaled(1, s);
     const LONG b = clip.bottom - scaled(1, s);
-    POINT outline[5] = {{clip.left, t}, {r, t}, {r, b}, {clip.left, b}, {clip.left, t}};
-    polyline(dc, outline, 5, light);
-    for (POINT& p : outline) {
-        p.x += p.x == clip.left ? 1 : -1;
-        p.y -= 1;
+    const LONG w = linePixels(s);
+    // The light outline, and the dark one beside it: inside at the left, right and bottom,
+    // above at the top; each as many pixels thick as the lines are.
+    for (LONG k = 0; k < w; ++k) {
+        const LONG left = clip.left + k;
+        POINT outline[5] = {{left, t + k}, {r + k, t + k}, {r + k, b + k}, {left, b + k}, {left, t + k}};
+        polyline(dc, outline, 5, light);
+        for (POINT& p : outline) {
+            p.x += p.x == left ? w : -w;
+            p.y -= w;
+        }
+        polyline(dc, outline, 5, dark);
     }
-    polyline(dc, outline, 5, dark);
 
     LOGFONTW face{};
     face.lfHeight = -MulDiv(static_cast<int>(box.fontSize()), scaledDpi(dc), 72);
@@ -82,7 +91,7 @@ BOOL WinMfcBox::OnEraseBkgnd(CDC* cdc) {
     const COLORREF previousText = SetTextColor(dc, colors[1].asCOLORREF());
     const COLORREF previousBack = SetBkColor(dc, colors[0].asCOLORREF());
     if (box_->isDivider()) {
-        paintDivider(dc, *box_, clip, colors[2], colors[3]);
+        paintDivider(dc, *box_, clip, s, colors[2], colors[3]);
     } else {
         paintFrame(dc, *box_, clip, s, colors[2], colors[3]);
     }

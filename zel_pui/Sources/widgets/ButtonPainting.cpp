@@ -41,13 +41,10 @@ void paintRings(Button& button, const Paint& paint, int state, Color& face) {
     buttonThemeColors(paint.context, state, colors);
     const bool focused = button.hasFocus();
     const Color& outer = button.style() == Button::DefaultStyle ? (focused ? paint.focus : colors[1]) : colors[0];
-    RECT rc = paint.rc;
-    frameRect(paint.dc, rc, outer);
-    rc = shrunkByOne(rc);
-    frameRect(paint.dc, rc, focused ? paint.focus : colors[1]);
-    rc = shrunkByOne(rc);
-    frameRect(paint.dc, rc, colors[2]);
-    rc = shrunkByOne(rc);
+    const LONG width = linePixels(button.uiScale(button.window()));
+    RECT rc = frameRings(paint.dc, paint.rc, outer, width);
+    rc = frameRings(paint.dc, rc, focused ? paint.focus : colors[1], width);
+    rc = frameRings(paint.dc, rc, colors[2], width);
     fillRect(paint.dc, rc, colors[3]);
     face = colors[3];
 }

@@ -24,6 +24,16 @@ void frameRect(HDC dc, const RECT& rect, const Color& color) {
 
 RECT shrunkByOne(RECT rect) { return RECT{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}; }
 
+LONG linePixels(double scale) { return std::max<LONG>(1, static_cast<LONG>(scale)); }
+
+RECT frameRings(HDC dc, RECT rect, const Color& color, LONG width) {
+    for (LONG ring = 0; ring < width; ++ring) {
+        frameRect(dc, rect, color);
+        rect = shrunkByOne(rect);
+    }
+    return rect;
+}
+
 namespace {
 
 BYTE channel(double value) { return static_cast<BYTE>(geo::roundHalfAwayFromZero(std::clamp(value, 0.0, 1.0) * 255)); }

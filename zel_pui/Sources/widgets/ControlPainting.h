@@ -15,6 +15,12 @@ void fillRect(HDC dc, const RECT& rect, const zel::aip::Color& color);
 void frameRect(HDC dc, const RECT& rect, const zel::aip::Color& color);
 // One pixel in from every side.
 RECT shrunkByOne(RECT rect);
+// The pixels a one-point line takes at a scale: one per whole pixel in a point, so lines
+// look the same at every scale (1 up to scale 2).
+LONG linePixels(double scale);
+// `width` one-pixel frames of the colour, each inside the last; answers the rectangle left
+// inside them.
+RECT frameRings(HDC dc, RECT rect, const zel::aip::Color& color, LONG width);
 // Each channel clamped to 0..1, then round(c x 255) half away from zero.
 Gdiplus::Color gdipColor(const zel::aip::Color& color, BYTE alpha = 255);
 

@@ -5,6 +5,7 @@
 #include "aip/Illustrator.h"
 #include "aip/PluginGlobals.h"
 #include "aip/text/HostText.h"
+#include "core/geo/math/Numeric.h"
 #include "core/utils/Strings.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/ThemeColors.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr DWORD kTreeStyle =
     WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS |
     TVS_SHOWSELALWAYS;
+// The control's own indent at scale 1; the expand boxes are sized from the indent.
+constexpr double kIndentPoints = 19.0;
 // A picture row's label is this many spaces wide, so the row painting has room for it.
 constexpr std::size_t kPictureLabelSpaces = 64;
 
@@ -251,6 +254,7 @@ void HierarchicalView::attachToWindow(Window* window) {
     const RECT rect{pixels.left, pixels.top, pixels.right, pixels.bottom};
     tree->Create(kTreeStyle, rect, window->platformWindow(), static_cast<UINT>(ensureId()));
     tree->SetBkColor(backgroundColor(window));
+    tree->SetIndent(static_cast<UINT>(geo::roundHalfAwayFromZero(kIndentPoints * uiScale(window))));
     rebuildItems();
     updateFont();
     Widget::attachToWindow(window);

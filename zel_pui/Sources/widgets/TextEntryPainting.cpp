@@ -3,6 +3,7 @@
 #include "aip/Illustrator.h"
 #include "zel_pui/Sources/ui/ThemeColors.h"
 #include "zel_pui/Sources/ui/Window.h"
+#include "zel_pui/Sources/widgets/ControlPainting.h"
 #include "zel_pui/Sources/widgets/Widget.h"
 
 namespace zel::pui {
@@ -21,13 +22,8 @@ int themeContext(const Widget& widget) {
     return dialog ? kDialogContext : kPanelContext;
 }
 
-void frameWith(HDC dc, const RECT& rect, const zel::aip::Color& color) {
-    HBRUSH brush = CreateSolidBrush(color.asCOLORREF());
-    FrameRect(dc, &rect, brush);
-    DeleteObject(brush);
-}
-
 RECT shrunk(const RECT& rect, LONG by) { return RECT{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by}; }
+
 
 }  // namespace
 
@@ -64,9 +60,10 @@ void drawTextEntryFrame(const Widget& widget, HDC dc, const RECT& rect, bool wid
     zel::aip::Color theme[4];
     buttonThemeColors(themeContext(widget), kFramedState, theme);
 
-    const RECT inner = shrunk(rect, 1);
-    frameWith(dc, inner, theme[1]);
-    const RECT bands = shrunk(inner, 1);
+    const LONG ring = linePixels(scale);
+    const RECT inner = shrunk(rect, ring);
+    frameRings(dc, inner, theme[1], ring);
+    const RECT bands = shrunk(inner, ring);
     HBRUSH fill = CreateSolidBrush(background.asCOLORREF());
     const RECT sides[] = {{bands.left, bands.top, bands.right, bands.top + band},
                           {bands.left, bands.bottom - band, bands.right, bands.bottom},
@@ -74,9 +71,9 @@ void drawTextEntryFrame(const Widget& widget, HDC dc, const RECT& rect, bool wid
                           {bands.right - band, bands.top, bands.right, bands.bottom}};
     for (const RECT& side : sides) FillRect(dc, &side, fill);
     DeleteObject(fill);
-    frameWith(dc, rect, theme[0]);
+    frameRings(dc, rect, theme[0], ring);
     zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
-    if (widget.hasFocus() && app != nullptr) frameWith(dc, inner, app->uiThemeColor(kPanelContext, kFocusRole));
+    if (widget.hasFocus() && app != nullptr) frameRings(dc, inner, app->uiThemeColor(kPanelContext, kFocusRole), ring);
 }
 
 }  // namespace zel::pui

@@ -19,8 +19,9 @@ zel::aip::Color textEntryBackground(const Widget& widget);
 // background colour. A disabled entry writes in the disabled-text colour.
 HBRUSH textEntryColorRequest(const Widget& widget, HDC dc, HBRUSH& brush);
 
-// Draws the two-pixel frame and the margin bands over `rect` (the control's whole window
-// rectangle from (0, 0)); the focused entry's inner ring takes the focus colour.
+// Draws the two-ring frame (each ring a pixel thick per whole pixel in a point) and the
+// margin bands over `rect` (the control's whole window rectangle from (0, 0)); the focused
+// entry's inner ring takes the focus colour.
 // `widerBands`: the bands grow to four points above scale 2.01 (text fields).
 void drawTextEntryFrame(const Widget& widget, HDC dc, const RECT& rect, bool widerBands);
 

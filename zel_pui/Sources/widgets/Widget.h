@@ -101,6 +101,9 @@ public:
     virtual std::int16_t ensureId();
     // The frame in the given window (the own one when null), unrounded, adjustment kept.
     virtual zel::aip::Rect frameInWindow(Window* window) const;
+    // The frame as last set, in points with the adjustment: what the control is sized to,
+    // also while a move is under way and its window rectangle still has the old size.
+    const zel::aip::Rect& storedFrame() const { return controlRect_; }
     // A Tahoma control font at the window's scaled DPI, sent to the control.
     virtual void updateFont();
     // Places the widget: stores the window and attaches; null is ignored.

@@ -188,7 +188,8 @@ void WinMfcComboBox::drawRow(const DRAWITEMSTRUCT& item, const std::wstring& tex
                              COLORREF background) {
     const COLORREF oldText = SetTextColor(item.hDC, textColour);
     const COLORREF oldBack = SetBkColor(item.hDC, background);
-    ExtTextOutW(item.hDC, item.rcItem.left + 2, item.rcItem.top + 2, ETO_OPAQUE, &item.rcItem, text.c_str(),
+    const std::int32_t inset = popupRowInset(owner_);
+    ExtTextOutW(item.hDC, item.rcItem.left + inset, item.rcItem.top + inset, ETO_OPAQUE, &item.rcItem, text.c_str(),
                 static_cast<UINT>(text.size()), nullptr);
     SetTextColor(item.hDC, oldText);
     SetBkColor(item.hDC, oldBack);

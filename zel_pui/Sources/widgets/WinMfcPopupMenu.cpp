@@ -49,6 +49,12 @@ std::int32_t popupRowHeight(const Widget* owner) {
         geo::roundHalfAwayFromZero(unscaledRowHeight(window->type()) * owner->uiScale(window)));
 }
 
+std::int32_t popupRowInset(const Widget* owner) {
+    Window* window = owner != nullptr ? owner->window() : nullptr;
+    const double scale = window != nullptr ? owner->uiScale(window) : 1.0;
+    return static_cast<std::int32_t>(geo::roundHalfAwayFromZero(2 * scale));
+}
+
 BEGIN_MESSAGE_MAP(WinMfcPopupMenuListBox, CWnd)
     ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
@@ -116,8 +122,9 @@ void WinMfcPopupMenu::DrawItem(LPDRAWITEMSTRUCT item) {
         const COLORREF oldBack = SetBkColor(dc, back);
         CStringW row;
         GetLBText(index, row);
-        ExtTextOutW(dc, item->rcItem.left + 2, item->rcItem.top + 2, ETO_OPAQUE, &item->rcItem, row.GetString(),
-                    static_cast<UINT>(row.GetLength()), nullptr);
+        const std::int32_t inset = popupRowInset(owner_);
+        ExtTextOutW(dc, item->rcItem.left + inset, item->rcItem.top + inset, ETO_OPAQUE, &item->rcItem,
+                    row.GetString(), static_cast<UINT>(row.GetLength()), nullptr);
         SetTextColor(dc, oldText);
         SetBkColor(dc, oldBack);
     }

@@ -17,6 +17,9 @@ class Widget;
 // Row height in pixels of a combo box's list, by the kind of window the owner is placed
 // in and its UI scale; 15 unscaled without a window.
 std::int32_t popupRowHeight(const Widget* owner);
+// How far a row's text sits in from the row's left and top edges: 2 points at the owner's
+// scale.
+std::int32_t popupRowInset(const Widget* owner);
 
 // The registered message that carries the undo of a refused choice.
 UINT popupSelEndOkMessage();

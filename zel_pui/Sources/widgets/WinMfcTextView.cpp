@@ -31,7 +31,9 @@ BOOL WinMfcTextView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 
 void WinMfcTextView::insetClient(RECT& proposed) {
     const double scale = view_->uiScale(view_->window());
-    const double height = view_->frameInWindow(nullptr).size.height;
+    // During WM_NCCALCSIZE the window rectangle is still the old one (at creation the
+    // frame unscaled), so the height comes from the stored frame.
+    const double height = view_->storedFrame().size.height;
     const LONG top = proposed.top;
     proposed.left += rounded(3.0 * scale);
     proposed.top += static_cast<LONG>(3.0 * scale);
