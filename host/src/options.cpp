@@ -182,11 +182,15 @@ const std::vector<Option>& optionTable() {
          [](Parsing& p, const std::string& v) {
              const std::int64_t ms = whole(v, Application::kMaxAdvanceMilliseconds,
                                            "a whole number of milliseconds up to 315360000000 (ten years)");
+             p.line.clockStandsStill = true;
              addAction(p, [ms](Application& app) { app.advanceTime(ms); });
          }},
         {"--exercise", nullptr,
          "open a document, send every notifier subscribed to, choose every menu item, let 10 s pass",
-         [](Parsing& p, const std::string&) { addAction(p, [](Application& app) { exercise(app); }); }},
+         [](Parsing& p, const std::string&) {
+             p.line.clockStandsStill = true;
+             addAction(p, [](Application& app) { exercise(app); });
+         }},
         {"--snapshot-dir", "DIR", "where --snap writes its pictures (made when missing)",
          [](Parsing& p, const std::string& v) {
              if (v.empty()) throw std::invalid_argument("not a folder: (empty)");

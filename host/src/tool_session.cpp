@@ -6,6 +6,7 @@
 #include <aihost/utf.h>
 #include <aihost/validate.h>
 
+#include <win32/testing.h>
 #include <win32/testing_gdi.h>
 
 namespace aihost {
@@ -32,6 +33,7 @@ std::string refusedReleases(const Application& app) {
 
 int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& err) {
     if (options.screenDpi) win32::testing::setScreenDpi(*options.screenDpi);
+    if (options.clockStandsStill) win32::testing::useManualClock(win32::testing::nowUnixMicroseconds());
     Application app(options.settings, options.trace ? &out : nullptr);
     const ModalAnswerer answerer(app, options.dialogAnswers, options.snapshotDir);
     for (const SuiteRefusal& refusal : options.refusals) inject(app, refusal);

@@ -34,13 +34,12 @@ TEST(HostMessages, AMenuItemChosenFromTheCommandLineRunsItsCallback) {
 }
 
 TEST(HostMessages, ATimerFiresAsTheClockAdvances) {
-    // The clock follows real time until the first advance, so start-up adds some real
-    // milliseconds of its own before the advance.
+    // The clock stands still from the session's start however long start-up takes, so a
+    // one-second timer fires exactly once per second let pass.
     const std::string output = runClient("--advance 100");
     EXPECT_EQ(countOf(output, "client: timer fired"), 0) << output;
     const int fired = countOf(runClient("--advance 3000"), "client: timer fired");
-    EXPECT_GE(fired, 3);
-    EXPECT_LE(fired, 4);
+    EXPECT_EQ(fired, 3);
 }
 
 TEST(HostMessages, TheExerciseReachesEveryNotifierMenuItemAndTimerOfTheClient) {

@@ -26,6 +26,10 @@ struct CommandLine {
     bool calls = false;                // list what the plug-ins used after the session
     std::vector<std::string> plugins;  // in load order
     std::vector<UserAction> actions;   // in the order given
+    // Set when an action lets time pass (--advance, --exercise): the clock then stands still
+    // from the session's start, so that what the timers do never depends on how long the
+    // machine took to load and start the plug-ins.
+    bool clockStandsStill = false;
     std::vector<SuiteRefusal> refusals;
     std::vector<FunctionFailure> failures;
     Settings settings;
