@@ -26,8 +26,8 @@ struct Parsing {
     CommandLine& line;
     bool fontsGiven = false;  // the first --font replaces the default fonts
     bool validate = false;
-    ValidationSettings validation;  // --seed and --budget, for --validate
-    std::vector<std::string> validationOptions;  // --seed and --budget as given
+    ValidationSettings validation;  // --seed, --budget and --jobs, for --validate
+    std::vector<std::string> validationOptions;  // --seed, --budget and --jobs as given
     // --snapshot-dir, read by the --snap actions when they run, so it may come after them.
     std::shared_ptr<std::string> snapshotDir = std::make_shared<std::string>();
     bool snaps = false;
@@ -53,6 +53,13 @@ std::int64_t whole(const std::string& text, std::int64_t max, const std::string&
 
 std::int32_t count(const std::string& text, const std::string& what) {
     return static_cast<std::int32_t>(whole(text, INT32_MAX, what));
+}
+
+// A number of runs of --validate: a whole number from 1.
+int runCount(const std::string& text) {
+    const int runs = count(text, "a whole number of runs");
+    if (runs < 1) throw std::invalid_argument("not at least 1 run: " + text);
+    return runs;
 }
 
 // MAJOR.MINOR.REVISION into the settings: three whole numbers and two dots, nothing else.
@@ -274,8 +281,13 @@ const std::vector<Option>& optionTable() {
         {"--budget", "RUNS", "with --validate: the most runs (default 300); fault runs beyond it are sampled",
          [](Parsing& p, const std::string& v) {
              p.validationOptions.push_back("--budget");
-             p.validation.budget = static_cast<int>(whole(v, INT32_MAX, "a whole number of runs"));
-             if (p.validation.budget < 1) throw std::invalid_argument("not at least 1 run: " + v);
+             p.validation.budget = runCount(v);
+         },
+         Scope::Tool},
+        {"--jobs", "N", "with --validate: the most fault runs at once (default: one per core this process may use)",
+         [](Parsing& p, const std::string& v) {
+             p.validationOptions.push_back("--jobs");
+             p.validation.jobs = runCount(v);
          },
          Scope::Tool},
         {"--help", nullptr, "show this help", [](Parsing& p, const std::string&) { p.line.help = true; }, Scope::Tool},
@@ -345,7 +357,7 @@ void printUsage(std::ostream& out) {
         << "              [--document | --open FILE | --save FILE | --render FILE | --menu NAME | --notify NAME | --advance MS | --exercise | --snap NAME\n"
         << "               | --show-panel TITLE | --hide-panel TITLE | --close-panel TITLE | --resize-panel TITLE=WxH\n"
         << "               | --choose-flyout TITLE=N | --set-brightness LEVEL ...] [--dialog ANSWER ...]\n"
-        << "       aihost --validate [--seed S] [--budget RUNS] [host settings ...] [faults ...] --plugin PATH ...\n"
+        << "       aihost --validate [--seed S] [--budget RUNS] [--jobs N] [host settings ...] [faults ...] --plugin PATH ...\n"
         << "the actions run in the order given, after the application has started\n";
     for (const Option& o : optionTable()) {
         std::string head = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");

@@ -1,6 +1,6 @@
 // aihost --validate through the tool, on a module whose mishandled faults are known
-// (faulty_module/): every run's line, the summary and the exit status; the budget and
-// the seed.
+// (faulty_module/): every run's line, the summary and the exit status, the same however
+// many runs go at once; the budget and the seed.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -31,43 +31,47 @@ CommandResult validateFaulty(const std::string& options = "") {
 
 }  // namespace
 
-TEST(Validate, EveryFaultTheModuleMishandlesIsFoundAndNamed) {
-    const CommandResult run = validateFaulty();
-    EXPECT_EQ(run.status, 1) << run.output;
-    const std::string leak = kLeaksDetected ? "leak (64 byte(s) leaked in 1 allocation(s))" : "ok";
-    EXPECT_THAT(
-        lines(run.output),
-        ::testing::ElementsAre(
-            std::string("validate: seed 1, budget 300 runs, ") +
-                (kLeaksDetected ? "leaks detected by LeakSanitizer"
-                                : "leaks not detected (not an AddressSanitizer build)"),
-            std::string("validate: each run is aihost --plugin ") + FAULTY_MODULE + " --exercise [FAULT]",
-            "run 1: clean -> ok",
-            "validate: 16 fault runs of 16 planned",
-            "run 2: --refuse \"SP Plug-ins Suite@6\" -> ok",
-            "run 3: --refuse \"SP Access Suite@3\" -> crash (SIGABRT)",
-            "run 4: --fail \"SP Basic Suite.AcquireSuite\" -> ok",
-            "run 5: --fail \"SP Basic Suite.AcquireSuite@1+\" -> ok",
-            "run 6: --fail \"SP Access Suite.AcquirePlugin\" -> ok",
-            "run 7: --fail \"SP Access Suite.AcquirePlugin@1+\" -> ok",
-            "run 8: --fail \"SP Access Suite.ReleasePlugin\" -> host-caused unclean ledger (access access#1 x1 plugin#1)",
-            "run 9: --fail \"SP Access Suite.ReleasePlugin@1+\" -> host-caused unclean ledger (access access#1 x1 "
-            "plugin#1)",
-            "run 10: --fail \"SP Basic Suite.ReleaseSuite\" -> host-caused unclean ledger (suite \"SP Access Suite\" 3 "
-            "x1)",
-            "run 11: --fail \"SP Basic Suite.ReleaseSuite@1+\" -> host-caused unclean ledger (suite \"SP Plug-ins "
-            "Suite\" 6 x1; suite \"SP Access Suite\" 3 x1)",
-            "run 12: --fail \"SP Plug-ins Suite.GetPluginName\" -> " + leak,
-            "run 13: --fail \"SP Plug-ins Suite.GetPluginName@1+\" -> " + leak,
-            "run 14: --fail \"SP Plug-ins Suite.GetPluginFileSpec\" -> unclean ledger (suite \"SP Plug-ins Suite\" 6 "
-            "x1)",
-            "run 15: --fail \"SP Plug-ins Suite.GetPluginFileSpec@1+\" -> unclean ledger (suite \"SP Plug-ins Suite\" "
-            "6 x1)",
-            "run 16: --fail \"SP Basic Suite.AcquireSuite@2\" -> crash (SIGABRT)",
-            "run 17: --fail \"SP Basic Suite.ReleaseSuite@2\" -> host-caused unclean ledger (suite \"SP Plug-ins "
-            "Suite\" 6 x1)",
-            std::string("17 runs, 2 crashes, ") + (kLeaksDetected ? "2" : "0") +
-                " leaks, 2 unclean ledgers, 5 host-caused"));
+TEST(Validate, EveryFaultTheModuleMishandlesIsFoundAndNamedInPlanOrder) {
+    for (const char* jobs : {"--jobs 1", "--jobs 4"}) {
+        const CommandResult run = validateFaulty(jobs);
+        EXPECT_EQ(run.status, 1) << jobs << "\n" << run.output;
+        const std::string leak = kLeaksDetected ? "leak (64 byte(s) leaked in 1 allocation(s))" : "ok";
+        EXPECT_THAT(
+            lines(run.output),
+            ::testing::ElementsAre(
+                std::string("validate: seed 1, budget 300 runs, ") +
+                    (kLeaksDetected ? "leaks detected by LeakSanitizer"
+                                    : "leaks not detected (not an AddressSanitizer build)"),
+                std::string("validate: each run is aihost --plugin ") + FAULTY_MODULE + " --exercise [FAULT]",
+                "run 1: clean -> ok",
+                "validate: 16 fault runs of 16 planned",
+                "run 2: --refuse \"SP Plug-ins Suite@6\" -> ok",
+                "run 3: --refuse \"SP Access Suite@3\" -> crash (SIGABRT)",
+                "run 4: --fail \"SP Basic Suite.AcquireSuite\" -> ok",
+                "run 5: --fail \"SP Basic Suite.AcquireSuite@1+\" -> ok",
+                "run 6: --fail \"SP Access Suite.AcquirePlugin\" -> ok",
+                "run 7: --fail \"SP Access Suite.AcquirePlugin@1+\" -> ok",
+                "run 8: --fail \"SP Access Suite.ReleasePlugin\" -> host-caused unclean ledger (access access#1 x1 "
+                "plugin#1)",
+                "run 9: --fail \"SP Access Suite.ReleasePlugin@1+\" -> host-caused unclean ledger (access access#1 x1 "
+                "plugin#1)",
+                "run 10: --fail \"SP Basic Suite.ReleaseSuite\" -> host-caused unclean ledger (suite \"SP Access "
+                "Suite\" 3 x1)",
+                "run 11: --fail \"SP Basic Suite.ReleaseSuite@1+\" -> host-caused unclean ledger (suite \"SP Plug-ins "
+                "Suite\" 6 x1; suite \"SP Access Suite\" 3 x1)",
+                "run 12: --fail \"SP Plug-ins Suite.GetPluginName\" -> " + leak,
+                "run 13: --fail \"SP Plug-ins Suite.GetPluginName@1+\" -> " + leak,
+                "run 14: --fail \"SP Plug-ins Suite.GetPluginFileSpec\" -> unclean ledger (suite \"SP Plug-ins "
+                "Suite\" 6 x1)",
+                "run 15: --fail \"SP Plug-ins Suite.GetPluginFileSpec@1+\" -> unclean ledger (suite \"SP Plug-ins "
+                "Suite\" 6 x1)",
+                "run 16: --fail \"SP Basic Suite.AcquireSuite@2\" -> crash (SIGABRT)",
+                "run 17: --fail \"SP Basic Suite.ReleaseSuite@2\" -> host-caused unclean ledger (suite \"SP Plug-ins "
+                "Suite\" 6 x1)",
+                std::string("17 runs, 2 crashes, ") + (kLeaksDetected ? "2" : "0") +
+                    " leaks, 2 unclean ledgers, 5 host-caused"))
+            << jobs;
+    }
 }
 
 TEST(Validate, ABudgetKeepsRunsDrawnFromTheSeedTheSameEachTime) {

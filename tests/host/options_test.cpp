@@ -86,6 +86,13 @@ TEST(CommandLine, AMalformedCommandLineIsToldWhatIsWrong) {
         {{"--plugin", "a.aip", "--budget", "3"}, "--budget needs --validate"},
         {{"--plugin", "a.aip", "--validate", "--budget", "0"}, "--budget: not at least 1 run: 0"},
         {{"--plugin", "a.aip", "--validate", "--seed", "-1"}, "--seed: not a whole number: -1"},
+        {{"--plugin", "a.aip", "--jobs", "2"}, "--jobs needs --validate"},
+        {{"--plugin", "a.aip", "--validate", "--jobs", "0"}, "--jobs: not at least 1 run: 0"},
+        {{"--plugin", "a.aip", "--validate", "--jobs", "-2"}, "--jobs: not a whole number of runs: -2"},
+        {{"--plugin", "a.aip", "--validate", "--jobs", "2x"}, "--jobs: not a whole number of runs: 2x"},
+        {{"--plugin", "a.aip", "--validate", "--jobs", ""}, "--jobs: not a whole number of runs: "},
+        {{"--plugin", "a.aip", "--validate", "--jobs", "2147483648"}, "--jobs: not a whole number of runs: 2147483648"},
+        {{"--plugin", "a.aip", "--validate", "--jobs"}, "--jobs needs N"},
         {{"--validate", "--trace", "--plugin", "a.aip"}, "--validate runs no session here: not with --trace"},
         {{"--validate", "--calls", "--plugin", "a.aip"}, "--validate runs no session here: not with --calls"},
         {{"--validate"}, "no plug-in given"},
@@ -169,11 +176,13 @@ TEST(CommandLine, TheLongestAdvanceIsTenYears) {
 TEST(CommandLine, FaultsAndTheValidationAreTaken) {
     const CommandLine line = parseCommandLine(
         {"--validate", "--refuse", "AI Menu Suite", "--seed", "7", "--plugin", "a.aip", "--fail",
-         "AI Document List Suite.Count=3@2+", "--budget", "50", "--refuse", "SP Access Suite@3", "--document"});
+         "AI Document List Suite.Count=3@2+", "--budget", "50", "--jobs", "3", "--refuse", "SP Access Suite@3",
+         "--document"});
     ASSERT_EQ(line.error, "");
     ASSERT_TRUE(line.validate.has_value());
     EXPECT_EQ(line.validate->seed, 7u);
     EXPECT_EQ(line.validate->budget, 50);
+    EXPECT_EQ(line.validate->jobs, 3);
     ASSERT_EQ(line.refusals.size(), 2u);
     EXPECT_EQ(line.refusals[0].suite, "AI Menu Suite");
     EXPECT_FALSE(line.refusals[0].version.has_value());
@@ -238,7 +247,7 @@ TEST(CommandLine, TheUsageNamesEveryOption) {
                                "--ui-scale FACTOR", "--brightness LEVEL", "--font NAME", "--folder KIND=PATH",
                                "--no-browser", "--settings-folder DIR", "--exercise", "--refuse SUITE[@VERSION]",
                                "--fail SUITE.Function[=CODE][@N|@N+]", "--calls", "--validate", "--seed S",
-                               "--budget RUNS", "--help"})
+                               "--budget RUNS", "--jobs N", "--help"})
         EXPECT_NE(usage.str().find("\n  " + std::string(option) + " "), std::string::npos) << option;
 }
 

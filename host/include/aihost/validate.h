@@ -18,6 +18,7 @@ namespace aihost {
 struct ValidationSettings {
     std::uint64_t seed = 1;  // draws the k-th calls and the runs kept within the budget
     int budget = 300;        // the most runs, the clean one included
+    int jobs = 0;            // fault runs at once; 0: one per core this process may use
 };
 
 // What the plug-ins used in a session: what `aihost --calls` lists after the session.
@@ -75,11 +76,13 @@ struct RunVerdict {
 };
 RunVerdict judgeRun(const RunExit& run);
 
-// Runs the validation and prints one line per run and the summary to `out`:
+// Runs the validation and prints one line per run, in the plan's order whatever order the
+// runs end in, and the summary to `out`:
 //   run <n>: <fault> -> <verdict>
 //   <n> runs, <c> crashes, <l> leaks, <u> unclean ledgers, <h> host-caused[, <e> failed to run]
 // `executable` is the aihost tool to run, `sessionArguments` the session's options
-// (CommandLine::sessionArguments). Answers the tool's exit status: 0 when no run failed,
+// (CommandLine::sessionArguments). The clean run runs alone, the fault runs `jobs` at once.
+// Answers the tool's exit status: 0 when no run failed,
 // 1 otherwise.
 int validate(const std::string& executable, const std::vector<std::string>& sessionArguments,
              const ValidationSettings& settings, std::ostream& out);

@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
 
-#include "child_process.h"
+#include <aihost/child_processes.h>
 
 extern char** environ;
 
@@ -107,20 +109,21 @@ public:
     // One run of the exercised session with the extra arguments, in a fresh process whose
     // preferences live in a fresh folder.
     RunExit run(const std::vector<std::string>& extra) {
-        const std::string base = folder_.path() + "/run-" + std::to_string(++runs_);
-        validation::ChildRun child;
-        child.argv.push_back(executable_);
-        child.argv.insert(child.argv.end(), sessionArguments_.begin(), sessionArguments_.end());
-        child.argv.insert(child.argv.end(), {"--exercise", "--settings-folder", base + "-settings"});
-        child.argv.insert(child.argv.end(), extra.begin(), extra.end());
-        child.environment = environment_;
-        child.outFile = base + ".out";
-        child.errFile = base + ".err";
+        const validation::ChildRun child = childFor(extra);
         RunExit exit = validation::runChild(child);
-        std::error_code ignored;
-        for (const std::string& path : {child.outFile, child.errFile, base + "-settings"})
-            std::filesystem::remove_all(path, ignored);
+        forget(child);
         return exit;
+    }
+
+    // The planned runs, `jobs` at once, each judged as it ends.
+    void runAll(const std::vector<PlannedRun>& planned, int jobs,
+                const std::function<void(std::size_t, const RunVerdict&)>& judged) {
+        std::vector<validation::ChildRun> children;
+        for (const PlannedRun& run : planned) children.push_back(childFor(run.arguments));
+        validation::runChildren(children, jobs, [&](std::size_t index, const RunExit& exit) {
+            forget(children[index]);
+            judged(index, judgeRun(exit));
+        });
     }
 
     // How to repeat a run by hand.
@@ -131,11 +134,50 @@ public:
     }
 
 private:
+    // Each run's files and preferences in a folder of its own.
+    validation::ChildRun childFor(const std::vector<std::string>& extra) {
+        const std::filesystem::path own = std::filesystem::path(folder_.path()) / ("run-" + std::to_string(++runs_));
+        std::filesystem::create_directory(own);
+        validation::ChildRun child;
+        child.argv.push_back(executable_);
+        child.argv.insert(child.argv.end(), sessionArguments_.begin(), sessionArguments_.end());
+        child.argv.insert(child.argv.end(), {"--exercise", "--settings-folder", (own / "settings").string()});
+        child.argv.insert(child.argv.end(), extra.begin(), extra.end());
+        child.environment = environment_;
+        child.outFile = (own / "out").string();
+        child.errFile = (own / "err").string();
+        return child;
+    }
+
+    // A run's folder, once the run has ended.
+    static void forget(const validation::ChildRun& child) {
+        std::error_code ignored;
+        std::filesystem::remove_all(std::filesystem::path(child.outFile).parent_path(), ignored);
+    }
+
     std::string executable_;
     std::vector<std::string> sessionArguments_;
     std::vector<std::string> environment_;
     TemporaryFolder folder_;
     int runs_ = 0;
+};
+
+// Verdicts that come in any order, passed on in the plan's order as soon as every earlier
+// one is in, so that the lines do not depend on which run ends first.
+class InPlanOrder {
+public:
+    InPlanOrder(std::size_t runs, std::function<void(std::size_t, const RunVerdict&)> next)
+        : verdicts_(runs), next_(std::move(next)) {}
+
+    void arrived(std::size_t index, const RunVerdict& verdict) {
+        verdicts_[index] = verdict;
+        for (; shown_ < verdicts_.size() && verdicts_[shown_]; ++shown_) next_(shown_, *verdicts_[shown_]);
+    }
+
+private:
+    std::vector<std::optional<RunVerdict>> verdicts_;
+    std::function<void(std::size_t, const RunVerdict&)> next_;
+    std::size_t shown_ = 0;
 };
 
 }  // namespace
@@ -159,7 +201,12 @@ int validate(const std::string& executable, const std::vector<std::string>& sess
     if (!cleanVerdict.crash && !cleanVerdict.error) {
         const RunPlan plan = planFaultRuns(parseUsageReport(clean.out), settings);
         out << "validate: " << plan.runs.size() << " fault runs of " << plan.candidates << " planned" << std::endl;
-        for (const PlannedRun& planned : plan.runs) report(planned.fault, judgeRun(runner.run(planned.arguments)));
+        InPlanOrder inOrder(plan.runs.size(), [&](std::size_t index, const RunVerdict& verdict) {
+            report(plan.runs[index].fault, verdict);
+        });
+        const int jobs = settings.jobs > 0 ? settings.jobs : validation::usableCores();
+        runner.runAll(plan.runs, jobs,
+                      [&](std::size_t index, const RunVerdict& verdict) { inOrder.arrived(index, verdict); });
     }
     out << tally.summary() << std::endl;
     return tally.failed() ? 1 : 0;
