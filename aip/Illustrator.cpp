@@ -86,8 +86,14 @@ CurrentDocument* Illustrator::currentDocument() {
     const AIDocumentHandle current = hostCurrentDocument();
     if (document_ != nullptr && document_->document() == current) return document_;
     delete document_;
-    document_ = current != nullptr ? new CurrentDocument : nullptr;
+    document_ = current != nullptr ? new CurrentDocument(current == closing_) : nullptr;
     return document_;
+}
+
+void Illustrator::documentClosing(AIDocumentHandle document) {
+    closing_ = document;
+    delete document_;
+    document_ = nullptr;
 }
 
 }  // namespace zel::aip

@@ -38,6 +38,10 @@ public:
     // The implementation object of the host's current document, rebuilt only when the
     // host's document changed; null when no document is open. Callers keep no copy.
     CurrentDocument* currentDocument();
+    // The host is about to close the document: the cached object goes now, giving back
+    // what it holds while the host still knows it, and the objects made for the document
+    // until it has gone keep no host reference (the host drops them with the document).
+    void documentClosing(AIDocumentHandle document);
 
     // The font list by lower-cased name: built and cleared only on request; the first of
     // several fonts whose names differ only in case is kept.
@@ -78,6 +82,7 @@ private:
     // so that every pop ends its own push.
     utils::Vector<_t_AIAppContextOpaque*> contexts_;
     CurrentDocument* document_ = nullptr;  // owned
+    AIDocumentHandle closing_ = nullptr;
     utils::Map<std::string, Font*> fonts_;  // each value holds one use
     bool scaleCached_ = false;
     double scaleFactor_ = 1.0;

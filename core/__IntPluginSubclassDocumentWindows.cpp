@@ -127,7 +127,10 @@ void __IntPluginSubclass::documentClosed() {
     zel::aip::CurrentDocument* document = currentDocumentForHandler(globals);
     if (document == nullptr) return;
     log("Forgetting document HWND, if applicable\n");
-    globals->documentWindows.erase(document->document());
+    const AIDocumentHandle closing = document->document();
+    globals->documentWindows.erase(closing);
+    // The application's cached document must not outlive it.
+    zel::aip::Illustrator::instance()->documentClosing(closing);
     log("Ending intermediate plugin doc closed handler\n");
 }
 

@@ -64,6 +64,9 @@ public:
     // Deletes every entry whose key does not begin with "-"; true when all went.
     bool clear();
 
+    // Empty keys and keys beginning with "-": every keyed operation answers them without a host call.
+    static bool keyRefused(const std::string& key);
+
     // The keys in the host's order, used by clear; it skips keys that begin with "-".
     class KeyIterator {
     public:
@@ -87,7 +90,6 @@ public:
 private:
     explicit IllustratorDictionary(AIDictionaryRef ref) : ref_(ref) {}
     ~IllustratorDictionary() = default;
-    static bool keyRefused(const std::string& key);
     static AIDictKey hostKey(const std::string& key);
 
     std::int32_t uses_ = 0;

@@ -51,7 +51,7 @@ double documentScaleOrOne() {
     return scale;
 }
 
-CurrentDocument::CurrentDocument() {
+CurrentDocument::CurrentDocument(bool closing) : closing_(closing) {
     // The art style and gradient suites come with the document's resources.
     ensureSuites({
         {kAIDocumentViewSuite, kAIDocumentViewSuiteVersion, &sAIDocumentView},
@@ -75,6 +75,7 @@ CurrentDocument::CurrentDocument() {
 CurrentDocument::~CurrentDocument() { zel::core::releaseIllustratorDictionary(dictionary_); }
 
 IllustratorDictionary* CurrentDocument::dictionary() {
+    if (closing_) return IllustratorDictionary::forCurrentDocument();
     if (dictionary_ == nullptr) dictionary_ = IllustratorDictionary::forCurrentDocument();
     if (dictionary_ != nullptr) dictionary_->retain();
     return dictionary_;

@@ -27,7 +27,8 @@ using ArtList = std::vector<std::unique_ptr<Art>>;
 
 class CurrentDocument {
 public:
-    CurrentDocument();
+    // A closing document's object keeps no dictionary.
+    explicit CurrentDocument(bool closing = false);
     ~CurrentDocument();
     CurrentDocument(const CurrentDocument&) = delete;
     CurrentDocument& operator=(const CurrentDocument&) = delete;
@@ -69,8 +70,9 @@ public:
     // 0 when the host cannot say.
     std::int32_t viewCount() const;
 
-    // The document's dictionary, fetched once and kept by this object; returned with one
-    // more use, which the caller releases. Null when the host has none.
+    // The document's dictionary, fetched once and kept by this object (fetched on each call
+    // while the document closes); returned with one more use, which the caller releases.
+    // Null when the host has none.
     IllustratorDictionary* dictionary();
 
     // Deselects all art, layer by layer, sublayers first.
@@ -80,6 +82,7 @@ public:
 
 private:
     AIDocumentHandle document_ = nullptr;
+    bool closing_ = false;
     IllustratorDictionary* dictionary_ = nullptr;
     std::unique_ptr<Layer> currentLayer_;
     std::unique_ptr<DocumentView> currentView_;

@@ -65,7 +65,7 @@ public:
     void fontListChanged();
     // A document was opened: remembers the one new document window, when there is one.
     void documentOpened();
-    // A document is about to close: forgets its window.
+    // A document is about to close: forgets its window and the cached current document.
     void documentClosed();
     // Collects the visible "OWL.Document" windows under a window, children first.
     static BOOL CALLBACK findDocumentWindowProc(HWND window, LPARAM collector);

@@ -125,7 +125,8 @@ bool Dictionary::getUID(const std::string& key, UID& uid) const {
 }
 
 bool Dictionary::setUID(const std::string& key, const UID& uid) {
-    if (wrapper_ == nullptr || uid.isEmpty()) return false;
+    // The key first: taking the UID's wrapper already asks the host for its document.
+    if (wrapper_ == nullptr || uid.isEmpty() || zel::aip::IllustratorDictionary::keyRefused(key)) return false;
     zel::aip::UID* found = zel::aip::UID::getOrCreate(uid.uidRef());
     const bool stored = wrapper_->setUID(key, found);
     if (found != nullptr) found->release();

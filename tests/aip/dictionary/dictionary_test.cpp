@@ -3,11 +3,16 @@
 #include <sdk/ai_dictionary.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "aip/art/Art.h"
+#include "aip/action_callback.h"
 #include "aip/art/document_art.h"
 #include "core/art/Art.h"
 #include "core/art/UID.h"
@@ -17,6 +22,8 @@
 #include "core/dictionary/Dictionary.h"
 #include "core/dictionary/Entry.h"
 #include "core/document/CurrentDocument.h"
+#include "core/events/Notifier.h"
+#include "core/events/NotifierType.h"
 
 using zel::core::ai::Array;
 using zel::core::ai::Dictionary;
@@ -35,6 +42,13 @@ protected:
         for (const auto& c : host.calls())
             if (c.suite == suite && c.function == function) return c.count;
         return 0;
+    }
+
+    // Every suite function call the plug-in made so far.
+    std::int64_t allCalls() {
+        std::int64_t total = 0;
+        for (const auto& c : host.calls()) total += c.count;
+        return total;
     }
 
     std::int64_t held() {
@@ -143,19 +157,29 @@ TEST_F(DictionaryTest, IntegersBeyondThirtyTwoBitsAreRefusedAndRealsKeptInSingle
 }
 
 TEST_F(DictionaryTest, EmptyAndDashKeysAreRefusedWithoutAskingTheHost) {
-    openWith({});
+    const auto art = openWith({artOfType(aihost::ArtType::Path)});
     auto d = documentDictionary();
-    const std::int64_t before = callsOf("AI Dictionary Suite", "Key");
+    const zel::core::Art path(art[0]);
+    zel::aip::UID* wrapper = zel::aip::UID::forArt(art[0]);
+    const zel::core::UID uid = zel::core::wrapUID(wrapper);
+    wrapper->release();
+    const std::int64_t before = allCalls();
     for (const std::string key : {"", "-hidden"}) {
         bool flag = false;
         Entry entry;
+        zel::core::UID readUID;
+        zel::core::Art readArt;
         EXPECT_FALSE(d->setBool(key, true)) << key;
         EXPECT_FALSE(d->getBool(key, flag)) << key;
         EXPECT_FALSE(d->getEntry(key, entry)) << key;
+        EXPECT_FALSE(d->setUID(key, uid)) << key;
+        EXPECT_FALSE(d->getUID(key, readUID)) << key;
+        EXPECT_FALSE(d->setArt(key, path)) << key;
+        EXPECT_FALSE(d->getArt(key, readArt)) << key;
         EXPECT_FALSE(d->containsKey(key)) << key;
         EXPECT_FALSE(d->remove(key)) << key;
     }
-    EXPECT_EQ(callsOf("AI Dictionary Suite", "Key"), before);
+    EXPECT_EQ(allCalls(), before);
 }
 
 TEST_F(DictionaryTest, ClearLeavesDashKeysAndDeletesTheRest) {
@@ -219,6 +243,44 @@ TEST_F(DictionaryTest, TheLastReleaseWithoutADocumentCallsNoHostRelease) {
     EXPECT_EQ(nested.aiDictionaryRef(), nullptr);
     EXPECT_EQ(callsOf("AI Dictionary Suite", "Release"), releases);
     EXPECT_EQ(zel::core::CurrentDocument().dictionary(), nullptr);
+}
+
+// The framework's cached dictionary of the current document goes when the host announces
+// the close, so nothing of the closed document is handed back once the host has dropped
+// it; also when the client's own close handler reads the dictionary after the framework
+// let go. The host's close sends no notification yet: the test sends it, as the host would.
+TEST_F(DictionaryTest, ADocumentSavedClosedAndReopenedGetsNoReleaseOfTheClosedOnesDictionary) {
+    const char* tmp = std::getenv("ZEL_TEST_TMP");
+    const std::filesystem::path folder =
+        std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) / "dictionary_test";
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "reopened.json").string();
+
+    bool readAtClose = false;
+    std::vector<std::string> readThere;
+    dispatcher().registerNotifier(zel::core::Notifier(zel::core::DocumentAboutToCloseNotifierType, Action([&] {
+        if (!readAtClose) return;
+        std::string label;
+        if (documentDictionary()->getString("label", label)) readThere.push_back(label);
+    })));
+    std::ostringstream trace;
+    host.setTrace(&trace);
+    openWith({});
+    for (const bool clientReadsAtClose : {false, true}) {
+        const std::string written = clientReadsAtClose ? "second" : "first";
+        ASSERT_TRUE(documentDictionary()->setString("label", written));
+        host.saveDocument(document, file);
+        readAtClose = clientReadsAtClose;
+        host.fireNotifier("AI Document About To Close Notifier");
+        host.closeDocument(document);
+        document = host.openDocument(file);
+        std::string label;
+        EXPECT_TRUE(documentDictionary()->getString("label", label));
+        EXPECT_EQ(label, written);
+        EXPECT_EQ(trace.str().find("'PARM'"), std::string::npos) << clientReadsAtClose << "\n" << trace.str();
+    }
+    EXPECT_EQ(readThere, std::vector<std::string>{"second"});
+    host.setTrace(nullptr);
 }
 
 TEST_F(DictionaryTest, RefusedSuitesAndFailingFunctionsGiveEmptyResults) {

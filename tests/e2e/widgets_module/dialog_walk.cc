@@ -1,7 +1,8 @@
 // The dialog walk: a floating dialog holding a popup menu, two check boxes, a radio group
-// of three and a button, each clicked or chosen through its handle and read back; the
-// dialog is destroyed at the end, with the widgets still held by their handles.
+// of three and two buttons, each clicked or chosen through its handle and read back. The
+// dialog then stays for the user, with the widgets' handles gone but the dialog's own.
 #include <memory>
+#include <optional>
 
 #include "core/Callback.h"
 #include "core/geo/Point.h"
@@ -74,11 +75,10 @@ void walkCheckboxes(FloatingDialog& dialog, Clicks& clicks) {
          std::to_string(second.state()) + " clicks " + std::to_string(clicks.box));
 }
 
-void walkRadios(FloatingDialog& dialog, Clicks& clicks) {
+void walkRadios(FloatingDialog& dialog, Clicks& clicks, RadioButtonGroup& group) {
     RadioButton left(Point(130, 40), "Left", 80, 1);
     RadioButton centre(Point(130, 64), "Centre", 80, 0);
     RadioButton right(Point(130, 88), "Right", 80, 0);
-    RadioButtonGroup group;
     bool placed = true;
     for (RadioButton* radio : {&left, &centre, &right}) {
         radio->setClickCallback(__Callback<Clicks>(&clicks, &Clicks::radioClicked));
@@ -105,17 +105,52 @@ void walkButton(FloatingDialog& dialog, Clicks& clicks) {
 
 }  // namespace
 
-void walkDialog() {
-    FloatingDialog dialog("Widget Walk", Size(240, 160));
+struct DialogWalk::Parts {
+    std::optional<FloatingDialog> dialog;
     Clicks clicks;
-    walkMenu(dialog, clicks);
-    walkCheckboxes(dialog, clicks);
-    walkRadios(dialog, clicks);
-    walkButton(dialog, clicks);
+    std::optional<RadioButtonGroup> radios;
+
+    // The close box or the Close button: the dialog goes once the callback returns; the
+    // handles stay, empty, until the next walk or pre-shutdown.
+    void closed() {
+        note("dialog closed by the user");
+        destroyDialog();
+    }
+
+    void destroyDialog() {
+        if (!dialog || dialog->isEmpty()) return;
+        dialog->destroy();
+        note("dialog destroyed visible " + flag(dialog->visible()));
+    }
+
+    void end() {
+        destroyDialog();
+        dialog.reset();
+        radios.reset();
+    }
+};
+
+DialogWalk::DialogWalk() : parts_(new Parts) {}
+
+DialogWalk::~DialogWalk() { delete parts_; }
+
+void DialogWalk::walk() {
+    parts_->end();
+    FloatingDialog& dialog = parts_->dialog.emplace("Widget Walk", Size(240, 160));
+    parts_->clicks = Clicks();
+    const __Callback<Parts> closed(parts_, &Parts::closed);
+    dialog.setCloseCallback(closed);
+    walkMenu(dialog, parts_->clicks);
+    walkCheckboxes(dialog, parts_->clicks);
+    walkRadios(dialog, parts_->clicks, parts_->radios.emplace());
+    walkButton(dialog, parts_->clicks);
+    Button close(Point(150, 120), "Close", 80);
+    close.setClickCallback(closed);
+    dialog.addWidget(close);
     dialog.show();
     note("dialog shown " + flag(dialog.visible()) + " title \"" + dialog.title() + "\"");
-    dialog.destroy();
-    note("dialog destroyed visible " + flag(dialog.visible()));
 }
+
+void DialogWalk::destroy() { parts_->end(); }
 
 }  // namespace widgetswalk

@@ -1,6 +1,6 @@
-// The panel walk: a resizable panel with icons and a flyout menu whose entries carry
-// marks and a choice callback. The host's procedures (shown, hidden, resized, flyout
-// item chosen) note what the panel reads when they run.
+// The panel walk: a resizable panel with icons, one widget of each kind and a flyout menu
+// whose entries carry marks and a choice callback. The host's procedures (shown, hidden,
+// resized, flyout item chosen) note what the panel reads when they run.
 #include <optional>
 
 #include "core/Callback.h"
@@ -9,6 +9,7 @@
 #include "core/ui/ImageIDs.h"
 #include "core/ui/Panel.h"
 #include "core/ui/PopupEntry.h"
+#include "core/ui/RadioButtonGroup.h"
 #include "tests/e2e/widgets_module/walk.h"
 
 namespace widgetswalk {
@@ -20,6 +21,7 @@ using zel::core::Flyout;
 using zel::core::ImageIDs;
 using zel::core::Panel;
 using zel::core::PopupEntry;
+using zel::core::RadioButtonGroup;
 using zel::core::Size;
 
 std::string sizeText(const Size& size) { return number(size.width) + " x " + number(size.height); }
@@ -29,6 +31,8 @@ std::string sizeText(const Size& size) { return number(size.width) + " x " + num
 struct PanelWalk::Parts {
     std::optional<Panel> panel;
     Flyout flyout;
+    // Made with the panel: a group made before the UI layer is there stays inert.
+    std::optional<RadioButtonGroup> alignment;
 
     void shown() { note("panel shown " + std::to_string(panel->visible())); }
     void hidden() { note("panel hidden " + std::to_string(panel->visible())); }
@@ -46,13 +50,14 @@ PanelWalk::~PanelWalk() { delete parts_; }
 
 void PanelWalk::make() {
     // Light and dark icons at 1x, 1.5x and 2x; ids of 0 take the host's default pictures.
-    parts_->panel.emplace("Widgets", Size(200, 120), true, true, ImageIDs(0, 0, 0, 0, 0, 0));
+    parts_->panel.emplace("Widgets", Size(340, 330), true, true, ImageIDs(0, 0, 0, 0, 0, 0));
     Panel& panel = *parts_->panel;
     panel.setFirstEventCallback(__Callback<Parts>(parts_, &Parts::shown));
     panel.setSecondEventCallback(__Callback<Parts>(parts_, &Parts::hidden));
     panel.setThirdEventCallback(__Callback<Parts>(parts_, &Parts::resized));
-    panel.setMinimumSize(Size(100, 60));
-    panel.setMaximumSize(Size(400, 300));
+    panel.setMinimumSize(Size(160, 100));
+    panel.setMaximumSize(Size(480, 400));
+    placePanelWidgets(panel, parts_->alignment.emplace());
 
     Flyout& flyout = parts_->flyout;
     flyout.setEntries({PopupEntry("grid", "Show Grid", nullptr, true), PopupEntry("-", "-", nullptr, true),
@@ -71,7 +76,8 @@ void PanelWalk::walk() {
     panel.show();
     note("panel visible " + std::to_string(panel.visible()) + " size " + sizeText(panel.size()));
     // The host applies a new size when its loop runs; until then the panel keeps the old one.
-    panel.setSize(Size(500, 20));
+    // Beyond the maximum, so that the panel ends large enough to show every widget.
+    panel.setSize(Size(600, 900));
     note("panel size asked " + sizeText(panel.size()));
 
     Flyout& flyout = parts_->flyout;
@@ -92,6 +98,7 @@ void PanelWalk::destroy() {
     parts_->panel->destroy();
     parts_->panel.reset();
     parts_->flyout = Flyout();
+    parts_->alignment.reset();
     note("panel destroyed");
 }
 

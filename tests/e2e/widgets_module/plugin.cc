@@ -1,7 +1,8 @@
 // A framework client that walks the widgets: once the application has started it makes a
-// panel with a flyout menu; its Help menu item walks the panel and a floating dialog full
-// of choice widgets; the panel goes at pre-shutdown. The file ends in .cc so the test
-// executable's *.cpp glob leaves it out.
+// panel holding one widget of each kind, with a flyout menu; its Help menu item walks the
+// panel and opens a floating dialog of choice widgets, which stays until the user closes
+// it; both go at pre-shutdown. The file ends in .cc so the test executable's *.cpp glob
+// leaves it out.
 #include <windows.h>
 
 #include <cstdio>
@@ -30,6 +31,7 @@ class Client {
 public:
     void onApplicationStarted() { panel_.make(); }
     void onPreShutdown() {
+        dialog_.destroy();
         panel_.destroy();
         menuItem_.destroy();
     }
@@ -38,10 +40,11 @@ public:
 private:
     void chosen() {
         panel_.walk();
-        widgetswalk::walkDialog();
+        dialog_.walk();
     }
 
     widgetswalk::PanelWalk panel_;
+    widgetswalk::DialogWalk dialog_;
     zel::core::MenuItem menuItem_{zel::core::HelpMenuGroup, "Walk Widgets",
                                   zel::core::__Callback<Client>(this, &Client::chosen)};
 };

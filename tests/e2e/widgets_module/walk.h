@@ -7,6 +7,7 @@
 
 namespace zel::core {
 class Panel;
+class RadioButtonGroup;
 }  // namespace zel::core
 
 namespace widgetswalk {
@@ -34,8 +35,27 @@ private:
     Parts* parts_;
 };
 
-// A floating dialog with a popup menu, check boxes, a radio group and a button, clicked
-// and read back, then destroyed.
-void walkDialog();
+// One widget of each kind the framework offers, laid out in the panel so that a picture of
+// it shows them all, and notes how many the panel took; `group` keeps the panel's radio
+// buttons exclusive while it lives.
+void placePanelWidgets(zel::core::Panel& panel, zel::core::RadioButtonGroup& group);
+
+// A floating dialog with a popup menu, check boxes, a radio group and buttons, each
+// clicked or chosen and read back. The dialog stays open for the user to look at until
+// its close box or its Close button, a new walk, or pre-shutdown.
+class DialogWalk {
+public:
+    DialogWalk();
+    DialogWalk(const DialogWalk&) = delete;
+    DialogWalk& operator=(const DialogWalk&) = delete;
+    ~DialogWalk();
+
+    void walk();
+    void destroy();
+
+private:
+    struct Parts;
+    Parts* parts_;
+};
 
 }  // namespace widgetswalk

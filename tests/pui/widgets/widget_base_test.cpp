@@ -1,5 +1,7 @@
 // The platform widget base and the content view: frames in points and pixels, ids, state
 // kept before the control exists, fonts, placing and removing widgets.
+#include <aihost/errors.h>
+
 #include "widget_fixture.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 
@@ -106,6 +108,20 @@ TEST_F(Widgets, StateSetBeforePlacingReachesTheControl) {
     probe.setEnabled(true);
     EXPECT_TRUE(probe.visible());
     EXPECT_TRUE(probe.enabled());
+    window->removeWidget(&probe);
+}
+
+// Painting reads the control's text, and an exception must not leave a window procedure:
+// while the host cannot convert text, the text last read is the answer.
+TEST_F(Widgets, AControlTextTheHostCannotConvertKeepsTheTextLastRead) {
+    Probe probe(Rect(5, 5, 80, 20), "kept");
+    window->addWidget(&probe);
+    EXPECT_EQ(probe.text(), "kept");
+    SetWindowTextW(probe.platformWindow()->GetSafeHwnd(), L"typed");
+    host.failFunction("AI Unicode String Suite", "GetAs", aihost::kInjectedFailureErr, -1);
+    EXPECT_EQ(probe.text(), "kept");
+    host.clearFaults();
+    EXPECT_EQ(probe.text(), "typed");
     window->removeWidget(&probe);
 }
 

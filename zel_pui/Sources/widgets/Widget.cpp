@@ -1,5 +1,7 @@
 #include "zel_pui/Sources/widgets/Widget.h"
 
+#include <sdk/ai_error.h>
+
 #include <vector>
 
 #include "aip/Illustrator.h"
@@ -133,7 +135,12 @@ std::string Widget::text() {
     const int length = platformWindow_->GetWindowTextLength();
     std::vector<wchar_t> buffer(std::size_t(length) + 1, L'\0');
     platformWindow_->GetWindowText(buffer.data(), length + 1);
-    text_ = zel::aip::wideToUtf8(std::wstring(buffer.data()));
+    // Painting reads the text, and nothing may leave a window procedure: a conversion the
+    // host refuses keeps the text last read.
+    try {
+        text_ = zel::aip::wideToUtf8(std::wstring(buffer.data()));
+    } catch (const ai::Error&) {
+    }
     return text_;
 }
 

@@ -77,6 +77,7 @@ public:
     virtual void setFrame(const zel::aip::Rect& frame);
     virtual void setPosition(const zel::aip::Point& origin) { setOrigin(origin); }
     virtual void offset(double dx, double dy);
+    // The control's text; the text last read when the host cannot convert it.
     virtual std::string text();
     virtual void setText(const std::string& text);
     virtual bool enabled() const;
