@@ -5,7 +5,7 @@
 //   open: Application::openDocument of the file (the document closed outside the timing);
 //   save: Application::saveDocument of the opened document.
 // After the runs each size is opened and saved once more in a fresh process of this program,
-// which reports both times and its peak resident memory: the table shows them,
+// which reports both times (wall and processor) and its peak resident memory: the table shows them,
 // with the time per frame, so growth that is not linear stands out.
 #include <aihost/application.h>
 #include <aihost/art_names.h>
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,7 +65,7 @@ ArtSpec textFrame(int n) {
     p.frame.story.text = u"Item " + std::u16string(digits.begin(), digits.end());
     p.frame.story.characters.resize(p.frame.story.text.size());
     if (n % 4 == 0)
-        for (TextCharacter& c : p.frame.story.characters) c.features.values = {{6, "12"}};
+        for (TextCharacter& c : p.frame.story.characters) c = TextCharacter(TextLook{TextFeatures{{{6, "12"}}}});
     if (n % 50 == 0) {
         art.dictionary["tag"] = textEntry("item");
         EntrySpec count = entry(EntryKind::Integer);
@@ -156,9 +157,13 @@ void save(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+// Wall time and the process's processor time, which a busy machine does not stretch.
+struct Clock {
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    std::clock_t processor = std::clock();
+    double wallMs() const { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count(); }
+    double processorMs() const { return 1000.0 * static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC; }
+};
 
 // The process's peak resident memory (VmHWM: unlike getrusage's, it starts afresh at exec).
 long peakKilobytes() {
@@ -174,18 +179,18 @@ long peakKilobytes() {
 int measure(const std::string& path, const std::string& saved) {
     Application app;
     const long before = peakKilobytes();
-    auto start = std::chrono::steady_clock::now();
+    const Clock opening;
     const AIDocumentHandle document = app.openDocument(path);
-    const double openMs = millisecondsSince(start);
-    start = std::chrono::steady_clock::now();
+    const double openMs = opening.wallMs(), openCpuMs = opening.processorMs();
+    const Clock saving;
     app.saveDocument(document, saved);
-    const double saveMs = millisecondsSince(start);
-    std::printf("%.3f %.3f %ld %ld\n", openMs, saveMs, before, peakKilobytes());
+    const double saveMs = saving.wallMs(), saveCpuMs = saving.processorMs();
+    std::printf("%.3f %.3f %.3f %.3f %ld %ld\n", openMs, openCpuMs, saveMs, saveCpuMs, before, peakKilobytes());
     return 0;
 }
 
 struct Measured {
-    double openMs = 0, saveMs = 0;
+    double openMs = 0, openCpuMs = 0, saveMs = 0, saveCpuMs = 0;
     long beforeKb = 0, peakKb = 0;
 };
 
@@ -204,7 +209,8 @@ bool measureInChild(const std::string& path, const std::string& saved, Measured&
     }
     ::close(pipeEnds[1]);
     FILE* answer = ::fdopen(pipeEnds[0], "r");
-    const bool read = answer && std::fscanf(answer, "%lf %lf %ld %ld", &out.openMs, &out.saveMs, &out.beforeKb, &out.peakKb) == 4;
+    const bool read = answer && std::fscanf(answer, "%lf %lf %lf %lf %ld %ld", &out.openMs, &out.openCpuMs, &out.saveMs, &out.saveCpuMs,
+                                         &out.beforeKb, &out.peakKb) == 6;
     if (answer) std::fclose(answer);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -234,8 +240,8 @@ int main(int argc, char** argv) {
     Files theFiles;
     files = &theFiles;
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\none open and save in a fresh process\n%8s %10s %10s %12s %12s %10s %10s\n", "frames", "open ms",
-                "save ms", "open µs/fr", "save µs/fr", "peak MB", "base MB");
+    std::printf("\none open and save in a fresh process (wall, and processor time in brackets)\n%8s %18s %18s %12s %12s %9s %9s\n",
+                "frames", "open ms", "save ms", "open µs/fr", "save µs/fr", "peak MB", "base MB");
     int failed = 0;
     for (int size : sizes) {
         Measured m;
@@ -244,8 +250,8 @@ int main(int argc, char** argv) {
             failed = 1;
             continue;
         }
-        std::printf("%8d %10.1f %10.1f %12.2f %12.2f %10.1f %10.1f\n", size, m.openMs, m.saveMs, 1000 * m.openMs / size,
-                    1000 * m.saveMs / size, m.peakKb / 1024.0, m.beforeKb / 1024.0);
+        std::printf("%8d %8.0f (%7.0f) %8.0f (%7.0f) %12.2f %12.2f %9.1f %9.1f\n", size, m.openMs, m.openCpuMs, m.saveMs,
+                    m.saveCpuMs, 1000 * m.openMs / size, 1000 * m.saveMs / size, m.peakKb / 1024.0, m.beforeKb / 1024.0);
     }
     files = nullptr;
     benchmark::Shutdown();
