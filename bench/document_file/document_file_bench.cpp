@@ -11,6 +11,7 @@
 #include <aihost/art_names.h>
 #include <aihost/document_file.h>
 #include <benchmark/benchmark.h>
+#include <support/sizes_option.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -222,15 +223,8 @@ bool measureInChild(const std::string& path, const std::string& saved, Measured&
 int main(int argc, char** argv) {
     if (argc == 3 && std::strncmp(argv[1], kMeasureFlag, std::strlen(kMeasureFlag)) == 0)
         return measure(argv[1] + std::strlen(kMeasureFlag), argv[2]);
-    std::vector<int> sizes{10000, 100000};
     std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--sizes=", 8) == 0) {
-            sizes = {std::atoi(argv[i] + 8)};
-        } else {
-            args.push_back(argv[i]);
-        }
-    }
+    const std::vector<int> sizes = bench::takeSizes(argc, argv, {10000, 100000}, args);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     for (int size : sizes) {

@@ -121,7 +121,7 @@ TEST_F(TextRangeTest, TheTagRewriteKeepsTheFeaturesOfTheOldText) {
     const aihost::StoryText* story = engine.text(engine.storyOfFrame(art[0]));
     ASSERT_EQ(story->text, u"New tag");
     ASSERT_EQ(story->characters.size(), 7u);
-    for (const auto& character : story->characters) EXPECT_EQ(character.features, tagLook);
+    for (const auto& character : story->characters) EXPECT_EQ(character.look().features, tagLook);
 }
 
 TEST_F(TextRangeTest, ContentsTurnsEachParagraphEndIntoTheLineEndGiven) {
