@@ -9,6 +9,7 @@
 // their ratio per size.
 #include <aihost/application.h>
 #include <benchmark/benchmark.h>
+#include <support/sizes_option.h>
 #include <sdk/ai_art.h>
 #include <sdk/ai_layer.h>
 #include <sdk/ai_unicode_string_class.h>
@@ -212,15 +213,8 @@ void scan(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> sizes{1000, 10000, 100000};
     std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--sizes=", 8) == 0) {
-            sizes = {std::atoi(argv[i] + 8)};
-        } else {
-            args.push_back(argv[i]);
-        }
-    }
+    const std::vector<int> sizes = bench::takeSizes(argc, argv, {1000, 10000, 100000}, args);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     for (int size : sizes) {

@@ -77,6 +77,21 @@ bool PatternPlacement::operator==(const PatternPlacement& o) const {
                std::tie(o.shiftDistance, o.shiftAngle, o.rotation, o.reflect, o.reflectAngle, o.shearAngle, o.shearAxis);
 }
 
+const TextLook& TextCharacter::look() const {
+    static const TextLook plain;
+    return look_ ? *look_ : plain;
+}
+
+void TextCharacter::hold(TextLook look) {
+    // The plain look is no look at all, so plain text holds nothing per character.
+    if (look == TextLook{}) look_.reset();
+    else look_ = std::make_shared<const TextLook>(std::move(look));
+}
+
+bool TextCharacter::operator==(const TextCharacter& o) const {
+    return kernType == o.kernType && kernValue == o.kernValue && (sharesLook(o) || look() == o.look());
+}
+
 bool TextFrame::operator==(const TextFrame& o) const {
     return same(anchor, o.anchor) && sameMatrix(matrix, o.matrix) &&
            std::tie(kind, capacity, chain, link, story) == std::tie(o.kind, o.capacity, o.chain, o.link, o.story);

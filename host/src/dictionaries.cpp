@@ -15,8 +15,8 @@ using UuidIndex = std::map<std::array<std::uint8_t, 16>, AIArtHandle>;
 
 // Calls `visit` with each art of the description and the live art made from it: a layer
 // group holds its sublayers' groups first, then the layer's own art.
-template <class Spec, class Visit>
-void walkArt(Artwork& artwork, std::vector<Spec>& specs, const std::vector<AIArtHandle>& live, std::size_t first,
+template <class Specs, class Visit>
+void walkArt(Artwork& artwork, Specs& specs, const std::vector<AIArtHandle>& live, std::size_t first,
              const Visit& visit) {
     for (std::size_t i = 0; i < specs.size() && first + i < live.size(); ++i) {
         const AIArtHandle art = live[first + i];
@@ -215,12 +215,11 @@ DictionarySpec Dictionaries::dictionarySpec(AIDictionaryRef ref) {
 void Dictionaries::load(AIDocumentHandle document, const DocumentSpec& spec) {
     Artwork& artwork = Documents::of(app_).artwork();
     const HostDocument& d = *Documents::of(app_).find(document);
-    std::vector<LayerSpec> layers = spec.layers;
     UuidIndex byUuid;
-    walkLayers(artwork, layers, d.layers,
-               [&](ArtSpec&, AIArtHandle art) { byUuid.emplace(artwork.findArt(art)->properties.uuid, art); });
+    walkLayers(artwork, spec.layers, d.layers,
+               [&](const ArtSpec&, AIArtHandle art) { byUuid.emplace(artwork.findArt(art)->properties.uuid, art); });
     documentDictionaries_[document] = dictionaryFrom(document, spec.dictionary, byUuid);
-    walkLayers(artwork, layers, d.layers, [&](ArtSpec& a, AIArtHandle art) {
+    walkLayers(artwork, spec.layers, d.layers, [&](const ArtSpec& a, AIArtHandle art) {
         if (!a.dictionary.empty()) artDictionaries_[art] = dictionaryFrom(document, a.dictionary, byUuid);
     });
 }

@@ -6,7 +6,7 @@
 #include <array>
 #include <fstream>
 #include <initializer_list>
-#include <sstream>
+#include <iterator>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -203,7 +203,9 @@ ArtSpec readArt(const json& v, const std::string& path) {
 
 std::vector<ArtSpec> readArtList(const json& v, const std::string& where) {
     std::vector<ArtSpec> list;
-    for (std::size_t i = 0; i < array(v, where).size(); ++i) list.push_back(readArt(v[i], at(where, i)));
+    // Art records are large: growing the list would move them again and again.
+    list.reserve(array(v, where).size());
+    for (std::size_t i = 0; i < v.size(); ++i) list.push_back(readArt(v[i], at(where, i)));
     return list;
 }
 
@@ -379,18 +381,19 @@ std::string reason(const json::parse_error& e) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
-}  // namespace
-
-DocumentSpec parseDocumentText(std::string_view text) {
-    json root;
+// The JSON of a document file's text.
+json parseJson(std::string_view text) {
     try {
-        root = json::parse(text);
+        return json::parse(text);
     } catch (const json::parse_error& e) {
         throw DocumentFileError("line " + std::to_string(lineOf(text, e.byte)) + ": not JSON: " + reason(e));
     } catch (const json::exception& e) {
         // A number too large for any type the parser keeps, and the like.
         throw DocumentFileError(std::string("not a document: ") + e.what());
     }
+}
+
+DocumentSpec readDocument(const json& root) {
     object(root, "", {"name", "path", "modified", "scale", "view", "layers", "customColors", "gradients", "patterns",
                       "artStyles", "dictionary", "charStyles", "paraStyles"});
     DocumentSpec spec;
@@ -413,13 +416,25 @@ DocumentSpec parseDocumentText(std::string_view text) {
     return spec;
 }
 
+}  // namespace
+
+DocumentSpec parseDocumentText(std::string_view text) { return readDocument(parseJson(text)); }
+
 DocumentSpec readDocumentFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw DocumentFileError("cannot open \"" + path + "\": no such readable file");
-    std::ostringstream content;
-    content << in.rdbuf();
     try {
-        return parseDocumentText(content.str());
+        // One copy of the text, gone before the document is made of its JSON: a large file
+        // would otherwise be held two or three times over at the peak.
+        json root;
+        {
+            std::string content;
+            if (const std::streamoff size = in.tellg(); size > 0) content.reserve(static_cast<std::size_t>(size));
+            in.seekg(0);
+            content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            root = parseJson(content);
+        }
+        return readDocument(root);
     } catch (const DocumentFileError& e) {
         throw DocumentFileError("cannot open \"" + path + "\": " + e.what());
     }

@@ -1,9 +1,15 @@
 // Writing the host's document files: every value, defaults included, so a file saved
-// twice is the same.
+// twice is the same. The text is what nlohmann's dump(2) makes of the whole document, but
+// written a piece at a time: the members that hold art (layers, sublayers, art, pattern
+// definitions) are written from the document as they come, so no tree of the whole
+// document is built in memory.
 #include <aihost/document_file.h>
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -82,24 +88,17 @@ json artJson(const ArtSpec& spec) {
     }
     default: break;
     }
-    if (holdsArt(p.type)) {
-        json art = json::array();
-        for (const ArtSpec& child : spec.art) art.push_back(artJson(child));
-        v["art"] = art;
-    }
+    if (holdsArt(p.type)) v["art"] = nullptr;  // written by Writer::art
     if (!spec.dictionary.empty()) v["dictionary"] = dictionaryJson(spec.dictionary);
     return v;
 }
 
+// Without its sublayers and art (null), which Writer::layer writes.
 json layerJson(const LayerSpec& spec) {
     const LayerProperties& p = spec.properties;
-    json sublayers = json::array();
-    for (const LayerSpec& s : spec.sublayers) sublayers.push_back(layerJson(s));
-    json art = json::array();
-    for (const ArtSpec& a : spec.art) art.push_back(artJson(a));
     return {{"title", p.title},     {"color", colorJson(p.color)}, {"visible", p.visible},
             {"editable", p.editable}, {"preview", p.preview},      {"printed", p.printed},
-            {"dimsPlacedImages", p.dimsPlacedImages}, {"sublayers", sublayers}, {"art", art}};
+            {"dimsPlacedImages", p.dimsPlacedImages}, {"sublayers", nullptr}, {"art", nullptr}};
 }
 
 json customColorJson(const CustomColorSpec& spec) {
@@ -111,9 +110,10 @@ json customColorJson(const CustomColorSpec& spec) {
             {"flags", static_cast<std::uint16_t>(spec.flags)}};
 }
 
+// Its definition's art (null), if any, Writer::pattern writes.
 json patternJson(const PatternSpec& spec) {
     json v = {{"name", spec.name}, {"kind", patternKindName(spec.kind)}};
-    if (spec.art) v["art"] = artJson(*spec.art);
+    if (spec.art) v["art"] = nullptr;
     return v;
 }
 
@@ -133,20 +133,101 @@ json viewJson(const ViewSpec& view) {
             {"window", json::array({view.width, view.height})}};
 }
 
-}  // namespace
+// Writes JSON text as dump(2) lays it out. An object's members come in key order; a member
+// that is null in the object but has a part of its own is written by that part instead.
+class Writer {
+public:
+    using Part = std::function<void(int depth)>;
+    using Parts = std::map<std::string, Part, std::less<>>;
 
-std::string documentText(const DocumentSpec& document) {
-    json layers = json::array();
-    for (const LayerSpec& layer : document.layers) layers.push_back(layerJson(layer));
+    explicit Writer(std::ostream& out) : out_(out) {}
+
+    void document(const DocumentSpec& document, const json& root) {
+        object(root, 0, {{"layers", [&](int depth) { list(document.layers, depth, &Writer::layer); }},
+                         {"patterns", [&](int depth) { list(document.patterns, depth, &Writer::pattern); }}});
+        out_ << '\n';
+    }
+
+private:
+    void layer(const LayerSpec& spec, int depth) {
+        object(layerJson(spec), depth, {{"sublayers", [&](int d) { list(spec.sublayers, d, &Writer::layer); }},
+                                        {"art", [&](int d) { list(spec.art, d, &Writer::art); }}});
+    }
+    void art(const ArtSpec& spec, int depth) {
+        object(artJson(spec), depth, {{"art", [&](int d) { list(spec.art, d, &Writer::art); }}});
+    }
+    void pattern(const PatternSpec& spec, int depth) {
+        object(patternJson(spec), depth, {{"art", [&](int d) { art(*spec.art, d); }}});
+    }
+
+    void object(const json& members, int depth, const Parts& parts) {
+        if (members.empty()) {
+            out_ << "{}";
+            return;
+        }
+        out_ << '{';
+        const char* separator = "\n";
+        for (const auto& [key, value] : members.items()) {
+            out_ << separator;
+            indent(depth + 1);
+            out_ << json(key).dump() << ": ";
+            const auto part = value.is_null() ? parts.find(key) : parts.end();
+            if (part != parts.end()) part->second(depth + 1);
+            else this->value(value, depth + 1);
+            separator = ",\n";
+        }
+        out_ << '\n';
+        indent(depth);
+        out_ << '}';
+    }
+    template <class Spec>
+    void list(const std::vector<Spec>& items, int depth, void (Writer::*item)(const Spec&, int)) {
+        if (items.empty()) {
+            out_ << "[]";
+            return;
+        }
+        out_ << '[';
+        const char* separator = "\n";
+        for (const Spec& spec : items) {
+            out_ << separator;
+            indent(depth + 1);
+            (this->*item)(spec, depth + 1);
+            separator = ",\n";
+        }
+        out_ << '\n';
+        indent(depth);
+        out_ << ']';
+    }
+    // A value's dump, its lines indented to the depth (text escapes its line breaks, so every
+    // one in the dump is the layout's).
+    void value(const json& v, int depth) {
+        const std::string text = v.dump(2);
+        std::size_t from = 0;
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
+            out_.write(text.data() + from, static_cast<std::streamsize>(at + 1 - from));
+            indent(depth);
+            from = at + 1;
+        }
+        out_.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+    }
+    void indent(int depth) {
+        for (int i = 0; i < depth; ++i) out_ << "  ";
+    }
+
+    std::ostream& out_;
+};
+
+// The document's own members, with its layers and patterns null (see Writer::document).
+json rootJson(const DocumentSpec& document) {
     json root = {{"name", document.name},
                        {"path", document.path},
                        {"modified", document.modified},
                        {"scale", document.scale},
                        {"view", viewJson(document.view)},
-                       {"layers", layers},
+                       {"layers", nullptr},
                        {"customColors", listJson(document.customColors, customColorJson)},
                        {"gradients", listJson(document.gradients, gradientJson)},
-                       {"patterns", listJson(document.patterns, patternJson)},
+                       {"patterns", nullptr},
                        {"artStyles", listJson(document.artStyles, artStyleJson)}};
     // Written only when the document's dictionary holds something, as for art.
     if (!document.dictionary.empty()) root["dictionary"] = dictionaryJson(document.dictionary);
@@ -154,12 +235,21 @@ std::string documentText(const DocumentSpec& document) {
     const DocumentSpec plain;
     if (document.charStyles != plain.charStyles) root["charStyles"] = features::textStylesJson(document.charStyles);
     if (document.paraStyles != plain.paraStyles) root["paraStyles"] = features::textStylesJson(document.paraStyles);
-    return root.dump(2) + "\n";
+    return root;
+}
+
+}  // namespace
+
+std::string documentText(const DocumentSpec& document) {
+    std::ostringstream text;
+    Writer(text).document(document, rootJson(document));
+    return text.str();
 }
 
 void writeDocumentFile(const DocumentSpec& document, const std::string& path) {
+    const json root = rootJson(document);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << documentText(document);
+    Writer(out).document(document, root);
     out.close();
     if (!out) throw DocumentFileError("cannot save \"" + path + "\": the file cannot be written");
 }

@@ -226,7 +226,7 @@ Face plainFace() { return findFace(kTextFace); }
 // A text fill colour as RGB; black when the character has none the picture can show.
 void setTextColor(cairo_t* cr, const TextCharacter* character) {
     double r = 0, g = 0, b = 0;
-    const auto* values = character ? &character->features.values : nullptr;
+    const auto* values = character ? &character->look().features.values : nullptr;
     const auto it = values ? values->find(kFillColorAttribute) : decltype(values->end()){};
     if (values && it != values->end()) {
         const AIColor color = features::decodePaint(it->second);
@@ -255,8 +255,8 @@ void drawPointText(cairo_t* cr, const TextFrame& frame, const std::u16string& te
         const TextCharacter* features = own ? &frame.story.characters[glyph.unit] : nullptr;
         std::string font;
         if (features) {
-            const auto it = features->features.values.find(kFontAttribute);
-            if (it != features->features.values.end()) font = it->second;
+            const auto it = features->look().features.values.find(kFontAttribute);
+            if (it != features->look().features.values.end()) font = it->second;
         }
         cairo_font_face_t* face = font.empty() ? drawing.face : drawing.faceNamed(font);
         if (!face) continue;

@@ -15,6 +15,7 @@
 #include <aihost/dictionaries.h>
 #include <aihost/documents.h>
 #include <aihost/resources.h>
+#include <nlohmann/json.hpp>
 #include "support/source_tree.h"
 
 namespace {
@@ -112,6 +113,26 @@ TEST_F(DocumentFileTest, OpenSaveOpenKeepsTheModel) {
     x << one.rdbuf();
     y << two.rdbuf();
     EXPECT_EQ(x.str(), y.str());
+}
+
+// The writer lays its text out a piece at a time; it must be the text one dump(2) of the
+// whole tree makes, so files keep their exact form: nested layers, empty lists, art inside
+// art and in pattern definitions, escaped text and keys.
+TEST_F(DocumentFileTest, TheTextIsLaidOutAsOneDumpOfTheWholeDocument) {
+    const std::string nested = file("nested.json", R"({"name": "n", "layers": [
+        {"title": "Empty"},
+        {"title": "Outer", "sublayers": [{"title": "Inner", "art": [{"type": "group", "art": [
+            {"type": "group"},
+            {"type": "compound path", "art": [{"type": "path", "anchors": [{"point": [1, 2.5]}]}]},
+            {"type": "text frame", "text": "a\"b\u00e9\r", "dictionary": {"k\"ey": {"type": "integer", "value": 1}}}]}]}]}],
+        "patterns": [{"name": "P", "kind": "pattern", "art": {"type": "group", "art": [
+                         {"type": "path", "anchors": [{"point": [0, 0]}]}]}},
+                     {"name": "S", "kind": "symbol"}]})");
+    for (const fs::path& path : {kSample, fs::path(nested)}) {
+        SCOPED_TRACE(path.filename().string());
+        const std::string text = aihost::documentText(specOf(app.openDocument(path.string())));
+        EXPECT_EQ(nlohmann::json::parse(text).dump(2) + "\n", text);
+    }
 }
 
 TEST_F(DocumentFileTest, TheSampleKeepsItsResources) {

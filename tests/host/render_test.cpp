@@ -226,11 +226,11 @@ aihost::ArtSpec pointText(const std::u16string& text, AIRealPoint anchor, const 
     aihost::TextFrame& frame = art.properties.frame;
     frame.anchor = anchor;
     frame.story.text = text;
-    aihost::TextCharacter character;
-    character.features.values[6] = "40";    // size
-    character.features.values[59] = fill;   // fill colour
-    character.paragraph.values[5] = std::to_string(justification);
-    frame.story.characters.assign(text.size(), character);
+    aihost::TextLook look;
+    look.features.values[6] = "40";    // size
+    look.features.values[59] = fill;   // fill colour
+    look.paragraph.values[5] = std::to_string(justification);
+    frame.story.characters.assign(text.size(), aihost::TextCharacter(look));
     return art;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -135,16 +136,61 @@ struct TextStyleSpec {
 inline constexpr const char* kNormalCharStyle = "Normal Character Style";
 inline constexpr const char* kNormalParaStyle = "Normal Paragraph Style";
 
-// What the text engine keeps of one character besides its code unit.
-struct TextCharacter {
+// How a character looks: its features and named styles.
+struct TextLook {
     TextFeatures features;   // character features
     TextFeatures paragraph;  // the features of its paragraph (the same on every character of it)
     std::string charStyle;   // its named character style; "" the normal one
     std::string paraStyle;   // its paragraph's named style (like `paragraph`); "" the normal one
+    bool operator==(const TextLook&) const = default;
+};
+
+// What the text engine keeps of one character besides its code unit. Characters that look
+// alike share one look (a story holds one per run, not one per character); changing a
+// character's look gives it a look of its own.
+class TextCharacter {
+public:
+    TextCharacter() = default;
+    explicit TextCharacter(TextLook look) { change([&](TextLook& l) { l = std::move(look); }); }
+
+    const TextLook& look() const;
+    // Changes this character's look: change(look) edits a copy, which the character then holds.
+    template <class Change>
+    void change(Change change) {
+        TextLook changed = look();
+        change(changed);
+        hold(std::move(changed));
+    }
+    // Takes another character's look, shared.
+    void shareLook(const TextCharacter& other) { look_ = other.look_; }
+    bool sharesLook(const TextCharacter& other) const { return look_ == other.look_; }
+
     std::int32_t kernType = 0;  // 0 to 3
     std::int32_t kernValue = 0;
-    bool operator==(const TextCharacter&) const = default;
+    bool operator==(const TextCharacter& o) const;
+
+private:
+    void hold(TextLook look);
+    std::shared_ptr<const TextLook> look_;  // null: no features, the normal styles
 };
+
+// Changes the look of each character; characters in a row that shared a look share the
+// changed one.
+template <class Change>
+void changeLooks(const std::vector<TextCharacter*>& characters, Change change) {
+    TextCharacter before, after;
+    bool changed = false;
+    for (TextCharacter* c : characters) {
+        if (changed && c->sharesLook(before)) {
+            c->shareLook(after);
+            continue;
+        }
+        before = *c;
+        c->change(change);
+        after = *c;
+        changed = true;
+    }
+}
 
 // The text of a story: UTF-16 code units, paragraphs ended by CR, one record per unit.
 struct StoryText {

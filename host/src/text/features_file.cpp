@@ -59,14 +59,10 @@ json storyFeaturesJson(const StoryText& story) {
     const auto& chars = story.characters;
     for (std::size_t start = 0; start < chars.size();) {
         std::size_t end = start + 1;
-        const TextCharacter& first = chars[start];
-        const auto same = [&](const TextCharacter& c) {
-            return c.features == first.features && c.paragraph == first.paragraph && c.charStyle == first.charStyle &&
-                   c.paraStyle == first.paraStyle;
-        };
+        const TextLook& first = chars[start].look();
+        const auto same = [&](const TextCharacter& c) { return c.sharesLook(chars[start]) || c.look() == first; };
         while (end < chars.size() && same(chars[end])) ++end;
-        if (!first.features.values.empty() || !first.paragraph.values.empty() || !first.charStyle.empty() ||
-            !first.paraStyle.empty()) {
+        if (!(first == TextLook{})) {
             json stretch = {{"start", start},
                             {"end", end},
                             {"character", recordJson(first.features)},
@@ -95,17 +91,14 @@ void readStoryFeatures(const json& v, const std::string& path, StoryText& story)
         const std::int64_t start = position(s["start"], where + ".start", size);
         const std::int64_t end = position(s["end"], where + ".end", size);
         if (end < start) fail(where + ".end", "expected an end not before the start");
-        const TextFeatures character = s.contains("character") ? readRecord(s["character"], where + ".character", false) : TextFeatures{};
-        const TextFeatures paragraph = s.contains("paragraph") ? readRecord(s["paragraph"], where + ".paragraph", true) : TextFeatures{};
-        const std::string charStyle = s.contains("charStyle") ? styleName(s["charStyle"], where + ".charStyle") : "";
-        const std::string paraStyle = s.contains("paraStyle") ? styleName(s["paraStyle"], where + ".paraStyle") : "";
-        for (std::int64_t c = start; c < end; ++c) {
-            TextCharacter& ch = story.characters[static_cast<std::size_t>(c)];
-            ch.features = character;
-            ch.paragraph = paragraph;
-            ch.charStyle = charStyle;
-            ch.paraStyle = paraStyle;
-        }
+        TextLook look;
+        if (s.contains("character")) look.features = readRecord(s["character"], where + ".character", false);
+        if (s.contains("paragraph")) look.paragraph = readRecord(s["paragraph"], where + ".paragraph", true);
+        if (s.contains("charStyle")) look.charStyle = styleName(s["charStyle"], where + ".charStyle");
+        if (s.contains("paraStyle")) look.paraStyle = styleName(s["paraStyle"], where + ".paraStyle");
+        // The stretch's characters share its one look.
+        const TextCharacter stretch(std::move(look));
+        for (std::int64_t c = start; c < end; ++c) story.characters[static_cast<std::size_t>(c)].shareLook(stretch);
     }
 }
 

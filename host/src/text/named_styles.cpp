@@ -11,7 +11,7 @@ namespace {
 
 const char* normalName(bool paragraph) { return paragraph ? kNormalParaStyle : kNormalCharStyle; }
 
-std::string& slotOf(TextCharacter& c, bool paragraph) { return paragraph ? c.paraStyle : c.charStyle; }
+std::string& slotOf(TextLook& look, bool paragraph) { return paragraph ? look.paraStyle : look.charStyle; }
 
 // Every character of the spans; for paragraph styles, of the paragraphs they touch.
 std::vector<TextCharacter*> styledCharacters(TextEngine& engine, const std::vector<Span>& spans, bool paragraph) {
@@ -45,12 +45,12 @@ std::vector<TextStyleSpec>* documentStyles(TextEngine& engine, AIDocumentHandle 
 }
 
 std::string styleNameOf(const TextCharacter& c, bool paragraph) {
-    const std::string& name = paragraph ? c.paraStyle : c.charStyle;
+    const std::string& name = paragraph ? c.look().paraStyle : c.look().charStyle;
     return name.empty() ? normalName(paragraph) : name;
 }
 
 TextFeatures styledRecord(TextEngine& engine, ATE::StoryRef story, const TextCharacter& c, bool paragraph) {
-    const TextFeatures& local = paragraph ? c.paragraph : c.features;
+    const TextFeatures& local = paragraph ? c.look().paragraph : c.look().features;
     const auto* styles = documentStyles(engine, documentOf(engine, story), paragraph);
     if (!styles) return local;
     const std::string name = styleNameOf(c, paragraph);
@@ -68,13 +68,13 @@ bool applyStyle(TextEngine& engine, const std::vector<Span>& spans, bool paragra
             return false;
     }
     const std::string stored = name == normalName(paragraph) ? std::string() : name;
-    for (TextCharacter* c : styledCharacters(engine, spans, paragraph)) slotOf(*c, paragraph) = stored;
+    changeLooks(styledCharacters(engine, spans, paragraph), [&](TextLook& look) { slotOf(look, paragraph) = stored; });
     for (const Span& span : spans) engine.touch(span.story);
     return true;
 }
 
 void clearStyle(TextEngine& engine, const std::vector<Span>& spans, bool paragraph) {
-    for (TextCharacter* c : styledCharacters(engine, spans, paragraph)) slotOf(*c, paragraph).clear();
+    changeLooks(styledCharacters(engine, spans, paragraph), [&](TextLook& look) { slotOf(look, paragraph).clear(); });
     for (const Span& span : spans) engine.touch(span.story);
 }
 

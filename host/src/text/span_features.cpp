@@ -37,7 +37,10 @@ std::vector<Story> coveredInStories(TextEngine& engine, const std::vector<Span>&
     return result;
 }
 
-TextFeatures& recordOf(TextCharacter& c, bool paragraph) { return paragraph ? c.paragraph : c.features; }
+const TextFeatures& recordOf(const TextCharacter& c, bool paragraph) {
+    return paragraph ? c.look().paragraph : c.look().features;
+}
+TextFeatures& recordOf(TextLook& look, bool paragraph) { return paragraph ? look.paragraph : look.features; }
 
 // What a character shows: its local assignments over its named style over the defaults.
 TextFeatures effectiveRecord(TextEngine& engine, const Story& c, bool paragraph) {
@@ -72,16 +75,16 @@ bool hasFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragr
 
 void setFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph, const TextFeatures& features,
                  bool replace) {
-    for (TextCharacter* c : covered(engine, spans, paragraph)) {
-        TextFeatures& record = recordOf(*c, paragraph);
+    changeLooks(covered(engine, spans, paragraph), [&](TextLook& look) {
+        TextFeatures& record = recordOf(look, paragraph);
         if (!replace) record = features;
         else
             for (const auto& [attribute, value] : features.values) record.values[attribute] = value;
-    }
+    });
 }
 
 void clearFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph) {
-    for (TextCharacter* c : covered(engine, spans, paragraph)) recordOf(*c, paragraph) = {};
+    changeLooks(covered(engine, spans, paragraph), [&](TextLook& look) { recordOf(look, paragraph) = {}; });
 }
 
 std::vector<TextFeatures> inspect(TextEngine& engine, const std::vector<Span>& spans, bool paragraph) {

@@ -36,12 +36,16 @@ namespace {
 // nothing joins.
 void joinParagraphAt(StoryText& t, std::size_t at) {
     if (at == 0 || at >= t.characters.size() || t.text[at - 1] == u'\r') return;
-    const TextCharacter& first = t.characters[at - 1];
+    const TextLook first = t.characters[at - 1].look();
+    std::vector<TextCharacter*> joining;
     for (std::size_t i = at; i < t.characters.size(); ++i) {
-        t.characters[i].paragraph = first.paragraph;
-        t.characters[i].paraStyle = first.paraStyle;
+        joining.push_back(&t.characters[i]);
         if (t.text[i] == u'\r') break;
     }
+    changeLooks(joining, [&](TextLook& look) {
+        look.paragraph = first.paragraph;
+        look.paraStyle = first.paraStyle;
+    });
 }
 }  // namespace
 
@@ -76,7 +80,7 @@ void TextEngine::insert(ATE::StoryRef story, std::int32_t at, const std::u16stri
         const std::vector<TextCharacter>& chars = t->characters;
         const auto point = static_cast<std::size_t>(at);
         TextCharacter model = at > 0 ? chars[point - 1] : (chars.empty() ? t->emptied : chars.front());
-        if (point < chars.size()) model.paragraph = chars[point].paragraph;
+        if (point < chars.size()) model.change([&](TextLook& look) { look.paragraph = chars[point].look().paragraph; });
         model.kernType = 0;
         model.kernValue = 0;
         added.assign(units.size(), model);
@@ -183,7 +187,7 @@ std::vector<Span> TextEngine::runs(const std::vector<Span>& spans) {
         const auto effective = [&](std::int32_t i) {
             while (i > 0 && t->text[static_cast<std::size_t>(i)] == u'\r') --i;
             const TextCharacter& c = t->characters[static_cast<std::size_t>(i)];
-            return std::tie(c.features, c.charStyle);
+            return std::tie(c.look().features, c.look().charStyle);
         };
         std::int32_t start = span.start;
         for (std::int32_t i = span.start + 1; i <= span.end; ++i)

@@ -27,8 +27,8 @@ bool outlined(char16_t unit) {
 
 std::int32_t justificationOf(const TextCharacter* character) {
     if (!character) return 0;
-    const auto it = character->paragraph.values.find(kJustificationAttribute);
-    const std::int32_t value = it == character->paragraph.values.end() ? 0 : features::decodeInt(it->second);
+    const auto it = character->look().paragraph.values.find(kJustificationAttribute);
+    const std::int32_t value = it == character->look().paragraph.values.end() ? 0 : features::decodeInt(it->second);
     return value == 1 || value == 2 ? value : 0;
 }
 
@@ -48,8 +48,8 @@ void include(AIRealRect& bounds, bool& any, const AIRealRect& box) {
 
 AIReal sizeOf(const TextCharacter* character) {
     if (!character) return kDefaultSize;
-    const auto it = character->features.values.find(kFontSizeAttribute);
-    return it == character->features.values.end() ? kDefaultSize : features::decodeReal(it->second);
+    const auto it = character->look().features.values.find(kFontSizeAttribute);
+    return it == character->look().features.values.end() ? kDefaultSize : features::decodeReal(it->second);
 }
 
 Layout layout(const AIRealPoint& anchor, const std::u16string& text, const std::vector<TextCharacter>& characters) {

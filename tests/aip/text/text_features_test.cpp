@@ -382,7 +382,7 @@ TEST_F(TextFeaturesTest, RangeSetsHandOutAndTakeFeaturesOfAllTheirRanges) {
     double space = 0;
     EXPECT_TRUE(c->uniqueParaFeatures()->spaceBefore(space));
     EXPECT_EQ(space, 4);
-    EXPECT_EQ(story(art[1]).characters[0].paragraph.values.at(9), "4");
+    EXPECT_EQ(story(art[1]).characters[0].look().paragraph.values.at(9), "4");
 }
 
 // ---- paragraph features ----------------------------------------------------------------------------

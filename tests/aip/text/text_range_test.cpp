@@ -111,7 +111,7 @@ TEST_F(TextRangeTest, TheTagRewriteKeepsTheFeaturesOfTheOldText) {
     aihost::TextFeatures tagLook;
     tagLook.values = {{1, "Mono"}, {2, "8"}};
     aihost::ArtSpec frame = textFrame(u"Old\rname");
-    for (auto& character : frame.properties.frame.story.characters) character.features = tagLook;
+    for (auto& character : frame.properties.frame.story.characters) character = aihost::TextCharacter(aihost::TextLook{tagLook});
     const auto art = openWith({frame});
     auto range = rangeOf(art[0]);
     EXPECT_EQ(range->contents("\n"), "Old\nname");
@@ -121,7 +121,7 @@ TEST_F(TextRangeTest, TheTagRewriteKeepsTheFeaturesOfTheOldText) {
     const aihost::StoryText* story = engine.text(engine.storyOfFrame(art[0]));
     ASSERT_EQ(story->text, u"New tag");
     ASSERT_EQ(story->characters.size(), 7u);
-    for (const auto& character : story->characters) EXPECT_EQ(character.features, tagLook);
+    for (const auto& character : story->characters) EXPECT_EQ(character.look().features, tagLook);
 }
 
 TEST_F(TextRangeTest, ContentsTurnsEachParagraphEndIntoTheLineEndGiven) {

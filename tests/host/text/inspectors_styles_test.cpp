@@ -121,7 +121,7 @@ TEST_F(InspectorsStylesTest, RemovingACarriageReturnJoinsIntoTheFirstParagraph) 
     EXPECT_EQ(hosttest::contents(rangeOf(0)), u"abcd\ref");
     EXPECT_EQ(justificationsOf(rangeOf(0).GetParaInspector()), (std::vector<ASInt32>{0, 0}));
     const StoryText& text = storyText(storyOf(0));
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(text.characters[i].paragraph, text.characters[0].paragraph) << i;
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(text.characters[i].look().paragraph, text.characters[0].look().paragraph) << i;
     // Removing a whole paragraph from its start joins nothing.
     setJustification(5, 7, 1);
     ATE::ITextRange first = rangeOf(0);

@@ -105,9 +105,11 @@ TEST_F(TextDocumentFileTest, FeaturesSurviveASaveAndTheReadingOfTheFile) {
     StoryText& edited = *TextEngine::of(app).text(storyOf(0).GetRef());
     // Size 8 on "new", a font and a paint on the rest; the second paragraph spaced and
     // given default character features with a dash array.
-    for (std::size_t i = 0; i < 3; ++i) edited.characters[i].features.values = {{6, "8"}};
-    for (std::size_t i = 3; i < 8; ++i) edited.characters[i].features.values = {{5, "Alpha Sans"}, {59, "5 1 0 0"}};
-    for (std::size_t i = 4; i < 8; ++i) edited.characters[i].paragraph.values = {{9, "4.5"}, {44, "71=3\x1f" "1.5"}};
+    for (std::size_t i = 0; i < 3; ++i) edited.characters[i].change([](TextLook& l) { l.features.values = {{6, "8"}}; });
+    for (std::size_t i = 3; i < 8; ++i)
+        edited.characters[i].change([](TextLook& l) { l.features.values = {{5, "Alpha Sans"}, {59, "5 1 0 0"}}; });
+    for (std::size_t i = 4; i < 8; ++i)
+        edited.characters[i].change([](TextLook& l) { l.paragraph.values = {{9, "4.5"}, {44, "71=3\x1f" "1.5"}}; });
     const std::string saved = documentText(Documents::of(app).spec(doc));
     const DocumentSpec again = parseDocumentText(saved);
     const StoryText& story = again.layers[0].art[0].properties.frame.story;
@@ -116,6 +118,27 @@ TEST_F(TextDocumentFileTest, FeaturesSurviveASaveAndTheReadingOfTheFile) {
     // Three stretches: "new", the CR, "text".
     EXPECT_NE(saved.find("\"features\""), std::string::npos) << saved;
     EXPECT_EQ(documentText(again), saved);
+}
+
+// A story keeps one look per stretch, not one per character: opened, and after an edit
+// over part of it, the characters that look alike share their look.
+TEST_F(TextDocumentFileTest, CharactersThatLookAlikeShareOneLook) {
+    openText(documentWith(
+        R"({"type": "text frame", "text": "abcdef", "features": [{"start": 0, "end": 6, "character": {"6": "8"}}]})"));
+    const StoryText& story = *TextEngine::of(app).text(storyOf(0).GetRef());
+    for (const TextCharacter& c : story.characters) EXPECT_TRUE(c.sharesLook(story.characters[0]));
+    ATE::ITextRange part = storyOf(0).GetTextRange(2, 5);
+    {
+        ATE::ICharFeatures bigger = part.GetUniqueLocalCharFeatures();
+        bigger.SetFontSize(20);
+        part.ReplaceOrAddLocalCharFeatures(bigger);
+    }
+    part = ATE::ITextRange();
+    const std::vector<TextCharacter>& chars = story.characters;
+    EXPECT_EQ(chars[2].look().features.values.at(6), "20");
+    EXPECT_TRUE(chars[3].sharesLook(chars[2]) && chars[4].sharesLook(chars[2]));
+    EXPECT_TRUE(chars[1].sharesLook(chars[0]) && chars[5].sharesLook(chars[0]));
+    EXPECT_FALSE(chars[2].sharesLook(chars[0]));
 }
 
 TEST_F(TextDocumentFileTest, MalformedFeaturesAreRefusedWithTheirPlace) {

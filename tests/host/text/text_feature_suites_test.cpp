@@ -92,7 +92,7 @@ TEST_F(TextFeatureSuitesTest, UnassignedAttributesAnswerTheirDefaultAndSnapshots
     features.SetFontSize(30);
     EXPECT_EQ(range.GetUniqueCharFeatures().GetFontSize(&assigned), 20.0f);
     EXPECT_TRUE(assigned);
-    EXPECT_EQ(storyText(storyOf(0)).characters[1].features.values.at(6), "20");
+    EXPECT_EQ(storyText(storyOf(0)).characters[1].look().features.values.at(6), "20");
 }
 
 }  // namespace

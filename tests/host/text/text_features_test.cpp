@@ -24,8 +24,10 @@ ArtSpec twoParagraphs() {
     const char* own[] = {"a", "b", "b", "c", "d"};
     for (std::size_t i = 0; i < 5; ++i) {
         TextCharacter& c = frame.properties.frame.story.characters[i];
-        c.features = record(own[i]);
-        c.paragraph = record(i < 3 ? "P1" : "P2");
+        c.change([&](TextLook& look) {
+            look.features = record(own[i]);
+            look.paragraph = record(i < 3 ? "P1" : "P2");
+        });
         c.kernType = 2;
         c.kernValue = 50;
     }
@@ -69,8 +71,8 @@ TEST_F(TextFeaturesTest, InsertedTextTakesTheFeaturesAroundTheInsertionPoint) {
             const StoryText& text = storyText(story);
             for (std::size_t i = 0; i < row.inserted.size(); ++i) {
                 const TextCharacter& c = text.characters[static_cast<std::size_t>(row.at) + i];
-                EXPECT_EQ(c.features, record(row.features)) << i;
-                EXPECT_EQ(c.paragraph, record(row.paragraph)) << i;
+                EXPECT_EQ(c.look().features, record(row.features)) << i;
+                EXPECT_EQ(c.look().paragraph, record(row.paragraph)) << i;
                 EXPECT_EQ(c.kernType, 0) << i;
                 EXPECT_EQ(c.kernValue, 0) << i;
             }
@@ -78,8 +80,8 @@ TEST_F(TextFeaturesTest, InsertedTextTakesTheFeaturesAroundTheInsertionPoint) {
             for (ATE::IParagraphsIterator it = story.GetParagraphsIterator(); it.IsNotDone(); it.Next()) {
                 const ATE::ITextRange paragraph = it.Item().GetTextRange();
                 for (ASInt32 i = paragraph.GetStart(); i < paragraph.GetEnd(); ++i)
-                    EXPECT_EQ(text.characters[static_cast<std::size_t>(i)].paragraph,
-                              text.characters[static_cast<std::size_t>(paragraph.GetStart())].paragraph)
+                    EXPECT_EQ(text.characters[static_cast<std::size_t>(i)].look().paragraph,
+                              text.characters[static_cast<std::size_t>(paragraph.GetStart())].look().paragraph)
                         << "paragraph from " << paragraph.GetStart() << ", unit " << i;
             }
         });
@@ -103,7 +105,7 @@ TEST_F(TextFeaturesTest, AnEmptiedStoryRefillsWithItsLastRemovedFirstCharacter) 
             ASSERT_EQ(story.GetSize(), 0);
             story.GetTextRange().InsertAfter(units(u"new").data());
             for (const TextCharacter& c : storyText(story).characters) {
-                EXPECT_EQ(c.features, record(row.features));
+                EXPECT_EQ(c.look().features, record(row.features));
                 EXPECT_EQ(c.kernType, 0);
             }
         });
@@ -112,15 +114,15 @@ TEST_F(TextFeaturesTest, AnEmptiedStoryRefillsWithItsLastRemovedFirstCharacter) 
 
 TEST_F(TextFeaturesTest, TextInsertedFromARangeKeepsItsOwnRecords) {
     ArtSpec source = hosttest::textFrame(u"zz");
-    for (TextCharacter& c : source.properties.frame.story.characters) c.features = record("z");
+    for (TextCharacter& c : source.properties.frame.story.characters) c = TextCharacter(TextLook{record("z")});
     open({twoParagraphs(), source});
     ATE::ITextRange at = storyOf(0).GetTextRange(1, 1);
     at.InsertAfter(rangeOf(1));
     const StoryText& text = storyText(storyOf(0));
     EXPECT_EQ(contents(rangeOf(0)), u"azzb\rcd");
-    EXPECT_EQ(text.characters[1].features, record("z"));
-    EXPECT_EQ(text.characters[2].features, record("z"));
-    EXPECT_EQ(text.characters[3].features, record("b"));
+    EXPECT_EQ(text.characters[1].look().features, record("z"));
+    EXPECT_EQ(text.characters[2].look().features, record("z"));
+    EXPECT_EQ(text.characters[3].look().features, record("b"));
 }
 
 }  // namespace
