@@ -17,6 +17,7 @@
 
 #include "document_file_dictionaries.h"
 #include "document_file_json.h"
+#include "document_file_nesting.h"
 #include "document_file_resources.h"
 #include "text/features_file.h"
 
@@ -382,6 +383,7 @@ std::string reason(const json::parse_error& e) {
 }  // namespace
 
 DocumentSpec parseDocumentText(std::string_view text) {
+    checkTextNesting(text);
     json root;
     try {
         root = json::parse(text);
@@ -408,6 +410,7 @@ DocumentSpec parseDocumentText(std::string_view text) {
     if (const json* d = optional(root, "dictionary")) spec.dictionary = readDictionary(*d, "dictionary");
     if (const json* styles = optional(root, "charStyles")) spec.charStyles = features::readTextStyles(*styles, "charStyles", false);
     if (const json* styles = optional(root, "paraStyles")) spec.paraStyles = features::readTextStyles(*styles, "paraStyles", true);
+    checkNesting(spec);
     checkChains(spec);
     checkReferences(spec);
     return spec;
