@@ -3,7 +3,6 @@
 #include <aihost/document_file.h>
 
 #include <cstdio>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +11,9 @@
 #include <aihost/utf.h>
 
 #include "document_file_dictionaries.h"
+#include "document_file_nesting.h"
 #include "document_file_resources.h"
+#include "replace_file.h"
 #include "text/features_file.h"
 
 namespace aihost {
@@ -136,6 +137,8 @@ json viewJson(const ViewSpec& view) {
 }  // namespace
 
 std::string documentText(const DocumentSpec& document) {
+    // Before the walks below, which would go as deep as the document.
+    checkNesting(document);
     json layers = json::array();
     for (const LayerSpec& layer : document.layers) layers.push_back(layerJson(layer));
     json root = {{"name", document.name},
@@ -154,14 +157,19 @@ std::string documentText(const DocumentSpec& document) {
     const DocumentSpec plain;
     if (document.charStyles != plain.charStyles) root["charStyles"] = features::textStylesJson(document.charStyles);
     if (document.paraStyles != plain.paraStyles) root["paraStyles"] = features::textStylesJson(document.paraStyles);
-    return root.dump(2) + "\n";
+    // Text that is not UTF-8 (a file name's bytes, say) is written with U+FFFD in place of
+    // what is ill-formed, so a save never fails on it.
+    return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 void writeDocumentFile(const DocumentSpec& document, const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << documentText(document);
-    out.close();
-    if (!out) throw DocumentFileError("cannot save \"" + path + "\": the file cannot be written");
+    std::string text;
+    try {
+        text = documentText(document);
+    } catch (const DocumentFileError& e) {
+        throw DocumentFileError("cannot save \"" + path + "\": " + e.what());
+    }
+    if (!replaceFile(path, text)) throw DocumentFileError("cannot save \"" + path + "\": the file cannot be written");
 }
 
 }  // namespace aihost
