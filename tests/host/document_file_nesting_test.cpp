@@ -4,10 +4,8 @@
 // saves, reopens and draws. A document made deeper in memory is not saved.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <aihost/application.h>
@@ -16,6 +14,8 @@
 #include <aihost/documents.h>
 #include <aihost/render.h>
 #include <aihost/resources.h>
+
+#include "test_support.h"
 
 namespace {
 
@@ -105,21 +105,9 @@ TEST(DocumentFileNesting, NestingPastTheLimitIsRefusedWithItsPlace) {
 
 class DeepDocumentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* tmp = std::getenv("ZEL_TEST_TMP");
-        folder = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "document_file_nesting_test";
-        fs::create_directories(folder);
-    }
     void TearDown() override { EXPECT_TRUE(app.ledger().clean()) << app.ledger().report(); }
 
-    std::string read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
-
-    fs::path folder;
+    const fs::path folder = hosttest::freshFolder("document_file_nesting_test");
     aihost::Application app;
 };
 
@@ -139,7 +127,7 @@ TEST_F(DeepDocumentTest, ADocumentAtEveryLimitOpensSavesReopensAndDraws) {
     const AIDocumentHandle again = app.openDocument(saved.string());
     const fs::path resaved = folder / "deepest-resaved.json";
     app.saveDocument(again, resaved.string());
-    EXPECT_EQ(read(resaved), read(saved));
+    EXPECT_EQ(hosttest::fileText(resaved), hosttest::fileText(saved));
     for (const char* picture : {"deepest.png", "deepest.svg"})
         EXPECT_NO_THROW(aihost::renderDocument(aihost::Documents::of(app).spec(again), (folder / picture).string()));
     app.closeDocument(again);
@@ -162,7 +150,7 @@ TEST_F(DeepDocumentTest, ADocumentMadeDeeperInMemoryIsNotSavedAndTheFileIsKept) 
     } catch (const DocumentFileError& e) {
         EXPECT_NE(std::string(e.what()).find("expected art nested at most 100 deep"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(read(file), "kept");
+    EXPECT_EQ(hosttest::fileText(file), "kept");
     app.closeDocument(document);
 }
 

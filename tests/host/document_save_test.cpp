@@ -6,10 +6,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <sdk/ai_dictionary.h>
@@ -29,21 +27,8 @@ using aihost::DocumentFileError;
 
 class DocumentSaveTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* tmp = std::getenv("ZEL_TEST_TMP");
-        folder = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "document_save_test" /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
     void TearDown() override { EXPECT_TRUE(app.ledger().clean()) << app.ledger().report(); }
 
-    std::string read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
     // The document's dictionary as a reopened file holds it.
     aihost::DictionarySpec savedAndReopened(AIDocumentHandle document, const std::string& name) {
         const fs::path file = folder / name;
@@ -51,7 +36,8 @@ protected:
         return aihost::readDocumentFile(file.string()).dictionary;
     }
 
-    fs::path folder;
+    const fs::path folder = hosttest::freshFolder(
+        std::string("document_save_test/") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     aihost::Application app;
     const AIDictionarySuite& dictionaries =
         hosttest::suiteTable<AIDictionarySuite>(kAIDictionarySuite, kAIDictionarySuiteVersion);
@@ -117,7 +103,7 @@ TEST_F(DocumentSaveTest, ASaveThatStopsPartWayLeavesTheFileThatWasThere) {
         const FileSizeLimit full(64);
         EXPECT_THROW(app.saveDocument(document, file.string()), DocumentFileError);
     }
-    EXPECT_EQ(read(file), "the document before");
+    EXPECT_EQ(hosttest::fileText(file), "the document before");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no file left beside it
     app.saveDocument(document, file.string());
     EXPECT_NO_THROW(aihost::readDocumentFile(file.string()));
