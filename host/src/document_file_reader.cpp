@@ -17,6 +17,7 @@
 
 #include "document_file_dictionaries.h"
 #include "document_file_json.h"
+#include "document_file_nesting.h"
 #include "document_file_resources.h"
 #include "text/features_file.h"
 
@@ -383,6 +384,7 @@ std::string reason(const json::parse_error& e) {
 
 // The JSON of a document file's text.
 json parseJson(std::string_view text) {
+    checkTextNesting(text);
     try {
         return json::parse(text);
     } catch (const json::parse_error& e) {
@@ -411,6 +413,7 @@ DocumentSpec readDocument(const json& root) {
     if (const json* d = optional(root, "dictionary")) spec.dictionary = readDictionary(*d, "dictionary");
     if (const json* styles = optional(root, "charStyles")) spec.charStyles = features::readTextStyles(*styles, "charStyles", false);
     if (const json* styles = optional(root, "paraStyles")) spec.paraStyles = features::readTextStyles(*styles, "paraStyles", true);
+    checkNesting(spec);
     checkChains(spec);
     checkReferences(spec);
     return spec;

@@ -6,7 +6,6 @@
 #include <aihost/document_file.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -18,7 +17,9 @@
 #include <aihost/utf.h>
 
 #include "document_file_dictionaries.h"
+#include "document_file_nesting.h"
 #include "document_file_resources.h"
+#include "replace_file.h"
 #include "text/features_file.h"
 
 namespace aihost {
@@ -170,7 +171,7 @@ private:
         for (const auto& [key, value] : members.items()) {
             out_ << separator;
             indent(depth + 1);
-            out_ << json(key).dump() << ": ";
+            out_ << json(key).dump(-1, ' ', false, json::error_handler_t::replace) << ": ";
             const auto part = value.is_null() ? parts.find(key) : parts.end();
             if (part != parts.end()) part->second(depth + 1);
             else this->value(value, depth + 1);
@@ -199,9 +200,10 @@ private:
         out_ << ']';
     }
     // A value's dump, its lines indented to the depth (text escapes its line breaks, so every
-    // one in the dump is the layout's).
+    // one in the dump is the layout's). Text that is not UTF-8 (a file name's bytes, say) is
+    // written with U+FFFD in place of what is ill-formed, so a save never fails on it.
     void value(const json& v, int depth) {
-        const std::string text = v.dump(2);
+        const std::string text = v.dump(2, ' ', false, json::error_handler_t::replace);
         std::size_t from = 0;
         for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
             out_.write(text.data() + from, static_cast<std::streamsize>(at + 1 - from));
@@ -241,17 +243,23 @@ json rootJson(const DocumentSpec& document) {
 }  // namespace
 
 std::string documentText(const DocumentSpec& document) {
+    // Before the writer's walk, which goes as deep as the document.
+    checkNesting(document);
     std::ostringstream text;
     Writer(text).document(document, rootJson(document));
     return text.str();
 }
 
 void writeDocumentFile(const DocumentSpec& document, const std::string& path) {
-    const json root = rootJson(document);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    Writer(out).document(document, root);
-    out.close();
-    if (!out) throw DocumentFileError("cannot save \"" + path + "\": the file cannot be written");
+    json root;
+    try {
+        checkNesting(document);
+        root = rootJson(document);
+    } catch (const DocumentFileError& e) {
+        throw DocumentFileError("cannot save \"" + path + "\": " + e.what());
+    }
+    if (!replaceFile(path, [&](std::ostream& out) { Writer(out).document(document, root); }))
+        throw DocumentFileError("cannot save \"" + path + "\": the file cannot be written");
 }
 
 }  // namespace aihost

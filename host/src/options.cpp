@@ -1,11 +1,12 @@
 #include <aihost/options.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <regex>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -82,9 +83,19 @@ void setVersion(Settings& settings, const std::string& text) {
 constexpr double kMinUIScale = 0.5;
 constexpr double kMaxUIScale = 8;
 
+// Checked by hand: a backtracking regular expression runs out of stack on a long value.
+bool isDecimal(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return !(whole.empty() && fraction.empty()) && digits(whole) && digits(fraction);
+}
+
 double uiScale(const std::string& text) {
-    const std::regex decimal("[0-9]+(\\.[0-9]*)?|\\.[0-9]+");
-    const double value = std::regex_match(text, decimal) ? std::strtod(text.c_str(), nullptr) : 0;
+    const double value = isDecimal(text) ? std::strtod(text.c_str(), nullptr) : 0;
     if (!(value >= kMinUIScale && value <= kMaxUIScale))
         throw std::invalid_argument("not a scale factor from 0.5 to 8: " + text);
     return value;
@@ -221,7 +232,10 @@ const std::vector<Option>& optionTable() {
         {"--resize-panel", "TITLE=WxH", "drag the panel titled TITLE to W x H points (a resizable panel only)",
          [](Parsing& p, const std::string& v) {
              const auto [title, width, height] = panelSize(v);
-             addPanelAction(p, title, [width, height](Application& app, AIPanelRef panel) { app.resizePanel(panel, width, height); });
+             // Named captures: clang before 16 cannot capture structured bindings.
+             addPanelAction(p, title, [width = width, height = height](Application& app, AIPanelRef panel) {
+                 app.resizePanel(panel, width, height);
+             });
          }},
         {"--choose-flyout", "TITLE=N", "open the flyout menu of the panel titled TITLE and choose its item N (from 1)",
          [](Parsing& p, const std::string& v) {

@@ -11,6 +11,8 @@
 
 #include <aihost/utf.h>
 
+#include "replace_file.h"
+
 namespace aihost {
 
 namespace {
@@ -84,9 +86,8 @@ void Preferences::load() {
 }
 
 // Written whole to a temporary file first and then put in the file's place, so that a
-// failed write never leaves half a file; a temporary file that could not be written whole
-// or put in place is removed. The values stay in the host's memory when the folder cannot
-// be written.
+// failed write never leaves half a file. The values stay in the host's memory when the
+// folder cannot be written.
 void Preferences::save() const {
     if (file_.empty()) return;
     nlohmann::json document = nlohmann::json::object();
@@ -95,12 +96,7 @@ void Preferences::save() const {
     const std::string text = document.dump(2) + "\n";
     std::error_code failed;
     std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), failed);
-    const std::string temporary = file_ + ".new";
-    std::ofstream out(temporary, std::ios::trunc | std::ios::binary);
-    out << text;
-    out.close();
-    if (out) std::filesystem::rename(temporary, file_, failed);
-    if (!out || failed) std::filesystem::remove(temporary, failed);
+    replaceFile(file_, text);
 }
 
 }  // namespace aihost

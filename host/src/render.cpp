@@ -6,6 +6,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <cairo-ft.h>
 #include <cairo-svg.h>
@@ -16,6 +18,7 @@
 #include <aihost/utf.h>
 
 #include "paints.h"
+#include "replace_file.h"
 #include "text/features_values.h"
 #include "text/text_layout.h"
 
@@ -38,6 +41,8 @@ constexpr double kPlacedGrey = 0.85;
 constexpr double kOutlineGrey = 0.5;
 constexpr double kOutlineWidth = 0.5;
 constexpr double kTextDashes[] = {3, 2};
+// The most pixels across and down of cairo's image surfaces.
+constexpr double kMaxPixels = 32767;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -151,6 +156,17 @@ void tracePath(cairo_t* cr, const ArtProperties& path) {
     if (path.closed) cairo_close_path(cr);
 }
 
+// Dashes cairo can draw: none negative or not a number, not all zero. Others (all zero in a
+// file, negative or not numbers through the path style suite) stroke solid.
+bool drawableDashes(const std::vector<AIReal>& dashes) {
+    AIReal total = 0;
+    for (const AIReal dash : dashes) {
+        if (!(dash >= 0 && std::isfinite(dash))) return false;
+        total += dash;
+    }
+    return total > 0 && std::isfinite(total);
+}
+
 void drawPath(cairo_t* cr, const ArtProperties& path, const DocumentSpec& document) {
     if (path.guide) return;
     const PathStyle& style = path.style;
@@ -162,7 +178,8 @@ void drawPath(cairo_t* cr, const ArtProperties& path, const DocumentSpec& docume
     if (style.stroke) {
         setColor(cr, paints::shown(*style.stroke, document));
         cairo_set_line_width(cr, style.strokeWidth);
-        cairo_set_dash(cr, style.dashes.data(), static_cast<int>(style.dashes.size()), 0);
+        const bool dashed = drawableDashes(style.dashes);
+        cairo_set_dash(cr, dashed ? style.dashes.data() : nullptr, dashed ? static_cast<int>(style.dashes.size()) : 0, 0);
         cairo_stroke_preserve(cr);
     }
     cairo_new_path(cr);
@@ -249,7 +266,9 @@ void drawPointText(cairo_t* cr, const TextFrame& frame, const std::u16string& te
     const bool own = text.size() == frame.story.characters.size();
     for (const text_layout::Glyph& glyph : layout.glyphs) {
         const char16_t unit = text[glyph.unit];
-        if (!glyph.outlined) continue;
+        // A size of 0 or not a number (the features hold any text) shows nothing, and cairo
+        // would take its matrix for an error.
+        if (!glyph.outlined || !(glyph.size > 0 && std::isfinite(glyph.size))) continue;
         const bool pair = unit >= 0xD800 && unit <= 0xDBFF && glyph.unit + 1 < text.size();
         const std::string character = utf::utf16ToUtf8(text.substr(glyph.unit, pair ? 2 : 1));
         const TextCharacter* features = own ? &frame.story.characters[glyph.unit] : nullptr;
@@ -345,7 +364,9 @@ void drawLayer(cairo_t* cr, const LayerSpec& layer, const Drawing& drawing) {
 }
 
 // The white page and the layers back to front, in the document's coordinates (up is +v).
-void drawDocument(cairo_surface_t* surface, const DocumentSpec& document, const AIRealRect& page) {
+// Cairo stops drawing at its first error, so the answer is checked: a picture with art left
+// out is never taken for the document.
+cairo_status_t drawDocument(cairo_surface_t* surface, const DocumentSpec& document, const AIRealRect& page) {
     const Context cr(cairo_create(surface), &cairo_destroy);
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
@@ -359,11 +380,18 @@ void drawDocument(cairo_surface_t* surface, const DocumentSpec& document, const 
     const Face face = drawing.shown.empty() ? Face(nullptr, &cairo_font_face_destroy) : plainFace();
     drawing.face = face.get();
     for (auto it = document.layers.rbegin(); it != document.layers.rend(); ++it) drawLayer(cr.get(), *it, drawing);
+    return cairo_status(cr.get());
 }
 
 void check(cairo_status_t status, const std::string& path) {
     if (status != CAIRO_STATUS_SUCCESS)
         throw RenderError("aihost: cannot render \"" + path + "\": " + cairo_status_to_string(status));
+}
+
+// Cairo's output, gathered in memory so that only a whole picture reaches the file.
+cairo_status_t append(void* picture, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(picture)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -380,20 +408,25 @@ void renderDocument(const DocumentSpec& document, const std::string& path) {
     if (!format) throw RenderError("aihost: cannot render \"" + path + "\": not a .png or .svg file");
     const AIRealRect page = pageOf(document);
     const double width = page.right - page.left, height = page.top - page.bottom;
+    std::string picture;
     if (*format == PictureFormat::Svg) {
-        const Surface surface(cairo_svg_surface_create(path.c_str(), width, height), &cairo_surface_destroy);
+        const Surface surface(cairo_svg_surface_create_for_stream(append, &picture, width, height), &cairo_surface_destroy);
         check(cairo_surface_status(surface.get()), path);
-        drawDocument(surface.get(), document, page);
+        check(drawDocument(surface.get(), document, page), path);
         cairo_surface_finish(surface.get());
         check(cairo_surface_status(surface.get()), path);
-        return;
+    } else {
+        // Also keeps a page of any size (art far out, say) from an undefined conversion to int.
+        if (!(width <= kMaxPixels && height <= kMaxPixels))
+            throw RenderError("aihost: cannot render \"" + path + "\": a PNG picture holds at most 32767 x 32767 points");
+        const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(width)),
+                                                         static_cast<int>(std::ceil(height))),
+                              &cairo_surface_destroy);
+        check(cairo_surface_status(surface.get()), path);
+        check(drawDocument(surface.get(), document, page), path);
+        check(cairo_surface_write_to_png_stream(surface.get(), append, &picture), path);
     }
-    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(width)),
-                                                     static_cast<int>(std::ceil(height))),
-                          &cairo_surface_destroy);
-    check(cairo_surface_status(surface.get()), path);
-    drawDocument(surface.get(), document, page);
-    check(cairo_surface_write_to_png(surface.get(), path.c_str()), path);
+    if (!replaceFile(path, picture)) throw RenderError("aihost: cannot render \"" + path + "\": the file cannot be written");
 }
 
 }  // namespace aihost

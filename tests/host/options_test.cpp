@@ -18,6 +18,9 @@ namespace {
 const std::string kNotMilliseconds =
     "--advance: not a whole number of milliseconds up to 315360000000 (ten years): ";
 const std::string kNotScale = "--ui-scale: not a scale factor from 0.5 to 8: ";
+// Over-long values: each option's parser must refuse them without running out of stack.
+const std::string kLongDigits(100000, '9');
+const std::string kLongWord(100000, 'x');
 
 struct Malformed {
     std::vector<std::string> arguments;
@@ -103,11 +106,37 @@ TEST(CommandLine, AMalformedCommandLineIsToldWhatIsWrong) {
         {{"--plugin", "a.aip", "--snapshot-dir", "d", "--snap", ""}, "--snap: not a name without / or \\: "},
         {{"--plugin", "a.aip", "--snapshot-dir", "d", "--snap", "a/b"}, "--snap: not a name without / or \\: a/b"},
         {{"--plugin", "a.aip", "--snapshot-dir", "", "--snap", "a"}, "--snapshot-dir: not a folder: (empty)"},
+        {{"--plugin", "a.aip", "--advance", kLongDigits}, kNotMilliseconds + kLongDigits},
+        {{"--plugin", "a.aip", "--version", kLongDigits + ".0.0"}, "--version: not a version number: " + kLongDigits},
+        {{"--plugin", "a.aip", "--ui-scale", kLongDigits}, kNotScale + kLongDigits},
+        {{"--plugin", "a.aip", "--ui-scale", "1." + kLongWord}, kNotScale + "1." + kLongWord},
+        {{"--plugin", "a.aip", "--dpi", kLongDigits}, "--dpi: not a whole number from 48 to 480: " + kLongDigits},
+        {{"--plugin", "a.aip", "--validate", "--seed", kLongDigits}, "--seed: not a whole number: " + kLongDigits},
+        {{"--plugin", "a.aip", "--validate", "--budget", kLongDigits}, "--budget: not a whole number of runs: " + kLongDigits},
+        {{"--plugin", "a.aip", "--folder", kLongDigits + "=/tmp"}, "--folder: not a folder kind: " + kLongDigits},
+        {{"--plugin", "a.aip", "--brightness", kLongWord},
+         "--brightness: not dark, medium-dark, medium-light or light: " + kLongWord},
+        {{"--plugin", "a.aip", "--set-brightness", kLongWord},
+         "--set-brightness: not dark, medium-dark, medium-light or light: " + kLongWord},
+        {{"--plugin", "a.aip", "--render", kLongWord + ".gif"}, "--render: not a .svg or .png file: " + kLongWord + ".gif"},
+        {{"--plugin", "a.aip", "--resize-panel", "P=" + kLongDigits + "x1"},
+         "--resize-panel: not a width in points up to 100000: " + kLongDigits},
+        {{"--plugin", "a.aip", "--choose-flyout", "P=" + kLongDigits}, "--choose-flyout: not an item number: " + kLongDigits},
+        {{"--plugin", "a.aip", "--refuse", "AI Nothing Suite@" + kLongDigits},
+         "--refuse: not SUITE or SUITE@VERSION: AI Nothing Suite@" + kLongDigits},
+        {{"--plugin", "a.aip", "--fail", "AI Document List Suite.Count@" + kLongDigits},
+         "--fail: not a call (@N or @N+, N from 1): AI Document List Suite.Count@" + kLongDigits},
+        {{"--plugin", "a.aip", "--dialog", kLongWord}, "--dialog: not ok, cancel, click:CAPTION, type:TEXT or key:NAME: " + kLongWord},
+        {{"--plugin", "a.aip", "--snapshot-dir", "d", "--snap", kLongWord + "/"},
+         "--snap: not a name without / or \\: " + kLongWord + "/"},
     };
     for (const Malformed& c : cases) {
         std::string shown;
         for (const std::string& a : c.arguments) shown += "[" + a + "]";
-        EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << shown;
+        // Over-long cases show their start only.
+        const std::string error = parseCommandLine(c.arguments).error;
+        EXPECT_TRUE(error == c.error) << shown.substr(0, 200) << "\n  told: " << error.substr(0, 200)
+                                      << "\n  expected: " << c.error.substr(0, 200);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <aihost/colors.h>
 #include <aihost/document_file.h>
@@ -266,4 +268,50 @@ TEST_F(RenderTest, EachLineOfPointTextIsDrawnOneLinePitchBelowTheLast) {
     EXPECT_EQ(picture.at(310, 630 - 48), (Rgb{0, 0, 255}));  // 1.2 × 40 below
     EXPECT_EQ(picture.at(340, 630 - 48), kWhite);
     EXPECT_EQ(picture.at(310, 540), kWhite);  // below the second line
+}
+
+namespace {
+
+// A red line from (36, 400) to (300, 400), 4 points wide, with the dashes given.
+aihost::ArtSpec dashedLine(std::vector<AIReal> dashes) {
+    aihost::ArtSpec line;
+    line.properties.type = aihost::ArtType::Path;
+    for (const AIReal h : {36.0, 300.0}) line.properties.anchors.push_back({{h, 400}, {h, 400}, {h, 400}, true});
+    line.properties.style.stroke = aihost::Color{1, 0, 0};
+    line.properties.style.strokeWidth = 4;
+    line.properties.style.dashes = std::move(dashes);
+    return line;
+}
+
+}  // namespace
+
+// Cairo takes such art for an error and then draws nothing more: it is drawn on the host's
+// terms (solid, or not at all) and the art in front of it still shows.
+TEST_F(RenderTest, ArtCairoWouldRefuseIsDrawnOnTheHostsTermsAndTheRestStillShows) {
+    aihost::ArtSpec sizeZeroText = pointText(u"\u2588", {300, 620}, "5 1 0 0", 0);
+    sizeZeroText.properties.frame.story.characters[0].change([](aihost::TextLook& look) { look.features.values[6] = "0"; });
+    const struct {
+        const char* what;
+        aihost::ArtSpec art;
+        bool redLine;
+    } cases[] = {
+        {"dashes all zero", dashedLine({0, 0}), true},
+        {"a negative dash", dashedLine({-1, 2}), true},
+        {"a dash not a number", dashedLine({std::nan(""), 2}), true},
+        {"text of size 0", sizeZeroText, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer("Artwork").art.push_back(c.art);  // last in the list: drawn first, behind the rest
+        const Picture picture = render(sample, "refused.png");
+        ASSERT_TRUE(picture.ok());
+        EXPECT_EQ(picture.at(150, 505), kLogoBlue);
+        if (c.redLine) EXPECT_EQ(picture.at(100, 400), (Rgb{255, 0, 0}));
+        aihost::renderDocument(sample, (folder / "refused.svg").string());
+        std::ifstream in(folder / "refused.svg");
+        std::stringstream svg;
+        svg << in.rdbuf();
+        EXPECT_NE(svg.str().find("<path"), std::string::npos);
+        layer("Artwork").art.pop_back();
+    }
 }

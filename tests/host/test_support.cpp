@@ -1,6 +1,9 @@
 #include "test_support.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include <sdk/ai_menu.h>
 #include <sdk/ai_timer.h>
@@ -9,6 +12,21 @@
 namespace hosttest {
 
 std::string lastNameSeen;
+
+std::filesystem::path freshFolder(const std::string& name) {
+    const char* tmp = std::getenv("ZEL_TEST_TMP");
+    const std::filesystem::path folder = std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path()) / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
 
 std::vector<std::string> lines(const std::ostringstream& trace) {
     std::vector<std::string> out;

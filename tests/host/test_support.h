@@ -2,6 +2,7 @@
 // tiny in-process plug-in whose PluginMain records every message it receives.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -24,6 +25,11 @@ inline AIColor gray(AIReal level) {
     c.c.g.gray = level;
     return c;
 }
+
+// An empty folder of the test's own under $ZEL_TEST_TMP (or the temporary folder).
+std::filesystem::path freshFolder(const std::string& name);
+// A file's bytes; empty when it cannot be read.
+std::string fileText(const std::filesystem::path& path);
 
 // The trace written so far, one string per line.
 std::vector<std::string> lines(const std::ostringstream& trace);

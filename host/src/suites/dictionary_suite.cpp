@@ -5,6 +5,7 @@
 #include <aihost/dictionaries.h>
 #include <aihost/documents.h>
 #include <aihost/suite.h>
+#include <aihost/utf.h>
 
 #include "dictionary_values.h"
 
@@ -62,8 +63,9 @@ AIErr Begin(HostCall& call, AIDictionaryRef dictionary, AIDictionaryIterator* it
     return kNoErr;
 }
 
+// No key for an empty text or one that is not UTF-8: a document file could not hold it.
 Answer<AIDictKey> Key(HostCall& call, const char* text) {
-    const AIDictKey key = text ? store(call).key(text) : nullptr;
+    const AIDictKey key = text && *text && utf::isWellFormedUtf8(text) ? store(call).key(text) : nullptr;
     call.outHandle(key);
     return {key, kNoErr};
 }
