@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <aihost/child_processes.h>
+#include "test_support.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ using Time = std::chrono::steady_clock::time_point;
 class ChildProcessesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("ZEL_TEST_TMP");
-        folder = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "child_processes_test";
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = hosttest::freshFolder("child_processes_test");
     }
     void TearDown() override { fs::remove_all(folder); }
 

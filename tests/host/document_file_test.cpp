@@ -17,6 +17,7 @@
 #include <aihost/resources.h>
 #include <nlohmann/json.hpp>
 #include "support/source_tree.h"
+#include "test_support.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ const fs::path kSample = testsupport::sourceTree() / "host/samples/tagged.json";
 class DocumentFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("ZEL_TEST_TMP");
-        folder = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "document_file_test";
-        fs::create_directories(folder);
+        folder = hosttest::freshFolder("document_file_test");
     }
     void TearDown() override { EXPECT_TRUE(app.ledger().clean()) << app.ledger().report(); }
 

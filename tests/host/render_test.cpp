@@ -22,6 +22,7 @@
 #include <aihost/document_file.h>
 #include <aihost/render.h>
 #include "support/source_tree.h"
+#include "test_support.h"
 
 namespace {
 
@@ -69,9 +70,7 @@ private:
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("ZEL_TEST_TMP");
-        folder = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "render_test";
-        fs::create_directories(folder);
+        folder = hosttest::freshFolder("render_test");
         sample = aihost::readDocumentFile(kSample.string());
     }
     // The sample's layers by title.
