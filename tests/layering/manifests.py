@@ -47,12 +47,23 @@ class Library:
                     self.c_functions.add(name)
         demangled = subprocess.run(["c++filt"], input="\n".join(mangled) + "\n", check=True,
                                    capture_output=True, text=True).stdout
-        self.cpp_names = [name for name in demangled.splitlines() if name]
+        # One name a line, searched as one text: a pattern run over each of a sanitizer
+        # build's hundreds of thousands of names in turn costs a minute or more.
+        self.cpp_names = "\n".join(name for name in demangled.splitlines() if name)
 
     def defines_cpp(self, name):
-        """A C++ function or object whose qualified name ends with `name`."""
-        pattern = re.compile(r"(^|::|\s)" + re.escape(name) + r"(\(|$|\[)")
-        return any(pattern.search(symbol) for symbol in self.cpp_names)
+        """A C++ function or object whose qualified name ends with `name`: the name stands
+        at the start of a symbol or after "::" or a space, and a "(", "[" or the symbol's
+        end follows it."""
+        text = self.cpp_names
+        at = text.find(name)
+        while at != -1:
+            end = at + len(name)
+            starts = at == 0 or text[at - 1].isspace() or text[at - 2:at] == "::"
+            if starts and (end == len(text) or text[end] in "([\n"):
+                return True
+            at = text.find(name, at + 1)
+        return False
 
 
 class Headers:
