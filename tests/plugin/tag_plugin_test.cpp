@@ -1,0 +1,85 @@
+// The tag plug-in's life in the host: what it installs at start-up, the suites it holds of
+// its own, and what is left once it has shut down.
+#include <aihost/menus.h>
+#include <aihost/notifiers.h>
+
+#include <sstream>
+
+#include "core/Plugin.h"
+#include "tag_fixture.h"
+
+namespace tagtest {
+namespace {
+
+class TagPluginLife : public TagPluginTest {
+protected:
+    void beforeStart() override { host.setTrace(&trace); }
+    void TearDown() override {
+        TagPluginTest::TearDown();
+        host.setTrace(nullptr);
+    }
+    bool traced(const std::string& text) const { return trace.str().find(text) != std::string::npos; }
+    std::size_t subscribers(const char* notifier) {
+        return aihost::Notifiers::of(host).subscribers(notifier).size();
+    }
+
+    std::ostringstream trace;
+};
+
+TEST_F(TagPluginLife, StartupInstallsTheDocumentNotifiersAndThePanelItem) {
+    for (const char* notifier :
+         {"AI Command Notifier: Before Print", "AI Command Notifier: After Print", "AI Command Notifier: Before Save",
+          "AI Command Notifier: After Save", "AI Command Notifier: Before Save As",
+          "AI Command Notifier: Before Save A Copy As", "AI Document Opened Notifier", "AI Document Changed Notifier",
+          "AI Document About To Close Notifier", "AI Document Closed Notifier"})
+        EXPECT_GE(subscribers(notifier), 1u) << notifier;
+    EXPECT_NE(aihost::Menus::of(host).findItem("Tool Palettes Plaqet"), nullptr);
+}
+
+// The plug-in keeps no handle of its own to Document Closed: the dispatcher's copy runs it.
+TEST_F(TagPluginLife, DocumentClosedRunsThoughThePluginKeepsNoHandle) {
+    open({layer("Layer 1")});
+    host.closeDocument(host.currentDocument());
+    notify("AI Document Closed Notifier");
+    EXPECT_TRUE(traced("AI Document Closed Notifier"));
+}
+
+// Opened, About To Close and Closed stay registered through shutdown; the dispatcher goes
+// before the plug-in object, so a late notification reaches nothing.
+TEST_F(TagPluginLife, NotificationsAfterShutdownReachNothing) {
+    open({layer("Layer 1", {textFrame("old", "Plaqet Save Date")})});
+    host.applicationShutdown();
+    host.shutdown();
+    EXPECT_EQ(tag::thePlugin(), nullptr);
+    EXPECT_EQ(aihost::Menus::of(host).findItem("Tool Palettes Plaqet"), nullptr);
+    for (const char* notifier : {"AI Document Opened Notifier", "AI Document About To Close Notifier",
+                                 "AI Document Closed Notifier", "AI Command Notifier: Before Save"})
+        host.fireNotifier(notifier);
+    EXPECT_EQ(texts(), (std::vector<Text>{{"Layer 1", "Plaqet Save Date", "old"}}));
+}
+
+// What the host refused is never called and never given back: its release would take back
+// an acquisition that is not the plug-in's.
+class RefusedSuites : public TagPluginLife {
+protected:
+    void beforeStart() override {
+        TagPluginLife::beforeStart();
+        host.refuseSuite("AI Placed Suite", 11);
+    }
+};
+
+TEST_F(RefusedSuites, AreNeverReleased) {
+    open({layer("Layer 1", {textFrame("old", "Plaqet Save Date")})});
+    save();
+    host.applicationShutdown();
+    EXPECT_TRUE(traced("\"AI Placed Suite\" 11")) << trace.str();
+    for (const char* suite : {"\"AI Placed Suite\" 11", "\"AI Font Suite\" 1", "\"AI User Suite\" 21",
+                              "\"AI Action Manager Suite\" 5"}) {
+        SCOPED_TRACE(suite);
+        EXPECT_FALSE(traced(std::string("release ") + suite));
+    }
+    EXPECT_TRUE(traced("release \"AI Path Style Suite\" 14")) << trace.str();
+}
+
+}  // namespace
+}  // namespace tagtest
