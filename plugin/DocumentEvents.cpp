@@ -12,9 +12,11 @@ namespace tag {
 
 namespace {
 
-// Refreshes each kind in turn; refreshTag itself leaves a kind whose setting is off alone.
+// Refreshes each kind in turn over one reading of the document's tag names; refreshTag
+// itself leaves a kind whose setting is off alone.
 void refresh(Plugin& plugin, std::initializer_list<const char*> tagNames) {
-    for (const char* tagName : tagNames) plugin.refreshTag(tagName);
+    const std::vector<NamedArt> textFrames = plugin.namedTextFrames();
+    for (const char* tagName : tagNames) plugin.refreshTag(tagName, textFrames);
 }
 
 // The document flag after the tags of a print or a copy save are rewritten.

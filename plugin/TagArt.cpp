@@ -70,11 +70,25 @@ void newTag(const std::string& text, const TagKindInfo& kind, const zel::core::A
 
 }  // namespace
 
-void Plugin::refreshTag(const std::string& tagName) {
+namespace {
+
+std::vector<std::shared_ptr<zel::core::Art>> tagsNamed(const std::string& tagName,
+                                                       const std::vector<NamedArt>& textFrames) {
+    std::vector<std::shared_ptr<zel::core::Art>> found;
+    for (const NamedArt& frame : textFrames)
+        if (frame.name.find(tagName) != std::string::npos) found.push_back(frame.art);
+    return found;
+}
+
+}  // namespace
+
+void Plugin::refreshTag(const std::string& tagName) { refreshTag(tagName, namedTextFrames()); }
+
+void Plugin::refreshTag(const std::string& tagName, const std::vector<NamedArt>& textFrames) {
     // Without the art names no tag can be told from other text: leave the document alone
     // rather than add a tag at every refresh.
     if (currentDocument() == nullptr || !suites_.holds("AI Art Suite")) return;
-    const std::vector<std::shared_ptr<zel::core::Art>> found = findTagArt(tagName);
+    const std::vector<std::shared_ptr<zel::core::Art>> found = tagsNamed(tagName, textFrames);
     if (found.empty()) {
         updateTag(nullptr, tagName);
         return;
@@ -82,17 +96,20 @@ void Plugin::refreshTag(const std::string& tagName) {
     for (const std::shared_ptr<zel::core::Art>& art : found) updateTag(art.get(), tagName);
 }
 
-std::vector<std::shared_ptr<zel::core::Art>> Plugin::findTagArt(const std::string& tagName) const {
-    std::vector<std::shared_ptr<zel::core::Art>> found;
+std::vector<NamedArt> Plugin::namedTextFrames() const {
+    std::vector<NamedArt> named;
     const zel::core::CurrentDocument* document = currentDocument();
-    if (document == nullptr) return found;
+    if (document == nullptr) return named;
     for (const std::shared_ptr<zel::core::Art>& art : document->artOfTypes(kTextFrameMask)) {
-        const std::optional<zel::core::ArtName> name = suites_.artName(*art);
+        std::optional<zel::core::ArtName> name = suites_.artName(*art);
         // A name the host made up from the text is the user's text, not a tag.
-        if (!name || name->isDefault) continue;
-        if (name->text.find(tagName) != std::string::npos) found.push_back(art);
+        if (name && !name->isDefault) named.push_back({art, std::move(name->text)});
     }
-    return found;
+    return named;
+}
+
+std::vector<std::shared_ptr<zel::core::Art>> Plugin::findTagArt(const std::string& tagName) const {
+    return tagsNamed(tagName, namedTextFrames());
 }
 
 std::shared_ptr<zel::core::Art> Plugin::findSwatchArt(const std::string& swatchName) const {

@@ -26,6 +26,11 @@ enum ScriptIndex : unsigned {
     kScriptEveryEvent, kScriptUpdate
 };
 
+struct NamedArt {
+    std::shared_ptr<zel::core::Art> art;
+    std::string name;
+};
+
 class Plugin {
 public:
     explicit Plugin(zel::core::Plugin* plugin);
@@ -57,6 +62,11 @@ public:
 
     // Tag art (TagArt.cpp).
     void refreshTag(const std::string& tagName);
+    // The same with the document's named text frames read once for several kinds: a refresh
+    // renames nothing, so one reading serves every kind of it.
+    void refreshTag(const std::string& tagName, const std::vector<NamedArt>& textFrames);
+    // The current document's text frames that have names of their own, in the host's order.
+    std::vector<NamedArt> namedTextFrames() const;
     std::vector<std::shared_ptr<zel::core::Art>> findTagArt(const std::string& tagName) const;
     // 0, or the host's code of the error that ended the writing.
     std::int32_t updateTag(const zel::core::Art* art, const std::string& tagName);

@@ -84,6 +84,14 @@ TEST_F(DocumentEventsTest, RefreshedTextsComeFromTheHost) {
                                           {"Layer 1", "Plaqet Print Date", "old"}}));
 }
 
+// Rewriting tags renames nothing, so the kinds of one refresh share one reading of the names.
+TEST_F(DocumentEventsTest, ARefreshReadsEachNameOnce) {
+    openTagged();
+    const std::int64_t before = callsOf("AI Art Suite", "GetArtName");
+    save();
+    EXPECT_EQ(callsOf("AI Art Suite", "GetArtName") - before, 5);
+}
+
 TEST_F(DocumentEventsTest, WithoutADocumentNothingIsRefreshed) {
     save();
     print();
