@@ -10,6 +10,7 @@
 #include <aihost/application.h>
 #include <benchmark/benchmark.h>
 #include <support/sizes_option.h>
+#include <support/tagged_document.h>
 #include <sdk/ai_art.h>
 #include <sdk/ai_layer.h>
 #include <sdk/ai_unicode_string_class.h>
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,65 +41,7 @@ void pluginTeardown(zel::core::Plugin*) {}
 namespace {
 
 constexpr const char* kTag = "PlaqetTag";
-constexpr int kLayers = 4;
-constexpr int kDepth = 3;
 constexpr std::int32_t kTextFrameMask = 0x80;
-
-// Groups nested kDepth deep, eight art to a group; every third leaf a text frame, every
-// fourth frame named with the tag.
-class DocumentBuilder {
-public:
-    explicit DocumentBuilder(int artCount) : total_(artCount) {}
-
-    aihost::DocumentSpec build() {
-        aihost::DocumentSpec spec;
-        spec.layers.clear();
-        for (int l = 0; l < kLayers; ++l) {
-            aihost::LayerSpec layer;
-            layer.properties.title = "Layer " + std::to_string(l + 1);
-            int budget = l + 1 < kLayers ? total_ / kLayers : total_ - total_ / kLayers * (kLayers - 1);
-            fill(layer.art, 0, std::numeric_limits<std::size_t>::max(), budget);
-            spec.layers.push_back(std::move(layer));
-        }
-        return spec;
-    }
-    int tagged() const { return tagged_; }
-
-private:
-    void fill(std::vector<aihost::ArtSpec>& out, int depth, std::size_t width, int& budget) {
-        while (budget > 0 && out.size() < width) {
-            --budget;
-            if (depth < kDepth && out.size() % 4 == 0) {
-                aihost::ArtSpec group;
-                fill(group.art, depth + 1, 8, budget);
-                out.push_back(std::move(group));
-            } else {
-                out.push_back(leaf());
-            }
-        }
-    }
-    aihost::ArtSpec leaf() {
-        aihost::ArtSpec spec;
-        if (leaves_++ % 3 != 0) {
-            spec.properties.type = aihost::ArtType::Path;
-            spec.properties.anchors = {{{0, 0}, {0, 0}, {0, 0}, false}, {{10, 10}, {10, 10}, {10, 10}, false}};
-            return spec;
-        }
-        spec.properties.type = aihost::ArtType::TextFrame;
-        const int frame = frames_++;
-        if (frame % 4 == 0) {
-            spec.properties.storedName = std::string(kTag) + "_" + std::to_string(++tagged_);
-        } else {
-            spec.properties.storedName = "Frame_" + std::to_string(frame);
-        }
-        return spec;
-    }
-
-    int total_;
-    int leaves_ = 0;
-    int frames_ = 0;
-    int tagged_ = 0;
-};
 
 // One host with the framework started, and the document of the size being measured.
 class Session {
@@ -121,7 +63,7 @@ public:
     int open(int artCount) {
         if (artCount == size_) return tagged_;
         if (document_ != nullptr) host_.closeDocument(document_);
-        DocumentBuilder builder(artCount);
+        bench::TaggedDocument builder(artCount, kTag);
         document_ = host_.newDocument(builder.build());
         size_ = artCount;
         tagged_ = builder.tagged();

@@ -84,6 +84,21 @@ TEST_F(DocumentEventsTest, RefreshedTextsComeFromTheHost) {
                                           {"Layer 1", "Plaqet Print Date", "old"}}));
 }
 
+// Before Save As comes while the host still has the old file: the tags name it until the
+// next save.
+TEST_F(DocumentEventsTest, ASaveAsTagsTheOldFileAndTheNextSaveTheNewOne) {
+    openTagged();
+    notify("AI Command Notifier: Before Save As");
+    aihost::HostDocument* document = aihost::Documents::of(host).find(host.currentDocument());
+    document->path = "/work/final.ai";
+    document->name = "final.ai";
+    notify("AI Command Notifier: After Save As");
+    EXPECT_EQ(texts().at(2).text, "Path: /work/poster.ai");
+    save();
+    EXPECT_EQ(texts().at(1).text, "Name: final.ai");
+    EXPECT_EQ(texts().at(2).text, "Path: /work/final.ai");
+}
+
 // Rewriting tags renames nothing, so the kinds of one refresh share one reading of the names.
 TEST_F(DocumentEventsTest, ARefreshReadsEachNameOnce) {
     openTagged();
