@@ -69,9 +69,13 @@ public:
         size_ = artCount;
     }
 
-    // Nothing is held beyond what was held before the first run: the suites.
-    void noteHeld() { held_ = host_.ledger().total(); }
-    bool clean() const { return host_.ledger().total() == held_; }
+    // Nothing is held but suites and the plug-ins' access to themselves, which the
+    // framework takes on first use and keeps to the end.
+    bool clean() const {
+        for (const aihost::LedgerEntry& entry : host_.ledger().outstanding())
+            if (entry.kind != "suite" && entry.kind != "access") return false;
+        return true;
+    }
 
     int refresh() { return host_.fireNotifier("AI Command Notifier: Before Save"); }
 
@@ -118,7 +122,6 @@ private:
     AIDocumentHandle document_ = nullptr;
     int size_ = 0;
     std::vector<std::pair<const char*, std::int32_t>> taken_;
-    std::int64_t held_ = 0;
 };
 
 Session* session = nullptr;
@@ -161,7 +164,6 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("bare", bare)->Arg(size)->Unit(benchmark::kMillisecond);
     }
     Session theSession;
-    theSession.noteHeld();
     session = &theSession;
     bench_support::TimeKeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
