@@ -57,15 +57,15 @@ std::int32_t ClientSuites::playAction(const std::string& event, std::int32_t dia
                                       const std::vector<StringParameter>& strings) const {
     const auto* actions = static_cast<const AIActionManagerSuite*>(suite(kAIActionManagerSuite));
     if (actions == nullptr) return kSPSuiteNotFoundError;
-    AIActionParamBlockRef block = nullptr;
-    if (const AIErr made = actions->NewParamBlock(&block); made != kNoErr) return made;
+    AIActionParamValueRef block = nullptr;
+    if (const AIErr made = actions->NewActionParamValue(&block); made != kNoErr) return made;
     AIErr result = kNoErr;
     for (const StringParameter& parameter : strings) {
-        result = actions->SetParamString(block, parameter.first, parameter.second.c_str());
+        result = actions->SetString(block, parameter.first, parameter.second.c_str());
         if (result != kNoErr) break;
     }
     if (result == kNoErr) result = actions->PlayActionEvent(event.c_str(), dialogMode, block);
-    actions->DeleteParamBlock(block);
+    actions->DeleteActionParamValue(block);
     return result;
 }
 

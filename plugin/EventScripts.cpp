@@ -15,7 +15,8 @@ constexpr std::int32_t kScriptsFolderCode = 320;
 // Four-character keys of the command's parameters: its id and the script's name.
 constexpr std::uint32_t kCommandIdKey = 0x69746e6d;    // itnm
 constexpr std::uint32_t kScriptNameKey = 0x6c636e6d;  // lcnm
-constexpr std::int32_t kNoDialogs = 3;
+// The host's dialog mode 3 while the command plays.
+constexpr std::int32_t kScriptDialogMode = 3;
 
 bool scriptExists(const std::string& base) {
     for (const char* extension : {".scpt", ".js", ".jsx"})
@@ -33,7 +34,7 @@ void Plugin::runEventScript(unsigned index) {
     if (folder.empty() || host->documentCount() < 1) return;
     const std::string& name = scriptNames_[index - 1];
     if (!scriptExists(folder + "\\" + name)) return;
-    suites_.playAction("adobe_commandManager", kNoDialogs,
+    suites_.playAction("adobe_commandManager", kScriptDialogMode,
                        {{kCommandIdKey, commandIds_[index - 1]}, {kScriptNameKey, name}});
 }
 
