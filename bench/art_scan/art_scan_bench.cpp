@@ -16,13 +16,12 @@
 #include <sdk/ai_unicode_string_class.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/TimeKeepingReporter.h"
+#include "support/ratio_table.h"
 #include "core/ClientHooks.h"
 #include "core/Illustrator.h"
 #include "core/Plugin.h"
@@ -159,21 +158,10 @@ int main(int argc, char** argv) {
     const std::vector<int> sizes = bench::takeSizes(argc, argv, {1000, 10000, 100000}, args);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    for (int size : sizes) {
-        benchmark::RegisterBenchmark("framework", scan<&Session::frameworkScan>)->Arg(size)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("bare", scan<&Session::bareScan>)->Arg(size)->Unit(benchmark::kMillisecond);
-    }
+    bench::registerPair(sizes, "framework", scan<&Session::frameworkScan>, "bare", scan<&Session::bareScan>);
     Session theSession;
     session = &theSession;
-    bench_support::TimeKeepingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%10s %14s %14s %8s\n", "art", "framework ms", "bare ms", "ratio");
-    for (int size : sizes) {
-        const std::string arg = "/" + std::to_string(size);
-        const double framework = reporter.time("framework" + arg);
-        const double bare = reporter.time("bare" + arg);
-        if (framework > 0 && bare > 0) std::printf("%10d %14.3f %14.3f %8.2f\n", size, framework, bare, framework / bare);
-    }
+    bench::runWithRatios(sizes, "framework", "bare");
     session = nullptr;
     benchmark::Shutdown();
     return 0;

@@ -20,13 +20,12 @@
 #include <support/sizes_option.h>
 #include <support/tagged_document.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "support/TimeKeepingReporter.h"
+#include "support/ratio_table.h"
 
 namespace {
 
@@ -159,22 +158,10 @@ int main(int argc, char** argv) {
     const std::vector<int> sizes = bench::takeSizes(argc, argv, {1000, 10000, 100000}, args);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    for (int size : sizes) {
-        benchmark::RegisterBenchmark("refresh", refresh)->Arg(size)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("bare", bare)->Arg(size)->Unit(benchmark::kMillisecond);
-    }
+    bench::registerPair(sizes, "refresh", refresh, "bare", bare);
     Session theSession;
     session = &theSession;
-    bench_support::TimeKeepingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%10s %14s %14s %8s\n", "art", "refresh ms", "bare ms", "ratio");
-    for (int size : sizes) {
-        const std::string arg = "/" + std::to_string(size);
-        const double refreshed = reporter.time("refresh" + arg);
-        const double scanned = reporter.time("bare" + arg);
-        if (refreshed > 0 && scanned > 0)
-            std::printf("%10d %14.3f %14.3f %8.2f\n", size, refreshed, scanned, refreshed / scanned);
-    }
+    bench::runWithRatios(sizes, "refresh", "bare");
     session = nullptr;
     benchmark::Shutdown();
     return 0;
