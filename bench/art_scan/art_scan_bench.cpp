@@ -9,7 +9,7 @@
 // their ratio per size.
 #include <aihost/application.h>
 #include <benchmark/benchmark.h>
-#include <support/sizes_option.h>
+#include <support/host_suite.h>
 #include <support/tagged_document.h>
 #include <sdk/ai_art.h>
 #include <sdk/ai_layer.h>
@@ -48,8 +48,8 @@ public:
     Session() {
         host_.attachPlugin(&PluginMain, "Art Scan Bench");
         if (host_.startup() != 0) std::abort();
-        acquire(kAIArtSuite, kAIArtSuiteVersion, &art_);
-        acquire(kAILayerSuite, kAILayerSuiteVersion, &layer_);
+        art_ = bench::acquireSuite<AIArtSuite>(host_, kAIArtSuite, kAIArtSuiteVersion);
+        layer_ = bench::acquireSuite<AILayerSuite>(host_, kAILayerSuite, kAILayerSuiteVersion);
     }
     ~Session() {
         if (document_ != nullptr) host_.closeDocument(document_);
@@ -99,13 +99,6 @@ public:
     }
 
 private:
-    template <class Suite>
-    void acquire(const char* name, std::int32_t version, const Suite** suite) {
-        const void* table = nullptr;
-        if (host_.acquireSuite(name, version, &table) != kNoErr) std::abort();
-        *suite = static_cast<const Suite*>(table);
-    }
-
     int bareWalk(AIArtHandle parent) const {
         int found = 0;
         AIArtHandle art = nullptr;
@@ -154,15 +147,5 @@ void scan(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args;
-    const std::vector<int> sizes = bench::takeSizes(argc, argv, {1000, 10000, 100000}, args);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    bench::registerPair(sizes, "framework", scan<&Session::frameworkScan>, "bare", scan<&Session::bareScan>);
-    Session theSession;
-    session = &theSession;
-    bench::runWithRatios(sizes, "framework", "bare");
-    session = nullptr;
-    benchmark::Shutdown();
-    return 0;
+    return bench::runPair(argc, argv, {1000, 10000, 100000}, session, "framework", scan<&Session::frameworkScan>, "bare", scan<&Session::bareScan>);
 }

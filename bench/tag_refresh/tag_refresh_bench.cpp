@@ -17,7 +17,7 @@
 #include <sdk/ai_matching_art.h>
 #include <sdk/ai_md_memory.h>
 #include <sdk/ai_unicode_string.h>
-#include <support/sizes_option.h>
+#include <support/host_suite.h>
 #include <support/tagged_document.h>
 
 #include <cstdlib>
@@ -47,10 +47,10 @@ public:
     Session() {
         host_.loadPlugin(PLAQET_MODULE);
         if (host_.startup() != 0 || host_.applicationStarted() != 0) std::abort();
-        acquire(kAIArtSuite, kAIArtSuiteVersion, &art_);
-        acquire(kAIMatchingArtSuite, kAIMatchingArtSuiteVersion, &matching_);
-        acquire(kAIMdMemorySuite, kAIMdMemorySuiteVersion, &memory_);
-        acquire(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion, &strings_);
+        art_ = take<AIArtSuite>(kAIArtSuite, kAIArtSuiteVersion);
+        matching_ = take<AIMatchingArtSuite>(kAIMatchingArtSuite, kAIMatchingArtSuiteVersion);
+        memory_ = take<AIMdMemorySuite>(kAIMdMemorySuite, kAIMdMemorySuiteVersion);
+        strings_ = take<AIUnicodeStringSuite>(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion);
     }
     ~Session() {
         if (document_ != nullptr) host_.closeDocument(document_);
@@ -106,11 +106,9 @@ public:
 
 private:
     template <class Suite>
-    void acquire(const char* name, std::int32_t version, const Suite** suite) {
-        const void* table = nullptr;
-        if (host_.acquireSuite(name, version, &table) != kNoErr) std::abort();
-        *suite = static_cast<const Suite*>(table);
+    const Suite* take(const char* name, std::int32_t version) {
         taken_.emplace_back(name, version);
+        return bench::acquireSuite<Suite>(host_, name, version);
     }
 
     aihost::Application host_;
@@ -154,15 +152,5 @@ void bare(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args;
-    const std::vector<int> sizes = bench::takeSizes(argc, argv, {1000, 10000, 100000}, args);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    bench::registerPair(sizes, "refresh", refresh, "bare", bare);
-    Session theSession;
-    session = &theSession;
-    bench::runWithRatios(sizes, "refresh", "bare");
-    session = nullptr;
-    benchmark::Shutdown();
-    return 0;
+    return bench::runPair(argc, argv, {1000, 10000, 100000}, session, "refresh", refresh, "bare", bare);
 }
