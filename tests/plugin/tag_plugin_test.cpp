@@ -81,5 +81,23 @@ TEST_F(RefusedSuites, AreNeverReleased) {
     EXPECT_TRUE(traced("release \"AI Path Style Suite\" 14")) << trace.str();
 }
 
+// Without the art suite no tag can be told from the user's text: a save leaves the
+// document as it is rather than add a tag each time.
+class WithoutArtSuite : public TagPluginLife {
+protected:
+    void beforeStart() override {
+        TagPluginLife::beforeStart();
+        host.refuseSuite("AI Art Suite", 21);
+    }
+};
+
+TEST_F(WithoutArtSuite, ASaveChangesNothing) {
+    open({layer("Layer 1", {textFrame("old", "Plaqet Save Date")})});
+    save();
+    print();
+    EXPECT_EQ(texts(), (std::vector<Text>{{"Layer 1", "Plaqet Save Date", "old"}}));
+    EXPECT_FALSE(traced("release \"AI Art Suite\" 21"));
+}
+
 }  // namespace
 }  // namespace tagtest
