@@ -7,6 +7,7 @@
 
 #include <win32/testing.h>
 #include <win32/testing_modal.h>
+#include <win32/testing_gdi.h>
 #include <win32/testing_input.h>
 #include <win32/testing_paint.h>
 
@@ -196,6 +197,7 @@ void reset() {
     win32impl::resetDebugOutput();
     resetModal();
     win32impl::resetOwnLibraries();
+    setScreenDpi(96);
     SetLastError(ERROR_SUCCESS);
 }
 
