@@ -1,0 +1,14 @@
+// One-shot callbacks for clients: a copy of the callback runs once on the main thread after
+// a delay, inside a host application context, through the plug-in's dispatcher.
+#pragma once
+#include <cstdint>
+
+#include "core/Callback.h"
+
+namespace zel::core {
+
+// The id of the scheduled run; 0 when nothing was scheduled (no plug-in, or its dispatcher
+// is gone).
+std::uint64_t scheduleCallback(const Callback& callback, double seconds);
+
+}  // namespace zel::core
