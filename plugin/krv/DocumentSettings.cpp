@@ -61,22 +61,15 @@ const DocumentSetting kDocumentSettings[] = {
 bool get(const Dictionary& entry, const char* key, bool& value) { return entry.getBool(key, value); }
 bool get(const Dictionary& entry, const char* key, std::int64_t& value) { return entry.getInteger(key, value); }
 bool get(const Dictionary& entry, const char* key, std::string& value) { return entry.getString(key, value); }
-bool set(Dictionary& entry, const char* key, bool value) { return entry.setBool(key, value); }
-bool set(Dictionary& entry, const char* key, std::int64_t value) { return entry.setInteger(key, value); }
-bool set(Dictionary& entry, const char* key, const std::string& value) { return entry.setString(key, value); }
+void set(Dictionary& entry, const char* key, bool value) { entry.setBool(key, value); }
+void set(Dictionary& entry, const char* key, std::int64_t value) { entry.setInteger(key, value); }
+void set(Dictionary& entry, const char* key, const std::string& value) { entry.setString(key, value); }
 
-// The current document's entry, and whether this visit changed it: the host does not count
-// a dictionary change as an edit, so the document is marked modified here, once, and only
-// when a value really changed.
+// The current document's entry. A value already stored is not written again, so that
+// saving settings that have not changed leaves the document unmodified.
 class DocumentEntry {
 public:
-    explicit DocumentEntry(zel::core::CurrentDocument& document, Dictionary& dictionary)
-        : document_(document), entry_(dictionary) {}
-    DocumentEntry(const DocumentEntry&) = delete;
-    DocumentEntry& operator=(const DocumentEntry&) = delete;
-    ~DocumentEntry() {
-        if (changed_) document_.setModified(true);
-    }
+    explicit DocumentEntry(Dictionary& dictionary) : entry_(dictionary) {}
 
     // False when the document holds no entry.
     bool find(const Dictionary& dictionary) { return dictionary.getDictionary(kEntryKey, entry_); }
@@ -84,17 +77,15 @@ public:
         const Dictionary fresh;
         if (!dictionary.setDictionary(kEntryKey, fresh)) return false;
         entry_ = fresh;
-        changed_ = true;
         return true;
     }
 
-    // A value already stored is left alone.
     void write(const DocumentSetting& setting) {
         std::visit(
             [&](auto field) {
                 auto stored = gKrvGlobals.*field;
                 if (get(entry_, setting.key, stored) && stored == gKrvGlobals.*field) return;
-                if (set(entry_, setting.key, gKrvGlobals.*field)) changed_ = true;
+                set(entry_, setting.key, gKrvGlobals.*field);
             },
             setting.field);
     }
@@ -103,8 +94,7 @@ public:
     void read(const DocumentSetting& setting) {
         std::visit(
             [&](auto field) {
-                if (get(entry_, setting.key, gKrvGlobals.*field)) return;
-                if (set(entry_, setting.key, gKrvGlobals.*field)) changed_ = true;
+                if (!get(entry_, setting.key, gKrvGlobals.*field)) set(entry_, setting.key, gKrvGlobals.*field);
             },
             setting.field);
     }
@@ -112,24 +102,26 @@ public:
     void readFormerSeparator() {
         bool breaks = false;
         if (!entry_.getBool(kFormerSeparatorKey, breaks)) return;
-        if (entry_.remove(kFormerSeparatorKey)) changed_ = true;
+        entry_.remove(kFormerSeparatorKey);
         gKrvGlobals.spotSeparator = breaks ? kLineFeedSeparator : kCommaSeparator;
     }
 
 private:
-    zel::core::CurrentDocument& document_;
     Dictionary entry_;
-    bool changed_ = false;
 };
+
+std::unique_ptr<Dictionary> currentDocumentDictionary() {
+    zel::core::CurrentDocument* document = zel::core::Illustrator::instance()->currentDocument();
+    return document != nullptr ? document->dictionary() : nullptr;
+}
 
 }  // namespace
 
 void krvPrefs::loadDocumentSettings() {
     if (!gKrvGlobals.useDocSettings) return;
-    zel::core::CurrentDocument* document = zel::core::Illustrator::instance()->currentDocument();
-    const std::unique_ptr<Dictionary> dictionary = document != nullptr ? document->dictionary() : nullptr;
+    const std::unique_ptr<Dictionary> dictionary = currentDocumentDictionary();
     if (!dictionary) return;
-    DocumentEntry entry(*document, *dictionary);
+    DocumentEntry entry(*dictionary);
     if (!entry.find(*dictionary)) {
         saveDocumentSettings();
         return;
@@ -142,10 +134,9 @@ void krvPrefs::loadDocumentSettings() {
 }
 
 void krvPrefs::saveDocumentSettings() {
-    zel::core::CurrentDocument* document = zel::core::Illustrator::instance()->currentDocument();
-    const std::unique_ptr<Dictionary> dictionary = document != nullptr ? document->dictionary() : nullptr;
+    const std::unique_ptr<Dictionary> dictionary = currentDocumentDictionary();
     if (!dictionary) return;
-    DocumentEntry entry(*document, *dictionary);
+    DocumentEntry entry(*dictionary);
     if (!entry.find(*dictionary) && !entry.create(*dictionary)) return;
     for (const DocumentSetting& setting : kDocumentSettings) entry.write(setting);
 }

@@ -110,6 +110,7 @@ TEST_F(PreferenceFile, SettingsSavedInOneSessionAreTheNextSessionsAndNoWelcomeCo
     settings->checkInterval = 7;
     settings->save();
 
+    restart();
     krv::krvPrefs& again = open();
     EXPECT_FALSE(again.firstRun);
     EXPECT_TRUE(gKrvGlobals.queuedAlerts.empty());
@@ -142,6 +143,7 @@ TEST_F(PreferenceFile, TheFormerSpotSeparatorKeyIsConvertedOnceAndNeverWritten) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.members);
+        restart();
         writePreferenceFile(c.members);
         open();
         EXPECT_EQ(gKrvGlobals.spotSeparator, c.separator);
@@ -167,6 +169,7 @@ TEST_F(PreferenceFile, CheckIntervalIsRoundedHalfAwayFromZeroAndSaturates) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
+        restart();
         writePreferenceFile(std::string(R"("vCheckFreq": )") + c.stored);
         EXPECT_EQ(open().checkInterval, c.interval);
     }
@@ -181,6 +184,7 @@ TEST_F(PreferenceFile, TheCheckIsDueOnOrAfterTheStoredDateAndForADateThatIsNone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
+        restart();
         writePreferenceFile(R"("vCheckDue": ")" + c.stored + "\"");
         krv::krvPrefs& prefs = open();
         EXPECT_EQ(prefs.checkDue, c.due);
@@ -250,6 +254,7 @@ TEST_F(PreferenceFile, FilesNamedLikeTheFoldersAreLeftAsTheyWere) {
         std::filesystem::create_directories(std::filesystem::path(home.dataHome() + "/" + c.file).parent_path());
         zel_test::writeBytes(home.dataHome() + "/" + c.file, "user data");
         alertsShown.clear();
+        restart();
         if (c.alert != nullptr) answerAlerts();
         krv::krvPrefs& prefs = open();
         prefs.preShutdown();

@@ -48,14 +48,17 @@ protected:
         win32::testing::resetModal();
     }
 
-    // A new settings object opened as at start-up: `gKrvGlobals` back at its built-in
-    // values first, as the plug-in object's constructor leaves it.
+    // A new settings object, opened as the start-up callback opens it.
     krv::krvPrefs& open() {
-        settings.reset();
-        gKrvGlobals = krvGlobals();
         settings = std::make_unique<krv::krvPrefs>();
         settings->openPreferences();
         return *settings;
+    }
+
+    // As a new life of the module finds it: no settings object, `gKrvGlobals` built anew.
+    void restart() {
+        settings.reset();
+        gKrvGlobals = krvGlobals();
     }
 
     // Answers the next `count` modal alerts with Enter, recording the text each showed.
@@ -118,21 +121,20 @@ protected:
         return texts;
     }
 
-    // The texts of every shown top-level window of that title, each as childTexts gives them.
-    static std::vector<std::string> shownWindows(const std::string& title) {
+    // The first shown top-level window of that title, or null.
+    static HWND shownWindow(const std::string& title) {
         struct Search {
             std::string title;
-            std::vector<std::string> found;
-        } search{title, {}};
+            HWND found;
+        } search{title, nullptr};
         EnumWindows(
             [](HWND window, LPARAM data) -> BOOL {
                 auto& s = *reinterpret_cast<Search*>(data);
                 wchar_t text[256] = {};
                 GetWindowTextW(window, text, 256);
-                if (IsWindowVisible(window) && zel::utils::wideToUtf8(text) == s.title) {
-                    s.found.push_back(childTexts(window));
-                }
-                return TRUE;
+                if (!IsWindowVisible(window) || zel::utils::wideToUtf8(text) != s.title) return TRUE;
+                s.found = window;
+                return FALSE;
             },
             reinterpret_cast<LPARAM>(&search));
         return search.found;
