@@ -1,5 +1,6 @@
 #include "core/events/ScheduledCallback.h"
 
+#include "aip/events/ScheduledCallbacks.h"
 #include "core/Plugin.h"
 #include "core/detail/__IntPluginData.h"
 #include "core/events/detail/__IntDispatcherData.h"
@@ -11,6 +12,10 @@ std::uint64_t scheduleCallback(const Callback& callback, double seconds) {
     const __IntDispatcherHolder* holder = plugin != nullptr ? plugin->dispatcher() : nullptr;
     if (holder == nullptr || holder->dispatcher == nullptr) return 0;
     return holder->dispatcher->scheduleCallback(callback, seconds);
+}
+
+void cancelScheduledCallback(std::uint64_t id) {
+    if (id != 0) zel::aip::cancelScheduledCallback(id);
 }
 
 }  // namespace zel::core

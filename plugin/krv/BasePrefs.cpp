@@ -27,7 +27,11 @@ std::string todayText() { return zel::core::Date::today().format(kDateFormat); }
 
 krvBasePrefs::krvBasePrefs() = default;
 
-krvBasePrefs::~krvBasePrefs() { delete request; }
+krvBasePrefs::~krvBasePrefs() {
+    zel::core::cancelScheduledCallback(alertsCallback_);
+    zel::core::cancelScheduledCallback(updateCheckCallback_);
+    delete request;
+}
 
 void krvBasePrefs::initDefaults() {
     checkInterval = kDefaultCheckInterval;
@@ -38,10 +42,10 @@ void krvBasePrefs::initDefaults() {
 }
 
 void krvBasePrefs::openPreferences() {
-    zel::core::scheduleCallback(zel::core::__Callback<krvBasePrefs>(this, &krvBasePrefs::autoUpdateCheckDue),
-                                kAutoUpdateCheckDelaySeconds);
-    zel::core::scheduleCallback(zel::core::__Callback<krvBasePrefs>(this, &krvBasePrefs::alertsDue),
-                                kAlertsDelaySeconds);
+    updateCheckCallback_ = zel::core::scheduleCallback(
+        zel::core::__Callback<krvBasePrefs>(this, &krvBasePrefs::autoUpdateCheckDue), kAutoUpdateCheckDelaySeconds);
+    alertsCallback_ = zel::core::scheduleCallback(
+        zel::core::__Callback<krvBasePrefs>(this, &krvBasePrefs::alertsDue), kAlertsDelaySeconds);
     firstRun = false;
     // The path is kept only once it names the file: a path that stops at a folder that is
     // missing would have the file written in the folder's place.
@@ -71,11 +75,13 @@ void krvBasePrefs::openPreferences() {
 }
 
 void krvBasePrefs::load() {
-    if (prefs.getOrAddStringPref("vCheckDue", todayText(), vCheckDuePref)) checkDueDate = vCheckDuePref.value();
-    if (prefs.getOrAddNumberPref("vCheckFreq", std::int64_t{kDefaultCheckInterval}, vCheckFreqPref)) {
-        checkInterval = roundToInt32(vCheckFreqPref.realValue());
-    }
-    if (prefs.getOrAddBoolPref("autoVCheck", true, autoVCheckPref)) autoCheck = autoVCheckPref.value();
+    // Without a loaded file each setting takes its default.
+    const std::string today = todayText();
+    checkDueDate = prefs.getOrAddStringPref("vCheckDue", today, vCheckDuePref) ? vCheckDuePref.value() : today;
+    checkInterval = prefs.getOrAddNumberPref("vCheckFreq", std::int64_t{kDefaultCheckInterval}, vCheckFreqPref)
+                        ? roundToInt32(vCheckFreqPref.realValue())
+                        : kDefaultCheckInterval;
+    autoCheck = !prefs.getOrAddBoolPref("autoVCheck", true, autoVCheckPref) || autoVCheckPref.value();
     // A due date that is no date reads as 1970-01-01, so the check is due.
     checkDue = zel::core::Date::today() >= zel::core::Date(checkDueDate);
 }
@@ -115,9 +121,15 @@ void krvBasePrefs::showWelcome() {
                "online documentation and support.");
 }
 
-void krvBasePrefs::alertsDue() { showQueuedAlerts(*this); }
+void krvBasePrefs::alertsDue() {
+    alertsCallback_ = 0;
+    showQueuedAlerts(*this);
+}
 
-void krvBasePrefs::autoUpdateCheckDue() { startAutoUpdateCheck(*this); }
+void krvBasePrefs::autoUpdateCheckDue() {
+    updateCheckCallback_ = 0;
+    startAutoUpdateCheck(*this);
+}
 
 void krvBasePrefs::alertsOkClicked() { hideAlertsDialog(*this); }
 

@@ -74,6 +74,11 @@ public:
     zel::core::TextView alertsText;
     // The 30 seconds have passed before the alerts dialog was built: it shows once built.
     bool alertsOverdue = false;
+
+private:
+    // The one-shot callbacks bound to this object, cancelled when it goes.
+    std::uint64_t alertsCallback_ = 0;
+    std::uint64_t updateCheckCallback_ = 0;
 };
 
 }  // namespace krv

@@ -18,8 +18,6 @@ using zel::core::ai::Dictionary;
 
 const char kEntryKey[] = "krvPlaqetDict";
 const char kFormerSeparatorKey[] = "breaksInColors";
-constexpr std::int64_t kLineFeedSeparator = 2;
-constexpr std::int64_t kCommaSeparator = 0;
 
 using Field = std::variant<bool krvGlobals::*, std::int64_t krvGlobals::*, std::string krvGlobals::*>;
 
@@ -103,7 +101,7 @@ public:
         bool breaks = false;
         if (!entry_.getBool(kFormerSeparatorKey, breaks)) return;
         entry_.remove(kFormerSeparatorKey);
-        gKrvGlobals.spotSeparator = breaks ? kLineFeedSeparator : kCommaSeparator;
+        gKrvGlobals.spotSeparator = spotSeparatorOfFormerKey(breaks);
     }
 
 private:

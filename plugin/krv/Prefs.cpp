@@ -25,8 +25,6 @@ using zel::core::Preferences;
 using zel::core::StringPref;
 
 constexpr std::int32_t kFullAccess = 0777;
-constexpr std::int64_t kLineFeedSeparator = 2;
-constexpr std::int64_t kCommaSeparator = 0;
 
 // One setting of the preference file: its key, the handle that is bound to it, the
 // `gKrvGlobals` field it mirrors and, for some, a fixed default (otherwise the default is
@@ -131,6 +129,8 @@ std::string presetsFolder() {
 
 }  // namespace
 
+std::int64_t spotSeparatorOfFormerKey(bool breaksInColors) { return breaksInColors ? 2 : 0; }
+
 krvPrefs::krvPrefs() = default;
 krvPrefs::~krvPrefs() = default;
 
@@ -172,7 +172,7 @@ void krvPrefs::load() {
         std::visit(Overloaded{
                        [&](const FormerSeparatorKey&) {
                            if (!prefs.getBoolPref("breaksInColors", breaksInColorsPref)) return;
-                           gKrvGlobals.spotSeparator = breaksInColorsPref.value() ? kLineFeedSeparator : kCommaSeparator;
+                           gKrvGlobals.spotSeparator = spotSeparatorOfFormerKey(breaksInColorsPref.value());
                            prefs.removeItem(breaksInColorsPref);
                        },
                        [&](const auto& setting) {

@@ -3,6 +3,8 @@
 // `gKrvGlobals`, the preference file and the current document's dictionary.
 #pragma once
 
+#include <cstdint>
+
 #include "core/prefs/ValuePrefs.h"
 #include "plugin/krv/BasePrefs.h"
 
@@ -64,5 +66,9 @@ public:
 
 // The one settings object, made by the tag plug-in object while it is enabled.
 extern krvPrefs* gKrvPrefs;
+
+// The "spotSeparator" that the former bool "breaksInColors" stands for: a line feed for
+// true, ", " for false.
+std::int64_t spotSeparatorOfFormerKey(bool breaksInColors);
 
 }  // namespace krv

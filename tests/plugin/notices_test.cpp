@@ -141,4 +141,12 @@ TEST_F(Notices, NothingQueuedShowsNoDialogYetOpensTheQueue) {
     EXPECT_TRUE(gKrvGlobals.alertsReady);
 }
 
+TEST_F(Notices, ASettingsObjectThatIsGoneIsNotCalledBack) {
+    openExisting();
+    krv::queueAlert("never shown");
+    restart();
+    elapse(90'000);
+    EXPECT_EQ(shownWindow("Plaqet"), nullptr);
+}
+
 }  // namespace

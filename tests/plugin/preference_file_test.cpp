@@ -237,6 +237,8 @@ TEST_F(PreferenceFile, AMakerFolderThatCannotBeMadeLeavesNoFileInItsPlace) {
     EXPECT_FALSE(std::filesystem::exists(home.path("nowhere")));
     EXPECT_TRUE(std::filesystem::is_symlink(home.dataHome() + "/Kestrov"));
     expectDefaultSettings();
+    EXPECT_TRUE(prefs.autoCheck);
+    EXPECT_EQ(prefs.checkInterval, 30);
 }
 
 TEST_F(PreferenceFile, FilesNamedLikeTheFoldersAreLeftAsTheyWere) {
