@@ -1,33 +1,21 @@
 #include "plugin/TagTexts.h"
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 #include "core/Illustrator.h"
 #include "core/document/CurrentDocument.h"
 #include "core/time/DateTime.h"
 #include "core/time/Duration.h"
+#include "plugin/krv/Text.h"
 
 namespace tag {
 
 namespace {
 
-// Pieces of the text between the delimiters, as the maker's shell splits: no piece for an
-// empty text or after a final delimiter, one trailing CR dropped from each piece.
-std::vector<std::string> split(const std::string& text, char delimiter) {
-    std::vector<std::string> pieces;
-    std::istringstream stream(text);
-    for (std::string piece; std::getline(stream, piece, delimiter);) {
-        if (!piece.empty() && piece.back() == '\r') piece.pop_back();
-        pieces.push_back(std::move(piece));
-    }
-    return pieces;
-}
-
 std::string initials(const std::string& userName) {
     std::string result;
-    for (const std::string& word : split(userName, ' '))
+    for (const std::string& word : krv::split(userName, ' '))
         if (!word.empty()) result += word.substr(0, characterLength(word, 0));
     return result;
 }
@@ -40,8 +28,6 @@ std::string firstCharacters(const std::string& text, std::int64_t count) {
 }
 
 }  // namespace
-
-std::string prefixed(const std::string& label, const std::string& text) { return label + text; }
 
 std::size_t characterLength(const std::string& text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);

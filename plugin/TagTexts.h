@@ -12,8 +12,6 @@ namespace zel::core { class DateTime; }
 
 namespace tag {
 
-std::string prefixed(const std::string& label, const std::string& text);
-
 // The bytes of the UTF-8 character that starts at `at`, never past the end of `text`; a
 // byte that cannot start a character counts alone.
 std::size_t characterLength(const std::string& text, std::size_t at);

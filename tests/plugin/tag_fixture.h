@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/Plugin.h"
+#include "platform/temp_home.h"
 #include "plugin/TagPlugin.h"
 #include "plugin/krv/Globals.h"
 #include "support/fixtures/fresh_process.h"
@@ -147,6 +148,7 @@ protected:
         return 0;
     }
 
+    zel_test::TempHome home;  // the preference file goes there
     aihost::Application host;
 };
 

@@ -2,10 +2,12 @@
 // its own, and what is left once it has shut down.
 #include <aihost/menus.h>
 #include <aihost/notifiers.h>
+#include <aihost/preferences.h>
 
 #include <sstream>
 
 #include "core/Plugin.h"
+#include "plugin/About.h"
 #include "tag_fixture.h"
 
 namespace tagtest {
@@ -79,6 +81,26 @@ TEST_F(RefusedSuites, AreNeverReleased) {
         EXPECT_FALSE(traced(std::string("release ") + suite));
     }
     EXPECT_TRUE(traced("release \"AI Path Style Suite\" 14")) << trace.str();
+}
+
+// With "launchedThisVersion" 2 for a host of another version the plug-in stays inert.
+class DisabledPlugin : public TagPluginLife {
+protected:
+    void beforeStart() override {
+        TagPluginLife::beforeStart();
+        aihost::Preferences::of(host).put("KrvPlaqet-30", "launchedThisVersion", std::int32_t{2});
+    }
+};
+
+TEST_F(DisabledPlugin, InstallsNothing) {
+    EXPECT_FALSE(gKrvGlobals.enabled);
+    EXPECT_EQ(krv::gAbout, nullptr);
+    EXPECT_TRUE(aihost::Notifiers::of(host).subscribers("AI Command Notifier: Before Save").empty());
+    EXPECT_EQ(aihost::Menus::of(host).findItem("Tool Palettes Plaqet"), nullptr);
+    EXPECT_FALSE(traced("acquire \"AI Placed Suite\" 11"));
+    open({layer("Layer 1", {textFrame("old", "Plaqet Save Date")})});
+    save();
+    EXPECT_EQ(texts(), (std::vector<Text>{{"Layer 1", "Plaqet Save Date", "old"}}));
 }
 
 // Without the art suite no tag can be told from the user's text: a save leaves the
