@@ -91,8 +91,10 @@ TEST_F(TagArtTest, ATagOnAHiddenLockedLayerIsRewrittenAndTheLayerHiddenAndLocked
 TEST_F(TagArtTest, AFailingInsertStillRestoresTheLayer) {
     onlySaveDate();
     open({layer("Artwork"), layer("Notes", {textFrame("Date saved: Jan 1, 2020", "Plaqet Save Date")}, false, false)});
+    const auto tags = plugin().findTagArt("Plaqet Save Date");
+    ASSERT_EQ(tags.size(), 1u);
     host.failFunction("ATE TextRange Suite", "InsertAfter_AsUnicode", 1);
-    save();
+    EXPECT_NE(plugin().updateTag(tags.front().get(), "Plaqet Save Date"), 0);
     EXPECT_EQ(texts(), (std::vector<Text>{{"Notes", "Plaqet Save Date", ""}}));
     EXPECT_FALSE(layerProperties(1).visible);
     EXPECT_FALSE(layerProperties(1).editable);
