@@ -68,10 +68,6 @@ void newTag(const std::string& text, const TagKindInfo& kind, const zel::core::A
     if (uid) uid->setName(kind.name);
 }
 
-}  // namespace
-
-namespace {
-
 std::vector<std::shared_ptr<zel::core::Art>> tagsNamed(const std::string& tagName,
                                                        const std::vector<NamedArt>& textFrames) {
     std::vector<std::shared_ptr<zel::core::Art>> found;
@@ -129,6 +125,7 @@ std::int32_t Plugin::updateTag(const zel::core::Art* art, const std::string& tag
     const std::optional<std::string> text = simpleTagText(kind->kind, gKrvGlobals);
     if (!text) return 0;
     const zel::core::CurrentDocument* document = currentDocument();
+    if (document == nullptr) return 0;
     const std::unique_ptr<zel::core::Layer> layer = art != nullptr ? art->layer() : document->firstLayer();
     if (!layer) return 0;
     const bool wasVisible = layer->visible();
