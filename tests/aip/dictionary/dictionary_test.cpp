@@ -269,11 +269,11 @@ TEST_F(DictionaryTest, ADocumentSavedClosedAndReopenedGetsNoReleaseOfTheClosedOn
     for (const bool clientReadsAtClose : {false, true}) {
         const std::string written = clientReadsAtClose ? "second" : "first";
         ASSERT_TRUE(documentDictionary()->setString("label", written));
-        host.saveDocument(document, file);
+        host.writeDocumentFile(document, file);
         readAtClose = clientReadsAtClose;
         host.fireNotifier("AI Document About To Close Notifier");
         host.closeDocument(document);
-        document = host.openDocument(file);
+        document = host.readDocumentFile(file);
         std::string label;
         EXPECT_TRUE(documentDictionary()->getString("label", label));
         EXPECT_EQ(label, written);
