@@ -248,7 +248,7 @@ TEST_F(DictionaryTest, TheLastReleaseWithoutADocumentCallsNoHostRelease) {
 // The framework's cached dictionary of the current document goes when the host announces
 // the close, so nothing of the closed document is handed back once the host has dropped
 // it; also when the client's own close handler reads the dictionary after the framework
-// let go. The host's close sends no notification yet: the test sends it, as the host would.
+// let go (the host's close sends "AI Document About To Close Notifier" before the document goes).
 TEST_F(DictionaryTest, ADocumentSavedClosedAndReopenedGetsNoReleaseOfTheClosedOnesDictionary) {
     const char* tmp = std::getenv("ZEL_TEST_TMP");
     const std::filesystem::path folder =
@@ -271,7 +271,6 @@ TEST_F(DictionaryTest, ADocumentSavedClosedAndReopenedGetsNoReleaseOfTheClosedOn
         ASSERT_TRUE(documentDictionary()->setString("label", written));
         host.writeDocumentFile(document, file);
         readAtClose = clientReadsAtClose;
-        host.fireNotifier("AI Document About To Close Notifier");
         host.closeDocument(document);
         document = host.readDocumentFile(file);
         std::string label;
