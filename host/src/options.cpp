@@ -135,6 +135,11 @@ void addFolder(Settings& settings, const std::string& text) {
 
 void addAction(Parsing& p, UserAction action) { p.line.actions.push_back(std::move(action)); }
 
+// A picture file's name: .svg or .png.
+void checkPicture(const std::string& file) {
+    if (!pictureFormat(file)) throw std::invalid_argument("not a .svg or .png file: " + file);
+}
+
 // The current document; std::invalid_argument ("no document to <what>") when none is open.
 AIDocumentHandle current(Application& app, const std::string& what) {
     const AIDocumentHandle document = app.currentDocument();
@@ -238,7 +243,7 @@ const std::vector<Option>& optionTable() {
          }},
         {"--print", "FILE.png|FILE.svg", "print the current document: the printed page drawn into FILE",
          [](Parsing& p, const std::string& v) {
-             if (!pictureFormat(v)) throw std::invalid_argument("not a .svg or .png file: " + v);
+             checkPicture(v);
              addAction(p, [v](Application& app) { app.printDocument(current(app, "print to \"" + v + "\""), v); });
          }},
         {"--close", nullptr, "close the current document (unsaved changes are discarded)",
@@ -247,7 +252,7 @@ const std::vector<Option>& optionTable() {
          }},
         {"--render", "FILE.svg|FILE.png", "draw the current document into FILE, an SVG or PNG picture",
          [](Parsing& p, const std::string& v) {
-             if (!pictureFormat(v)) throw std::invalid_argument("not a .svg or .png file: " + v);
+             checkPicture(v);
              addAction(p, [v](Application& app) {
                  renderDocument(Documents::of(app).spec(current(app, "render to \"" + v + "\"")), v);
              });
