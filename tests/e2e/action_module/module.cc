@@ -3,11 +3,11 @@
 // 'itnm' and a script name under 'lcnm', then an event without a block, and gives back
 // every block and suite it took. For the aihost tool's "played action" lines. The file
 // ends in .cc so the test executable's *.cpp glob leaves it out.
-#include <cstring>
-
 #include <sdk/ai_action_manager.h>
 #include <sdk/sp_basic.h>
 #include <sdk/sp_interface.h>
+
+#include "../startup_only.h"
 
 namespace {
 
@@ -34,8 +34,5 @@ std::int32_t startup(SPMessageData* d) {
 
 extern "C" __attribute__((visibility("default"))) std::int32_t PluginMain(const char* caller, const char* selector,
                                                                           void* message) {
-    if (!caller || !selector || !message) return 0;
-    if (std::strcmp(caller, kSPInterfaceCaller) != 0 || std::strcmp(selector, kSPInterfaceStartupSelector) != 0)
-        return 0;
-    return startup(static_cast<SPMessageData*>(message));
+    return onStartupOnly(caller, selector, message, startup);
 }
