@@ -62,7 +62,7 @@ TEST_F(DocumentEventsTest, EachNotificationRefreshesItsKindsAndFlagsPrintsAndCop
         notify(c.notifier);
         EXPECT_EQ(rewritten(), c.kinds);
         EXPECT_EQ(flagged() - flagsBefore, c.flags);
-        host.closeDocument(host.currentDocument());
+        close();
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(DocumentEventsTest, RefreshedTextsComeFromTheHost) {
     save();
     EXPECT_EQ(texts(), (std::vector<Text>{{"Layer 1", "Plaqet User Name", "User: Ann Marie Smith"},
                                           {"Layer 1", "Plaqet Document Name", "Name: poster.ai"},
-                                          {"Layer 1", "Plaqet Document Path", "Path: /work/poster.ai"},
+                                          {"Layer 1", "Plaqet Document Path", "Path: " + pathOf("poster.ai")},
                                           {"Layer 1", "Plaqet Save Date", "Saved: Nov 14, 2023, 10:13 PM"},
                                           {"Layer 1", "Plaqet Print Date", "old"}}));
 }
@@ -88,15 +88,12 @@ TEST_F(DocumentEventsTest, RefreshedTextsComeFromTheHost) {
 // next save.
 TEST_F(DocumentEventsTest, ASaveAsTagsTheOldFileAndTheNextSaveTheNewOne) {
     openTagged();
-    notify("AI Command Notifier: Before Save As");
-    aihost::HostDocument* document = aihost::Documents::of(host).find(host.currentDocument());
-    document->path = "/work/final.ai";
-    document->name = "final.ai";
-    notify("AI Command Notifier: After Save As");
-    EXPECT_EQ(texts().at(2).text, "Path: /work/poster.ai");
+    saveAs("final.ai");
+    EXPECT_EQ(texts().at(1).text, "Name: poster.ai");
+    EXPECT_EQ(texts().at(2).text, "Path: " + pathOf("poster.ai"));
     save();
     EXPECT_EQ(texts().at(1).text, "Name: final.ai");
-    EXPECT_EQ(texts().at(2).text, "Path: /work/final.ai");
+    EXPECT_EQ(texts().at(2).text, "Path: " + pathOf("final.ai"));
 }
 
 // Rewriting tags renames nothing, so the kinds of one refresh share one reading of the names.
@@ -108,8 +105,8 @@ TEST_F(DocumentEventsTest, ARefreshReadsEachNameOnce) {
 }
 
 TEST_F(DocumentEventsTest, WithoutADocumentNothingIsRefreshed) {
-    save();
-    print();
+    notify("AI Command Notifier: Before Save");
+    notify("AI Command Notifier: Before Print");
     plugin().onUpdateClicked();
     EXPECT_EQ(host.documentCount(), 0u);
 }

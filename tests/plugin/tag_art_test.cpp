@@ -1,4 +1,5 @@
 // Where the tags land: which text frames are tags, how they are rewritten, where new ones go.
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -41,6 +42,21 @@ TEST_F(TagArtTest, WithoutATagASaveMakesOneAndTheNextSaveRewritesIt) {
     const std::vector<Text> found = texts();
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found.front(), (Text{"Layer 1", "Plaqet Save Date", kSaved}));
+}
+
+// The names go into the file with the tags, so a document saved, closed and opened again
+// keeps one tag of each kind.
+TEST_F(TagArtTest, TagsAreFoundAgainInTheSavedFile) {
+    open({layer("Layer 1")});
+    save();
+    close();
+    host.openDocument(pathOf("poster.ai"));
+    save();
+    std::vector<std::string> names;
+    for (const Text& text : texts()) names.push_back(text.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Plaqet Document Name", "Plaqet Document Path", "Plaqet Save Date",
+                                               "Plaqet User Name"}));
 }
 
 TEST_F(TagArtTest, WithNewTextObjectsOffNothingIsMade) {

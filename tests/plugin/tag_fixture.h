@@ -1,6 +1,7 @@
 // The tag plug-in running in a simulated host (rung 4 of the fixture ladder): started and
-// past post-start-up, with the tag labels set, documents made from specs, and the user's
-// document actions. The ledger is checked clean once the plug-in has shut down.
+// past post-start-up in a home folder of its own, with the tag labels set, documents made
+// from specs, and the user's document actions. The ledger is checked clean once the
+// plug-in has shut down.
 #pragma once
 #include <aihost/application.h>
 #include <aihost/art.h>
@@ -105,26 +106,28 @@ protected:
 
     tag::Plugin& plugin() { return *tag::thePlugin(); }
 
-    AIDocumentHandle open(std::vector<aihost::LayerSpec> layers, const std::string& path = "/work/poster.ai") {
+    // A file of that name in the test's home folder.
+    std::string pathOf(const std::string& name) const { return home.root() + "/" + name; }
+
+    // A new document of these layers, saved as poster.ai, as the host reports the user's
+    // opening of it.
+    AIDocumentHandle open(std::vector<aihost::LayerSpec> layers) {
         aihost::DocumentSpec spec;
-        spec.path = path;
-        spec.name = std::filesystem::path(path).filename().string();
+        spec.path = pathOf("poster.ai");
+        spec.name = "poster.ai";
         spec.layers = std::move(layers);
         const AIDocumentHandle document = host.newDocument(spec);
         notify("AI Document Opened Notifier");
+        notify("AI Document Changed Notifier");
         return document;
     }
 
-    // The user's document actions, as the notifications the host sends around them.
-    void save() { notifyAround("AI Command Notifier: Before Save", "AI Command Notifier: After Save"); }
-    void saveCopy() {
-        notifyAround("AI Command Notifier: Before Save A Copy As", "AI Command Notifier: After Save A Copy As");
-    }
-    void print() { notifyAround("AI Command Notifier: Before Print", "AI Command Notifier: After Print"); }
-    void notifyAround(const char* before, const char* after) {
-        notify(before);
-        notify(after);
-    }
+    // The user's actions on the current document: the host sends their notifications.
+    void save() { EXPECT_EQ(host.saveDocument(host.currentDocument()), 0); }
+    void saveAs(const std::string& name) { EXPECT_EQ(host.saveDocumentAs(host.currentDocument(), pathOf(name)), 0); }
+    void saveCopy() { EXPECT_EQ(host.saveDocumentCopy(host.currentDocument(), pathOf("copy.ai")), 0); }
+    void print() { EXPECT_EQ(host.printDocument(host.currentDocument(), pathOf("print.svg")), 0); }
+    void close() { EXPECT_EQ(host.closeDocument(host.currentDocument()), 0); }
     void notify(const char* notifier) { EXPECT_EQ(host.fireNotifier(notifier), 0) << notifier; }
 
     // Every text frame of the current document, layer by layer from the top, frontmost first.

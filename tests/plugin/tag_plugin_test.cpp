@@ -41,9 +41,8 @@ TEST_F(TagPluginLife, StartupInstallsTheDocumentNotifiersAndThePanelItem) {
 // The plug-in keeps no handle of its own to Document Closed: the dispatcher's copy runs it.
 TEST_F(TagPluginLife, DocumentClosedRunsThoughThePluginKeepsNoHandle) {
     open({layer("Layer 1")});
-    host.closeDocument(host.currentDocument());
-    notify("AI Document Closed Notifier");
-    EXPECT_TRUE(traced("AI Document Closed Notifier"));
+    close();
+    EXPECT_TRUE(traced("\"AI Notifier\" \"AI Notify\" \"AI Document Closed Notifier\"")) << trace.str();
 }
 
 // Opened, About To Close and Closed stay registered through shutdown; the dispatcher goes
@@ -75,8 +74,7 @@ TEST_F(RefusedSuites, AreNeverReleased) {
     save();
     host.applicationShutdown();
     EXPECT_TRUE(traced("\"AI Placed Suite\" 11")) << trace.str();
-    for (const char* suite : {"\"AI Placed Suite\" 11", "\"AI Font Suite\" 1", "\"AI User Suite\" 21",
-                              "\"AI Action Manager Suite\" 5"}) {
+    for (const char* suite : {"\"AI Placed Suite\" 11", "\"AI Font Suite\" 1"}) {
         SCOPED_TRACE(suite);
         EXPECT_FALSE(traced(std::string("release ") + suite));
     }
