@@ -60,21 +60,25 @@ TEST_F(TagPluginLife, NotificationsAfterShutdownReachNothing) {
 }
 
 // What the host refused is never called and never given back: its release would take back
-// an acquisition that is not the plug-in's.
+// an acquisition that is not the plug-in's. Without the art suite no tag can be told from
+// the user's text, so a save leaves the document as it is rather than add a tag each time.
 class RefusedSuites : public TagPluginLife {
 protected:
     void beforeStart() override {
         TagPluginLife::beforeStart();
         host.refuseSuite("AI Placed Suite", 11);
+        host.refuseSuite("AI Art Suite", 21);
     }
 };
 
-TEST_F(RefusedSuites, AreNeverReleased) {
+TEST_F(RefusedSuites, AreNeverCalledNorReleased) {
     open({layer("Layer 1", {textFrame("old", "Plaqet Save Date")})});
     save();
+    print();
+    EXPECT_EQ(texts(), (std::vector<Text>{{"Layer 1", "Plaqet Save Date", "old"}}));
     host.applicationShutdown();
-    EXPECT_TRUE(traced("\"AI Placed Suite\" 11")) << trace.str();
-    for (const char* suite : {"\"AI Placed Suite\" 11", "\"AI Font Suite\" 1"}) {
+    EXPECT_TRUE(traced("acquire \"AI Placed Suite\" 11 -> 'S!Fd'")) << trace.str();
+    for (const char* suite : {"\"AI Placed Suite\" 11", "\"AI Art Suite\" 21", "\"AI Font Suite\" 1"}) {
         SCOPED_TRACE(suite);
         EXPECT_FALSE(traced(std::string("release ") + suite));
     }
@@ -99,24 +103,6 @@ TEST_F(DisabledPlugin, InstallsNothing) {
     open({layer("Layer 1", {textFrame("old", "Plaqet Save Date")})});
     save();
     EXPECT_EQ(texts(), (std::vector<Text>{{"Layer 1", "Plaqet Save Date", "old"}}));
-}
-
-// Without the art suite no tag can be told from the user's text: a save leaves the
-// document as it is rather than add a tag each time.
-class WithoutArtSuite : public TagPluginLife {
-protected:
-    void beforeStart() override {
-        TagPluginLife::beforeStart();
-        host.refuseSuite("AI Art Suite", 21);
-    }
-};
-
-TEST_F(WithoutArtSuite, ASaveChangesNothing) {
-    open({layer("Layer 1", {textFrame("old", "Plaqet Save Date")})});
-    save();
-    print();
-    EXPECT_EQ(texts(), (std::vector<Text>{{"Layer 1", "Plaqet Save Date", "old"}}));
-    EXPECT_FALSE(traced("release \"AI Art Suite\" 21"));
 }
 
 }  // namespace
