@@ -14,7 +14,7 @@ constexpr const char* kEveryEvent = "_0x6000040abbb0";
 class EventScriptsTest : public TagPluginTest {
 protected:
     void beforeStart() override {
-        scripts = freshFolder("tag_event_scripts");
+        scripts = folder("scripts");
         host.settings().folders[31] = scripts.string();
     }
     void SetUp() override {
@@ -107,7 +107,7 @@ TEST_F(EventScriptsTest, NothingIsPlayedWithoutAScriptADocumentOrTheSetting) {
 // The host does not know its scripts folder: an unknown folder would be the root of the drive.
 class ScriptsWithoutFolder : public EventScriptsTest {
 protected:
-    void beforeStart() override { scripts = freshFolder("tag_event_scripts_unknown"); }
+    void beforeStart() override { scripts = folder("scripts"); }
 };
 
 TEST_F(ScriptsWithoutFolder, PlayNothing) {

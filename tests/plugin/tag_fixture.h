@@ -60,15 +60,6 @@ inline std::ostream& operator<<(std::ostream& out, const Text& t) {
     return out << "{" << t.layer << ", \"" << t.name << "\", \"" << t.text << "\"}";
 }
 
-// An empty folder of the test's own under $ZEL_TEST_TMP (or the temporary folder).
-inline std::filesystem::path freshFolder(const std::string& name) {
-    const char* tmp = std::getenv("ZEL_TEST_TMP");
-    const std::filesystem::path folder = std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path()) / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 class TagPluginTest : public zel_test::FreshEntryPoint {
 protected:
     void SetUp() override {
@@ -108,6 +99,11 @@ protected:
 
     // A file of that name in the test's home folder.
     std::string pathOf(const std::string& name) const { return home.root() + "/" + name; }
+    // A new folder of that name there.
+    std::filesystem::path folder(const std::string& name) const {
+        std::filesystem::create_directories(pathOf(name));
+        return pathOf(name);
+    }
 
     // A new document of these layers, saved as poster.ai, as the host reports the user's
     // opening of it.
