@@ -9,6 +9,7 @@
 #include <win32/testing_modal.h>
 #include <win32/testing_input.h>
 #include <win32/testing_paint.h>
+#include <win32/testing_registry.h>
 
 #include <algorithm>
 
@@ -196,6 +197,8 @@ void reset() {
     win32impl::resetDebugOutput();
     resetModal();
     win32impl::resetOwnLibraries();
+    registry().reset();
+    unmapAllDrives();
     SetLastError(ERROR_SUCCESS);
 }
 
