@@ -1,19 +1,18 @@
-// Web views on the widgets fixture: drive C: mapped to a fresh folder, a browser runtime in
-// C:\R\Application\1.2.3.4 named by the registry, the local application data folder in the
-// fresh folder, the web view stand-in reset. When a test ends, every browser object must
+// Web views on the widgets fixture: a fresh home (with the local application data folder)
+// and drive C: mapped to a folder in it, a browser runtime in C:\R\Application\1.2.3.4
+// named by the registry, the web view stand-in reset. When a test ends, every browser object must
 // be gone (after the posted completions were delivered).
 #pragma once
 #include <webview2/testing.h>
 #include <win32/testing_registry.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "platform/temp_home.h"
 #include "widget_fixture.h"
 #include "zel_pui/Sources/widgets/WebView.h"
 #include "zel_pui/Sources/widgets/WinMfcWebView.h"
@@ -25,13 +24,9 @@ inline const std::wstring kUninstallKey = L"SOFTWARE\\Microsoft\\Windows\\Curren
 class WebViews : public Widgets {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / ("zel-webview-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
+        home_.emplace();
+        root_ = home_->root();
         std::filesystem::create_directories(root_ / "c");
-        std::filesystem::create_directories(root_ / "data");
-        const char* data = std::getenv("XDG_DATA_HOME");
-        savedDataHome_ = data != nullptr ? std::optional<std::string>(data) : std::nullopt;
-        ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
         Widgets::SetUp();
         webview2::testing::reset();
         win32::testing::mapDrive(L'c', (root_ / "c").string());
@@ -45,12 +40,7 @@ protected:
         EXPECT_EQ(webview2::testing::liveObjectCount(), 0) << liveObjectsText();
         Widgets::TearDown();
         webview2::testing::reset();
-        if (savedDataHome_) {
-            ::setenv("XDG_DATA_HOME", savedDataHome_->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_DATA_HOME");
-        }
-        std::filesystem::remove_all(root_);
+        home_.reset();
     }
 
     // The runtime folder C:\R\Application\1.2.3.4 and the registry key that names it.
@@ -106,7 +96,7 @@ protected:
     std::vector<std::unique_ptr<zel::pui::WebView>> placed_;
 
 private:
-    std::optional<std::string> savedDataHome_;
+    std::optional<zel_test::TempHome> home_;
 };
 
 }  // namespace widgettest

@@ -144,19 +144,33 @@ TEST_F(WebViewWidget, ScriptCallsArriveAsJsonStringArgumentsAndTheirOutcomeIsKep
         EXPECT_EQ(view->lastScriptResult(), c.result);
         EXPECT_EQ(resultInCallback, c.result);
     }
-    EXPECT_EQ(view->hostWindow()->pendingScriptCount(), 0u);
+    EXPECT_TRUE(view->hostWindow()->pendingScriptIds().empty());
 }
 
 TEST_F(WebViewWidget, ScriptIdsFollowOneAnotherAcrossWebViews) {
     WebView* first = live(Rect(0, 0, 50, 50));
     WebView* second = live(Rect(60, 0, 50, 50));
     webview2::testing::faults().scriptsNeverComplete = true;
+    const std::int32_t start = static_cast<std::int32_t>(zel::pui::WinMfcWebView::nextScriptId);
     first->callScriptFunction("a", {}, new Runs([] {}));
     second->callScriptFunction("b", {}, new Runs([] {}));
     first->callScriptFunction("c", {}, new Runs([] {}));
     // Held until their window goes: the callbacks are freed with it (ASan sees any leak).
-    EXPECT_EQ(first->hostWindow()->pendingScriptCount(), 2u);
-    EXPECT_EQ(second->hostWindow()->pendingScriptCount(), 1u);
+    EXPECT_EQ(first->hostWindow()->pendingScriptIds(), (std::vector<std::int32_t>{start, start + 2}));
+    EXPECT_EQ(second->hostWindow()->pendingScriptIds(), std::vector<std::int32_t>{start + 1});
+}
+
+TEST_F(WebViewWidget, AfterTheIdsWrapAroundACallSkipsAnIdStillPending) {
+    WebView* view = live();
+    webview2::testing::faults().scriptsNeverComplete = true;
+    zel::pui::WinMfcWebView::nextScriptId = 0xffffffffu;
+    int ran = 0;
+    view->callScriptFunction("a", {}, new Runs([&] { ++ran; }));  // id -1
+    view->callScriptFunction("b", {}, new Runs([&] { ++ran; }));  // id 0
+    zel::pui::WinMfcWebView::nextScriptId = 0xffffffffu;              // 2^32 calls later
+    view->callScriptFunction("c", {}, new Runs([&] { ++ran; }));  // -1 and 0 are held: 1
+    EXPECT_EQ(view->hostWindow()->pendingScriptIds(), (std::vector<std::int32_t>{-1, 0, 1}));
+    EXPECT_EQ(eventsStarting({"script#"}).size(), 3u);  // each call was sent
 }
 
 TEST_F(WebViewWidget, AScriptCallBeforeTheBrowserExistsNeverRunsItsCallback) {
@@ -181,7 +195,7 @@ TEST_F(WebViewWidget, ACompletionAfterCloseRunsNoCallbackAndLeavesTheOutcome) {
     elapse(50);
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(view->lastScriptResult(), "");
-    EXPECT_EQ(view->hostWindow()->pendingScriptCount(), 0u);  // removed when its completion came
+    EXPECT_TRUE(view->hostWindow()->pendingScriptIds().empty());  // removed when its completion came
 }
 
 // The widget leaves its window while each of the browser's steps is still on its way: the

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/utils/Callback.h"
 
@@ -82,7 +83,12 @@ public:
 
     WebView* owner() const { return owner_; }
     bool hasWebView() const { return static_cast<bool>(webView_); }
-    std::size_t pendingScriptCount() const { return pendingScripts_.size(); }
+    // The ids of the calls still waiting for their completion, in order.
+    std::vector<std::int32_t> pendingScriptIds() const;
+
+    // The id the next script call takes: one counter for every web view, never reset, which
+    // wraps around after 2^32 calls.
+    static std::uint32_t nextScriptId;
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -1,20 +1,13 @@
 // The host window's operations on its live web view: navigation with the address rules
 // and the remembered address, the loading flag, history, and script calls kept by id
 // until their completion.
-#include <limits>
-
 #include "zel_pui/Sources/widgets/WebView.h"
 #include "zel_pui/Sources/widgets/WebViewText.h"
 #include "zel_pui/Sources/widgets/WinMfcWebView.h"
 
 namespace zel::pui {
 
-namespace {
-
-// One counter for every web view; it wraps around after 2^32 calls.
-std::uint32_t nextScriptId = 0;
-
-}  // namespace
+std::uint32_t WinMfcWebView::nextScriptId = 0;
 
 void WinMfcWebView::navigate(const std::wstring& address) {
     pendingUrl_ = address;
@@ -57,6 +50,12 @@ HRESULT WinMfcWebView::onNavigationStarting(ICoreWebView2* sender, ICoreWebView2
 HRESULT WinMfcWebView::onNavigationCompleted(ICoreWebView2* sender, ICoreWebView2NavigationCompletedEventArgs* args) {
     if (sender != nullptr && args != nullptr) loading_ = false;
     return S_OK;
+}
+
+std::vector<std::int32_t> WinMfcWebView::pendingScriptIds() const {
+    std::vector<std::int32_t> ids;
+    for (const auto& [id, record] : pendingScripts_) ids.push_back(id);
+    return ids;
 }
 
 std::int32_t WinMfcWebView::takeScriptId() {
