@@ -92,11 +92,13 @@ TEST_F(Registry, TheWow6432NodeKeyIsAnOrdinaryKey) {
 
 TEST(DriveLetters, AMappedDriveNamesItsFolderAndAnUnmappedOneNothing) {
     win32::testing::reset();
+    std::error_code gone;  // an earlier test may have left the working folder removed
+    std::filesystem::path working = std::filesystem::current_path(gone);
+    if (gone) working = std::filesystem::temp_directory_path();
     zel_test::TempHome home;
     std::filesystem::create_directories(home.root() + "/c/Program Files");
     std::ofstream(home.root() + "/c/Program Files/a.txt") << "x";
     // A folder literally named "c:" in the working folder must never be reached.
-    const std::filesystem::path working = std::filesystem::current_path();
     std::filesystem::current_path(home.root());
     std::filesystem::create_directories(home.root() + "/c:/Program Files");
 

@@ -3,6 +3,7 @@
 // their own.
 #include "core/Callback.h"
 #include "core/ui/WebView.h"
+#include "core/ui/detail/WidgetFactory.h"
 #include "pui/ui/handle_fixture.h"
 #include "pui/widgets/web_view_fixture.h"
 
@@ -71,6 +72,17 @@ TEST_F(WebViewHandle, ADuplicateHasItsOwnWidgetAndOutlivesTheOriginal) {
     ASSERT_NE(duplicate, nullptr);
     EXPECT_EQ(duplicate->frame().size.width, 60);
     EXPECT_EQ(duplicate->url(), "");
+}
+
+TEST_F(WebViewHandle, TheFactoryWrapsAPlatformWebViewInAWebViewHandle) {
+    WebView view(Rect(0, 0, 10, 10));
+    zel::core::Widget* handle = nullptr;
+    zel::core::__IntWidgetContainer* container = nullptr;
+    ASSERT_TRUE(zel::core::widgetImplByType(zel::core::Widget::impl(&view), &handle, &container));
+    std::unique_ptr<zel::core::Widget> made(handle);
+    EXPECT_NE(dynamic_cast<WebView*>(made.get()), nullptr);
+    zel::core::attachContainer(*made, container);
+    EXPECT_TRUE(*made == view);
 }
 
 }  // namespace
