@@ -6,9 +6,9 @@
 #pragma once
 #include <windows.h>
 #include <objidl.h>
+#include <ole/com_object.h>
 #include <webview2/object_count.h>
 
-#include <atomic>
 #include <typeinfo>
 #include <utility>
 
@@ -82,7 +82,7 @@ class CallbackObject;
 // A handler object whose Invoke calls the function object with Invoke's arguments.
 template <class Interface, class Function, class... Args>
 class CallbackObject<Interface, Function, HRESULT (STDMETHODCALLTYPE Interface::*)(Args...)> final
-    : public Interface {
+    : public win32::detail::ComObject<Interface> {
 public:
     explicit CallbackObject(Function function) : function_(std::move(function)) {
         webview2::detail::countObject(typeid(Interface).name(), +1);
@@ -90,26 +90,10 @@ public:
 
     HRESULT STDMETHODCALLTYPE Invoke(Args... args) override { return function_(args...); }
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (ppv == nullptr) return E_POINTER;
-        *ppv = nullptr;
-        if (riid != IID_IUnknown) return E_NOINTERFACE;
-        *ppv = static_cast<IUnknown*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
-
 private:
-    ~CallbackObject() { webview2::detail::countObject(typeid(Interface).name(), -1); }
+    ~CallbackObject() override { webview2::detail::countObject(typeid(Interface).name(), -1); }
 
     Function function_;
-    std::atomic<ULONG> references_{1};
 };
 
 }  // namespace Details

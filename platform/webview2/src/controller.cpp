@@ -23,28 +23,26 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE get_IsVisible(BOOL* isVisible) override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
-        if (isVisible == nullptr) return E_POINTER;
+        if (const HRESULT refused = refusal(*page_, isVisible)) return refused;
         *isVisible = IsWindowVisible(page_->content);
         return S_OK;
     }
 
     HRESULT STDMETHODCALLTYPE put_IsVisible(BOOL isVisible) override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+        if (const HRESULT refused = refusal(*page_)) return refused;
         ShowWindow(page_->content, isVisible ? SW_SHOWNOACTIVATE : SW_HIDE);
         record(name("visible") + (isVisible ? " 1" : " 0"));
         return S_OK;
     }
 
     HRESULT STDMETHODCALLTYPE get_Bounds(RECT* bounds) override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
-        if (bounds == nullptr) return E_POINTER;
+        if (const HRESULT refused = refusal(*page_, bounds)) return refused;
         *bounds = bounds_;
         return S_OK;
     }
 
     HRESULT STDMETHODCALLTYPE put_Bounds(RECT bounds) override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+        if (const HRESULT refused = refusal(*page_)) return refused;
         bounds_ = bounds;
         MoveWindow(page_->content, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                    TRUE);
@@ -53,15 +51,14 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE Close() override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+        if (const HRESULT refused = refusal(*page_)) return refused;
         closeWindow();
         record("close controller#" + std::to_string(page_->number));
         return S_OK;
     }
 
     HRESULT STDMETHODCALLTYPE get_CoreWebView2(ICoreWebView2** coreWebView2) override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
-        if (coreWebView2 == nullptr) return E_POINTER;
+        if (const HRESULT refused = refusal(*page_, coreWebView2)) return refused;
         *coreWebView2 = webView_.Get();
         if (webView_) webView_->AddRef();
         return S_OK;

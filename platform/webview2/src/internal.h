@@ -59,6 +59,14 @@ struct Page {
     int navigationUnderWay = 0;  // its number, 0 when none
 };
 
+// What a call on the objects of a closed page, or with a null out pointer, answers; S_OK
+// when it may go on.
+inline HRESULT refusal(const Page& page) { return page.closed ? HRESULT_FROM_WIN32(ERROR_INVALID_STATE) : S_OK; }
+inline HRESULT refusal(const Page& page, const void* out) {
+    if (const HRESULT closed = refusal(page)) return closed;
+    return out == nullptr ? E_POINTER : S_OK;
+}
+
 // ---- controller.cpp ----
 // A controller over a new content window under `parent`; null when the window cannot be
 // made. `withWebView` false: get_CoreWebView2 gives null.

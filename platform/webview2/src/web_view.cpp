@@ -22,13 +22,12 @@ public:
     explicit Settings(std::shared_ptr<Page> page) : page_(std::move(page)) {}
 
     HRESULT STDMETHODCALLTYPE get_AreDefaultScriptDialogsEnabled(BOOL* enabled) override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
-        if (enabled == nullptr) return E_POINTER;
+        if (const HRESULT refused = refusal(*page_, enabled)) return refused;
         *enabled = dialogs_;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE put_AreDefaultScriptDialogsEnabled(BOOL enabled) override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+        if (const HRESULT refused = refusal(*page_)) return refused;
         dialogs_ = enabled ? TRUE : FALSE;
         record("script dialogs#" + std::to_string(page_->number) + (dialogs_ ? " 1" : " 0"));
         return S_OK;
@@ -90,8 +89,7 @@ public:
     explicit WebView(std::shared_ptr<Page> page) : page_(std::move(page)) {}
 
     HRESULT STDMETHODCALLTYPE get_Settings(ICoreWebView2Settings** settings) override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
-        if (settings == nullptr) return E_POINTER;
+        if (const HRESULT refused = refusal(*page_, settings)) return refused;
         if (!settings_) settings_.Attach(new Settings(page_));
         *settings = settings_.Get();
         settings_->AddRef();
@@ -99,14 +97,13 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE get_Source(LPWSTR* uri) override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
-        if (uri == nullptr) return E_POINTER;
+        if (const HRESULT refused = refusal(*page_, uri)) return refused;
         *uri = taskString(page_->source);
         return *uri != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 
     HRESULT STDMETHODCALLTYPE Navigate(LPCWSTR uri) override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+        if (const HRESULT refused = refusal(*page_)) return refused;
         const std::wstring address = uri != nullptr ? uri : L"";
         if (faults().navigateError != S_OK) return faults().navigateError;
         if (!isAbsolute(address)) return E_INVALIDARG;
@@ -135,7 +132,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE ExecuteScript(LPCWSTR javaScript,
                                             ICoreWebView2ExecuteScriptCompletedHandler* handler) override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+        if (const HRESULT refused = refusal(*page_)) return refused;
         if (javaScript == nullptr) return E_INVALIDARG;
         const std::string line = "script#" + std::to_string(nextScript++) + " " + quoted(javaScript);
         if (faults().scriptsNeverComplete) {
@@ -151,20 +148,18 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE Reload() override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+        if (const HRESULT refused = refusal(*page_)) return refused;
         startNavigation(page_->source, "reload", [] {});
         return S_OK;
     }
 
     HRESULT STDMETHODCALLTYPE get_CanGoBack(BOOL* canGoBack) override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
-        if (canGoBack == nullptr) return E_POINTER;
+        if (const HRESULT refused = refusal(*page_, canGoBack)) return refused;
         *canGoBack = page_->current > 0 ? TRUE : FALSE;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_CanGoForward(BOOL* canGoForward) override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
-        if (canGoForward == nullptr) return E_POINTER;
+        if (const HRESULT refused = refusal(*page_, canGoForward)) return refused;
         *canGoForward = page_->current + 1 < page_->history.size() ? TRUE : FALSE;
         return S_OK;
     }
@@ -173,7 +168,7 @@ public:
 
     // A navigation under way completes at once as cancelled.
     HRESULT STDMETHODCALLTYPE Stop() override {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+        if (const HRESULT refused = refusal(*page_)) return refused;
         const int stopped = page_->navigationUnderWay;
         if (stopped == 0) return S_OK;
         page_->navigationUnderWay = 0;
@@ -189,7 +184,7 @@ private:
 
     template <class Handler>
     HRESULT add(Handlers<Handler>& handlers, Handler* handler, EventRegistrationToken* token) {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+        if (const HRESULT refused = refusal(*page_)) return refused;
         if (handler == nullptr || token == nullptr) return E_INVALIDARG;
         token->value = nextToken++;
         handlers.emplace(token->value, ComPtr<Handler>(handler));
@@ -198,12 +193,12 @@ private:
 
     template <class Handler>
     HRESULT remove(Handlers<Handler>& handlers, EventRegistrationToken token) {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+        if (const HRESULT refused = refusal(*page_)) return refused;
         return handlers.erase(token.value) == 1 ? S_OK : E_INVALIDARG;
     }
 
     HRESULT step(int direction) {
-        if (page_->closed) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+        if (const HRESULT refused = refusal(*page_)) return refused;
         const std::size_t target = page_->current + direction;
         if ((direction < 0 && page_->current == 0) || target >= page_->history.size()) return S_OK;
         startNavigation(page_->history[target], direction < 0 ? "back" : "forward",

@@ -1,6 +1,7 @@
 // The web view widget and its host window: navigation before and after the browser exists,
 // history, scripts and their outcome, teardown while the browser's completions are still
 // on their way, and the widget's life in and out of windows.
+#include "core/events/detail/CoreCallbackAdapter.h"
 #include "web_view_fixture.h"
 
 namespace {
@@ -8,19 +9,12 @@ namespace {
 using zel::aip::Rect;
 using zel::pui::WebView;
 
-class WebViewWidget : public widgettest::WebViews {
-protected:
-    // An internal callback that runs a function.
-    class Runs : public zel::utils::Callback {
-    public:
-        explicit Runs(std::function<void()> body) : body_(std::move(body)) {}
-        void execute() override { body_(); }
-        zel::utils::Callback* clone() const override { return new Runs(body_); }
+class WebViewWidget : public widgettest::WebViews {};
 
-    private:
-        std::function<void()> body_;
-    };
-};
+// An internal callback, as the web view owns them, that runs a function.
+zel::utils::Callback* runs(std::function<void()> body) {
+    return new zel::core::CoreCallbackAdapter(new widgettest::Calls(std::move(body)));
+}
 
 TEST_F(WebViewWidget, AnAddressGivenBeforeTheBrowserExistsIsLoadedWithTheAddressRules) {
     struct Case {
@@ -126,7 +120,7 @@ TEST_F(WebViewWidget, ScriptCallsArriveAsJsonStringArgumentsAndTheirOutcomeIsKep
         int ran = 0;
         bool failedInCallback = false;
         std::string resultInCallback;
-        view->callScriptFunction(c.name, c.arguments, new Runs([&] {
+        view->callScriptFunction(c.name, c.arguments, runs([&] {
                                      ++ran;
                                      std::string ignored;
                                      failedInCallback = view->lastScriptError(ignored);
@@ -152,9 +146,9 @@ TEST_F(WebViewWidget, ScriptIdsFollowOneAnotherAcrossWebViews) {
     WebView* second = live(Rect(60, 0, 50, 50));
     webview2::testing::faults().scriptsNeverComplete = true;
     const std::int32_t start = static_cast<std::int32_t>(zel::pui::WinMfcWebView::nextScriptId);
-    first->callScriptFunction("a", {}, new Runs([] {}));
-    second->callScriptFunction("b", {}, new Runs([] {}));
-    first->callScriptFunction("c", {}, new Runs([] {}));
+    first->callScriptFunction("a", {}, runs([] {}));
+    second->callScriptFunction("b", {}, runs([] {}));
+    first->callScriptFunction("c", {}, runs([] {}));
     // Held until their window goes: the callbacks are freed with it (ASan sees any leak).
     EXPECT_EQ(first->hostWindow()->pendingScriptIds(), (std::vector<std::int32_t>{start, start + 2}));
     EXPECT_EQ(second->hostWindow()->pendingScriptIds(), std::vector<std::int32_t>{start + 1});
@@ -165,10 +159,10 @@ TEST_F(WebViewWidget, AfterTheIdsWrapAroundACallSkipsAnIdStillPending) {
     webview2::testing::faults().scriptsNeverComplete = true;
     zel::pui::WinMfcWebView::nextScriptId = 0xffffffffu;
     int ran = 0;
-    view->callScriptFunction("a", {}, new Runs([&] { ++ran; }));  // id -1
-    view->callScriptFunction("b", {}, new Runs([&] { ++ran; }));  // id 0
+    view->callScriptFunction("a", {}, runs([&] { ++ran; }));  // id -1
+    view->callScriptFunction("b", {}, runs([&] { ++ran; }));  // id 0
     zel::pui::WinMfcWebView::nextScriptId = 0xffffffffu;              // 2^32 calls later
-    view->callScriptFunction("c", {}, new Runs([&] { ++ran; }));  // -1 and 0 are held: 1
+    view->callScriptFunction("c", {}, runs([&] { ++ran; }));  // -1 and 0 are held: 1
     EXPECT_EQ(view->hostWindow()->pendingScriptIds(), (std::vector<std::int32_t>{-1, 0, 1}));
     EXPECT_EQ(eventsStarting({"script#"}).size(), 3u);  // each call was sent
 }
@@ -176,9 +170,9 @@ TEST_F(WebViewWidget, AfterTheIdsWrapAroundACallSkipsAnIdStillPending) {
 TEST_F(WebViewWidget, AScriptCallBeforeTheBrowserExistsNeverRunsItsCallback) {
     int ran = 0;
     WebView unplaced(Rect(0, 0, 10, 10));
-    unplaced.callScriptFunction("f", {}, new Runs([&] { ++ran; }));
+    unplaced.callScriptFunction("f", {}, runs([&] { ++ran; }));
     WebView* view = place(new WebView(Rect(0, 0, 100, 100)));
-    view->callScriptFunction("f", {}, new Runs([&] { ++ran; }));
+    view->callScriptFunction("f", {}, runs([&] { ++ran; }));
     host.pumpMessages();
     EXPECT_TRUE(view->hostWindow()->hasWebView()) << ::testing::PrintToString(webview2::testing::events());
     EXPECT_EQ(ran, 0);
@@ -190,7 +184,7 @@ TEST_F(WebViewWidget, ACompletionAfterCloseRunsNoCallbackAndLeavesTheOutcome) {
     webview2::testing::setScriptResponder([](const std::wstring&) { return webview2::testing::ScriptAnswer{S_OK, L"\"late\""}; });
     WebView* view = live();
     int ran = 0;
-    view->callScriptFunction("f", {}, new Runs([&] { ++ran; }));
+    view->callScriptFunction("f", {}, runs([&] { ++ran; }));
     view->hostWindow()->closeWebView();
     elapse(50);
     EXPECT_EQ(ran, 0);
@@ -225,7 +219,7 @@ TEST_F(WebViewWidget, TeardownWhileTheBrowserIsOnItsWayLeavesNothingBehind) {
         elapse(c.step == &webview2::testing::Latency::controller ? 10 : 0);
         if (c.step == &webview2::testing::Latency::script) {
             host.pumpMessages();
-            view->callScriptFunction("f", {}, new Runs([&] { ++ran; }));
+            view->callScriptFunction("f", {}, runs([&] { ++ran; }));
         }
         if (c.deleteWidget) {
             drop(view);
