@@ -1,6 +1,8 @@
 // The web view widget and its host window: navigation before and after the browser exists,
 // history, scripts and their outcome, teardown while the browser's completions are still
 // on their way, and the widget's life in and out of windows.
+#include <win32/testing_modal.h>
+
 #include "core/events/detail/CoreCallbackAdapter.h"
 #include "web_view_fixture.h"
 
@@ -39,6 +41,27 @@ TEST_F(WebViewWidget, AnAddressGivenBeforeTheBrowserExistsIsLoadedWithTheAddress
         EXPECT_EQ(lines[0].substr(lines[0].find(' ') + 1), std::string("\"") + c.loaded + "\"");
         drop(view);
     }
+}
+
+// The browser's completions come through whatever loop pumps the thread's messages, so a
+// web view placed just before a modal dialog comes up while the dialog runs.
+TEST_F(WebViewWidget, CompletionsArriveInsideAModalLoop) {
+    WebView* view = place(new WebView(Rect(0, 0, 100, 100)));
+    view->navigate("example.org");
+    bool liveInLoop = false;
+    std::string urlInLoop;
+    win32::testing::onModal([&](win32::testing::ModalScope& loop) {
+        liveInLoop = view->hostWindow()->hasWebView();
+        urlInLoop = view->url();
+        loop.end(IDOK);
+    });
+    CWnd dialog;
+    dialog.CreateEx(0, nullptr, L"Modal", WS_POPUP, RECT{0, 0, 50, 50}, nullptr, 0);
+    dialog.m_nFlags |= WF_CONTINUEMODAL;  // as DoModal sets it
+    EXPECT_EQ(dialog.RunModalLoop(0), IDOK);
+    dialog.DestroyWindow();
+    EXPECT_TRUE(liveInLoop);
+    EXPECT_EQ(urlInLoop, "http://example.org");
 }
 
 TEST_F(WebViewWidget, UrlReadsTheBrowsersSourceAndABlankPageAsEmpty) {
