@@ -28,9 +28,6 @@ void registerHostClass() {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(WinMfcWebView, CWnd)
-END_MESSAGE_MAP()
-
 WinMfcWebView::WinMfcWebView(WebView* owner) : owner_(owner) {}
 
 WinMfcWebView::~WinMfcWebView() {

@@ -35,6 +35,7 @@ public:
     WinMfcWebView* owner = nullptr;  // set when sent; not owned
 };
 
+// No message map of its own: every message reaches the class's window procedure.
 class WinMfcWebView : public CWnd {
 public:
     explicit WinMfcWebView(WebView* owner);
@@ -89,9 +90,6 @@ public:
     // The id the next script call takes: one counter for every web view, never reset, which
     // wraps around after 2^32 calls.
     static std::uint32_t nextScriptId;
-
-protected:
-    DECLARE_MESSAGE_MAP()
 
 private:
     // Each handler's weak view of this window: expired once the window object is gone.

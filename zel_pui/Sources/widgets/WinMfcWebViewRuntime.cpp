@@ -29,7 +29,7 @@ bool isVersionName(const wchar_t* name) {
     const wchar_t* at = name;
     for (int part = 0; part < 4; ++part) {
         if (part > 0 && *at++ != L'.') return false;
-        while (part == 0 && (*at == L' ' || *at == L'\t')) ++at;
+        while (*at == L' ' || *at == L'\t' || *at == L'\n') ++at;  // as %d skips white space
         if (*at == L'+' || *at == L'-') ++at;
         if (*at < L'0' || *at > L'9') return false;
         while (*at >= L'0' && *at <= L'9') ++at;
