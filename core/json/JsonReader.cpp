@@ -57,7 +57,8 @@ Node* readLoneNumber(std::string_view text, std::size_t at) {
 }
 
 // The reader's stacks, kept per thread from one reading to the next so that a deep text
-// grows them once rather than on every reading (a reading never starts another).
+// grows them once rather than on every reading (a reading never starts another). The
+// key strings past those in use keep their storage for the next keys.
 struct ReaderStacks {
     std::vector<std::uint32_t> states;
     std::vector<Node*> open;
@@ -77,7 +78,6 @@ public:
         : text_(text), states_(threadStacks().states), open_(threadStacks().open), keys_(threadStacks().keys) {
         states_.clear();
         open_.clear();
-        keys_.clear();
         states_.push_back(Root);
     }
 
@@ -87,7 +87,6 @@ public:
     ~ContainerReader() {
         for (Node* node : open_) node->release();
         open_.clear();
-        keys_.clear();
         if (result_ != nullptr && resultClosed_) result_->release();
     }
 
@@ -109,14 +108,20 @@ private:
         if ((top() & mask) != 0 && top() != Root) states_.pop_back();
     }
 
-    // The newest key, when the context gives the value one.
-    const std::string& keyFor(bool underElement) const {
-        static const std::string noKey;
-        return underElement || keys_.empty() ? noKey : keys_.back();
+    // The newest key, taken for the value that follows it, when the context gives the
+    // value one. A key is followed by one value only.
+    std::string takeKey(bool underElement) {
+        if (underElement || keyCount_ == 0) return {};
+        return std::move(keys_[keyCount_ - 1]);
+    }
+
+    std::string& pushKey() {
+        if (keyCount_ == keys_.size()) keys_.emplace_back();
+        return keys_[keyCount_++];
     }
 
     void dropKey() {
-        if (top() != ElementExpected && !keys_.empty()) keys_.pop_back();
+        if (top() != ElementExpected && keyCount_ != 0) --keyCount_;
     }
 
     // Files the node in the innermost open container, which takes its own reference (a
@@ -136,7 +141,7 @@ private:
         return inContainer;
     }
 
-    const std::string& scalarKey() const { return keyFor(belowTop() == ElementExpected); }
+    std::string scalarKey() { return takeKey(belowTop() == ElementExpected); }
 
     bool step(std::size_t& at) {
         const char c = text_[at];
@@ -185,12 +190,13 @@ private:
         if (top() == KeyRead) push(InKey);
         if (top() == ElementExpected || top() == AfterColon) push(StringValue);
         std::size_t end = 0;
-        std::string content = detail::readQuoted(text_, at + 1, end);
-        at = end;  // the closing quote, read as such next
         if (top() == InKey) {
-            keys_.push_back(std::move(content));
+            detail::readQuotedInto(pushKey(), text_, at + 1, end);
+            at = end;  // the closing quote, read as such next
             return true;
         }
+        std::string content = detail::readQuoted(text_, at + 1, end);
+        at = end;
         return attach(Node::createString(scalarKey(), std::move(content)));
     }
 
@@ -214,7 +220,7 @@ private:
 
     bool open(std::uint32_t type, std::uint32_t openState, std::uint32_t waitState, char closing, std::size_t& at) {
         if (open_.size() >= kMaxDepth) return false;
-        Node* node = Node::create(type, keyFor(top() == ElementExpected));
+        Node* node = Node::create(type, takeKey(top() == ElementExpected));
         // Filed while still empty, which its container checks at once; the reader keeps
         // its own reference until the container closes.
         if (!open_.empty()) fileInOpenContainer(node);
@@ -263,6 +269,7 @@ private:
     std::vector<std::uint32_t>& states_;
     std::vector<Node*>& open_;
     std::vector<std::string>& keys_;
+    std::size_t keyCount_ = 0;  // keys_ in use
     Node* result_ = nullptr;
     bool resultClosed_ = false;
 };

@@ -43,13 +43,19 @@ void appendQuoted(std::string& out, std::string_view text) {
 
 std::string readQuoted(std::string_view text, std::size_t begin, std::size_t& end) {
     std::string value;
+    readQuotedInto(value, text, begin, end);
+    return value;
+}
+
+void readQuotedInto(std::string& value, std::string_view text, std::size_t begin, std::size_t& end) {
+    value.clear();
     std::size_t done = begin;
     for (;;) {
         const std::size_t quote = text.find('"', done);
         if (quote == std::string_view::npos) {
             value.append(text.data() + done, text.size() - done);
             end = text.size();
-            return value;
+            return;
         }
         std::size_t run = quote;
         while (run > done && text[run - 1] == '\\') --run;
@@ -58,7 +64,7 @@ std::string readQuoted(std::string_view text, std::size_t begin, std::size_t& en
         value.append(backslashes / 2, '\\');
         if (backslashes % 2 == 0) {
             end = quote;
-            return value;
+            return;
         }
         value.push_back('"');
         done = quote + 1;

@@ -16,5 +16,7 @@ void appendQuoted(std::string& out, std::string_view text);
 // The quoted text that starts at `begin` (just after an opening quote). `end` becomes the
 // position of the closing quote, or the size of `text` when there is none.
 std::string readQuoted(std::string_view text, std::size_t begin, std::size_t& end);
+// The same into `value`, whose storage is kept: the reader reuses one string per level.
+void readQuotedInto(std::string& value, std::string_view text, std::size_t begin, std::size_t& end);
 
 }  // namespace zel::json::detail

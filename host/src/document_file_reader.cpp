@@ -431,10 +431,14 @@ DocumentSpec readDocumentFile(const std::string& path) {
         // would otherwise be held two or three times over at the peak.
         json root;
         {
-            std::string content;
-            if (const std::streamoff size = in.tellg(); size > 0) content.reserve(static_cast<std::size_t>(size));
+            const std::streamoff size = in.tellg();
+            std::string content(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
             in.seekg(0);
-            content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            in.read(content.data(), static_cast<std::streamsize>(content.size()));
+            content.resize(static_cast<std::size_t>(in.gcount()));
+            // Whatever the file gained since its size was taken is read too.
+            char rest[65536];
+            while (in.read(rest, sizeof rest) || in.gcount() > 0) content.append(rest, static_cast<std::size_t>(in.gcount()));
             root = parseJson(content);
         }
         return readDocument(root);

@@ -23,6 +23,9 @@ public:
     std::vector<std::string> queuedAlerts;
     bool alertsReady = false;
     zel::core::Color helpColor;
+    // The host-preference prefix under which the version notice is recorded as seen once
+    // the queued alerts have shown it; empty when no notice waits.
+    std::string versionNoticePrefix;
 };
 
 class krvGlobals : public krvBaseGlobals {

@@ -134,7 +134,7 @@ TEST_F(ColorSuitesTest, SamplesConvertByTheDocumentedFormulas) {
 }
 
 TEST_F(ColorSuitesTest, DocumentFilesKeepCustomColours) {
-    const AIDocumentHandle document = app.openDocument(kSample.string());
+    const AIDocumentHandle document = app.readDocumentFile(kSample.string());
     aihost::DocumentSpec spec = aihost::Documents::of(app).spec(document);
     aihost::Resources::of(app).save(document, spec);  // the symbol its instance names
     ASSERT_EQ(spec.customColors.size(), 3u);

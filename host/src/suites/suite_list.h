@@ -53,6 +53,8 @@ AIHOST_SUITE(maskSuite)               // "AI Mask Suite" 5 (acquired only)
 AIHOST_SUITE(meshSuite)               // "AI Mesh Suite" 6 (acquired only)
 AIHOST_SUITE(placedSuite)             // "AI Placed Suite" 11 (acquired only)
 AIHOST_SUITE(rasterSuite)             // "AI Raster Suite" 10 (acquired only)
+AIHOST_SUITE(userSuite)               // "AI User Suite" 21 (acquired only)
+AIHOST_SUITE(actionManagerSuite)      // "AI Action Manager Suite" 5
 AIHOST_SUITE(artStyleSuite)           // "AI Art Style Suite" 8
 AIHOST_SUITE(artStyleParserSuite)     // "AI Art Style Parser Suite" 9
 AIHOST_SUITE(customColorSuite)        // "AI Custom Color Suite" 8

@@ -8,15 +8,23 @@
 
 namespace {
 
-std::atomic<int> screenDpi{96};
+std::atomic<int> theScreenDpi{96};
 
 }  // namespace
 
 namespace win32::testing {
 
-void setScreenDpi(int dpi) { screenDpi = dpi; }
+void setScreenDpi(int dpi) { theScreenDpi = dpi; }
 
 }  // namespace win32::testing
+
+namespace win32impl {
+
+int screenDpi() { return theScreenDpi.load(); }
+
+int scaledForScreen(int pixelsAt96) { return MulDiv(pixelsAt96, screenDpi(), 96); }
+
+}  // namespace win32impl
 
 extern "C" {
 
@@ -25,7 +33,7 @@ int WINAPI GetDeviceCaps(HDC hdc, int index) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
-    return index == LOGPIXELSX || index == LOGPIXELSY ? screenDpi.load() : 0;
+    return index == LOGPIXELSX || index == LOGPIXELSY ? win32impl::screenDpi() : 0;
 }
 
 }  // extern "C"

@@ -95,6 +95,11 @@ struct SelectedFont {
 };
 std::optional<SelectedFont> selectedFont(HDC dc);
 
+// The screen's resolution (96 at scale 1), and a size in pixels at 96 dpi brought to it,
+// as Windows scales the metrics of window frames for the system's resolution.
+int screenDpi();
+int scaledForScreen(int pixelsAt96);
+
 // A new 24- or 32-bit device-independent bitmap, all pixels 0; `bits` receives its pixel
 // memory, rows top-down or bottom-up as `topDown` says.
 HBITMAP addBitmapObject(int width, int height, int bitCount, bool topDown, void** bits);

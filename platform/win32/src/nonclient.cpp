@@ -1,7 +1,9 @@
 // The default non-client painting (WM_NCPAINT): a grey border, the caption bar with the
 // window's text in the active or inactive caption colour, and the close box of a window
-// with WS_SYSMENU. The close box is the caption's last 30 pixels.
+// with WS_SYSMENU. The close box is the caption's last 30 pixels. Sizes are given at
+// 96 dpi and follow the screen's resolution, as the frame itself does.
 #include "internal.h"
+#include "internal_gdi.h"
 #include "internal_windows.h"
 
 namespace {
@@ -48,7 +50,7 @@ void paintFrame(HWND h) {
         RECT caption{frame, frame, window.right - frame, insets.top};
         FillRect(dc, &caption, GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
         LOGFONTW captionFont{};
-        captionFont.lfHeight = -12;
+        captionFont.lfHeight = -scaledForScreen(12);
         captionFont.lfWeight = FW_NORMAL;
         const wchar_t face[] = L"Tahoma";
         std::copy(std::begin(face), std::end(face), captionFont.lfFaceName);
@@ -56,18 +58,21 @@ void paintFrame(HWND h) {
         HGDIOBJ oldFont = SelectObject(dc, font);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, active ? RGB(255, 255, 255) : RGB(0, 0, 0));
-        RECT text{caption.left + 6, caption.top, caption.right - ((style & WS_SYSMENU) ? kCloseBoxWidth : 0), caption.bottom};
+        const int closeBox = scaledForScreen(kCloseBoxWidth);
+        RECT text{caption.left + scaledForScreen(6), caption.top, caption.right - ((style & WS_SYSMENU) ? closeBox : 0), caption.bottom};
         DrawTextW(dc, title.c_str(), static_cast<int>(title.size()), &text,
                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
         if (style & WS_SYSMENU) {
-            HPEN pen = CreatePen(PS_SOLID, 1, active ? RGB(255, 255, 255) : RGB(0, 0, 0));
+            HPEN pen = CreatePen(PS_SOLID, scaledForScreen(1), active ? RGB(255, 255, 255) : RGB(0, 0, 0));
             HGDIOBJ oldPen = SelectObject(dc, pen);
-            const int cx = caption.right - kCloseBoxWidth / 2;
+            const int cx = caption.right - closeBox / 2;
             const int cy = (caption.top + caption.bottom) / 2;
-            MoveToEx(dc, cx - 5, cy - 5, nullptr);
-            LineTo(dc, cx + 6, cy + 6);
-            MoveToEx(dc, cx + 5, cy - 5, nullptr);
-            LineTo(dc, cx - 6, cy + 6);
+            const int arm = scaledForScreen(5);
+            const int end = scaledForScreen(6);
+            MoveToEx(dc, cx - arm, cy - arm, nullptr);
+            LineTo(dc, cx + end, cy + end);
+            MoveToEx(dc, cx + arm, cy - arm, nullptr);
+            LineTo(dc, cx - end, cy + end);
             SelectObject(dc, oldPen);
             DeleteObject(pen);
         }

@@ -2,6 +2,7 @@
 // WM_WINDOWPOSCHANGED, WM_SIZE and WM_MOVE, coordinates, the top-level z-order, system
 // metrics and colours.
 #include "internal.h"
+#include "internal_gdi.h"
 #include "internal_windows.h"
 
 #include <win32/testing_input.h>
@@ -13,6 +14,9 @@ using namespace win32impl;
 
 namespace {
 
+// The caption's height at 96 dpi: it follows the screen's resolution, so that its text
+// is as legible at every UI scale. The frames keep their sizes, which the dialogs' own
+// layout counts in points.
 constexpr int kCaptionHeight = 23;  // SM_CYCAPTION
 constexpr int kDialogFrame = 3;     // SM_CXDLGFRAME
 constexpr int kSizingFrame = 8;     // SM_CXFRAME with its padding
@@ -95,7 +99,7 @@ RECT defaultInsets(DWORD style, DWORD exStyle) {
     int caption = 0;
     if ((style & WS_CAPTION) == WS_CAPTION) {
         frame = (style & WS_THICKFRAME) ? kSizingFrame : kDialogFrame;
-        caption = kCaptionHeight;
+        caption = scaledForScreen(kCaptionHeight);
     } else if (style & WS_THICKFRAME) {
         frame = kSizingFrame;
     } else if (style & WS_DLGFRAME) {
@@ -414,7 +418,7 @@ int WINAPI GetSystemMetrics(int nIndex) {
     switch (nIndex) {
     case SM_CXSCREEN: return screenWidth;
     case SM_CYSCREEN: return screenHeight;
-    case SM_CYCAPTION: return kCaptionHeight;
+    case SM_CYCAPTION: return scaledForScreen(kCaptionHeight);
     case SM_CXBORDER:
     case SM_CYBORDER: return 1;
     case SM_CXDLGFRAME:

@@ -7,6 +7,7 @@
 
 #include <win32/testing.h>
 #include <win32/testing_modal.h>
+#include <win32/testing_gdi.h>
 #include <win32/testing_input.h>
 #include <win32/testing_paint.h>
 #include <win32/testing_registry.h>
@@ -197,6 +198,7 @@ void reset() {
     win32impl::resetDebugOutput();
     resetModal();
     win32impl::resetOwnLibraries();
+    setScreenDpi(96);
     registry().reset();
     unmapAllDrives();
     SetLastError(ERROR_SUCCESS);

@@ -10,6 +10,7 @@
 #include "core/events/detail/__IntDispatcherData.h"
 #include "core/events/Message.h"
 #include "core/events/Notifier.h"
+#include "core/events/ScheduledCallback.h"
 #include "core/events/Timer.h"
 #include "support/fixtures/running_plugin.h"
 
@@ -230,6 +231,20 @@ TEST_F(DispatcherTest, DelayedCallbacksRunLaterOnThePump) {
     host.pumpMessages();
     EXPECT_EQ(runs, 0);  // never synchronously
     elapse(10);          // the shortest timer the system runs
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(DispatcherTest, ClientsScheduleAndCancelThroughThePublicFunctions) {
+    int runs = 0;
+    const std::uint64_t kept = zel::core::scheduleCallback(Action([&] { ++runs; }), 0.5);
+    const std::uint64_t dropped = zel::core::scheduleCallback(Action([&] { runs += 10; }), 0.5);
+    ASSERT_NE(kept, 0u);
+    ASSERT_NE(dropped, 0u);
+    zel::core::cancelScheduledCallback(dropped);
+    zel::core::cancelScheduledCallback(0);
+    elapse(499);
+    EXPECT_EQ(runs, 0);
+    elapse(1);
     EXPECT_EQ(runs, 1);
 }
 

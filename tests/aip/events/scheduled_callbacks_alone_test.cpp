@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "aip/events/ScheduledCallbacks.h"
+#include "aip/action_callback.h"
 #include "aip/counting_callback.h"
+#include "core/events/ScheduledCallback.h"
 #include "support/fixtures/fresh_process.h"
 
 using zel::aip::runCallbackAfter;
@@ -22,6 +24,10 @@ TEST_F(ScheduledCallbacksAlone, WithoutTheWindowSchedulingAnswersZeroAndDeletesT
     EXPECT_EQ(runAfter.deletions, 1);
     EXPECT_EQ(scheduleCallback(nullptr, 0), 0u);
     EXPECT_EQ(runCallbackAfter(nullptr, 0), 0u);
+}
+
+TEST_F(ScheduledCallbacksAlone, WithoutAPluginTheClientsSchedulingAnswersZero) {
+    EXPECT_EQ(zel::core::scheduleCallback(Action([] {}), 0), 0u);
 }
 
 TEST_F(ScheduledCallbacksAlone, WithoutTheApplicationObjectARunAfterCallbackIsDeletedUnrun) {

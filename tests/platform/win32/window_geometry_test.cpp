@@ -1,5 +1,6 @@
 // Window and client rectangles, WM_NCCALCSIZE, moving and sizing, coordinates, metrics.
 #include "window_fixture.h"
+#include <win32/testing_gdi.h>
 
 namespace winmgr_test {
 namespace {
@@ -144,6 +145,27 @@ TEST_F(Geometry, MetricsFollowTheScreenSizeAndTheFixedFrame) {
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
     win32::testing::setScreenSize(1920, 1080);
     EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHT), RGB(0x00, 0x78, 0xD7));
+}
+
+// The caption bar follows the screen's resolution as Windows scales it; the frames keep
+// their sizes. The resolution goes back to 96 dpi with the stand-in's reset.
+TEST_F(Geometry, TheCaptionFollowsTheScreenResolution) {
+    const struct {
+        int dpi, caption, clientTop;
+    } cases[] = {{96, 23, 76}, {144, 35, 88}, {192, 46, 99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        win32::testing::setScreenDpi(c.dpi);
+        EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), c.caption);
+        EXPECT_EQ(GetSystemMetrics(SM_CXDLGFRAME), 3);
+        HWND h = CreateWindowExW(0, kClass, L"", WS_POPUP | WS_CAPTION, 100, 50, 200, 150, nullptr, nullptr, nullptr, nullptr);
+        POINT origin{0, 0};
+        ClientToScreen(h, &origin);
+        EXPECT_EQ(origin.y, c.clientTop);
+        DestroyWindow(h);
+    }
+    win32::testing::reset();
+    EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 23);
 }
 
 TEST_F(Geometry, WindowTextGoesThroughTheWindowProcedure) {

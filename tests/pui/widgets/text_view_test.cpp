@@ -1,6 +1,7 @@
 // The platform text view: line ends in every form become CR LF in the control and LF out
 // of it, a read-only view, typed keys and Enter with their last key, Tab and Control+A,
 // and the loss of the focus committing.
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +129,38 @@ TEST_P(ScaledTextViews, TheClientAreaIsTheScaledFrameLessTheInsets) {
     EXPECT_EQ(clientHeight(), GetParam().placed);
     view.setHeight(60);
     EXPECT_EQ(clientHeight(), GetParam().resized);
+    window->removeWidget(&view);
+}
+
+// The frame's bands hide the margin around the client area and stop at it, so the text's
+// first pixels are never painted over at any scale.
+TEST_P(ScaledTextViews, TheFrameLeavesTheClientAreaAlone) {
+    TextView view(Rect(10, 10, 150, 50), "First line\nSecond line", 1);
+    window->addWidget(&view);
+    HWND control = view.platformWindow()->GetSafeHwnd();
+    RECT outer{}, client{};
+    GetWindowRect(control, &outer);
+    GetClientRect(control, &client);
+    POINT origin{0, 0};
+    ClientToScreen(control, &origin);
+    const LONG dx = origin.x - outer.left, dy = origin.y - outer.top;
+    const RECT text{client.left + dx, client.top + dy, client.right + dx, client.bottom + dy};
+
+    HDC dc = CreateCompatibleDC(nullptr);
+    win32::testing::clearDrawLog();
+    SendMessageW(control, WM_PRINT, reinterpret_cast<WPARAM>(dc), 0);
+    int bands = 0;
+    for (const std::string& line : win32::testing::drawLog()) {
+        long left = 0, top = 0, right = 0, bottom = 0;
+        if (std::sscanf(line.c_str(), "%*s FillRect (%ld,%ld,%ld,%ld)", &left, &top, &right, &bottom) != 4) continue;
+        const RECT filled{LONG(left), LONG(top), LONG(right), LONG(bottom)};
+        ++bands;
+        const bool overlaps = filled.left < text.right && text.left < filled.right && filled.top < text.bottom &&
+                              text.top < filled.bottom && filled.right > filled.left && filled.bottom > filled.top;
+        EXPECT_FALSE(overlaps) << line;
+    }
+    EXPECT_EQ(bands, 4);
+    DeleteDC(dc);
     window->removeWidget(&view);
 }
 

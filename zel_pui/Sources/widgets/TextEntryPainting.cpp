@@ -1,5 +1,7 @@
 #include "zel_pui/Sources/widgets/TextEntryPainting.h"
 
+#include <algorithm>
+
 #include "aip/Illustrator.h"
 #include "zel_pui/Sources/ui/ThemeColors.h"
 #include "zel_pui/Sources/ui/Window.h"
@@ -52,7 +54,7 @@ HBRUSH textEntryColorRequest(const Widget& widget, HDC dc, HBRUSH& brush) {
     return brush;
 }
 
-void drawTextEntryFrame(const Widget& widget, HDC dc, const RECT& rect, bool widerBands) {
+void drawTextEntryFrame(const Widget& widget, HDC dc, const RECT& rect, const RECT& client, bool widerBands) {
     if (dc == nullptr) return;
     const zel::aip::Color background = textEntryBackground(widget);
     const double scale = widget.uiScale(widget.window());
@@ -65,10 +67,10 @@ void drawTextEntryFrame(const Widget& widget, HDC dc, const RECT& rect, bool wid
     frameRings(dc, inner, theme[1], ring);
     const RECT bands = shrunk(inner, ring);
     HBRUSH fill = CreateSolidBrush(background.asCOLORREF());
-    const RECT sides[] = {{bands.left, bands.top, bands.right, bands.top + band},
-                          {bands.left, bands.bottom - band, bands.right, bands.bottom},
-                          {bands.left, bands.top, bands.left + band, bands.bottom},
-                          {bands.right - band, bands.top, bands.right, bands.bottom}};
+    const RECT sides[] = {{bands.left, bands.top, bands.right, std::min(bands.top + band, client.top)},
+                          {bands.left, std::max(bands.bottom - band, client.bottom), bands.right, bands.bottom},
+                          {bands.left, bands.top, std::min(bands.left + band, client.left), bands.bottom},
+                          {std::max(bands.right - band, client.right), bands.top, bands.right, bands.bottom}};
     for (const RECT& side : sides) FillRect(dc, &side, fill);
     DeleteObject(fill);
     frameRings(dc, rect, theme[0], ring);

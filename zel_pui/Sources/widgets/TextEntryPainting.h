@@ -21,8 +21,9 @@ HBRUSH textEntryColorRequest(const Widget& widget, HDC dc, HBRUSH& brush);
 
 // Draws the two-ring frame (each ring a pixel thick per whole pixel in a point) and the
 // margin bands over `rect` (the control's whole window rectangle from (0, 0)); the focused
-// entry's inner ring takes the focus colour.
+// entry's inner ring takes the focus colour. The bands stop at `client` (the client area
+// in the same coordinates): they hide the margin, never the text.
 // `widerBands`: the bands grow to four points above scale 2.01 (text fields).
-void drawTextEntryFrame(const Widget& widget, HDC dc, const RECT& rect, bool widerBands);
+void drawTextEntryFrame(const Widget& widget, HDC dc, const RECT& rect, const RECT& client, bool widerBands);
 
 }  // namespace zel::pui

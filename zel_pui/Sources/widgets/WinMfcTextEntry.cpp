@@ -82,7 +82,14 @@ void WinMfcTextEntry::drawFrame(HDC dc) {
     RECT window{};
     GetWindowRect(&window);
     const RECT whole{0, 0, window.right - window.left, window.bottom - window.top};
-    drawTextEntryFrame(*widget_, dc, whole, widerBands_);
+    RECT client{};
+    GetClientRect(&client);
+    POINT origin{0, 0};
+    ::ClientToScreen(GetSafeHwnd(), &origin);
+    const LONG dx = origin.x - window.left;
+    const LONG dy = origin.y - window.top;
+    const RECT clientInWindow{client.left + dx, client.top + dy, client.right + dx, client.bottom + dy};
+    drawTextEntryFrame(*widget_, dc, whole, clientInWindow, widerBands_);
 }
 
 }  // namespace zel::pui
