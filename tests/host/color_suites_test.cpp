@@ -137,12 +137,14 @@ TEST_F(ColorSuitesTest, DocumentFilesKeepCustomColours) {
     const AIDocumentHandle document = app.openDocument(kSample.string());
     aihost::DocumentSpec spec = aihost::Documents::of(app).spec(document);
     aihost::Resources::of(app).save(document, spec);  // the symbol its instance names
-    ASSERT_EQ(spec.customColors.size(), 3u);
-    EXPECT_EQ(spec.customColors[0].name, "Plaqet Red");
-    EXPECT_EQ(spec.customColors[0].kind, aihost::CustomColorKind::FourColor);
-    EXPECT_EQ(spec.customColors[1].flags, 1);
-    EXPECT_EQ(spec.customColors[2].kind, aihost::CustomColorKind::Lab);
-    EXPECT_EQ(spec.customColors[2].values[2], -4);
+    // The sample lists three; the registration colour was made with the document, first.
+    ASSERT_EQ(spec.customColors.size(), 4u);
+    EXPECT_EQ(spec.customColors[0], aihost::registrationColor());
+    EXPECT_EQ(spec.customColors[1].name, "Plaqet Red");
+    EXPECT_EQ(spec.customColors[1].kind, aihost::CustomColorKind::FourColor);
+    EXPECT_EQ(spec.customColors[2].flags, 1);
+    EXPECT_EQ(spec.customColors[3].kind, aihost::CustomColorKind::Lab);
+    EXPECT_EQ(spec.customColors[3].values[2], -4);
     const std::string text = aihost::documentText(spec);
     EXPECT_TRUE(aihost::parseDocumentText(text).customColors == spec.customColors);
     EXPECT_EQ(aihost::documentText(aihost::parseDocumentText(text)), text);

@@ -1,11 +1,11 @@
-// Suites the art model acquires for its kinds of art but calls no function of: offered so
-// that the acquisition succeeds; every entry is a placeholder ('!IMP').
+// Suites the art model (and the tag plug-in, the swatch list) acquires but calls no function
+// of: offered so that the acquisition succeeds; every entry is a placeholder ('!IMP').
 #include <sdk/ai_mask.h>
 #include <sdk/ai_mesh.h>
 #include <sdk/ai_paint_style.h>
 #include <sdk/ai_path_construction.h>
-#include <sdk/ai_placed.h>
 #include <sdk/ai_raster.h>
+#include <sdk/ai_swatch_list.h>
 
 #include <aihost/suite.h>
 
@@ -35,8 +35,8 @@ const SuiteDef& pathConstructionSuite() {
 }
 const SuiteDef& maskSuite() { return offered<AIMaskSuite>(kAIMaskSuite, kAIMaskSuiteVersion); }
 const SuiteDef& meshSuite() { return offered<AIMeshSuite>(kAIMeshSuite, kAIMeshSuiteVersion); }
-const SuiteDef& placedSuite() { return offered<AIPlacedSuite>(kAIPlacedSuite, kAIPlacedSuiteVersion); }
 const SuiteDef& rasterSuite() { return offered<AIRasterSuite>(kAIRasterSuite, kAIRasterSuiteVersion); }
+const SuiteDef& swatchListSuite() { return offered<AISwatchListSuite>(kAISwatchListSuite, kAISwatchListSuiteVersion); }
 }  // namespace suites
 
 }  // namespace aihost
