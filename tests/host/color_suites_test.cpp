@@ -15,6 +15,7 @@
 #include <aihost/resources.h>
 #include <aihost/unicode_strings.h>
 
+#include "custom_color_fixture.h"
 #include "test_support.h"
 #include "support/source_tree.h"
 
@@ -33,22 +34,8 @@ AICustomColor rgbDefinition(AIReal r, AIReal g, AIReal b, ASInt16 flag = 0) {
     return c;
 }
 
-class ColorSuitesTest : public ::testing::Test {
+class ColorSuitesTest : public hosttest::CustomColorFixture {
 protected:
-    void TearDown() override {
-        for (AIUnicodeStringRef s : strings) aihost::UnicodeStrings::of(app).destroy(s);
-        EXPECT_TRUE(app.ledger().clean()) << app.ledger().report();
-    }
-    AIUnicodeStringRef text(const char* utf8) {
-        strings.push_back(aihost::UnicodeStrings::of(app).createUtf8(utf8));
-        return strings.back();
-    }
-
-    std::ostringstream trace;
-    aihost::Application app{aihost::Settings{}, &trace};
-    std::vector<AIUnicodeStringRef> strings;
-    const AICustomColorSuite& colors =
-        hosttest::suiteTable<AICustomColorSuite>(kAICustomColorSuite, kAICustomColorSuiteVersion);
     const AIColorConversionSuite& conversion =
         hosttest::suiteTable<AIColorConversionSuite>(kAIColorConversionSuite, kAIColorConversionSuiteVersion);
 };

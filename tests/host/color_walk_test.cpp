@@ -128,6 +128,8 @@ aihost::DocumentSpec colourfulDocument() {
     return spec;
 }
 
+constexpr AIErr kStop = spErrCode('S', 't', 'o', 'p');
+
 struct Visits {
     aihost::Application* app = nullptr;
     std::vector<std::string> seen;
@@ -153,7 +155,7 @@ std::string described(aihost::Application& app, const AIColor& c) {
 AIErr record(AIColor* color, void* userData, AIBoolean* changed) {
     auto& visits = *static_cast<Visits*>(userData);
     visits.seen.push_back(described(*visits.app, *color));
-    if (visits.seen.size() == visits.failAt) return 'Stop';
+    if (visits.seen.size() == visits.failAt) return kStop;
     if (visits.recolour) {
         *color = hosttest::gray(0.5);
         *changed = 1;
@@ -225,7 +227,7 @@ TEST_F(ColorWalkTest, AnArtIsWalkedWithWhatItHolds) {
 
 TEST_F(ColorWalkTest, ACallbackErrorEndsTheWalkWithItsCode) {
     visits.failAt = 3;
-    EXPECT_EQ(walk(nullptr, 0x148), 'Stop');
+    EXPECT_EQ(walk(nullptr, 0x148), kStop);
     EXPECT_EQ(visits.seen.size(), 3u);
     EXPECT_NE(trace.str().find("VisitColors(null, 0x148) -> 'Stop'"), std::string::npos) << trace.str();
 }

@@ -22,22 +22,14 @@
 #include <aihost/utf.h>
 
 #include "art_fixture.h"
-#include "test_support.h"
+#include "custom_color_fixture.h"
 
 namespace {
 
 using aihost::kBadParameterErr;
 
-class SpotColorSuitesTest : public ::testing::Test {
+class SpotColorSuitesTest : public hosttest::CustomColorFixture {
 protected:
-    void TearDown() override {
-        for (AIUnicodeStringRef s : strings) aihost::UnicodeStrings::of(app).destroy(s);
-        EXPECT_TRUE(app.ledger().clean()) << app.ledger().report();
-    }
-    AIUnicodeStringRef text(const char* utf8) {
-        strings.push_back(aihost::UnicodeStrings::of(app).createUtf8(utf8));
-        return strings.back();
-    }
     std::string textOf(AIUnicodeStringRef s) {
         return aihost::utf::encodeUtf8(aihost::UnicodeStrings::of(app).find(s)->text);
     }
@@ -45,11 +37,6 @@ protected:
         return aihost::Documents::of(app).customColors().find(color)->spec;
     }
 
-    std::ostringstream trace;
-    aihost::Application app{aihost::Settings{}, &trace};
-    std::vector<AIUnicodeStringRef> strings;
-    const AICustomColorSuite& colors =
-        hosttest::suiteTable<AICustomColorSuite>(kAICustomColorSuite, kAICustomColorSuiteVersion);
     const AIPlacedSuite& placed = hosttest::suiteTable<AIPlacedSuite>(kAIPlacedSuite, kAIPlacedSuiteVersion);
     const AIPathStyleSuite& styles = hosttest::suiteTable<AIPathStyleSuite>(kAIPathStyleSuite, kAIPathStyleSuiteVersion);
     const AIATEPaintSuite& paints = hosttest::suiteTable<AIATEPaintSuite>(kAIATEPaintSuite, kAIATEPaintSuiteVersion);
@@ -228,22 +215,22 @@ TEST_F(SpotColorSuitesTest, InjectedFaultsAnswerTheirCodeAndLeaveNothingCounted)
                      {kAIPlacedSuite, "GetNthPlacedCustomColorName"},
                      {kAIPathStyleSuite, "VisitColors"},
                      {kAIATEPaintSuite, "GetCharFeatures"}};
-    for (const auto& f : functions) app.failFunction(f.suite, f.function, 'Fail');
+    for (const auto& f : functions) app.failFunction(f.suite, f.function, aihost::kInjectedFailureErr);
     AICustomColorHandle color = nullptr;
-    EXPECT_EQ(colors.FindCustomColor(text("Red"), &color), 'Fail');
-    EXPECT_EQ(colors.GetCurrentRegistrationColor(&color), 'Fail');
+    EXPECT_EQ(colors.FindCustomColor(text("Red"), &color), aihost::kInjectedFailureErr);
+    EXPECT_EQ(colors.GetCurrentRegistrationColor(&color), aihost::kInjectedFailureErr);
     EXPECT_EQ(color, nullptr);
     ASInt32 count = -1;
-    EXPECT_EQ(placed.CountPlacedCustomColors(logo, &count), 'Fail');
+    EXPECT_EQ(placed.CountPlacedCustomColors(logo, &count), aihost::kInjectedFailureErr);
     EXPECT_EQ(count, -1);
     AIUnicodeStringRef name = nullptr;
-    EXPECT_EQ(placed.GetNthPlacedCustomColorName(logo, 0, &name), 'Fail');
+    EXPECT_EQ(placed.GetNthPlacedCustomColorName(logo, 0, &name), aihost::kInjectedFailureErr);
     EXPECT_EQ(name, nullptr);
     AIBoolean altered = 0;
-    EXPECT_EQ(styles.VisitColors(nullptr, &visitNothing, nullptr, 0x148, &altered), 'Fail');
+    EXPECT_EQ(styles.VisitColors(nullptr, &visitNothing, nullptr, 0x148, &altered), aihost::kInjectedFailureErr);
     AIPathStyle style{};
     ATE::CharFeaturesRef features = nullptr;
-    EXPECT_EQ(paints.GetCharFeatures(&style, nullptr, &features), 'Fail');
+    EXPECT_EQ(paints.GetCharFeatures(&style, nullptr, &features), aihost::kInjectedFailureErr);
     EXPECT_EQ(features, nullptr);
     EXPECT_NE(trace.str().find("GetNthPlacedCustomColorName(art#"), std::string::npos) << trace.str();
     EXPECT_NE(trace.str().find(" injected"), std::string::npos);
