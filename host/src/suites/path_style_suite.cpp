@@ -22,8 +22,7 @@ namespace {
 constexpr int kMaxDashes = 6;
 
 HostArt* findPath(HostCall& call, AIArtHandle art) {
-    HostArt* a = Documents::of(call.app()).artwork().findArt(art);
-    return a && a->properties.type == ArtType::Path ? a : nullptr;
+    return Documents::of(call.app()).artwork().findArt(art, ArtType::Path);
 }
 
 AIColor toHost(HostCall& call, const HostArt& art, const std::optional<Paint>& paint) {

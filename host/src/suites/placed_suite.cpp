@@ -10,8 +10,7 @@ namespace aihost {
 namespace {
 
 const HostArt* findPlaced(HostCall& call, AIArtHandle art) {
-    const HostArt* a = Documents::of(call.app()).artwork().findArt(art);
-    return a && a->properties.type == ArtType::Placed ? a : nullptr;
+    return Documents::of(call.app()).artwork().findArt(art, ArtType::Placed);
 }
 
 AIErr CountPlacedCustomColors(HostCall& call, AIArtHandle placed, ASInt32* count) {
