@@ -2,8 +2,8 @@
 // (four layers, one with a sublayer; groups of ten point-text frames and a path; names,
 // UUIDs, a few characters of text each, character features on every fourth frame, a
 // dictionary on every fiftieth and a document dictionary with references to art):
-//   open: Application::openDocument of the file (the document closed outside the timing);
-//   save: Application::saveDocument of the opened document.
+//   open: Application::readDocumentFile of the file (the document closed outside the timing);
+//   save: Application::writeDocumentFile of the opened document.
 // After the runs each size is opened and saved once more in a fresh process of this program,
 // which reports both times (wall and processor) and its peak resident memory: the table shows them,
 // with the time per frame, so growth that is not linear stands out.
@@ -142,7 +142,7 @@ void open(benchmark::State& state) {
     const std::string path = files->of(static_cast<int>(state.range(0)));
     Application app;
     for (auto _ : state) {
-        const AIDocumentHandle document = app.openDocument(path);
+        const AIDocumentHandle document = app.readDocumentFile(path);
         state.PauseTiming();
         app.closeDocument(document);
         state.ResumeTiming();
@@ -153,8 +153,8 @@ void open(benchmark::State& state) {
 void save(benchmark::State& state) {
     const std::string path = files->of(static_cast<int>(state.range(0)));
     Application app;
-    const AIDocumentHandle document = app.openDocument(path);
-    for (auto _ : state) app.saveDocument(document, files->saved());
+    const AIDocumentHandle document = app.readDocumentFile(path);
+    for (auto _ : state) app.writeDocumentFile(document, files->saved());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -181,10 +181,10 @@ int measure(const std::string& path, const std::string& saved) {
     Application app;
     const long before = peakKilobytes();
     const Clock opening;
-    const AIDocumentHandle document = app.openDocument(path);
+    const AIDocumentHandle document = app.readDocumentFile(path);
     const double openMs = opening.wallMs(), openCpuMs = opening.processorMs();
     const Clock saving;
-    app.saveDocument(document, saved);
+    app.writeDocumentFile(document, saved);
     const double saveMs = saving.wallMs(), saveCpuMs = saving.processorMs();
     std::printf("%.3f %.3f %.3f %.3f %ld %ld\n", openMs, openCpuMs, saveMs, saveCpuMs, before, peakKilobytes());
     return 0;

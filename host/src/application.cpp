@@ -379,6 +379,8 @@ SessionResult Application::runSession(const std::function<void()>& whileRunning)
     r.applicationStarted = applicationStarted();
     pumpMessages();
     if (whileRunning) whileRunning();
+    // Quitting closes the documents first, so nothing a plug-in does at shutdown lands in one.
+    closeAllDocuments();
     r.applicationShutdown = applicationShutdown();
     pumpMessages();
     r.shutdown = shutdown();

@@ -118,15 +118,52 @@ void Documents::removeArtboard(HostDocument& document, std::size_t index) {
     if (document.active >= count) document.active = std::max(count - 1, 0);
 }
 
-// ---- the user's side ----------------------------------------------------------------
-
-namespace {
-
-HostDocument& existing(Documents& documents, AIDocumentHandle document) {
-    HostDocument* d = documents.find(document);
+HostDocument& Documents::existing(AIDocumentHandle document) {
+    HostDocument* d = find(document);
     if (!d) throw std::invalid_argument("aihost: no document " + handles::label(document));
     return *d;
 }
+
+std::vector<AIDocumentHandle> Documents::newestFirst() const {
+    std::vector<AIDocumentHandle> documents;
+    for (auto it = table_.live().rbegin(); it != table_.live().rend(); ++it)
+        documents.push_back(table_.handleOf<AIDocumentHandle>(it->first));
+    return documents;
+}
+
+AIDocumentHandle Documents::make(Application& app, const DocumentSpec& spec) {
+    const AIDocumentHandle document = open(spec);
+    Dictionaries::of(app).load(document, spec);
+    Resources::of(app).load(document, spec);
+    return document;
+}
+
+DocumentSpec Documents::wholeSpec(Application& app, AIDocumentHandle document) {
+    DocumentSpec values = spec(document);
+    Dictionaries::of(app).save(document, values);
+    Resources::of(app).save(document, values);
+    return values;
+}
+
+DocumentSpec readFileAt(const std::string& path) {
+    try {
+        return readDocumentFile(path);
+    } catch (const DocumentFileError& e) {
+        throw DocumentFileError(std::string("aihost: ") + e.what());
+    }
+}
+
+void writeFileAt(const DocumentSpec& spec, const std::string& path) {
+    try {
+        writeDocumentFile(spec, path);
+    } catch (const DocumentFileError& e) {
+        throw DocumentFileError(std::string("aihost: ") + e.what());
+    }
+}
+
+// ---- the user's side ----------------------------------------------------------------
+
+namespace {
 
 std::size_t checkedIndex(const std::string& documentName, std::int32_t index, std::size_t count) {
     if (index < 0 || static_cast<std::size_t>(index) >= count)
@@ -143,53 +180,23 @@ std::string where(AIDocumentHandle document, std::size_t index) {
 AIDocumentHandle Application::newDocument(const DocumentSpec& spec) {
     if (!spec.artboards.empty()) checkedIndex(spec.name, spec.activeArtboard, spec.artboards.size());
     if (spec.layers.empty()) throw std::invalid_argument("aihost: a document has at least one layer");
-    AIDocumentHandle document = Documents::of(*this).open(spec);
-    Dictionaries::of(*this).load(document, spec);
-    Resources::of(*this).load(document, spec);
+    const AIDocumentHandle document = Documents::of(*this).make(*this, spec);
     trace("document new " + handles::label(document) + " " + utf::quote(spec.name) + ", " +
           std::to_string(spec.artboards.size()) + " artboards");
     return document;
 }
 
-AIDocumentHandle Application::openDocument(const std::string& path) {
-    DocumentSpec spec;
-    try {
-        spec = readDocumentFile(path);
-    } catch (const DocumentFileError& e) {
-        throw DocumentFileError(std::string("aihost: ") + e.what());
-    }
-    AIDocumentHandle document = Documents::of(*this).open(spec);
-    Dictionaries::of(*this).load(document, spec);
-    Resources::of(*this).load(document, spec);
-    trace("document open " + handles::label(document) + " " + utf::quote(spec.name) + " from " + utf::quote(path));
+AIDocumentHandle Application::readDocumentFile(const std::string& path) {
+    const AIDocumentHandle document = Documents::of(*this).make(*this, readFileAt(path));
+    trace("document read " + handles::label(document) + " " + utf::quote(Documents::of(*this).find(document)->name) +
+          " from " + utf::quote(path));
     return document;
 }
 
-void Application::saveDocument(AIDocumentHandle document, const std::string& path) {
-    existing(Documents::of(*this), document);
-    try {
-        DocumentSpec spec = Documents::of(*this).spec(document);
-        Dictionaries::of(*this).save(document, spec);
-        Resources::of(*this).save(document, spec);
-        writeDocumentFile(spec, path);
-    } catch (const DocumentFileError& e) {
-        throw DocumentFileError(std::string("aihost: ") + e.what());
-    }
-    trace("document save " + handles::label(document) + " to " + utf::quote(path));
-}
-
-void Application::closeDocument(AIDocumentHandle document) {
-    existing(Documents::of(*this), document);
-    // By index: a component may make another while it lets go.
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->documentClosing(document);
-    Documents::of(*this).close(document);
-    trace("document close " + handles::label(document));
-}
-
-void Application::activateDocument(AIDocumentHandle document) {
-    existing(Documents::of(*this), document);
-    Documents::of(*this).activate(document);
-    trace("document activate " + handles::label(document));
+void Application::writeDocumentFile(AIDocumentHandle document, const std::string& path) {
+    Documents::of(*this).existing(document);
+    writeFileAt(Documents::of(*this).wholeSpec(*this, document), path);
+    trace("document write " + handles::label(document) + " to " + utf::quote(path));
 }
 
 void Application::dropAtClose(std::string_view kind, std::string_view key, AIDocumentHandle document) {
@@ -206,7 +213,7 @@ AIDocumentHandle Application::currentDocument() { return Documents::of(*this).cu
 std::size_t Application::documentCount() { return Documents::of(*this).count(); }
 
 std::int32_t Application::addArtboard(AIDocumentHandle document, const ArtboardSpec& spec) {
-    HostDocument& d = existing(Documents::of(*this), document);
+    HostDocument& d = Documents::of(*this).existing(document);
     d.artboards.push_back(Documents::artboard(spec));
     const std::size_t index = d.artboards.size() - 1;
     trace("artboard add " + where(document, index));
@@ -214,14 +221,14 @@ std::int32_t Application::addArtboard(AIDocumentHandle document, const ArtboardS
 }
 
 void Application::removeArtboard(AIDocumentHandle document, std::int32_t index) {
-    HostDocument& d = existing(Documents::of(*this), document);
+    HostDocument& d = Documents::of(*this).existing(document);
     const std::size_t i = checkedIndex(d.name, index, d.artboards.size());
     Documents::removeArtboard(d, i);
     trace("artboard remove " + where(document, i));
 }
 
 void Application::setArtboard(AIDocumentHandle document, std::int32_t index, const ArtboardSpec& spec) {
-    HostDocument& d = existing(Documents::of(*this), document);
+    HostDocument& d = Documents::of(*this).existing(document);
     HostArtboard& a = d.artboards[checkedIndex(d.name, index, d.artboards.size())];
     a.bounds = spec.bounds;
     a.name = spec.name;
@@ -230,7 +237,7 @@ void Application::setArtboard(AIDocumentHandle document, std::int32_t index, con
 }
 
 void Application::setActiveArtboard(AIDocumentHandle document, std::int32_t index) {
-    HostDocument& d = existing(Documents::of(*this), document);
+    HostDocument& d = Documents::of(*this).existing(document);
     d.active = static_cast<std::int32_t>(checkedIndex(d.name, index, d.artboards.size()));
     trace("artboard activate " + where(document, static_cast<std::size_t>(index)));
 }

@@ -7,6 +7,7 @@
 #include <win32/testing_modal.h>
 #include <win32/testing_paint.h>
 
+#include <aihost/alerts.h>
 #include <aihost/application.h>
 #include <aihost/snapshots.h>
 #include <aihost/utf.h>
@@ -33,14 +34,14 @@ bool startsWith(const std::string& text, const std::string& prefix) { return tex
 }  // namespace
 
 DialogAnswer parseDialogAnswer(const std::string& text) {
-    if (text == "ok") return {DialogAnswer::Kind::Ok, "", 0};
-    if (text == "cancel") return {DialogAnswer::Kind::Cancel, "", 0};
-    if (startsWith(text, "click:") && text.size() > 6) return {DialogAnswer::Kind::Click, after(text, "click:"), 0};
-    if (startsWith(text, "type:")) return {DialogAnswer::Kind::Type, after(text, "type:"), 0};
+    if (text == "ok") return {DialogAnswer::Kind::Ok, "", 0, text};
+    if (text == "cancel") return {DialogAnswer::Kind::Cancel, "", 0, text};
+    if (startsWith(text, "click:") && text.size() > 6) return {DialogAnswer::Kind::Click, after(text, "click:"), 0, text};
+    if (startsWith(text, "type:")) return {DialogAnswer::Kind::Type, after(text, "type:"), 0, text};
     if (startsWith(text, "key:")) {
         const std::string name = after(text, "key:");
         for (const KeyName& key : kKeys)
-            if (name == key.name) return {DialogAnswer::Kind::Key, name, key.virtualKey};
+            if (name == key.name) return {DialogAnswer::Kind::Key, name, key.virtualKey, text};
         throw std::invalid_argument(
             "not a key name (enter, escape, tab, space, backspace, delete, up, down, "
             "left, right, home, end): " +
@@ -48,6 +49,7 @@ DialogAnswer parseDialogAnswer(const std::string& text) {
     }
     throw std::invalid_argument("not ok, cancel, click:CAPTION, type:TEXT or key:NAME: " + text);
 }
+
 
 ModalAnswerer::ModalAnswerer(Application& app, std::vector<DialogAnswer> answers, std::string snapshotDir)
     : app_(app), answers_(answers.begin(), answers.end()), snapshotDir_(std::move(snapshotDir)) {
@@ -65,13 +67,16 @@ void ModalAnswerer::answer(win32::testing::ModalScope& loop) {
     const HWND window = loop.window();
     const std::string title = loop.title();
     if (!snapshotDir_.empty() && pictured_.insert(window).second) picture(window, title);
+    const std::optional<std::string> alert = alertMessage(window);
     if (answers_.empty()) {
+        if (alert) ShownAlerts::of(app_).alerts.push_back({*alert, "cancel (no answer)"});
         app_.trace("modal " + utf::quote(title) + " cancelled: no answer");
         SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         loop.end(IDCANCEL);
     } else {
         const DialogAnswer next = answers_.front();
         answers_.pop_front();
+        if (alert) ShownAlerts::of(app_).alerts.push_back({*alert, next.given});
         switch (next.kind) {
             case DialogAnswer::Kind::Ok:
                 loop.key(VK_RETURN);

@@ -56,6 +56,9 @@ std::int32_t count(const std::string& text, const std::string& what) {
     return static_cast<std::int32_t>(whole(text, INT32_MAX, what));
 }
 
+// The host's folder kind of the user's scripts.
+constexpr std::int32_t kScriptsFolderKind = 31;
+
 // A number of runs of --validate: a whole number from 1.
 int runCount(const std::string& text) {
     const int runs = count(text, "a whole number of runs");
@@ -132,6 +135,51 @@ void addFolder(Settings& settings, const std::string& text) {
 
 void addAction(Parsing& p, UserAction action) { p.line.actions.push_back(std::move(action)); }
 
+// A picture file's name: .svg or .png.
+void checkPicture(const std::string& file) {
+    if (!pictureFormat(file)) throw std::invalid_argument("not a .svg or .png file: " + file);
+}
+
+// The current document; std::invalid_argument ("no document to <what>") when none is open.
+AIDocumentHandle current(Application& app, const std::string& what) {
+    const AIDocumentHandle document = app.currentDocument();
+    if (!document) throw std::invalid_argument("aihost: no document to " + what);
+    return document;
+}
+
+// The first open document of that name (in the order opened); std::invalid_argument when none.
+AIDocumentHandle documentNamed(Application& app, const std::string& name) {
+    Documents& documents = Documents::of(app);
+    const std::vector<AIDocumentHandle> open = documents.newestFirst();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (documents.find(*it)->name == name) return *it;
+    throw std::invalid_argument("aihost: no document \"" + name + "\"");
+}
+
+// PREFIX/SUFFIX=VALUE: the prefix is what comes before the first '/' (empty: none), the
+// suffix what follows it up to the last '='; the value true or false (a boolean), decimal
+// digits with an optional minus (a 32-bit integer) or with one point as well (a real).
+PresetPreference hostPreference(const std::string& text) {
+    const std::size_t slash = text.find('/');
+    const std::size_t equals = text.rfind('=');
+    if (slash == std::string::npos || equals == std::string::npos || equals < slash + 2)
+        throw std::invalid_argument("not PREFIX/SUFFIX=VALUE: " + text);
+    PresetPreference preset{text.substr(0, slash), text.substr(slash + 1, equals - slash - 1), false};
+    const std::string value = text.substr(equals + 1);
+    const bool negative = !value.empty() && value[0] == '-';
+    const std::string magnitude = negative ? value.substr(1) : value;
+    if (value == "true" || value == "false") {
+        preset.value = value == "true";
+    } else if (const auto whole = wholeNumber(magnitude, std::int64_t(INT32_MAX) + negative)) {
+        preset.value = static_cast<std::int32_t>(negative ? -*whole : *whole);
+    } else if (magnitude.find('.') != std::string::npos && isDecimal(magnitude)) {
+        preset.value = std::strtod(value.c_str(), nullptr);
+    } else {
+        throw std::invalid_argument("not true, false, a 32-bit integer or a decimal number: " + value);
+    }
+    return preset;
+}
+
 // The live panel titled `title`; std::invalid_argument when there is none.
 AIPanelRef panelTitled(Application& app, const std::string& title) {
     const AIPanelRef panel = app.findPanel(title);
@@ -170,21 +218,43 @@ const std::vector<Option>& optionTable() {
          [](Parsing& p, const std::string& v) { p.line.plugins.push_back(v); }},
         {"--document", nullptr, "open a new empty document (one artboard, 612 x 792 points)",
          [](Parsing& p, const std::string&) { addAction(p, [](Application& app) { app.newDocument(); }); }},
-        {"--open", "FILE", "open the document file FILE (the host's JSON document format)",
+        {"--open", "FILE", "open the document file FILE (the host's JSON document format); it becomes current",
          [](Parsing& p, const std::string& v) { addAction(p, [v](Application& app) { app.openDocument(v); }); }},
-        {"--save", "FILE", "write the current document to FILE (the host's JSON document format)",
+        {"--activate", "NAME", "make the open document named NAME (its file's name) the current one",
          [](Parsing& p, const std::string& v) {
-             addAction(p, [v](Application& app) {
-                 if (!app.currentDocument()) throw std::invalid_argument("aihost: no document to save to \"" + v + "\"");
-                 app.saveDocument(app.currentDocument(), v);
+             addAction(p, [v](Application& app) { app.activateDocument(documentNamed(app, v)); });
+         }},
+        {"--save", nullptr, "save the current document to its own file",
+         [](Parsing& p, const std::string&) {
+             addAction(p, [](Application& app) {
+                 const AIDocumentHandle document = current(app, "save");
+                 if (Documents::of(app).find(document)->path.empty())
+                     throw std::invalid_argument("aihost: document has no file: use --save-as FILE");
+                 app.saveDocument(document);
              });
+         }},
+        {"--save-as", "FILE", "save the current document as FILE (the host's JSON document format); FILE is its file then",
+         [](Parsing& p, const std::string& v) {
+             addAction(p, [v](Application& app) { app.saveDocumentAs(current(app, "save as \"" + v + "\""), v); });
+         }},
+        {"--save-copy", "FILE", "save a copy of the current document as FILE; the document keeps its own file",
+         [](Parsing& p, const std::string& v) {
+             addAction(p, [v](Application& app) { app.saveDocumentCopy(current(app, "copy to \"" + v + "\""), v); });
+         }},
+        {"--print", "FILE.png|FILE.svg", "print the current document: the printed page drawn into FILE",
+         [](Parsing& p, const std::string& v) {
+             checkPicture(v);
+             addAction(p, [v](Application& app) { app.printDocument(current(app, "print to \"" + v + "\""), v); });
+         }},
+        {"--close", nullptr, "close the current document (unsaved changes are discarded)",
+         [](Parsing& p, const std::string&) {
+             addAction(p, [](Application& app) { app.closeDocument(current(app, "close")); });
          }},
         {"--render", "FILE.svg|FILE.png", "draw the current document into FILE, an SVG or PNG picture",
          [](Parsing& p, const std::string& v) {
-             if (!pictureFormat(v)) throw std::invalid_argument("not a .svg or .png file: " + v);
+             checkPicture(v);
              addAction(p, [v](Application& app) {
-                 if (!app.currentDocument()) throw std::invalid_argument("aihost: no document to render to \"" + v + "\"");
-                 renderDocument(Documents::of(app).spec(app.currentDocument()), v);
+                 renderDocument(Documents::of(app).spec(current(app, "render to \"" + v + "\"")), v);
              });
          }},
         {"--menu", "NAME", "open the menus (update pass) and choose the item whose host name is NAME",
@@ -278,6 +348,14 @@ const std::vector<Option>& optionTable() {
          }},
         {"--folder", "KIND=PATH", "the host's folder of a kind (may be given more than once)",
          [](Parsing& p, const std::string& v) { addFolder(p.line.settings, v); }},
+        {"--scripts", "DIR", "the host's scripts folder (the same as --folder 31=DIR)",
+         [](Parsing& p, const std::string& v) {
+             if (v.empty()) throw std::invalid_argument("not a folder: (empty)");
+             p.line.settings.folders[kScriptsFolderKind] = v;
+         }},
+        {"--host-pref", "PREFIX/SUFFIX=VALUE",
+         "a host preference set before start-up: true or false, an integer, or a real (with a point)",
+         [](Parsing& p, const std::string& v) { p.line.settings.presetPreferences.push_back(hostPreference(v)); }},
         {"--no-browser", nullptr, "the host cannot open web addresses",
          [](Parsing& p, const std::string&) { p.line.settings.browserAvailable = false; }},
         {"--settings-folder", "DIR", "where the host keeps its preferences (default ~/.config/aihost)",
@@ -368,7 +446,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, Settings
 
 void printUsage(std::ostream& out) {
     out << "usage: aihost [--trace] [--calls] [host settings ...] [faults ...] --plugin PATH [--plugin PATH ...]\n"
-        << "              [--document | --open FILE | --save FILE | --render FILE | --menu NAME | --notify NAME | --advance MS | --exercise | --snap NAME\n"
+        << "              [--document | --open FILE | --activate NAME | --save | --save-as FILE | --save-copy FILE | --print FILE | --close\n"
+        << "               | --render FILE | --menu NAME | --notify NAME | --advance MS | --exercise | --snap NAME\n"
         << "               | --show-panel TITLE | --hide-panel TITLE | --close-panel TITLE | --resize-panel TITLE=WxH\n"
         << "               | --choose-flyout TITLE=N | --set-brightness LEVEL ...] [--dialog ANSWER ...]\n"
         << "       aihost --validate [--seed S] [--budget RUNS] [--jobs N] [host settings ...] [faults ...] --plugin PATH ...\n"

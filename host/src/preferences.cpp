@@ -51,6 +51,7 @@ Preferences::Preferences(Application& app) {
     if (!folder.empty()) file_ = folder + "/preferences.json";
     load();
     if (app.settings().uiScale) put("", kAppScaleFactorPreference, *app.settings().uiScale);
+    for (const PresetPreference& preset : app.settings().presetPreferences) put(preset.prefix, preset.suffix, preset.value);
 }
 
 std::optional<PreferenceValue> Preferences::get(std::string_view prefix, std::string_view suffix) const {

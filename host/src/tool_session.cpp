@@ -1,5 +1,8 @@
 #include <aihost/tool_session.h>
 
+#include <aihost/action_plays.h>
+#include <aihost/alerts.h>
+#include <aihost/document_actions.h>
 #include <aihost/errors.h>
 #include <aihost/modal_answers.h>
 #include <aihost/urls.h>
@@ -59,6 +62,9 @@ int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& 
         }
     });
     out << results(r);
+    for (const std::string& line : DocumentActionLog::of(app).lines) out << line << "\n";
+    for (const ShownAlert& alert : ShownAlerts::of(app).alerts) out << describeAlert(alert) << "\n";
+    for (const ActionPlay& play : ActionPlays::of(app).plays) out << "played action " << describePlay(play) << "\n";
     for (const std::string& url : OpenedUrls::of(app).urls) out << "opened url " << utf::quote(url) << "\n";
     out << app.ledger().report();
     if (!app.ledger().clean() && !app.refusedReleases().empty()) out << refusedReleases(app);

@@ -1,6 +1,8 @@
-// Document files on the aihost command line: --open makes the session's document, --save
-// and --render write the current document where the option stands, and a file that cannot
-// be opened, or no document to write, is a usage error with a one-line message.
+// Document files on the aihost command line: --open makes the session's document, the
+// document actions (--save, --save-as, --save-copy, --print, --close, --activate) and
+// --render act on the current document where the option stands and are printed after the
+// session, and a file that cannot be opened, or no document to act on, is a usage error
+// with a one-line message.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,25 +42,50 @@ protected:
     fs::path folder;
 };
 
-TEST_F(DocumentFileTool, SaveWritesTheCurrentDocumentWhereTheOptionStands) {
+TEST_F(DocumentFileTool, SaveAsWritesTheCurrentDocumentWhereTheOptionStands) {
     const fs::path untitled = folder / "untitled.json", tagged = folder / "tagged.json";
     fs::remove(untitled);
     fs::remove(tagged);
-    const CommandResult run = aihost("--trace --document --save " + untitled.string() + " --open " + kSample +
-                                     " --save " + tagged.string());
+    const CommandResult run = aihost("--trace --document --save-as " + untitled.string() + " --open " + kSample +
+                                     " --save-as " + tagged.string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("document open document#"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("document save document#"), std::string::npos) << run.output;
-    EXPECT_EQ(aihost::parseDocumentText(read(untitled)).name, "Untitled-1");
+    EXPECT_NE(run.output.find("document save as document#"), std::string::npos) << run.output;
+    EXPECT_EQ(aihost::parseDocumentText(read(untitled)).name, "untitled.json");
     const std::string saved = read(tagged);
-    EXPECT_EQ(aihost::parseDocumentText(saved).name, "tagged.ai");
+    EXPECT_EQ(aihost::parseDocumentText(saved).name, "tagged.json");
     EXPECT_NE(saved.find("\"name\": \"Plaqet Save Date\""), std::string::npos) << saved;
-    // What the tool saved opens and saves again as the same file.
+    // What the tool saved opens and saves again as the same file, but for its own name.
     const fs::path again = folder / "again.json";
-    ASSERT_EQ(aihost("--open " + tagged.string() + " --save " + again.string()).status, 0);
-    EXPECT_EQ(read(again), saved);
+    ASSERT_EQ(aihost("--open " + tagged.string() + " --save-as " + again.string()).status, 0);
+    EXPECT_EQ(read(again), aihost::documentText([&] {
+                  aihost::DocumentSpec spec = aihost::parseDocumentText(saved);
+                  spec.name = "again.json";
+                  spec.path = again.string();
+                  return spec;
+              }()));
 }
 
+TEST_F(DocumentFileTool, TheDocumentActionsRunInOrderAndArePrintedWithTheirResults) {
+    const fs::path mine = folder / "mine.json", copy = folder / "copy.json", page = folder / "page.svg";
+    fs::copy_file(kSample, mine, fs::copy_options::overwrite_existing);
+    fs::remove(copy);
+    fs::remove(page);
+    const CommandResult run = aihost("--open " + mine.string() + " --document --activate mine.json --save --save-copy " +
+                                     copy.string() + " --print " + page.string() + " --close");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string m = "\"" + mine.string() + "\"";
+    for (const std::string& line :
+         {"document open document#1 \"mine.json\" from " + m, std::string("document activate document#1"),
+          "document save document#1 " + m + " -> 0",
+          "document save a copy document#1 \"" + copy.string() + "\" -> 0",
+          "document print document#1 \"" + page.string() + "\" -> 0", std::string("document close document#1\n"),
+          // Quitting closes what is left.
+          std::string("document close document#2\nledger: clean")})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_NE(read(page).find("<svg"), std::string::npos);
+}
 TEST_F(DocumentFileTool, RenderDrawsTheCurrentDocumentIntoAPicture) {
     const fs::path picture = folder / "tagged.png";
     fs::remove(picture);
@@ -80,7 +107,13 @@ TEST_F(DocumentFileTool, AFileThatCannotBeOpenedIsAUsageError) {
         {"--open " + (folder / "none.json").string(), "cannot open \"" + (folder / "none.json").string() + "\": no such readable file"},
         {"--open " + (folder / "bad.json").string(), "layers[0].title: expected a text, found a number"},
         {"--open " + (folder / "broken.json").string(), "line 3: not JSON: "},
-        {"--save " + (folder / "out.json").string(), "no document to save"},
+        {"--save-as " + (folder / "out.json").string(), "no document to save as"},
+        {"--save", "no document to save"},
+        {"--document --save", "document has no file: use --save-as FILE"},
+        {"--close", "no document to close"},
+        {"--print " + (folder / "out.png").string(), "no document to print"},
+        {"--document --activate none.json", "no document \"none.json\""},
+        {"--document --save-as " + (folder / "missing" / "out.json").string(), "the file cannot be written"},
         {"--render " + (folder / "out.png").string(), "no document to render"},
     };
     for (const auto& row : rows) {

@@ -1,14 +1,18 @@
 // aihost --validate through the tool, on a module whose mishandled faults are known
 // (faulty_module/): every run's line, the summary and the exit status, the same however
-// many runs go at once; the budget and the seed.
+// many runs go at once; the budget and the seed; a document given to every run.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "run_command.h"
+#include "support/source_tree.h"
 
 namespace {
 
@@ -17,6 +21,13 @@ constexpr bool kLeaksDetected = true;
 #else
 constexpr bool kLeaksDetected = false;
 #endif
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
@@ -72,6 +83,30 @@ TEST(Validate, EveryFaultTheModuleMishandlesIsFoundAndNamedInPlanOrder) {
                     " leaks, 2 unclean ledgers, 5 host-caused"))
             << jobs;
     }
+}
+
+TEST(Validate, AGivenDocumentIsSavedPrintedAndClosedInEveryRunAndItsFilesGo) {
+    const char* base = std::getenv("ZEL_TEST_TMP");
+    const std::filesystem::path tmp = std::filesystem::path(base ? base : "/tmp") / "validate-document-tmp";
+    std::filesystem::remove_all(tmp);
+    std::filesystem::create_directories(tmp);
+    const std::string sample = (testsupport::sourceTree() / "host/samples/spring-poster.json").string();
+    const std::string before = fileText(sample);
+    const CommandResult run = runCommand("TMPDIR=" + tmp.string() + " " + AIHOST_EXE + " --validate --budget 3 --open " +
+                                         sample + " --plugin " + ACTION_MODULE + " 2>&1");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(lines(run.output), ::testing::Contains("run 1: clean -> ok")) << run.output;
+    // The session's own files went with it, and the document given was only read.
+    EXPECT_TRUE(std::filesystem::is_empty(tmp)) << run.output;
+    EXPECT_EQ(fileText(sample), before);
+    // By hand, the exercise shows what it did to the document.
+    const CommandResult exercised = runCommand("TMPDIR=" + tmp.string() + " " + AIHOST_EXE + " --settings-folder " +
+                                               (tmp / "settings").string() + " --open " + sample + " --exercise --plugin " +
+                                               ACTION_MODULE + " 2>&1");
+    EXPECT_EQ(exercised.status, 0) << exercised.output;
+    for (const char* action : {"document save as ", "document save ", "document save a copy ", "document print ",
+                               "document close "})
+        EXPECT_NE(exercised.output.find(action), std::string::npos) << action << "\n" << exercised.output;
 }
 
 TEST(Validate, ABudgetKeepsRunsDrawnFromTheSeedTheSameEachTime) {

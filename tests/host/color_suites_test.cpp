@@ -121,7 +121,7 @@ TEST_F(ColorSuitesTest, SamplesConvertByTheDocumentedFormulas) {
 }
 
 TEST_F(ColorSuitesTest, DocumentFilesKeepCustomColours) {
-    const AIDocumentHandle document = app.openDocument(kSample.string());
+    const AIDocumentHandle document = app.readDocumentFile(kSample.string());
     aihost::DocumentSpec spec = aihost::Documents::of(app).spec(document);
     aihost::Resources::of(app).save(document, spec);  // the symbol its instance names
     // The sample lists three; the registration colour was made with the document, first.

@@ -121,12 +121,12 @@ TEST_F(DeepDocumentTest, ADocumentAtEveryLimitOpensSavesReopensAndDraws) {
     const fs::path file = folder / "deepest.json";
     std::ofstream(file, std::ios::binary) << text;
 
-    const AIDocumentHandle document = app.openDocument(file.string());
+    const AIDocumentHandle document = app.readDocumentFile(file.string());
     const fs::path saved = folder / "deepest-saved.json";
-    app.saveDocument(document, saved.string());
-    const AIDocumentHandle again = app.openDocument(saved.string());
+    app.writeDocumentFile(document, saved.string());
+    const AIDocumentHandle again = app.readDocumentFile(saved.string());
     const fs::path resaved = folder / "deepest-resaved.json";
-    app.saveDocument(again, resaved.string());
+    app.writeDocumentFile(again, resaved.string());
     EXPECT_EQ(hosttest::fileText(resaved), hosttest::fileText(saved));
     for (const char* picture : {"deepest.png", "deepest.svg"})
         EXPECT_NO_THROW(aihost::renderDocument(aihost::Documents::of(app).spec(again), (folder / picture).string()));
@@ -145,7 +145,7 @@ TEST_F(DeepDocumentTest, ADocumentMadeDeeperInMemoryIsNotSavedAndTheFileIsKept) 
     const fs::path file = folder / "kept.json";
     std::ofstream(file, std::ios::binary) << "kept";
     try {
-        app.saveDocument(document, file.string());
+        app.writeDocumentFile(document, file.string());
         ADD_FAILURE() << "saved";
     } catch (const DocumentFileError& e) {
         EXPECT_NE(std::string(e.what()).find("expected art nested at most 100 deep"), std::string::npos) << e.what();

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(DocumentFileTest, TheSampleOpensAsWritten) {
-    const AIDocumentHandle document = app.openDocument(kSample.string());
+    const AIDocumentHandle document = app.readDocumentFile(kSample.string());
     EXPECT_EQ(app.currentDocument(), document);
     const DocumentSpec spec = specOf(document);
     EXPECT_EQ(spec.name, "tagged.ai");
@@ -88,10 +88,10 @@ TEST_F(DocumentFileTest, TheSampleOpensAsWritten) {
 }
 
 TEST_F(DocumentFileTest, OpenSaveOpenKeepsTheModel) {
-    const AIDocumentHandle first = app.openDocument(kSample.string());
+    const AIDocumentHandle first = app.readDocumentFile(kSample.string());
     const std::string saved = (folder / "saved.json").string();
-    app.saveDocument(first, saved);
-    const AIDocumentHandle second = app.openDocument(saved);
+    app.writeDocumentFile(first, saved);
+    const AIDocumentHandle second = app.readDocumentFile(saved);
     const DocumentSpec a = specOf(first), b = specOf(second);
     EXPECT_EQ(b.name, a.name);
     EXPECT_EQ(b.path, a.path);
@@ -105,7 +105,7 @@ TEST_F(DocumentFileTest, OpenSaveOpenKeepsTheModel) {
     EXPECT_EQ(b.dictionary, a.dictionary);
     // Saving writes every value: the second save is the first byte for byte.
     const std::string again = (folder / "again.json").string();
-    app.saveDocument(second, again);
+    app.writeDocumentFile(second, again);
     EXPECT_EQ(aihost::documentText(specOf(second)), aihost::documentText(a));
     std::ifstream one(saved), two(again);
     std::stringstream x, y;
@@ -129,13 +129,13 @@ TEST_F(DocumentFileTest, TheTextIsLaidOutAsOneDumpOfTheWholeDocument) {
                      {"name": "S", "kind": "symbol"}]})");
     for (const fs::path& path : {kSample, fs::path(nested)}) {
         SCOPED_TRACE(path.filename().string());
-        const std::string text = aihost::documentText(specOf(app.openDocument(path.string())));
+        const std::string text = aihost::documentText(specOf(app.readDocumentFile(path.string())));
         EXPECT_EQ(nlohmann::json::parse(text).dump(2) + "\n", text);
     }
 }
 
 TEST_F(DocumentFileTest, TheSampleKeepsItsResources) {
-    const AIDocumentHandle document = app.openDocument(kSample.string());
+    const AIDocumentHandle document = app.readDocumentFile(kSample.string());
     const DocumentSpec spec = specOf(document);
     // Its three, after the registration colour made with the document.
     EXPECT_EQ(spec.customColors.size(), 4u);
@@ -178,7 +178,7 @@ TEST_F(DocumentFileTest, ANewDocumentHasOneLayer) {
 }
 
 TEST_F(DocumentFileTest, AClosedDocumentsLayersAndArtAreDead) {
-    const AIDocumentHandle document = app.openDocument(kSample.string());
+    const AIDocumentHandle document = app.readDocumentFile(kSample.string());
     aihost::Documents& documents = aihost::Documents::of(app);
     aihost::Artwork& artwork = documents.artwork();
     const AILayerHandle layer = documents.find(document)->layers[2];
@@ -195,7 +195,7 @@ TEST_F(DocumentFileTest, AClosedDocumentsLayersAndArtAreDead) {
     EXPECT_EQ(artwork.findArt(logo), nullptr);
     EXPECT_EQ(artwork.findArt(path), nullptr);
     // Handles are never reused: a document opened afterwards gets new ones.
-    const AIDocumentHandle next = app.openDocument(kSample.string());
+    const AIDocumentHandle next = app.readDocumentFile(kSample.string());
     EXPECT_NE(documents.find(next)->layers[2], layer);
     EXPECT_EQ(artwork.findLayer(layer), nullptr);
 }
@@ -292,7 +292,7 @@ TEST_F(DocumentFileTest, BadFilesAreRefusedWithWhereAndWhat) {
     for (const BadFile& c : cases) {
         const std::string path = file("bad.json", c.text);
         try {
-            app.openDocument(path);
+            app.readDocumentFile(path);
             ADD_FAILURE() << "opened: " << c.text;
         } catch (const aihost::DocumentFileError& e) {
             const std::string expected = "aihost: cannot open \"" + path + "\": " + c.message;
@@ -305,16 +305,16 @@ TEST_F(DocumentFileTest, BadFilesAreRefusedWithWhereAndWhat) {
 
 TEST_F(DocumentFileTest, FilesThatCannotBeReadOrWrittenAreRefused) {
     const std::string path = (folder / "none.json").string();
-    EXPECT_THROW(app.openDocument(path), aihost::DocumentFileError);
+    EXPECT_THROW(app.readDocumentFile(path), aihost::DocumentFileError);
     EXPECT_EQ(app.documentCount(), 0u);
     const AIDocumentHandle document = app.newDocument();
-    EXPECT_THROW(app.saveDocument(document, (folder / "no-such-folder" / "a.json").string()), aihost::DocumentFileError);
+    EXPECT_THROW(app.writeDocumentFile(document, (folder / "no-such-folder" / "a.json").string()), aihost::DocumentFileError);
     app.closeDocument(document);
-    EXPECT_THROW(app.saveDocument(document, (folder / "closed.json").string()), std::invalid_argument);
+    EXPECT_THROW(app.writeDocumentFile(document, (folder / "closed.json").string()), std::invalid_argument);
 }
 
 TEST_F(DocumentFileTest, NamesAreStoredReadable) {
-    const AIDocumentHandle document = app.openDocument(kSample.string());
+    const AIDocumentHandle document = app.readDocumentFile(kSample.string());
     const std::string text = aihost::documentText(specOf(document));
     EXPECT_NE(text.find("\"name\": \"Plaqet Save Date\""), std::string::npos);
     EXPECT_NE(text.find("\"name\": \"Plaqet_Note: 100%\""), std::string::npos);
@@ -330,7 +330,7 @@ TEST_F(DocumentFileTest, TheViewIsReadAndWrittenAndDefaultsTo1024By768) {
     const std::string path = file("view.json", R"({"name": "v", "layers": [{"title": "L"}],
         "view": {"center": [10, -20.5], "zoom": 2.5, "rotationPoint": [1, 2], "rotation": -30, "screenMode": 3,
                  "window": [800, 600]}})");
-    const aihost::ViewSpec read = specOf(app.openDocument(path)).view;
+    const aihost::ViewSpec read = specOf(app.readDocumentFile(path)).view;
     EXPECT_EQ(read.center.h, 10);
     EXPECT_EQ(read.center.v, -20.5);
     EXPECT_EQ(read.zoom, 2.5);
@@ -342,13 +342,13 @@ TEST_F(DocumentFileTest, TheViewIsReadAndWrittenAndDefaultsTo1024By768) {
     EXPECT_EQ(read.height, 600);
 
     const std::string saved = (folder / "view-saved.json").string();
-    app.saveDocument(app.currentDocument(), saved);
-    const aihost::ViewSpec again = specOf(app.openDocument(saved)).view;
+    app.writeDocumentFile(app.currentDocument(), saved);
+    const aihost::ViewSpec again = specOf(app.readDocumentFile(saved)).view;
     EXPECT_EQ(again.center.v, -20.5);
     EXPECT_EQ(again.rotation, -30);
     EXPECT_EQ(again.width, 800);
 
-    const aihost::ViewSpec defaults = specOf(app.openDocument(file("plain.json", R"({"name": "p", "layers": [{"title": "L"}]})"))).view;
+    const aihost::ViewSpec defaults = specOf(app.readDocumentFile(file("plain.json", R"({"name": "p", "layers": [{"title": "L"}]})"))).view;
     EXPECT_EQ(defaults.width, 1024);
     EXPECT_EQ(defaults.height, 768);
     EXPECT_EQ(defaults.zoom, 1);

@@ -32,7 +32,7 @@ protected:
     // The document's dictionary as a reopened file holds it.
     aihost::DictionarySpec savedAndReopened(AIDocumentHandle document, const std::string& name) {
         const fs::path file = folder / name;
-        app.saveDocument(document, file.string());
+        app.writeDocumentFile(document, file.string());
         return aihost::readDocumentFile(file.string()).dictionary;
     }
 
@@ -68,7 +68,7 @@ TEST_F(DocumentSaveTest, OtherTextThatIsNotUtf8IsSavedWithReplacementCharacters)
     spec.dictionary["k\xfe"] = text;  // made in memory, past the suite's check
     const AIDocumentHandle document = app.newDocument(spec);
     const fs::path file = folder / "text.json";
-    app.saveDocument(document, file.string());
+    app.writeDocumentFile(document, file.string());
     const aihost::DocumentSpec reopened = aihost::readDocumentFile(file.string());
     EXPECT_EQ(reopened.name, "name\xef\xbf\xbd");
     EXPECT_EQ(reopened.dictionary.at("c").text, "caf\xef\xbf\xbd");
@@ -101,11 +101,11 @@ TEST_F(DocumentSaveTest, ASaveThatStopsPartWayLeavesTheFileThatWasThere) {
     std::ofstream(file, std::ios::binary) << "the document before";
     {
         const FileSizeLimit full(64);
-        EXPECT_THROW(app.saveDocument(document, file.string()), DocumentFileError);
+        EXPECT_THROW(app.writeDocumentFile(document, file.string()), DocumentFileError);
     }
     EXPECT_EQ(hosttest::fileText(file), "the document before");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no file left beside it
-    app.saveDocument(document, file.string());
+    app.writeDocumentFile(document, file.string());
     EXPECT_NO_THROW(aihost::readDocumentFile(file.string()));
     app.closeDocument(document);
 }

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <aihost/application.h>
@@ -18,6 +19,8 @@ namespace {
 const std::string kNotMilliseconds =
     "--advance: not a whole number of milliseconds up to 315360000000 (ten years): ";
 const std::string kNotScale = "--ui-scale: not a scale factor from 0.5 to 8: ";
+const std::string kNotPreference = "--host-pref: not PREFIX/SUFFIX=VALUE: ";
+const std::string kNotPreferenceValue = "--host-pref: not true, false, a 32-bit integer or a decimal number: ";
 // Over-long values: each option's parser must refuse them without running out of stack.
 const std::string kLongDigits(100000, '9');
 const std::string kLongWord(100000, 'x');
@@ -129,6 +132,34 @@ TEST(CommandLine, AMalformedCommandLineIsToldWhatIsWrong) {
         {{"--plugin", "a.aip", "--dialog", kLongWord}, "--dialog: not ok, cancel, click:CAPTION, type:TEXT or key:NAME: " + kLongWord},
         {{"--plugin", "a.aip", "--snapshot-dir", "d", "--snap", kLongWord + "/"},
          "--snap: not a name without / or \\: " + kLongWord + "/"},
+        {{"--plugin", "a.aip", "--save-as"}, "--save-as needs FILE"},
+        {{"--plugin", "a.aip", "--save-copy"}, "--save-copy needs FILE"},
+        {{"--plugin", "a.aip", "--activate"}, "--activate needs NAME"},
+        {{"--plugin", "a.aip", "--scripts"}, "--scripts needs DIR"},
+        {{"--plugin", "a.aip", "--scripts", ""}, "--scripts: not a folder: (empty)"},
+        {{"--plugin", "a.aip", "--print"}, "--print needs FILE.png|FILE.svg"},
+        {{"--plugin", "a.aip", "--print", "page.pdf"}, "--print: not a .svg or .png file: page.pdf"},
+        {{"--plugin", "a.aip", "--print", kLongWord}, "--print: not a .svg or .png file: " + kLongWord},
+        {{"--plugin", "a.aip", "--host-pref"}, "--host-pref needs PREFIX/SUFFIX=VALUE"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv=1"}, kNotPreference + "Krv=1"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim"}, kNotPreference + "Krv/Dim"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/=1"}, kNotPreference + "Krv/=1"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv=1/Dim"}, kNotPreference + "Krv=1/Dim"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim="}, kNotPreferenceValue},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim=yes"}, kNotPreferenceValue + "yes"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim=True"}, kNotPreferenceValue + "True"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim=+1"}, kNotPreferenceValue + "+1"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim=-"}, kNotPreferenceValue + "-"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim=1e3"}, kNotPreferenceValue + "1e3"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim=."}, kNotPreferenceValue + "."},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim=1.2.3"}, kNotPreferenceValue + "1.2.3"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim=nan"}, kNotPreferenceValue + "nan"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim=0x10"}, kNotPreferenceValue + "0x10"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim= 1"}, kNotPreferenceValue + " 1"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim=2147483648"}, kNotPreferenceValue + "2147483648"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim=-2147483649"}, kNotPreferenceValue + "-2147483649"},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim=" + kLongDigits}, kNotPreferenceValue + kLongDigits},
+        {{"--plugin", "a.aip", "--host-pref", "Krv/Dim=1." + kLongWord}, kNotPreferenceValue + "1." + kLongWord},
     };
     for (const Malformed& c : cases) {
         std::string shown;
@@ -178,6 +209,46 @@ TEST(CommandLine, ScaleFactorsFromHalfToEightInDecimalNotationAreTaken) {
         EXPECT_EQ(line.error, "") << row.text;
         EXPECT_EQ(line.settings.uiScale, row.scale) << row.text;
     }
+}
+
+TEST(CommandLine, HostPreferencesTakeTheKindTheirValueIsWrittenIn) {
+    using Value = std::variant<bool, std::int32_t, double>;
+    const struct {
+        const char* text;
+        const char* prefix;
+        const char* suffix;
+        Value value;
+    } rows[] = {
+        {"KrvPlaqet-30/launchedThisVersion=1", "KrvPlaqet-30", "launchedThisVersion", Value(std::int32_t(1))},
+        {"Krv/HelpColorDim=true", "Krv", "HelpColorDim", Value(true)},
+        {"Krv/HelpColorDim=false", "Krv", "HelpColorDim", Value(false)},
+        {"Krv/HelpColorO=0.25", "Krv", "HelpColorO", Value(0.25)},
+        {"Krv/HelpColorR=1.", "Krv", "HelpColorR", Value(1.0)},
+        {"Krv/HelpColorG=-.5", "Krv", "HelpColorG", Value(-0.5)},
+        {"Krv/n=-2147483648", "Krv", "n", Value(std::int32_t(-2147483648LL))},
+        {"Krv/n=2147483647", "Krv", "n", Value(std::int32_t(2147483647))},
+        {"Krv/n=007", "Krv", "n", Value(std::int32_t(7))},
+        // No prefix; the suffix keeps every later '/' and the name everything up to the last '='.
+        {"/UIPreferences/appScaleFactor=2.0", "", "UIPreferences/appScaleFactor", Value(2.0)},
+        {"a/b=c=false", "a", "b=c", Value(false)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const CommandLine line = parseCommandLine({"--host-pref", row.text, "--plugin", "a.aip"});
+        ASSERT_EQ(line.error, "");
+        ASSERT_EQ(line.settings.presetPreferences.size(), 1u);
+        const aihost::PresetPreference& preset = line.settings.presetPreferences[0];
+        EXPECT_EQ(preset.prefix, row.prefix);
+        EXPECT_EQ(preset.suffix, row.suffix);
+        EXPECT_EQ(preset.value, row.value);
+        EXPECT_TRUE(line.actions.empty());  // a setting, not an action
+    }
+}
+
+TEST(CommandLine, ScriptsIsTheScriptsFolderKind) {
+    const CommandLine line = parseCommandLine({"--scripts", "/tmp/scripts", "--plugin", "a.aip"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.settings.folders.at(31), "/tmp/scripts");
 }
 
 TEST(CommandLine, ScreenDpiAndSnapshotsAreTaken) {
@@ -271,10 +342,11 @@ TEST(CommandLine, TheActionsRunInTheOrderGivenWhenTheApplicationRuns) {
 TEST(CommandLine, TheUsageNamesEveryOption) {
     std::ostringstream usage;
     aihost::printUsage(usage);
-    for (const char* option : {"--trace", "--plugin PATH", "--document", "--open FILE", "--save FILE", "--menu NAME", "--notify NAME", "--advance MS",
+    for (const char* option : {"--trace", "--plugin PATH", "--document", "--open FILE", "--activate NAME", "--save", "--save-as FILE",
+                               "--save-copy FILE", "--print FILE.png|FILE.svg", "--close", "--menu NAME", "--notify NAME", "--advance MS",
                                "--version M.N.R", "--user NAME", "--organization NAME", "--locale LOCALE",
                                "--ui-scale FACTOR", "--brightness LEVEL", "--font NAME", "--folder KIND=PATH",
-                               "--no-browser", "--settings-folder DIR", "--exercise", "--refuse SUITE[@VERSION]",
+                               "--scripts DIR", "--host-pref PREFIX/SUFFIX=VALUE", "--no-browser", "--settings-folder DIR", "--exercise", "--refuse SUITE[@VERSION]",
                                "--fail SUITE.Function[=CODE][@N|@N+]", "--calls", "--validate", "--seed S",
                                "--budget RUNS", "--jobs N", "--help"})
         EXPECT_NE(usage.str().find("\n  " + std::string(option) + " "), std::string::npos) << option;

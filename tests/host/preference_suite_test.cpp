@@ -74,6 +74,34 @@ TEST(PreferenceSuite, TheUIScaleOfTheSettingsIsAPreference) {
     EXPECT_EQ(scale, 1.5);
 }
 
+TEST(PreferenceSuite, PresetPreferencesAreReadAsTheirKindAndWinOverTheFile) {
+    aihost::Settings settings;
+    settings.settingsFolder = freshFolder("preset");
+    {
+        aihost::Application earlier(settings);
+        suite().PutIntegerPreference("KrvPlaqet-30", "launchedThisVersion", 2);
+        suite().PutIntegerPreference("Krv", "kept", 5);
+    }
+    settings.presetPreferences = {{"KrvPlaqet-30", "launchedThisVersion", std::int32_t{1}},
+                                  {"Krv", "HelpColorDim", true},
+                                  {"Krv", "HelpColorO", 0.25},
+                                  {"", "top", std::int32_t{-3}}};
+    aihost::Application app(settings);
+    ASInt32 integer = 0;
+    AIBoolean flag = 0;
+    AIReal real = 0;
+    EXPECT_EQ(suite().GetIntegerPreference("KrvPlaqet-30", "launchedThisVersion", &integer), 0);
+    EXPECT_EQ(integer, 1);
+    EXPECT_EQ(suite().GetBooleanPreference("Krv", "HelpColorDim", &flag), 0);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(suite().GetRealPreference("Krv", "HelpColorO", &real), 0);
+    EXPECT_EQ(real, 0.25);
+    EXPECT_EQ(suite().GetIntegerPreference(nullptr, "top", &integer), 0);
+    EXPECT_EQ(integer, -3);
+    EXPECT_EQ(suite().GetIntegerPreference("Krv", "kept", &integer), 0);  // the file's other values stay
+    EXPECT_EQ(integer, 5);
+}
+
 TEST(PreferenceSuite, TheStoreOutlivesTheApplicationInItsSettingsFolder) {
     aihost::Settings settings;
     settings.settingsFolder = freshFolder("outlives") + "/nested";

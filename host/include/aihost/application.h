@@ -21,6 +21,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <sdk/ai_colors.h>
@@ -93,6 +94,13 @@ struct SymbolChange {
     std::int32_t code = 0;
 };
 
+// A host preference set before the application starts (aihost --host-pref).
+struct PresetPreference {
+    std::string prefix;  // "" for none
+    std::string suffix;
+    std::variant<bool, std::int32_t, double> value;
+};
+
 // What tests and the command line configure.
 struct Settings {
     // Unload plug-in modules (FreeLibrary) when the application is destroyed.
@@ -109,6 +117,9 @@ struct Settings {
     std::string organization;              // UTF-8
     std::string locale = "en_US";          // of the user interface; its language code comes from the host's table
     std::optional<double> uiScale;         // stored as the preference "UIPreferences/appScaleFactor" when set
+    // Stored in the host's preferences, in order, when the store is first used (after the
+    // file is read, so they win over it).
+    std::vector<PresetPreference> presetPreferences;
     UIBrightness brightness = UIBrightness::MediumDark;
     // (panel, colour kind) -> colour, in place of the brightness level's own.
     std::map<std::pair<bool, std::int32_t>, AIAlphaFirstColor> themeColors;
@@ -287,7 +298,8 @@ public:
     SPErr shutdown(SPPluginRef plugin);
     // startup, applicationStarted, applicationShutdown, shutdown, with the message loop
     // run after each; `whileRunning` (what the user does) runs between application started
-    // and application shutdown.
+    // and application shutdown, and the user quits: every open document is closed
+    // (closeAllDocuments) before application shutdown.
     SessionResult runSession(const std::function<void()>& whileRunning = {});
 
     // The host's loop: first sends ("AI Timer", "AI Go") for every host timer that is due
@@ -361,16 +373,48 @@ public:
     // Documents. The new document becomes the current one. Unknown documents or artboard
     // indices: std::invalid_argument.
     AIDocumentHandle newDocument(const DocumentSpec& spec = {});
-    // A document from the host's document file at `path` (see host/HOST.md, "Document
-    // files"); it becomes current. A file that cannot be read or is not a document:
-    // DocumentFileError (an std::invalid_argument), and nothing is opened.
+    // The user's document actions (HOST.md, "User actions"): each is traced and sends the
+    // host's notifications in the host's order through fireNotifier, and answers the first
+    // non-zero result of those messages. Unknown documents: std::invalid_argument, nothing
+    // sent.
+    //
+    // Opens the document file at `path` (see HOST.md, "Document files"): its name is the
+    // file's name, its path the file's absolute path, its modified flag clear; it becomes
+    // current; then "AI Document Opened Notifier" and "AI Document Changed Notifier". A file
+    // that cannot be read or is not a document: DocumentFileError (an std::invalid_argument),
+    // nothing opened and nothing sent.
     AIDocumentHandle openDocument(const std::string& path);
-    // Writes the document's file at `path`; the document itself does not change. An unknown
-    // document: std::invalid_argument; a file that cannot be written: DocumentFileError.
-    void saveDocument(AIDocumentHandle document, const std::string& path);
-    // The current document becomes the one activated most recently among those left (or none).
-    void closeDocument(AIDocumentHandle document);
-    void activateDocument(AIDocumentHandle document);
+    // When another document becomes current: "AI Document Changed Notifier".
+    SPErr activateDocument(AIDocumentHandle document);
+    // Before Save, the file written at the document's own path, the modified flag cleared,
+    // After Save. A document without a file: std::invalid_argument, nothing sent (save it as
+    // a file). A write that fails: DocumentFileError after Before Save, no After Save, the
+    // document unchanged.
+    SPErr saveDocument(AIDocumentHandle document);
+    // The same with Before and After Save As; after the write the document's file is `path`
+    // (its name the file's name) and its flag clear.
+    SPErr saveDocumentAs(AIDocumentHandle document, const std::string& path);
+    // The same with Before and After Save A Copy As; the document keeps its file and flag.
+    SPErr saveDocumentCopy(AIDocumentHandle document, const std::string& path);
+    // Before Print, the document drawn into `picture` (.png or .svg, see renderDocument),
+    // After Print; the flag stays as the plug-ins left it. Another extension:
+    // std::invalid_argument before anything is sent; a picture that cannot be written:
+    // RenderError, no After Print.
+    SPErr printDocument(AIDocumentHandle document, const std::string& picture);
+    // "AI Document About To Close Notifier", the document goes (unsaved changes discarded,
+    // no question asked), "AI Document Closed Notifier", then "AI Document Changed Notifier"
+    // when another document became current.
+    SPErr closeDocument(AIDocumentHandle document);
+    // What quitting does before the application's shutdown: closes every open document,
+    // the most recently opened first (runSession calls it).
+    SPErr closeAllDocuments();
+
+    // A document file opened or written without the user: no notification, and the
+    // document is what the file says (its name, path and flag included) and stays as it is
+    // when written. A file that cannot be read, written, or is not a document:
+    // DocumentFileError, nothing opened and the file at `path` kept.
+    AIDocumentHandle readDocumentFile(const std::string& path);
+    void writeDocumentFile(AIDocumentHandle document, const std::string& path);
     AIDocumentHandle currentDocument();  // null when none is open
     std::size_t documentCount();
     // Artboards of a document, changed as a user would; returns the new artboard's index.

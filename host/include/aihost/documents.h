@@ -59,9 +59,15 @@ public:
 
     // Opens a document made from the description; it becomes the current one.
     AIDocumentHandle open(const DocumentSpec& spec);
+    // The same with the document's dictionaries and resources, as a file gives them.
+    AIDocumentHandle make(Application& app, const DocumentSpec& spec);
     bool close(AIDocumentHandle document);
     bool activate(AIDocumentHandle document);
     HostDocument* find(AIDocumentHandle document) { return table_.find(document); }
+    // The live document; std::invalid_argument when there is none of that handle.
+    HostDocument& existing(AIDocumentHandle document);
+    // The open documents, the most recently opened first.
+    std::vector<AIDocumentHandle> newestFirst() const;
     AIDocumentHandle current() const { return order_.empty() ? nullptr : order_.back(); }
     std::size_t count() const { return table_.size(); }
     // The live document a view handle belongs to, or null.
@@ -69,6 +75,8 @@ public:
 
     // The values of a live document, layers and art included.
     DocumentSpec spec(AIDocumentHandle document);
+    // The same with its dictionaries and resources: what its file holds.
+    DocumentSpec wholeSpec(Application& app, AIDocumentHandle document);
     Artwork& artwork() { return artwork_; }
     CustomColorStore& customColors() { return customColors_; }
     ArtStyleStore& artStyles() { return artStyles_; }
@@ -84,10 +92,14 @@ public:
 private:
     HandleTable<HostDocument> table_{"document"};
     HandleTable<AIDocumentHandle> views_{"view"};  // view -> its document
-    std::vector<AIDocumentHandle> order_;
+    std::vector<AIDocumentHandle> order_;  // open documents, the most recently activated last
     CustomColorStore customColors_;  // the custom colours of every open document
     ArtStyleStore artStyles_;        // the art styles of every open document
-    Artwork artwork_;  // the layers and art of every open document  // open documents, the most recently activated last
+    Artwork artwork_;  // the layers and art of every open document
 };
+
+// A document file read or written, its DocumentFileError told as the host's ("aihost: ...").
+DocumentSpec readFileAt(const std::string& path);
+void writeFileAt(const DocumentSpec& spec, const std::string& path);
 
 }  // namespace aihost

@@ -24,6 +24,7 @@ struct DialogAnswer {
     Kind kind = Kind::Ok;
     std::string text;    // the caption of Click, the text of Type
     int virtualKey = 0;  // of Key
+    std::string given;   // the answer as written (ok, click:Yes ...)
 };
 
 // ok, cancel, click:CAPTION, type:TEXT or key:NAME (enter, escape, tab, space, backspace,

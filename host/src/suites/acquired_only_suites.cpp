@@ -1,11 +1,13 @@
-// Suites the art model (and the tag plug-in, the swatch list) acquires but calls no function
-// of: offered so that the acquisition succeeds; every entry is a placeholder ('!IMP').
+// Suites the art model (and the tag plug-in: the user suite, the swatch list) acquires but
+// calls no function of: offered so that the acquisition succeeds; every entry is a
+// placeholder ('!IMP').
 #include <sdk/ai_mask.h>
 #include <sdk/ai_mesh.h>
 #include <sdk/ai_paint_style.h>
 #include <sdk/ai_path_construction.h>
 #include <sdk/ai_raster.h>
 #include <sdk/ai_swatch_list.h>
+#include <sdk/ai_user.h>
 
 #include <aihost/suite.h>
 
@@ -37,6 +39,7 @@ const SuiteDef& maskSuite() { return offered<AIMaskSuite>(kAIMaskSuite, kAIMaskS
 const SuiteDef& meshSuite() { return offered<AIMeshSuite>(kAIMeshSuite, kAIMeshSuiteVersion); }
 const SuiteDef& rasterSuite() { return offered<AIRasterSuite>(kAIRasterSuite, kAIRasterSuiteVersion); }
 const SuiteDef& swatchListSuite() { return offered<AISwatchListSuite>(kAISwatchListSuite, kAISwatchListSuiteVersion); }
+const SuiteDef& userSuite() { return offered<AIUserSuite>(kAIUserSuite, kAIUserSuiteVersion); }
 }  // namespace suites
 
 }  // namespace aihost

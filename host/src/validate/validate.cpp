@@ -11,6 +11,8 @@
 
 #include <aihost/child_processes.h>
 
+#include "../temporary_folder.h"
+
 extern char** environ;
 
 namespace aihost {
@@ -33,26 +35,6 @@ constexpr bool kLeaksDetected = false;
 // and a report ends the run with that status rather than a signal (whatever the caller's
 // options say), so that a leak is not taken for a crash. Errors are told by their report.
 constexpr const char* kSanitizerOptions = "detect_leaks=1:abort_on_error=0:exitcode=23";
-
-// A folder of the validation's own for the runs' files, removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "aihost-validate-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder: " + pattern);
-        path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // This process's environment with the sanitizer options a run needs added last (later
 // options win).
@@ -158,7 +140,7 @@ private:
     std::string executable_;
     std::vector<std::string> sessionArguments_;
     std::vector<std::string> environment_;
-    TemporaryFolder folder_;
+    TemporaryFolder folder_{"aihost-validate"};  // the runs' files
     int runs_ = 0;
 };
 

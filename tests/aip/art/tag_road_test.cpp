@@ -66,9 +66,9 @@ protected:
     // Saves the current document to a file, closes it and opens the file again.
     void saveAndReopen() {
         const std::string file = savedFile();
-        host.saveDocument(document, file);
+        host.writeDocumentFile(document, file);
         host.closeDocument(document);
-        document = host.openDocument(file);
+        document = host.readDocumentFile(file);
     }
 };
 

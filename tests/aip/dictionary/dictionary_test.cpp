@@ -248,7 +248,7 @@ TEST_F(DictionaryTest, TheLastReleaseWithoutADocumentCallsNoHostRelease) {
 // The framework's cached dictionary of the current document goes when the host announces
 // the close, so nothing of the closed document is handed back once the host has dropped
 // it; also when the client's own close handler reads the dictionary after the framework
-// let go. The host's close sends no notification yet: the test sends it, as the host would.
+// let go (the host's close sends "AI Document About To Close Notifier" before the document goes).
 TEST_F(DictionaryTest, ADocumentSavedClosedAndReopenedGetsNoReleaseOfTheClosedOnesDictionary) {
     const char* tmp = std::getenv("ZEL_TEST_TMP");
     const std::filesystem::path folder =
@@ -269,11 +269,10 @@ TEST_F(DictionaryTest, ADocumentSavedClosedAndReopenedGetsNoReleaseOfTheClosedOn
     for (const bool clientReadsAtClose : {false, true}) {
         const std::string written = clientReadsAtClose ? "second" : "first";
         ASSERT_TRUE(documentDictionary()->setString("label", written));
-        host.saveDocument(document, file);
+        host.writeDocumentFile(document, file);
         readAtClose = clientReadsAtClose;
-        host.fireNotifier("AI Document About To Close Notifier");
         host.closeDocument(document);
-        document = host.openDocument(file);
+        document = host.readDocumentFile(file);
         std::string label;
         EXPECT_TRUE(documentDictionary()->getString("label", label));
         EXPECT_EQ(label, written);

@@ -1,7 +1,9 @@
 // A framework client that asks the user: its Help menu item "Ask" runs the modal dialog
 // "Question" with an OK and a Cancel button and notes which one ended it; "Ask Twice"
 // runs it and, from its OK button (which does not end the dialog), a nested "Detail"
-// dialog. For aihost --dialog.
+// dialog. "Warn" shows an alert with a message alone, "Warn At Length" one whose message
+// runs past 120 bytes with a two-byte character across the 120th, and "Confirm" an alert
+// with OK and Cancel. For aihost --dialog and the tool's alert lines.
 #include <windows.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "core/ClientHooks.h"
 #include "core/Plugin.h"
 #include "core/menus/MenuItem.h"
+#include "core/ui/Alerts.h"
 #include "core/ui/ModalDialog.h"
 
 namespace {
@@ -21,6 +24,9 @@ public:
     void onShutdown() {
         ask_.destroy();
         askTwice_.destroy();
+        warn_.destroy();
+        warnAtLength_.destroy();
+        confirm_.destroy();
     }
 
 private:
@@ -55,6 +61,17 @@ private:
         note("detail " + std::to_string(detail.dismissalButton()));
     }
 
+    void warn() { zel::core::alerts::message("Disk full: the tags were not written."); }
+
+    void warnAtLength() { zel::core::alerts::message(std::string(119, 'a') + "\xc3\xa9 and the rest"); }
+
+    void confirm() {
+        note("confirm " + std::to_string(zel::core::alerts::confirm("Overwrite \"spring.json\"?")));
+    }
+
+    zel::core::MenuItem warn_{zel::core::HelpMenuGroup, "Warn", Call(this, &Client::warn)};
+    zel::core::MenuItem warnAtLength_{zel::core::HelpMenuGroup, "Warn At Length", Call(this, &Client::warnAtLength)};
+    zel::core::MenuItem confirm_{zel::core::HelpMenuGroup, "Confirm", Call(this, &Client::confirm)};
     zel::core::MenuItem ask_{zel::core::HelpMenuGroup, "Ask", Call(this, &Client::ask)};
     zel::core::MenuItem askTwice_{zel::core::HelpMenuGroup, "Ask Twice", Call(this, &Client::askTwice)};
 };

@@ -9,11 +9,12 @@
 // Every other fault it handles. The file ends in .cc so the test executable's *.cpp glob
 // leaves it out.
 #include <cstdlib>
-#include <cstring>
 
 #include <sdk/sp_basic.h>
 #include <sdk/sp_interface.h>
 #include <sdk/sp_plugins.h>
+
+#include "../startup_only.h"
 
 namespace {
 
@@ -46,8 +47,5 @@ std::int32_t startup(SPMessageData* d) {
 
 extern "C" __attribute__((visibility("default"))) std::int32_t PluginMain(const char* caller, const char* selector,
                                                                           void* message) {
-    if (!caller || !selector || !message) return 0;
-    if (std::strcmp(caller, kSPInterfaceCaller) != 0 || std::strcmp(selector, kSPInterfaceStartupSelector) != 0)
-        return 0;
-    return startup(static_cast<SPMessageData*>(message));
+    return onStartupOnly(caller, selector, message, startup);
 }

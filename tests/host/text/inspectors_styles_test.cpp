@@ -204,9 +204,9 @@ TEST_F(InspectorsStylesTest, StylesAndWhatTheyAreAppliedToSurviveSaveAndReopen) 
     a.SetRange(4, 5);
     ASSERT_TRUE(a.SetNamedParaStyle(hosttest::units(u"Centred").data()));
     const fs::path path = tempFile("styled.json");
-    app.saveDocument(doc, path.string());
+    app.writeDocumentFile(doc, path.string());
     const DocumentSpec saved = Documents::of(app).spec(doc);
-    doc = app.openDocument(path.string());
+    doc = app.readDocumentFile(path.string());
     const DocumentSpec reopened = Documents::of(app).spec(doc);
     EXPECT_EQ(reopened.charStyles, saved.charStyles);
     EXPECT_EQ(reopened.paraStyles, saved.paraStyles);

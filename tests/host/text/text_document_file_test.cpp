@@ -35,13 +35,13 @@ protected:
         fs::create_directories(folder);
         const fs::path path = folder / "text.json";
         std::ofstream(path, std::ios::binary) << text;
-        doc = app.openDocument(path.string());
+        doc = app.readDocumentFile(path.string());
         return doc;
     }
 };
 
 TEST_F(TextDocumentFileTest, TheSampleKeepsItsEmptyTagsAndHasAFrameWithText) {
-    const DocumentSpec spec = Documents::of(app).spec(app.openDocument(kSample.string()));
+    const DocumentSpec spec = Documents::of(app).spec(app.readDocumentFile(kSample.string()));
     for (const ArtSpec& tag : spec.layers[0].art) {
         EXPECT_EQ(tag.properties.type, ArtType::TextFrame);
         EXPECT_TRUE(tag.properties.frame.story.text.empty());
