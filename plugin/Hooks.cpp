@@ -10,6 +10,8 @@ namespace {
 Plugin* theClient = nullptr;
 }
 
+Plugin* thePlugin() { return theClient; }
+
 bool pluginSetup(zel::core::Plugin* plugin) {
     theClient = new Plugin(plugin);
     plugin->setStartupCallback(zel::core::__Callback<Plugin>(theClient, &Plugin::onStartup));
@@ -19,11 +21,8 @@ bool pluginSetup(zel::core::Plugin* plugin) {
     return true;
 }
 
-void pluginTeardown(zel::core::Plugin* plugin) {
-    if (theClient != nullptr) {
-        theClient->destroy();
-        delete theClient;
-    }
+void pluginTeardown(zel::core::Plugin*) {
+    delete theClient;
     theClient = nullptr;
 }
 

@@ -1,25 +1,101 @@
-// The document-tagging plug-in: the framework's client. Its four lifecycle callbacks
-// are registered on the framework's plug-in object by the setup hook.
+// The document-tagging plug-in: the framework's client. Its four lifecycle callbacks are
+// registered on the framework's plug-in object by the setup hook; its notifiers keep the
+// tags of the current document up to date before every save and print.
 #pragma once
 
-namespace zel::core { class Plugin; }
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ClientSuites.h"
+#include "core/events/Notifier.h"
+#include "core/menus/MenuItem.h"
+
+namespace zel::core {
+class Art;
+class Plugin;
+}  // namespace zel::core
 
 namespace tag {
 
+// Event scripts by index, from 1 (the slots of the two tables of the plug-in object).
+enum ScriptIndex : unsigned {
+    kScriptDocOpen = 1, kScriptDocClose, kScriptDocChanged, kScriptPrint, kScriptSave, kScriptSaveCopyAs,
+    kScriptEveryEvent, kScriptUpdate
+};
+
+struct NamedArt {
+    std::shared_ptr<zel::core::Art> art;
+    std::string name;
+};
+
 class Plugin {
 public:
-    explicit Plugin(zel::core::Plugin* framework) : framework_(framework) {}
+    explicit Plugin(zel::core::Plugin* plugin);
+    ~Plugin();
+    Plugin(const Plugin&) = delete;
+    Plugin& operator=(const Plugin&) = delete;
 
+    // Lifecycle (TagPlugin.cpp).
     void onStartup();
     void onPostStartup();
     void onPreShutdown();
     void onShutdown();
 
-    // Releases what the client still holds, before it is deleted.
-    void destroy();
+    // Document events (DocumentEvents.cpp).
+    void onBeforePrint();
+    void onAfterSaveOrPrint();
+    void onBeforeSave();
+    void onBeforeSaveACopyAs();
+    void refreshSaveTags();
+    void onDocumentOpened();
+    void onDocumentChanged();
+    void onDocumentAboutToClose();
+    void onDocumentClosed();
+    void onUpdateClicked();
+    // The tag panel shows the settings anew; true when no preset is chosen.
+    void refreshPanel(bool presetForgotten);
+    void onPanelMenuItem();
+    void onPanelMenuUpdate();
+
+    // Tag art (TagArt.cpp).
+    void refreshTag(const std::string& tagName);
+    // The same with the document's named text frames read once for several kinds: a refresh
+    // renames nothing, so one reading serves every kind of it.
+    void refreshTag(const std::string& tagName, const std::vector<NamedArt>& textFrames);
+    // The current document's text frames that have names of their own, in the host's order.
+    std::vector<NamedArt> namedTextFrames() const;
+    std::vector<std::shared_ptr<zel::core::Art>> findTagArt(const std::string& tagName) const;
+    // 0, or the host's code of the error that ended the writing.
+    std::int32_t updateTag(const zel::core::Art* art, const std::string& tagName);
+    std::shared_ptr<zel::core::Art> findSwatchArt(const std::string& swatchName) const;
+
+    // Event scripts (EventScripts.cpp).
+    void runEventScript(unsigned index);
+
+    // The suites the tag builder calls itself.
+    const zel::core::ClientSuites& suites() const { return suites_; }
 
 private:
-    zel::core::Plugin* framework_;
+    void registerDocumentNotifiers();
+    void unregisterDocumentNotifiers();
+    void afterDocumentSwitch(unsigned script);
+    // The event's own script, then the every-event one.
+    void runScripts(unsigned script);
+
+    zel::core::Plugin* plugin_;
+    const std::array<std::string, 8> scriptNames_;
+    const std::array<std::string, 8> commandIds_;
+    zel::core::MenuItem panelMenuItem_;
+    // In the order of their registration table.
+    zel::core::Notifier beforePrint_, afterPrint_, beforeSave_, afterSave_, beforeSaveAs_, beforeSaveACopyAs_,
+        beforeSaveACopyAsSaveTags_, documentOpened_, documentChanged_, documentAboutToClose_;
+    zel::core::ClientSuites suites_;
 };
+
+// The one plug-in object between the setup and the teardown hook; null otherwise.
+Plugin* thePlugin();
 
 }  // namespace tag

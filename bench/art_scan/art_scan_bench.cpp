@@ -9,20 +9,19 @@
 // their ratio per size.
 #include <aihost/application.h>
 #include <benchmark/benchmark.h>
-#include <support/sizes_option.h>
+#include <support/host_suite.h>
+#include <support/tagged_document.h>
 #include <sdk/ai_art.h>
 #include <sdk/ai_layer.h>
 #include <sdk/ai_unicode_string_class.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/TimeKeepingReporter.h"
+#include "support/ratio_table.h"
 #include "core/ClientHooks.h"
 #include "core/Illustrator.h"
 #include "core/Plugin.h"
@@ -41,65 +40,7 @@ void pluginTeardown(zel::core::Plugin*) {}
 namespace {
 
 constexpr const char* kTag = "PlaqetTag";
-constexpr int kLayers = 4;
-constexpr int kDepth = 3;
 constexpr std::int32_t kTextFrameMask = 0x80;
-
-// Groups nested kDepth deep, eight art to a group; every third leaf a text frame, every
-// fourth frame named with the tag.
-class DocumentBuilder {
-public:
-    explicit DocumentBuilder(int artCount) : total_(artCount) {}
-
-    aihost::DocumentSpec build() {
-        aihost::DocumentSpec spec;
-        spec.layers.clear();
-        for (int l = 0; l < kLayers; ++l) {
-            aihost::LayerSpec layer;
-            layer.properties.title = "Layer " + std::to_string(l + 1);
-            int budget = l + 1 < kLayers ? total_ / kLayers : total_ - total_ / kLayers * (kLayers - 1);
-            fill(layer.art, 0, std::numeric_limits<std::size_t>::max(), budget);
-            spec.layers.push_back(std::move(layer));
-        }
-        return spec;
-    }
-    int tagged() const { return tagged_; }
-
-private:
-    void fill(std::vector<aihost::ArtSpec>& out, int depth, std::size_t width, int& budget) {
-        while (budget > 0 && out.size() < width) {
-            --budget;
-            if (depth < kDepth && out.size() % 4 == 0) {
-                aihost::ArtSpec group;
-                fill(group.art, depth + 1, 8, budget);
-                out.push_back(std::move(group));
-            } else {
-                out.push_back(leaf());
-            }
-        }
-    }
-    aihost::ArtSpec leaf() {
-        aihost::ArtSpec spec;
-        if (leaves_++ % 3 != 0) {
-            spec.properties.type = aihost::ArtType::Path;
-            spec.properties.anchors = {{{0, 0}, {0, 0}, {0, 0}, false}, {{10, 10}, {10, 10}, {10, 10}, false}};
-            return spec;
-        }
-        spec.properties.type = aihost::ArtType::TextFrame;
-        const int frame = frames_++;
-        if (frame % 4 == 0) {
-            spec.properties.storedName = std::string(kTag) + "_" + std::to_string(++tagged_);
-        } else {
-            spec.properties.storedName = "Frame_" + std::to_string(frame);
-        }
-        return spec;
-    }
-
-    int total_;
-    int leaves_ = 0;
-    int frames_ = 0;
-    int tagged_ = 0;
-};
 
 // One host with the framework started, and the document of the size being measured.
 class Session {
@@ -107,8 +48,8 @@ public:
     Session() {
         host_.attachPlugin(&PluginMain, "Art Scan Bench");
         if (host_.startup() != 0) std::abort();
-        acquire(kAIArtSuite, kAIArtSuiteVersion, &art_);
-        acquire(kAILayerSuite, kAILayerSuiteVersion, &layer_);
+        art_ = bench::acquireSuite<AIArtSuite>(host_, kAIArtSuite, kAIArtSuiteVersion);
+        layer_ = bench::acquireSuite<AILayerSuite>(host_, kAILayerSuite, kAILayerSuiteVersion);
     }
     ~Session() {
         if (document_ != nullptr) host_.closeDocument(document_);
@@ -121,7 +62,7 @@ public:
     int open(int artCount) {
         if (artCount == size_) return tagged_;
         if (document_ != nullptr) host_.closeDocument(document_);
-        DocumentBuilder builder(artCount);
+        bench::TaggedDocument builder(artCount, kTag);
         document_ = host_.newDocument(builder.build());
         size_ = artCount;
         tagged_ = builder.tagged();
@@ -158,13 +99,6 @@ public:
     }
 
 private:
-    template <class Suite>
-    void acquire(const char* name, std::int32_t version, const Suite** suite) {
-        const void* table = nullptr;
-        if (host_.acquireSuite(name, version, &table) != kNoErr) std::abort();
-        *suite = static_cast<const Suite*>(table);
-    }
-
     int bareWalk(AIArtHandle parent) const {
         int found = 0;
         AIArtHandle art = nullptr;
@@ -213,26 +147,5 @@ void scan(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args;
-    const std::vector<int> sizes = bench::takeSizes(argc, argv, {1000, 10000, 100000}, args);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    for (int size : sizes) {
-        benchmark::RegisterBenchmark("framework", scan<&Session::frameworkScan>)->Arg(size)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("bare", scan<&Session::bareScan>)->Arg(size)->Unit(benchmark::kMillisecond);
-    }
-    Session theSession;
-    session = &theSession;
-    bench_support::TimeKeepingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%10s %14s %14s %8s\n", "art", "framework ms", "bare ms", "ratio");
-    for (int size : sizes) {
-        const std::string arg = "/" + std::to_string(size);
-        const double framework = reporter.time("framework" + arg);
-        const double bare = reporter.time("bare" + arg);
-        if (framework > 0 && bare > 0) std::printf("%10d %14.3f %14.3f %8.2f\n", size, framework, bare, framework / bare);
-    }
-    session = nullptr;
-    benchmark::Shutdown();
-    return 0;
+    return bench::runPair(argc, argv, {1000, 10000, 100000}, session, "framework", scan<&Session::frameworkScan>, "bare", scan<&Session::bareScan>);
 }

@@ -13,6 +13,7 @@
 #include "core/ui/RadioButton.h"
 #include "core/ui/TextField.h"
 #include "core/ui/TextView.h"
+#include "core/ui/WebView.h"
 #include "core/ui/Widget.h"
 #include "core/ui/detail/__IntTreeViewData.h"
 #include "core/ui/detail/__IntWidgetData.h"
@@ -52,6 +53,7 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
             return box != nullptr && box->isDivider() ? static_cast<Widget*>(new Divider) : new Box;
         }
         case zel::pui::kHierarchicalViewType: return treeViewHandleFor(platform);
+        case zel::pui::kWebViewType: return new WebView;
         default: return nullptr;
     }
 }

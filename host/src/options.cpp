@@ -340,6 +340,8 @@ const std::vector<Option>& optionTable() {
          [](Parsing& p, const std::string& v) { p.line.settings.brightness = brightness(v); }},
         {"--dpi", "N", "the screen's dots per inch, from 48 to 480 (default 96)",
          [](Parsing& p, const std::string& v) { p.line.screenDpi = screenDpi(v); }},
+        {"--webview", "MODE", "present (default), absent, env-fails, controller-fails, no-webview or slow:MS",
+         [](Parsing& p, const std::string& v) { p.line.webview = parseWebViewMode(v); }},
         {"--font", "NAME", "a font of the host (may be given more than once; replaces the default fonts)",
          [](Parsing& p, const std::string& v) {
              if (!p.fontsGiven) p.line.settings.fonts.clear();

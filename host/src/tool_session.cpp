@@ -8,6 +8,7 @@
 #include <aihost/urls.h>
 #include <aihost/utf.h>
 #include <aihost/validate.h>
+#include <aihost/webview_mode.h>
 
 #include <win32/testing.h>
 #include <win32/testing_gdi.h>
@@ -36,6 +37,7 @@ std::string refusedReleases(const Application& app) {
 
 int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& err) {
     if (options.screenDpi) win32::testing::setScreenDpi(*options.screenDpi);
+    const WebViewSetup webview(options.webview);
     if (options.clockStandsStill) win32::testing::useManualClock(win32::testing::nowUnixMicroseconds());
     Application app(options.settings, options.trace ? &out : nullptr);
     const ModalAnswerer answerer(app, options.dialogAnswers, options.snapshotDir);

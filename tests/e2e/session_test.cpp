@@ -94,13 +94,13 @@ TEST(HostSession, RunsTheWholeLifeOfThePluginAndLeavesNothingHeld) {
     const std::string& trace = run.output;
 
     EXPECT_TRUE(has(trace, "  call SP Access Suite.AcquirePlugin(plugin#1) -> 0 access#1"));
-    EXPECT_TRUE(has(trace, "  call SP Plug-ins Suite.SetPluginName(plugin#1, \"Plaqet\") -> 0"));
+    EXPECT_TRUE(has(trace, "  call SP Plug-ins Suite.SetPluginName(plugin#1, \"Plaqet Plugin\") -> 0"));
     for (const char* notifier : {
-             R"("ZELAppStartedNotifierPlaqet", "AI Application Started Notifier") -> 0 notifier#1)",
-             R"("ZELAppShutdownNotifierPlaqet", "AI Application Shutdown Notifier") -> 0 notifier#2)",
-             R"("ZELDocChangedNotifierPlaqet", "AI Document Changed Notifier") -> 0 notifier#3)",
-             R"("ZELCurrentLayerNotifierPlaqet", "AI Current Layer Notifier") -> 0 notifier#4)",
-             R"("ZELUIThemeChangedNotifierPlaqet", "AI UI Brightness Changed Notifier") -> 0 notifier#5)",
+             R"("ZELAppStartedNotifierPlaqet_Plugin", "AI Application Started Notifier") -> 0 notifier#1)",
+             R"("ZELAppShutdownNotifierPlaqet_Plugin", "AI Application Shutdown Notifier") -> 0 notifier#2)",
+             R"("ZELDocChangedNotifierPlaqet_Plugin", "AI Document Changed Notifier") -> 0 notifier#3)",
+             R"("ZELCurrentLayerNotifierPlaqet_Plugin", "AI Current Layer Notifier") -> 0 notifier#4)",
+             R"("ZELUIThemeChangedNotifierPlaqet_Plugin", "AI UI Brightness Changed Notifier") -> 0 notifier#5)",
          }) {
         EXPECT_TRUE(has(trace, std::string("  call AI Notifier Suite.AddNotifier(plugin#1, ") + notifier)) << notifier;
     }

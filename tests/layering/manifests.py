@@ -10,7 +10,7 @@ Backward: every C function the shared stand-in library exports is an entry of on
 the manifests built into it.
 
 Usage: manifests.py PLATFORM_DIR SHARED_LIBRARY STATIC_LIBRARY
-The win32, gdiplus, ole and wininet stand-ins are built into SHARED_LIBRARY (libwin32.so),
+The win32, gdiplus, ole, wininet and webview2 stand-ins are built into SHARED_LIBRARY (libwin32.so),
 mfc and sdk into STATIC_LIBRARY (libzel.a). Prints each difference; exits 1 when there is any.
 """
 import pathlib
@@ -18,7 +18,7 @@ import re
 import subprocess
 import sys
 
-SHARED = ("win32", "gdiplus", "ole", "wininet")
+SHARED = ("win32", "gdiplus", "ole", "wininet", "webview2")
 STATIC = ("mfc", "sdk")
 
 IDENTIFIER = re.compile(r"^[A-Za-z_]\w*$")

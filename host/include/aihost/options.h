@@ -13,6 +13,7 @@
 #include <aihost/fault_text.h>
 #include <aihost/modal_answers.h>
 #include <aihost/validate.h>
+#include <aihost/webview_mode.h>
 
 namespace aihost {
 
@@ -35,6 +36,8 @@ struct CommandLine {
     Settings settings;
     // Set by --dpi: the dots per inch the screen reports, set before the application starts.
     std::optional<int> screenDpi;
+    // Set by --webview: the browser runtime and faults the session's web views meet.
+    WebViewMode webview;
     // --dialog answers for the plug-ins' modal loops, in order, and --snapshot-dir, where
     // each loop is pictured once ("" for none).
     std::vector<DialogAnswer> dialogAnswers;

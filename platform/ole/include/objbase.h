@@ -17,4 +17,9 @@ extern "C" {
 // provides in-process can be made (see the manifest).
 HRESULT WINAPI CoCreateInstance(REFCLSID rclsid, IUnknown* pUnkOuter, DWORD dwClsContext, REFIID riid, LPVOID* ppv);
 
+// The task allocator: memory that one side allocates and the other frees (strings that
+// COM objects hand out).
+LPVOID WINAPI CoTaskMemAlloc(SIZE_T cb);
+void WINAPI CoTaskMemFree(LPVOID pv);
+
 }  // extern "C"

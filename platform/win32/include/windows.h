@@ -834,3 +834,4 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 #include <win32/combo_box.h>
 #include <win32/dialogs.h>
 #include <win32/scroll.h>
+#include <win32/registry.h>

@@ -12,13 +12,36 @@
 
 namespace win32impl {
 
+namespace {
+
+// The letter of a path that starts on a drive ("c:..."), else 0.
+WCHAR driveLetterOf(LPCWSTR path) {
+    if (path == nullptr || path[0] == 0 || path[1] != L':') return 0;
+    const WCHAR letter = path[0];
+    return (letter >= L'a' && letter <= L'z') || (letter >= L'A' && letter <= L'Z') ? letter : 0;
+}
+
+}  // namespace
+
 std::string posixPath(LPCWSTR path) {
     if (path == nullptr) return {};
     std::string text = utf16ToUtf8(std::wstring_view(path, wideLength(path)));
     for (char& c : text) {
         if (c == '\\') c = '/';
     }
-    return text;
+    const WCHAR letter = driveLetterOf(path);
+    if (letter == 0) return text;
+    // "c:\x" and "c:x" both name x in the drive's folder; an unmapped drive names nothing.
+    std::string folder;
+    if (!driveFolder(letter, &folder)) return {};
+    const std::string rest = text.substr(2);
+    return rest.empty() || rest.front() == '/' ? folder + rest : folder + "/" + rest;
+}
+
+bool onUnmappedDrive(LPCWSTR path) {
+    std::string folder;
+    const WCHAR letter = driveLetterOf(path);
+    return letter != 0 && !driveFolder(letter, &folder);
 }
 
 std::string absolutePath(const std::string& path) {

@@ -132,7 +132,7 @@ FILE* _wfsopen(const wchar_t* filename, const wchar_t* mode, int shflag) {
     const std::string path = win32impl::posixPath(filename);
     if (path.empty() || !parseMode(mode, &parsed) ||
         (shflag != _SH_DENYRW && shflag != _SH_DENYWR && shflag != _SH_DENYRD && shflag != _SH_DENYNO)) {
-        errno = EINVAL;
+        errno = win32impl::onUnmappedDrive(filename) ? ENOENT : EINVAL;
         return nullptr;
     }
     const int fd = ::open(path.c_str(), parsed.flags | O_CLOEXEC, 0666);

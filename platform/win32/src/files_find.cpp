@@ -69,7 +69,7 @@ extern "C" {
 HANDLE WINAPI FindFirstFileW(LPCWSTR lpFileName, LPWIN32_FIND_DATAW lpFindFileData) {
     const std::string path = win32impl::posixPath(lpFileName);
     if (path.empty() || lpFindFileData == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+        SetLastError(win32impl::onUnmappedDrive(lpFileName) ? ERROR_PATH_NOT_FOUND : ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
     const std::size_t slash = path.find_last_of('/');

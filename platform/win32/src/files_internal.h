@@ -11,8 +11,11 @@
 namespace win32impl {
 
 // ---- files_common.cpp ----
-// The POSIX form of a Windows path: UTF-16 to UTF-8, each `\` a `/`. Empty for null.
+// The POSIX form of a Windows path: UTF-16 to UTF-8, each `\` a `/`, a mapped drive
+// ("c:") replaced by its folder. Empty for null and for a path on an unmapped drive.
 std::string posixPath(LPCWSTR path);
+// Whether the path starts on a drive that no folder is mapped to (ERROR_PATH_NOT_FOUND).
+bool onUnmappedDrive(LPCWSTR path);
 // `path` made absolute against the working folder, with `.`, `..` and repeated separators
 // resolved by name, as GetFullPathNameW does; a trailing separator is kept.
 std::string absolutePath(const std::string& path);

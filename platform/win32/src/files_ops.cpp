@@ -63,7 +63,8 @@ BOOL WINAPI CreateDirectoryW(LPCWSTR lpPathName, LPSECURITY_ATTRIBUTES lpSecurit
 BOOL WINAPI DeleteFileW(LPCWSTR lpFileName) {
     const std::string path = win32impl::posixPath(lpFileName);
     if (path.empty() || isFolder(path)) {
-        SetLastError(path.empty() ? ERROR_FILE_NOT_FOUND : ERROR_ACCESS_DENIED);
+        SetLastError(path.empty() ? (win32impl::onUnmappedDrive(lpFileName) ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND)
+                                  : ERROR_ACCESS_DENIED);
         return FALSE;
     }
     if (::unlink(path.c_str()) != 0) {
@@ -79,7 +80,8 @@ BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD
     const std::string from = win32impl::posixPath(lpExistingFileName);
     const std::string to = win32impl::posixPath(lpNewFileName);
     if (from.empty() || to.empty()) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+        const bool unmapped = win32impl::onUnmappedDrive(lpExistingFileName) || win32impl::onUnmappedDrive(lpNewFileName);
+        SetLastError(unmapped ? ERROR_PATH_NOT_FOUND : ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     // Neither a folder nor a read-only file is ever replaced, as on Windows.
@@ -109,7 +111,7 @@ BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD
 UINT WINAPI GetTempFileNameW(LPCWSTR lpPathName, LPCWSTR lpPrefixString, UINT uUnique, LPWSTR lpTempFileName) {
     const std::string folder = win32impl::posixPath(lpPathName);
     if (folder.empty() || lpTempFileName == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+        SetLastError(win32impl::onUnmappedDrive(lpPathName) ? ERROR_PATH_NOT_FOUND : ERROR_INVALID_PARAMETER);
         return 0;
     }
     const std::size_t prefixLength = lpPrefixString == nullptr ? 0 : win32impl::wideLength(lpPrefixString);

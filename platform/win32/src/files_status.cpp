@@ -15,7 +15,7 @@ namespace {
 bool statPath(LPCWSTR path, struct stat* status) {
     const std::string posix = win32impl::posixPath(path);
     if (posix.empty()) {
-        errno = ENOENT;
+        errno = win32impl::onUnmappedDrive(path) ? ENOTDIR : ENOENT;
         return false;
     }
     return ::stat(posix.c_str(), status) == 0;

@@ -41,6 +41,10 @@ std::vector<HWND> childWindows(HWND parent);
 // False (ERROR_INVALID_WINDOW_HANDLE) for a window that does not exist.
 bool windowClassName(HWND window, std::wstring* name);
 
+// ---- drive_letters.cpp ----
+// The POSIX folder a drive letter is mapped to; false when it is not mapped.
+bool driveFolder(wchar_t letter, std::string* folder);
+
 // ---- debug.cpp ----
 void resetDebugOutput();
 

@@ -10,6 +10,7 @@
 #include <win32/testing_gdi.h>
 #include <win32/testing_input.h>
 #include <win32/testing_paint.h>
+#include <win32/testing_registry.h>
 
 #include <algorithm>
 
@@ -198,6 +199,8 @@ void reset() {
     resetModal();
     win32impl::resetOwnLibraries();
     setScreenDpi(96);
+    registry().reset();
+    unmapAllDrives();
     SetLastError(ERROR_SUCCESS);
 }
 

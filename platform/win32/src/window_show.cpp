@@ -56,4 +56,16 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
     return wasVisible ? TRUE : FALSE;
 }
 
+BOOL WINAPI CloseWindow(HWND hWnd) {
+    bool child = false;
+    {
+        Lock lock(windowState().mutex);
+        Window* w = findWindowOrFail(hWnd);
+        if (!w) return FALSE;
+        child = w->parent != nullptr;
+    }
+    if (!child) ShowWindow(hWnd, SW_HIDE);
+    return TRUE;
+}
+
 }  // extern "C"

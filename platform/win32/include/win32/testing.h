@@ -79,8 +79,9 @@ void clearDebugOutput();
 // debug output and the draw record, returns to the real clock (releasing sleepers), drops
 // every window (no messages are sent), window class, timer, queued or sent message and
 // quit request, puts the pointer, focus and capture back (win32/testing_input.h), looks for
-// the stand-ins' own libraries beside libwin32.so again (win32/testing_system.h), and clears
-// the calling thread's last error. Handles are still never reused. Kept: the atom table
+// the stand-ins' own libraries beside libwin32.so again (win32/testing_system.h), empties the
+// registry and unmaps every drive (win32/testing_registry.h), and clears the calling
+// thread's last error. Handles are still never reused. Kept: the atom table
 // (registered window messages keep their ids, as code caches them in statics), module
 // resource tables and loaded libraries (they belong to loaded modules).
 void reset();

@@ -19,5 +19,8 @@ int WINAPI GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount);
 int WINAPI GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount);
 LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex);
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow);
+// Minimises a top-level window (here: hides it; there is no minimised state); a child
+// window stays as it is, as on Windows.
+BOOL WINAPI CloseWindow(HWND hWnd);
 
 }  // extern "C"

@@ -1,0 +1,72 @@
+#include "core/ClientSuites.h"
+
+#include <sdk/ai_action_manager.h>
+#include <sdk/ai_art.h>
+#include <sdk/ai_unicode_string.h>
+
+#include "aip/SuitePointers.h"
+#include "core/art/Art.h"
+
+namespace zel::core {
+
+bool ClientSuites::acquire(const std::string& name, std::int32_t version) {
+    if (holds(name)) return true;
+    if (sSPBasic == nullptr) return false;
+    const void* granted = nullptr;
+    if (sSPBasic->AcquireSuite(name.c_str(), version, &granted) != kNoErr || granted == nullptr) return false;
+    held_.push_back({name, version, granted});
+    return true;
+}
+
+bool ClientSuites::holds(const std::string& name) const { return suite(name) != nullptr; }
+
+void ClientSuites::releaseAll() {
+    if (sSPBasic != nullptr)
+        for (const Held& held : held_) sSPBasic->ReleaseSuite(held.name.c_str(), held.version);
+    held_.clear();
+}
+
+const void* ClientSuites::suite(const std::string& name) const {
+    for (const Held& held : held_)
+        if (held.name == name) return held.suite;
+    return nullptr;
+}
+
+std::optional<ArtName> ClientSuites::artName(const Art& art) const {
+    const auto* arts = static_cast<const AIArtSuite*>(suite(kAIArtSuite));
+    const auto* strings = static_cast<const AIUnicodeStringSuite*>(suite(kAIUnicodeStringSuite));
+    if (arts == nullptr || strings == nullptr) return std::nullopt;
+    AIUnicodeStringRef host = nullptr;
+    if (strings->Initialize(&host, "", 0, kAIUTF8CharacterEncoding) != kNoErr) return std::nullopt;
+    std::optional<ArtName> result;
+    ASBoolean isDefault = false;
+    std::int32_t needed = 0;
+    if (arts->GetArtName(art.artHandle(), host, &isDefault) == kNoErr &&
+        strings->GetAs(host, kAIUTF8CharacterEncoding, nullptr, 0, &needed) == kNoErr && needed >= 0) {
+        std::string text(static_cast<std::size_t>(needed) + 1, '\0');
+        if (strings->GetAs(host, kAIUTF8CharacterEncoding, text.data(), needed + 1, &needed) == kNoErr) {
+            text.resize(static_cast<std::size_t>(needed));
+            result = ArtName{std::move(text), isDefault != 0};
+        }
+    }
+    strings->Destroy(host);
+    return result;
+}
+
+std::int32_t ClientSuites::playAction(const std::string& event, std::int32_t dialogMode,
+                                      const std::vector<StringParameter>& strings) const {
+    const auto* actions = static_cast<const AIActionManagerSuite*>(suite(kAIActionManagerSuite));
+    if (actions == nullptr) return kSPSuiteNotFoundError;
+    AIActionParamValueRef block = nullptr;
+    if (const AIErr made = actions->NewActionParamValue(&block); made != kNoErr) return made;
+    AIErr result = kNoErr;
+    for (const StringParameter& parameter : strings) {
+        result = actions->SetString(block, parameter.first, parameter.second.c_str());
+        if (result != kNoErr) break;
+    }
+    if (result == kNoErr) result = actions->PlayActionEvent(event.c_str(), dialogMode, block);
+    actions->DeleteActionParamValue(block);
+    return result;
+}
+
+}  // namespace zel::core

@@ -1,0 +1,153 @@
+// Where the tags land: finding the tags of a kind by their art names, rewriting their
+// text or making a new one, on a layer that is made visible and editable for the time.
+#include <exception>
+
+#include "core/HostError.h"
+#include "core/Illustrator.h"
+#include "core/art/Art.h"
+#include "core/art/ArtCreation.h"
+#include "core/art/ArtKindParts.h"
+#include "core/art/UID.h"
+#include "core/color/ArtColor.h"
+#include "core/document/CurrentDocument.h"
+#include "core/document/Layer.h"
+#include "core/geo/ArtboardPoint.h"
+#include "core/text/TextRange.h"
+#include "core/utils/ScopeExit.h"
+#include "plugin/TagPlugin.h"
+#include "plugin/TagTexts.h"
+
+namespace tag {
+
+namespace {
+
+constexpr std::int32_t kTextFrameMask = 128;
+constexpr std::int32_t kPathMask = 2;
+constexpr double kTagFontSize = 8;
+constexpr std::int32_t kLeftJustified = 100;
+
+const zel::core::CurrentDocument* currentDocument() { return zel::core::Illustrator::instance()->currentDocument(); }
+
+// Where a new tag of the kind goes: the five simple kinds stack above the artboard, the
+// lists stand inside it, the font list beside a spot list written one name a line.
+zel::core::ArtboardPoint placement(TagKind kind, const krvGlobals& settings) {
+    const bool lines = settings.spotSeparator == 2;
+    switch (kind) {
+        case TagKind::UserName: return {10, -15};
+        case TagKind::DocumentName: return {10, -25};
+        case TagKind::DocumentPath: return {10, -35};
+        case TagKind::SaveDate: return {10, -45};
+        case TagKind::PrintDate: return {10, -55};
+        case TagKind::SpotColorList: return {10, 30};
+        case TagKind::FontList: return lines ? zel::core::ArtboardPoint(130, 30) : zel::core::ArtboardPoint(10, 40);
+    }
+    return {0, 0};
+}
+
+const TagKindInfo* enabledKindNamed(const std::string& tagName) {
+    for (const TagKindInfo& info : kTagKinds)
+        if (tagName == info.name) return gKrvGlobals.*info.enabled ? &info : nullptr;
+    return nullptr;
+}
+
+void replaceText(const zel::core::Art& art, const std::string& text) {
+    // The art's record owns its text part; the range is ours.
+    const zel::core::TextArt* textArt = art.textArt();
+    const std::unique_ptr<zel::core::TextRange> range(textArt ? textArt->textRange() : nullptr);
+    if (!range) return;
+    range->remove();
+    range->insertTextAfter(text);
+}
+
+void newTag(const std::string& text, const TagKindInfo& kind, const zel::core::Art* place) {
+    const std::unique_ptr<zel::core::Art> art(zel::core::newPointTextArt(text, placement(kind.kind, gKrvGlobals), "",
+                                                                          kTagFontSize, kLeftJustified,
+                                                                          zel::core::ArtColor::defaultColor(), place));
+    if (!art) return;
+    const std::unique_ptr<zel::core::UID> uid(art->uid());
+    if (uid) uid->setName(kind.name);
+}
+
+std::vector<std::shared_ptr<zel::core::Art>> tagsNamed(const std::string& tagName,
+                                                       const std::vector<NamedArt>& textFrames) {
+    std::vector<std::shared_ptr<zel::core::Art>> found;
+    for (const NamedArt& frame : textFrames)
+        if (frame.name.find(tagName) != std::string::npos) found.push_back(frame.art);
+    return found;
+}
+
+}  // namespace
+
+void Plugin::refreshTag(const std::string& tagName) { refreshTag(tagName, namedTextFrames()); }
+
+void Plugin::refreshTag(const std::string& tagName, const std::vector<NamedArt>& textFrames) {
+    // Without the art names no tag can be told from other text: leave the document alone
+    // rather than add a tag at every refresh.
+    if (currentDocument() == nullptr || !suites_.holds("AI Art Suite")) return;
+    const std::vector<std::shared_ptr<zel::core::Art>> found = tagsNamed(tagName, textFrames);
+    if (found.empty()) {
+        updateTag(nullptr, tagName);
+        return;
+    }
+    for (const std::shared_ptr<zel::core::Art>& art : found) updateTag(art.get(), tagName);
+}
+
+std::vector<NamedArt> Plugin::namedTextFrames() const {
+    std::vector<NamedArt> named;
+    const zel::core::CurrentDocument* document = currentDocument();
+    if (document == nullptr) return named;
+    for (const std::shared_ptr<zel::core::Art>& art : document->artOfTypes(kTextFrameMask)) {
+        std::optional<zel::core::ArtName> name = suites_.artName(*art);
+        // A name the host made up from the text is the user's text, not a tag.
+        if (name && !name->isDefault) named.push_back({art, std::move(name->text)});
+    }
+    return named;
+}
+
+std::vector<std::shared_ptr<zel::core::Art>> Plugin::findTagArt(const std::string& tagName) const {
+    return tagsNamed(tagName, namedTextFrames());
+}
+
+std::shared_ptr<zel::core::Art> Plugin::findSwatchArt(const std::string& swatchName) const {
+    const zel::core::CurrentDocument* document = currentDocument();
+    if (document == nullptr) return nullptr;
+    for (const std::shared_ptr<zel::core::Art>& art : document->artOfTypes(kPathMask)) {
+        const std::optional<zel::core::ArtName> name = suites_.artName(*art);
+        if (name && !name->isDefault && name->text == swatchName) return art;
+    }
+    return nullptr;
+}
+
+std::int32_t Plugin::updateTag(const zel::core::Art* art, const std::string& tagName) {
+    if (art == nullptr && !gKrvGlobals.newTextObjects) return 0;
+    const TagKindInfo* kind = enabledKindNamed(tagName);
+    if (kind == nullptr) return 0;
+    const std::optional<std::string> text = simpleTagText(kind->kind, gKrvGlobals);
+    if (!text) return 0;
+    const zel::core::CurrentDocument* document = currentDocument();
+    if (document == nullptr) return 0;
+    const std::unique_ptr<zel::core::Layer> layer = art != nullptr ? art->layer() : document->firstLayer();
+    if (!layer) return 0;
+    const bool wasVisible = layer->visible();
+    const bool wasEditable = layer->editable();
+    layer->setVisible(true);
+    layer->setEditable(true);
+    // The layer is hidden and locked again on every way out, a host error included.
+    const zel::utils::ScopeExit restore([&] {
+        layer->setVisible(wasVisible);
+        layer->setEditable(wasEditable);
+    });
+    try {
+        if (art != nullptr) {
+            replaceText(*art, *text);
+        } else {
+            const std::unique_ptr<zel::core::Art> group = layer->groupArt();
+            newTag(*text, *kind, group.get());
+        }
+    } catch (const std::exception& error) {
+        return zel::core::hostErrorCode(error);
+    }
+    return 0;
+}
+
+}  // namespace tag

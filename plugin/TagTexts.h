@@ -1,0 +1,33 @@
+// The texts of the five simple tags: a label (a setting of its own) followed by a value
+// the host gives at the moment of the refresh. All texts are UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "plugin/TagKinds.h"
+
+namespace zel::core { class DateTime; }
+
+namespace tag {
+
+// The bytes of the UTF-8 character that starts at `at`, never past the end of `text`; a
+// byte that cannot start a character counts alone.
+std::size_t characterLength(const std::string& text, std::size_t at);
+
+// Format 1: the label and the first character of each word; 2: the label and the whole
+// name; any other: the label alone.
+std::string userNameText(const std::string& label, const std::string& userName, std::int64_t format);
+// The file name, without its extension and cut to a number of characters as the settings say.
+std::string documentNameText(const std::string& label, const std::string& fileName, const krvGlobals& settings);
+// `now` (local time) in the date format the settings choose.
+std::string formatDate(const zel::core::DateTime& now, const krvGlobals& settings);
+// The current local date (and time) in the chosen format.
+std::string formatCurrentDate(const krvGlobals& settings);
+
+// The text of a simple kind from the host's current state; nothing for the two lists,
+// which build their own.
+std::optional<std::string> simpleTagText(TagKind kind, const krvGlobals& settings);
+
+}  // namespace tag
