@@ -100,7 +100,7 @@ bool TextFrame::operator==(const TextFrame& o) const {
 bool ArtProperties::operator==(const ArtProperties& o) const {
     const auto fields = [](const ArtProperties& p) {
         return std::tie(p.type, p.userAttributes, p.uuid, p.blendMode, p.opacity, p.knockout, p.centerPointVisible,
-                        p.storedName, p.clipped, p.anchors, p.closed, p.guide, p.style, p.frame, p.symbol);
+                        p.storedName, p.clipped, p.anchors, p.closed, p.guide, p.style, p.frame, p.symbol, p.customColors);
     };
     const auto rect = [](const AIRealRect& r) { return std::tie(r.left, r.top, r.right, r.bottom); };
     return fields(*this) == fields(o) && rect(bounds) == rect(o.bounds);

@@ -1,6 +1,9 @@
 #include <aihost/colors.h>
 
+#include <algorithm>
 #include <iterator>
+
+#include <sdk/ai_custom_color.h>
 
 namespace aihost {
 
@@ -21,7 +24,19 @@ std::optional<CustomColorKind> customColorKindNamed(std::string_view name) {
 
 std::size_t valueCount(CustomColorKind kind) { return kind == CustomColorKind::FourColor ? 4 : 3; }
 
+CustomColorSpec registrationColor() {
+    CustomColorSpec spec;
+    spec.name = kRegistrationColorName;
+    spec.kind = CustomColorKind::FourColor;
+    spec.values = {1, 1, 1, 1};
+    spec.flags = kCustomSpotColor | kCustomRegistrationColor;
+    return spec;
+}
+
 void CustomColorStore::build(AIDocumentHandle document, const std::vector<CustomColorSpec>& colors) {
+    if (std::none_of(colors.begin(), colors.end(),
+                     [](const CustomColorSpec& spec) { return spec.name == kRegistrationColorName; }))
+        add(document, registrationColor());
     for (const CustomColorSpec& spec : colors) add(document, spec);
 }
 

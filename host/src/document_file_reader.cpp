@@ -76,6 +76,16 @@ PathStyle readStyle(const json& v, const std::string& path) {
     return s;
 }
 
+// The custom colour names a placed file lists; they need not be colours of the document.
+std::vector<std::string> placedColors(const json& v, const std::string& where) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < array(v, where).size(); ++i) {
+        names.push_back(text(v[i], at(where, i)));
+        if (names.back().empty()) fail(at(where, i), "expected a colour name that is not empty");
+    }
+    return names;
+}
+
 using Keys = std::vector<std::string_view>;
 
 // The keys art of a type may have.
@@ -88,7 +98,7 @@ Keys keysOf(ArtType type) {
     case ArtType::CompoundPath:
     case ArtType::PluginGroup: add({"art"}); break;
     case ArtType::Path: add({"anchors", "closed", "guide", "style"}); break;
-    case ArtType::Placed:
+    case ArtType::Placed: add({"bounds", "customColors"}); break;
     case ArtType::Raster: add({"bounds"}); break;
     case ArtType::SymbolInstance: add({"symbol", "bounds"}); break;
     case ArtType::TextFrame: add({"anchor", "matrix", "frameKind", "capacity", "chain", "link", "text", "features"}); break;
@@ -192,6 +202,7 @@ ArtSpec readArt(const json& v, const std::string& path) {
         const auto b = numbers<4>(required(v, path, "bounds"), at(path, "bounds"));
         p.bounds = {b[0], b[1], b[2], b[3]};
     }
+    if (const json* colors = optional(v, "customColors")) p.customColors = placedColors(*colors, at(path, "customColors"));
     if (*type == ArtType::TextFrame) p.frame = readTextFrame(v, path);
     if (const json* art = optional(v, "art")) spec.art = readArtList(*art, at(path, "art"));
     if (const json* d = optional(v, "dictionary")) spec.dictionary = readDictionary(*d, at(path, "dictionary"));

@@ -215,7 +215,8 @@ void checkPaint(const Paint& paint, const std::string& where, const DocumentSpec
     switch (paint.kind) {
         case PaintKind::Color: return;
         case PaintKind::Custom:
-            if (!names(document.customColors, paint.resource))
+            // The registration colour is made with the document when its file lists none.
+            if (paint.resource != kRegistrationColorName && !names(document.customColors, paint.resource))
                 fail(at(where, "customColor"), "\"" + paint.resource + "\" names no custom colour of the document");
             return;
         case PaintKind::Gradient:

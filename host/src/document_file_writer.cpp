@@ -70,8 +70,11 @@ json artJson(const ArtSpec& spec) {
         break;
     }
     case ArtType::SymbolInstance: v["symbol"] = p.symbol; [[fallthrough]];
-    case ArtType::Placed:
     case ArtType::Raster: v["bounds"] = {p.bounds.left, p.bounds.top, p.bounds.right, p.bounds.bottom}; break;
+    case ArtType::Placed:
+        v["bounds"] = {p.bounds.left, p.bounds.top, p.bounds.right, p.bounds.bottom};
+        v["customColors"] = p.customColors;
+        break;
     case ArtType::TextFrame: {
         const AIRealMatrix& m = p.frame.matrix;
         v["anchor"] = pointJson(p.frame.anchor);

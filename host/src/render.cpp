@@ -241,13 +241,20 @@ Face findFace(const char* name) {
 Face plainFace() { return findFace(kTextFace); }
 
 // A text fill colour as RGB; black when the character has none the picture can show.
-void setTextColor(cairo_t* cr, const TextCharacter* character) {
+void setTextColor(cairo_t* cr, const TextCharacter* character, const DocumentSpec& document) {
     double r = 0, g = 0, b = 0;
     const auto* values = character ? &character->look().features.values : nullptr;
     const auto it = values ? values->find(kFillColorAttribute) : decltype(values->end()){};
     if (values && it != values->end()) {
         const AIColor color = features::decodePaint(it->second);
-        if (color.kind == kThreeColor) {
+        if (const auto custom = features::decodeCustomPaint(it->second)) {
+            Paint paint;
+            paint.kind = PaintKind::Custom;
+            paint.resource = custom->first;
+            paint.tint = custom->second;
+            const Color shown = paints::shown(paint, document);
+            r = shown.red, g = shown.green, b = shown.blue;
+        } else if (color.kind == kThreeColor) {
             r = color.c.rgb.red, g = color.c.rgb.green, b = color.c.rgb.blue;
         } else if (color.kind == kGrayColor) {
             r = g = b = 1 - color.c.g.gray;
@@ -283,7 +290,7 @@ void drawPointText(cairo_t* cr, const TextFrame& frame, const std::u16string& te
         cairo_matrix_t upright;
         cairo_matrix_init_scale(&upright, glyph.size, -glyph.size);
         cairo_set_font_matrix(cr, &upright);
-        setTextColor(cr, features);
+        setTextColor(cr, features, drawing.document);
         // The baseline lies a quarter of the size above the glyph box's bottom.
         cairo_move_to(cr, glyph.box.left, glyph.box.bottom + glyph.size / 4);
         cairo_show_text(cr, character.c_str());

@@ -65,6 +65,12 @@ TEST(ModelWalk, TheWalkReadsBackWhatItWroteAndTheModuleLeavesNothingBehind) {
              "model: tool hit art 1 character 1\n",
              "model: tool untracked hit null 1\n",
              "model: tool destroyed 1\n",
+             // What the spot colour list asks of the host.
+             "model: registration colour 1 found by name 1 the same 1\n",
+             "model: colour walk 1 altered 0\n",
+             "model: placed colours 0 first named 0\n",
+             "model: text painted as a path 1\n",
+             "model: swatch list 1\n",
              // The exercise makes the annotations invalid (the framework redraws them itself,
              // without the client), then draws them through the client's annotator.
              "model: annotation 20 view yes\n",

@@ -15,6 +15,7 @@
 #include <aihost/resources.h>
 #include <aihost/unicode_strings.h>
 
+#include "custom_color_fixture.h"
 #include "test_support.h"
 #include "support/source_tree.h"
 
@@ -33,22 +34,8 @@ AICustomColor rgbDefinition(AIReal r, AIReal g, AIReal b, ASInt16 flag = 0) {
     return c;
 }
 
-class ColorSuitesTest : public ::testing::Test {
+class ColorSuitesTest : public hosttest::CustomColorFixture {
 protected:
-    void TearDown() override {
-        for (AIUnicodeStringRef s : strings) aihost::UnicodeStrings::of(app).destroy(s);
-        EXPECT_TRUE(app.ledger().clean()) << app.ledger().report();
-    }
-    AIUnicodeStringRef text(const char* utf8) {
-        strings.push_back(aihost::UnicodeStrings::of(app).createUtf8(utf8));
-        return strings.back();
-    }
-
-    std::ostringstream trace;
-    aihost::Application app{aihost::Settings{}, &trace};
-    std::vector<AIUnicodeStringRef> strings;
-    const AICustomColorSuite& colors =
-        hosttest::suiteTable<AICustomColorSuite>(kAICustomColorSuite, kAICustomColorSuiteVersion);
     const AIColorConversionSuite& conversion =
         hosttest::suiteTable<AIColorConversionSuite>(kAIColorConversionSuite, kAIColorConversionSuiteVersion);
 };
@@ -137,12 +124,14 @@ TEST_F(ColorSuitesTest, DocumentFilesKeepCustomColours) {
     const AIDocumentHandle document = app.readDocumentFile(kSample.string());
     aihost::DocumentSpec spec = aihost::Documents::of(app).spec(document);
     aihost::Resources::of(app).save(document, spec);  // the symbol its instance names
-    ASSERT_EQ(spec.customColors.size(), 3u);
-    EXPECT_EQ(spec.customColors[0].name, "Plaqet Red");
-    EXPECT_EQ(spec.customColors[0].kind, aihost::CustomColorKind::FourColor);
-    EXPECT_EQ(spec.customColors[1].flags, 1);
-    EXPECT_EQ(spec.customColors[2].kind, aihost::CustomColorKind::Lab);
-    EXPECT_EQ(spec.customColors[2].values[2], -4);
+    // The sample lists three; the registration colour was made with the document, first.
+    ASSERT_EQ(spec.customColors.size(), 4u);
+    EXPECT_EQ(spec.customColors[0], aihost::registrationColor());
+    EXPECT_EQ(spec.customColors[1].name, "Plaqet Red");
+    EXPECT_EQ(spec.customColors[1].kind, aihost::CustomColorKind::FourColor);
+    EXPECT_EQ(spec.customColors[2].flags, 1);
+    EXPECT_EQ(spec.customColors[3].kind, aihost::CustomColorKind::Lab);
+    EXPECT_EQ(spec.customColors[3].values[2], -4);
     const std::string text = aihost::documentText(spec);
     EXPECT_TRUE(aihost::parseDocumentText(text).customColors == spec.customColors);
     EXPECT_EQ(aihost::documentText(aihost::parseDocumentText(text)), text);

@@ -137,7 +137,8 @@ TEST_F(DocumentFileTest, TheTextIsLaidOutAsOneDumpOfTheWholeDocument) {
 TEST_F(DocumentFileTest, TheSampleKeepsItsResources) {
     const AIDocumentHandle document = app.readDocumentFile(kSample.string());
     const DocumentSpec spec = specOf(document);
-    EXPECT_EQ(spec.customColors.size(), 3u);
+    // Its three, after the registration colour made with the document.
+    EXPECT_EQ(spec.customColors.size(), 4u);
     EXPECT_FALSE(spec.dictionary.empty());
     ASSERT_EQ(spec.gradients.size(), 1u);
     EXPECT_EQ(spec.gradients[0].name, "Proof Fade");

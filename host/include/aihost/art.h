@@ -236,6 +236,8 @@ struct ArtProperties {
     bool guide = false;           // path
     PathStyle style;              // path
     AIRealRect bounds{0, 0, 0, 0};  // placed and raster
+    // Placed: the names of the custom colours its file uses, in the file's order.
+    std::vector<std::string> customColors;
     TextFrame frame;                // text frame
     // Symbol instance: the name of its symbol in the document ("" none); its box is `bounds`.
     std::string symbol;

@@ -54,6 +54,11 @@ public:
     HostLayer* findLayer(AILayerHandle layer) { return layers_.find(layer); }
     HostArt* findArt(AIArtHandle art) { return art_.find(art); }
     const HostArt* findArt(AIArtHandle art) const { return art_.find(art); }
+    // Live art of that type, or null.
+    HostArt* findArt(AIArtHandle art, ArtType type) {
+        HostArt* found = art_.find(art);
+        return found && found->properties.type == type ? found : nullptr;
+    }
     // Every live art object of every document, layers' and detached alike.
     template <class Visit>
     void eachArt(Visit visit) {

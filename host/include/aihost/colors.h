@@ -35,6 +35,11 @@ struct CustomColorSpec {
     bool operator==(const CustomColorSpec&) const = default;
 };
 
+// Every document has a registration colour (printed on every plate), made with the
+// document when its colours do not hold one, and kept in its file like any other.
+inline constexpr const char* kRegistrationColorName = "[Registration]";
+CustomColorSpec registrationColor();
+
 struct HostCustomColor {
     AIDocumentHandle document = nullptr;
     CustomColorSpec spec;
@@ -42,7 +47,8 @@ struct HostCustomColor {
 
 class CustomColorStore {
 public:
-    // Makes the colours of a document being opened.
+    // Makes the colours of a document being opened, the registration colour first when
+    // they hold none.
     void build(AIDocumentHandle document, const std::vector<CustomColorSpec>& colors);
     // The colours of a document, oldest first.
     std::vector<CustomColorSpec> read(AIDocumentHandle document) const;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include <sdk/ai_custom_color.h>
 #include <sdk/ai_document.h>
 #include <sdk/sp_basic.h>
 
@@ -20,6 +21,8 @@ constexpr SPErr kLockedErr = spErrCode('L', 'O', 'C', 'K');
 constexpr SPErr kNoApplicationErr = spErrCode('N', 'o', 'A', 'p');
 // The host has no current document.
 using ::kNoDocumentErr;
+// "AI Custom Color Suite": no colour of that name in the current document.
+using ::kNotFoundErr;
 // Application::chooseMenuItem of a disabled item: the user cannot choose it.
 constexpr SPErr kMenuItemDisabledErr = spErrCode('M', 'D', 'i', 's');
 // "AI Folders Suite" could not make a folder it was asked to create.

@@ -1,11 +1,12 @@
-// Suites the art model (and the tag plug-in, the user suite) acquires but calls no function
-// of: offered so that the acquisition succeeds; every entry is a placeholder ('!IMP').
+// Suites the art model (and the tag plug-in: the user suite, the swatch list) acquires but
+// calls no function of: offered so that the acquisition succeeds; every entry is a
+// placeholder ('!IMP').
 #include <sdk/ai_mask.h>
 #include <sdk/ai_mesh.h>
 #include <sdk/ai_paint_style.h>
 #include <sdk/ai_path_construction.h>
-#include <sdk/ai_placed.h>
 #include <sdk/ai_raster.h>
+#include <sdk/ai_swatch_list.h>
 #include <sdk/ai_user.h>
 
 #include <aihost/suite.h>
@@ -36,8 +37,8 @@ const SuiteDef& pathConstructionSuite() {
 }
 const SuiteDef& maskSuite() { return offered<AIMaskSuite>(kAIMaskSuite, kAIMaskSuiteVersion); }
 const SuiteDef& meshSuite() { return offered<AIMeshSuite>(kAIMeshSuite, kAIMeshSuiteVersion); }
-const SuiteDef& placedSuite() { return offered<AIPlacedSuite>(kAIPlacedSuite, kAIPlacedSuiteVersion); }
 const SuiteDef& rasterSuite() { return offered<AIRasterSuite>(kAIRasterSuite, kAIRasterSuiteVersion); }
+const SuiteDef& swatchListSuite() { return offered<AISwatchListSuite>(kAISwatchListSuite, kAISwatchListSuiteVersion); }
 const SuiteDef& userSuite() { return offered<AIUserSuite>(kAIUserSuite, kAIUserSuiteVersion); }
 }  // namespace suites
 

@@ -1,5 +1,5 @@
-// "AI Custom Color Suite" 8: custom colours of the current document made, and read back
-// by handle.
+// "AI Custom Color Suite" 8: custom colours of the current document made, read back by
+// handle, found by name, and the document's registration colour.
 #include <sdk/ai_custom_color.h>
 
 #include <aihost/application.h>
@@ -87,6 +87,33 @@ AIErr GetCustomColorName(HostCall& call, AICustomColorHandle customColor, AIUnic
     return kNoErr;
 }
 
+// The name is compared byte for byte: no folding of case or of blanks.
+AIErr FindCustomColor(HostCall& call, AIUnicodeStringRef name, AICustomColorHandle* customColor) {
+    Application& app = call.app();
+    Documents& documents = Documents::of(app);
+    const HostString* text = UnicodeStrings::of(app).find(name);
+    if (!text || !customColor) return kBadParameterErr;
+    if (!documents.current()) return kNoDocumentErr;
+    const AICustomColorHandle found = documents.customColors().named(documents.current(), utf::encodeUtf8(text->text));
+    if (!found) return kNotFoundErr;
+    call.outHandle(*customColor = found);
+    return kNoErr;
+}
+
+AIErr GetCurrentRegistrationColor(HostCall& call, AICustomColorHandle* customColor) {
+    Documents& documents = Documents::of(call.app());
+    if (!customColor) return kBadParameterErr;
+    if (!documents.current()) return kNoDocumentErr;
+    const AICustomColorHandle found = documents.customColors().named(documents.current(), kRegistrationColorName);
+    if (!found) return kNotFoundErr;
+    call.outHandle(*customColor = found);
+    return kNoErr;
+}
+
+void recordFindCustomColor(HostCall& call, AIUnicodeStringRef name, AICustomColorHandle*) {
+    call.arg(UnicodeStrings::of(call.app()).traced(name));
+}
+
 void recordNewCustomColor(HostCall& call, const AICustomColor* color, AIUnicodeStringRef name, AICustomColorHandle*) {
     call.handle(color).arg(UnicodeStrings::of(call.app()).traced(name));
 }
@@ -102,6 +129,8 @@ const SuiteDef& customColorSuite() {
             .fn<&T::NewCustomColor, &NewCustomColor, &recordNewCustomColor>("NewCustomColor")
             .fn<&T::GetCustomColor, &GetCustomColor>("GetCustomColor")
             .fn<&T::GetCustomColorName, &GetCustomColorName>("GetCustomColorName")
+            .fn<&T::FindCustomColor, &FindCustomColor, &recordFindCustomColor>("FindCustomColor")
+            .fn<&T::GetCurrentRegistrationColor, &GetCurrentRegistrationColor>("GetCurrentRegistrationColor")
             .build();
     return def;
 }

@@ -2,8 +2,9 @@
 // (gray and four-colour paint is converted); custom-colour, gradient and pattern paint is
 // kept by its resource (paints.h), and a record naming no resource of the art's document
 // answers 'PARM'. A dash length outside 0 to 6 answers 'PARM'. Setting needs the art
-// unlocked and marks the document modified.
+// unlocked and marks the document modified. The colour walk is color_walk.h's.
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include <sdk/ai_path_style.h>
@@ -12,6 +13,7 @@
 #include <aihost/layers.h>
 #include <aihost/suite.h>
 
+#include "../color_walk.h"
 #include "../paints.h"
 
 namespace aihost {
@@ -20,8 +22,7 @@ namespace {
 constexpr int kMaxDashes = 6;
 
 HostArt* findPath(HostCall& call, AIArtHandle art) {
-    HostArt* a = Documents::of(call.app()).artwork().findArt(art);
-    return a && a->properties.type == ArtType::Path ? a : nullptr;
+    return Documents::of(call.app()).artwork().findArt(art, ArtType::Path);
 }
 
 AIColor toHost(HostCall& call, const HostArt& art, const std::optional<Paint>& paint) {
@@ -99,6 +100,26 @@ AIErr SetPathStyle(HostCall& call, AIArtHandle path, const AIPathStyle* style) {
     return kNoErr;
 }
 
+// The colour walk: of the art and what it holds, or of the current document for null art.
+AIErr VisitColors(HostCall& call, AIArtHandle art, AIVisitColorProc visit, void* userData, ASUInt32 flags,
+                  AIBoolean* altered) {
+    Documents& documents = Documents::of(call.app());
+    if (!visit || (art && !documents.artwork().findArt(art))) return kBadParameterErr;
+    if (!art && !documents.current()) return kNoDocumentErr;
+    bool changed = false;
+    const AIErr result = colorwalk::walk(call.app(), art, visit, userData, flags, changed);
+    if (altered) *altered = changed;
+    call.outNum(changed);
+    return result;
+}
+
+// The trace shows the art and the control flags in hexadecimal.
+void recordVisitColors(HostCall& call, AIArtHandle art, AIVisitColorProc, void*, ASUInt32 flags, AIBoolean*) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(flags));
+    call.handle(art).arg(text);
+}
+
 // The trace shows what the record paints: fill and stroke switches, width, dash length.
 void recordSetPathStyle(HostCall& call, AIArtHandle path, const AIPathStyle* style) {
     call.handle(path);
@@ -118,6 +139,7 @@ const SuiteDef& pathStyleSuite() {
     static const SuiteDef def = SuiteBuilder(table, kAIPathStyleSuite, kAIPathStyleSuiteVersion)
                                     .fn<&T::GetPathStyle, &GetPathStyle>("GetPathStyle")
                                     .fn<&T::SetPathStyle, &SetPathStyle, &recordSetPathStyle>("SetPathStyle")
+                                    .fn<&T::VisitColors, &VisitColors, &recordVisitColors>("VisitColors")
                                     .build();
     return def;
 }

@@ -15,8 +15,7 @@ namespace {
 constexpr AIReal kAreaFlatness = 0.001;
 
 const HostArt* findPath(HostCall& call, AIArtHandle art) {
-    const HostArt* a = Documents::of(call.app()).artwork().findArt(art);
-    return a && a->properties.type == ArtType::Path ? a : nullptr;
+    return Documents::of(call.app()).artwork().findArt(art, ArtType::Path);
 }
 
 AIErr GetPathSegmentCount(HostCall& call, AIArtHandle path, ASInt16* count) {

@@ -51,8 +51,9 @@ AIHOST_SUITE(paintStyleSuite)         // "AI Paint Style Suite" 10 (acquired onl
 AIHOST_SUITE(pathConstructionSuite)   // "AI PathConstruction Suite" 5 (acquired only)
 AIHOST_SUITE(maskSuite)               // "AI Mask Suite" 5 (acquired only)
 AIHOST_SUITE(meshSuite)               // "AI Mesh Suite" 6 (acquired only)
-AIHOST_SUITE(placedSuite)             // "AI Placed Suite" 11 (acquired only)
+AIHOST_SUITE(placedSuite)             // "AI Placed Suite" 11
 AIHOST_SUITE(rasterSuite)             // "AI Raster Suite" 10 (acquired only)
+AIHOST_SUITE(swatchListSuite)         // "AI Swatch List Suite" 7 (acquired only)
 AIHOST_SUITE(userSuite)               // "AI User Suite" 21 (acquired only)
 AIHOST_SUITE(actionManagerSuite)      // "AI Action Manager Suite" 5
 AIHOST_SUITE(artStyleSuite)           // "AI Art Style Suite" 8

@@ -3,6 +3,8 @@
 // out, each a snapshot of value texts (features_values.h) read item by item.
 #include <sdk/ate_inspector_list.h>
 
+#include <aihost/documents.h>
+
 #include "ate_suite_support.h"
 #include "features_values.h"
 
@@ -50,7 +52,7 @@ ATEErr itemOf(HostCall& call, const std::string& text, Item* value) {
         call.outHandle(*value);
     } else if constexpr (Array == AteKind::ArrayApplicationPaintRef) {
         AteObject paint;
-        paint.paint = features::decodePaint(text);
+        paint.paint = features::decodePaint(call.app(), Documents::of(call.app()).current(), text);
         return handOut(call, AteKind::ApplicationPaint, std::move(paint), value);
     } else if constexpr (Array == AteKind::ArrayArrayReal) {
         AteObject reals;

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <aihost/documents.h>
+
 #include "ate_suite_support.h"
 #include "features_values.h"
 
@@ -78,7 +80,7 @@ struct ObjectForm {
         }
         const AteObject* object = engine(call).find(K, value);
         if (!object) return ATE::kBadParameter;
-        text = Take{}(*object);
+        text = Take{}(call, *object);
         return ATE::kNoError;
     }
 };
@@ -95,17 +97,17 @@ struct MakeFont {
     }
 };
 struct TakeNothing {
-    std::string operator()(const AteObject&) const { return {}; }
+    std::string operator()(HostCall&, const AteObject&) const { return {}; }
 };
 struct MakePaint {
     void* operator()(HostCall& call, const std::string& text) const {
         AteObject paint;
-        paint.paint = features::decodePaint(text);
+        paint.paint = features::decodePaint(call.app(), Documents::of(call.app()).current(), text);
         return makeObject(call, AteKind::ApplicationPaint, std::move(paint));
     }
 };
 struct TakePaint {
-    std::string operator()(const AteObject& o) const { return features::encodePaint(o.paint); }
+    std::string operator()(HostCall& call, const AteObject& o) const { return features::encodePaint(call.app(), o.paint); }
 };
 struct MakeReals {
     void* operator()(HostCall& call, const std::string& text) const {
@@ -115,7 +117,7 @@ struct MakeReals {
     }
 };
 struct TakeReals {
-    std::string operator()(const AteObject& o) const { return features::encodeReals(o.reals); }
+    std::string operator()(HostCall&, const AteObject& o) const { return features::encodeReals(o.reals); }
 };
 struct MakeTabStops {
     void* operator()(HostCall& call, const std::string& text) const {
@@ -125,7 +127,7 @@ struct MakeTabStops {
     }
 };
 struct TakeTabStops {
-    std::string operator()(const AteObject& o) const { return features::encodeTabStops(o.tabStops); }
+    std::string operator()(HostCall&, const AteObject& o) const { return features::encodeTabStops(o.tabStops); }
 };
 struct MakeCharFeatures {
     void* operator()(HostCall& call, const std::string& text) const {
@@ -135,7 +137,7 @@ struct MakeCharFeatures {
     }
 };
 struct TakeCharFeatures {
-    std::string operator()(const AteObject& o) const { return features::encodeFeatures(o.features); }
+    std::string operator()(HostCall&, const AteObject& o) const { return features::encodeFeatures(o.features); }
 };
 
 template <>
@@ -222,16 +224,61 @@ AIErr GetAIColor(HostCall& call, ATE::ApplicationPaintRef paint, AIColor* color)
     return kNoErr;
 }
 
-// Gray, four-colour, three-colour and none; the text engine keeps no other paint.
 AIErr GetApplicationPaint(HostCall& call, const AIColor* color, ATE::ApplicationPaintRef* paint) {
-    if (!color || !paint) return kBadParameterErr;
-    if (color->kind != kGrayColor && color->kind != kFourColor && color->kind != kThreeColor && color->kind != kNoneColor)
-        return kBadParameterErr;
+    if (!color || !paint || !features::keepsPaint(call.app(), *color)) return kBadParameterErr;
     AteObject object;
     object.paint = *color;
     *paint = static_cast<ATE::ApplicationPaintRef>(makeObject(call, AteKind::ApplicationPaint, std::move(object)));
     call.outHandle(*paint);
     return kNoErr;
+}
+
+std::string flagText(ASBoolean on) { return on ? "1" : "0"; }
+
+// Text painted as the path style paints a path. A switch that is on and known assigns the
+// fill (or stroke) and what of it is known; a switch that is off or unknown leaves the
+// fill (or stroke) unassigned. A colour the text engine keeps no paint of: 'PARM'.
+AIErr GetCharFeatures(HostCall& call, const AIPathStyle* style, const AIPathStyleMap* map, ATE::CharFeaturesRef* features) {
+    static constexpr AIPathStyleMap kAllKnown{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    if (!style || !features) return kBadParameterErr;
+    const AIPathStyleMap& known = map ? *map : kAllKnown;
+    const AIStrokeStyle& stroke = style->stroke;
+    if ((known.fillPaint && style->fillPaint && known.fillColor && !features::keepsPaint(call.app(), style->fill.color)) ||
+        (known.strokePaint && style->strokePaint && known.strokeColor && !features::keepsPaint(call.app(), stroke.color)) ||
+        stroke.dash.length < 0 || stroke.dash.length > 6)
+        return kBadParameterErr;
+    namespace a = features::attribute;
+    AteObject object;
+    auto& values = object.features.values;
+    if (known.fillPaint && style->fillPaint) {
+        values[a::kFill] = "1";
+        if (known.fillColor) values[a::kFillColor] = features::encodePaint(call.app(), style->fill.color);
+        if (known.fillOverprint) values[a::kFillOverPrint] = flagText(style->fill.overprint);
+    }
+    if (known.strokePaint && style->strokePaint) {
+        values[a::kStroke] = "1";
+        if (known.strokeColor) values[a::kStrokeColor] = features::encodePaint(call.app(), stroke.color);
+        if (known.strokeOverprint) values[a::kStrokeOverPrint] = flagText(stroke.overprint);
+        if (known.strokeWidth) values[a::kLineWidth] = features::encodeReal(static_cast<float>(stroke.width));
+        if (known.cap) values[a::kLineCap] = features::encodeInt(stroke.cap);
+        if (known.join) values[a::kLineJoin] = features::encodeInt(stroke.join);
+        if (known.miterLimit) values[a::kMiterLimit] = features::encodeReal(static_cast<float>(stroke.miterLimit));
+        if (known.dash) {
+            values[a::kLineDashOffset] = features::encodeReal(stroke.dash.offset);
+            values[a::kLineDashArray] =
+                features::encodeReals(std::vector<float>(stroke.dash.array, stroke.dash.array + stroke.dash.length));
+        }
+    }
+    *features = static_cast<ATE::CharFeaturesRef>(makeObject(call, AteKind::CharFeatures, std::move(object)));
+    call.outHandle(*features);
+    return kNoErr;
+}
+
+// The trace shows the switches the record holds.
+void recordGetCharFeatures(HostCall& call, const AIPathStyle* style, const AIPathStyleMap* map, ATE::CharFeaturesRef*) {
+    if (style) call.num(style->fillPaint).num(style->strokePaint);
+    else call.arg("null");
+    call.arg(map ? "map" : "null");
 }
 
 AIErr GetArrayReal(HostCall& call, const AIATEDashRecord* dash, ATE::ArrayRealRef* values) {
@@ -317,6 +364,7 @@ const SuiteDef& aiatePaintSuite() {
     static T table{};
     static const SuiteDef def = SuiteBuilder(table, kAIATEPaintSuite, kAIATEPaintSuiteVersion)
                                     .fn<&T::GetAIColor, &GetAIColor>("GetAIColor")
+                                    .fn<&T::GetCharFeatures, &GetCharFeatures, &recordGetCharFeatures>("GetCharFeatures")
                                     .fn<&T::GetApplicationPaint, &GetApplicationPaint>("GetApplicationPaint")
                                     .fn<&T::GetArrayReal, &GetArrayReal>("GetArrayReal")
                                     .build();

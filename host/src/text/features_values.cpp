@@ -3,6 +3,9 @@
 
 #include <sdk/ate_feature_list.h>
 
+#include <aihost/documents.h>
+#include <aihost/utf.h>
+
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -113,6 +116,50 @@ AIColor decodePaint(const std::string& text) {
     case kFourColor: color.c.f = {v[0], v[1], v[2], v[3]}; break;
     case kThreeColor: color.c.rgb = {v[0], v[1], v[2]}; break;
     default: color.kind = kNoneColor; break;
+    }
+    return color;
+}
+
+std::string encodeCustomPaint(const std::string& name, AIReal tint) {
+    return std::to_string(kCustomColor) + ' ' + encodeReal(static_cast<float>(tint)) + ' ' +
+           hexUnits(utf::utf8ToUtf16(name));
+}
+
+std::optional<std::pair<std::string, AIReal>> decodeCustomPaint(const std::string& text) {
+    std::istringstream in(text);
+    std::int32_t kind = kNoneColor;
+    std::string tint, name;
+    if (!(in >> kind) || kind != kCustomColor || !(in >> tint)) return std::nullopt;
+    in >> name;
+    return std::pair{utf::utf16ToUtf8(unitsOfHex(name)), static_cast<AIReal>(decodeReal(tint))};
+}
+
+std::string encodePaint(Application& app, const AIColor& color) {
+    if (color.kind != kCustomColor) return encodePaint(color);
+    const HostCustomColor* custom = Documents::of(app).customColors().find(color.c.c.color);
+    if (!custom) return encodePaint(AIColor{kNoneColor, {}});
+    return encodeCustomPaint(custom->spec.name, color.c.c.tint);
+}
+
+bool keepsPaint(Application& app, const AIColor& color) {
+    switch (color.kind) {
+    case kGrayColor:
+    case kFourColor:
+    case kThreeColor:
+    case kNoneColor: return true;
+    case kCustomColor: return Documents::of(app).customColors().find(color.c.c.color) != nullptr;
+    default: return false;
+    }
+}
+
+AIColor decodePaint(Application& app, AIDocumentHandle document, const std::string& text) {
+    const auto custom = decodeCustomPaint(text);
+    if (!custom) return decodePaint(text);
+    AIColor color{};
+    color.kind = kNoneColor;
+    if (const AICustomColorHandle handle = Documents::of(app).customColors().named(document, custom->first)) {
+        color.kind = kCustomColor;
+        color.c.c = {handle, custom->second};
     }
     return color;
 }

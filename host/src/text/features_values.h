@@ -8,14 +8,23 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sdk/ai_colors.h>
+#include <sdk/ate_feature_list.h>
 
 #include <aihost/application.h>
 #include <aihost/text_engine.h>
 
 namespace aihost::features {
+
+// The character attributes by their getter positions: attribute::kFillColor ...
+namespace attribute {
+#define AIHOST_CHAR_ATTRIBUTE(name, Name, Kind, get, set, clear) inline constexpr std::int32_t k##Name = get;
+ATE_CHAR_FEATURES(AIHOST_CHAR_ATTRIBUTE)
+#undef AIHOST_CHAR_ATTRIBUTE
+}  // namespace attribute
 
 enum class Kind : std::uint8_t { Real, Int, Bool, Enum, Font, Paint, Reals, TabStops, CharFeatures };
 
@@ -26,8 +35,22 @@ std::string encodeReal(float value);
 float decodeReal(const std::string& text);
 std::string encodeInt(std::int32_t value);
 std::int32_t decodeInt(const std::string& text);
+// Gray, four-colour, three-colour and none paints; any other kind reads as none.
 std::string encodePaint(const AIColor& color);
 AIColor decodePaint(const std::string& text);
+// A custom colour paint is kept by its colour's name, so that a document file holds it:
+// "3 <tint> <the name's UTF-16 units in hexadecimal>".
+std::string encodeCustomPaint(const std::string& name, AIReal tint);
+// The name and tint of a custom colour paint's text; none for another paint.
+std::optional<std::pair<std::string, AIReal>> decodeCustomPaint(const std::string& text);
+// Every kind the text engine keeps: a custom colour by the name of its live colour (a
+// handle of no live colour: none); read back, the name is looked up among the document's
+// colours (a name it lacks: none).
+std::string encodePaint(Application& app, const AIColor& color);
+// Whether the text engine keeps the paint: gray, four-colour, three-colour, none, and a live
+// custom colour at a tint; no pattern or gradient.
+bool keepsPaint(Application& app, const AIColor& color);
+AIColor decodePaint(Application& app, AIDocumentHandle document, const std::string& text);
 std::string encodeReals(const std::vector<float>& values);
 std::vector<float> decodeReals(const std::string& text);
 std::string encodeTabStops(const std::vector<TabStopValue>& stops);

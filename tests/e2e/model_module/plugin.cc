@@ -59,6 +59,7 @@ private:
         modelwalk::walkArtCreation();
         modelwalk::walkPreferences();
         modelwalk::walkTools();
+        modelwalk::walkSpots();
     }
     void artChanged() {
         const auto* message = dynamic_cast<const zel::core::NotifyMessage*>(dispatcher()->currentMessage());

@@ -55,5 +55,6 @@ void walkText();
 void walkArtCreation();
 void walkPreferences();
 void walkTools();
+void walkSpots();
 
 }  // namespace modelwalk

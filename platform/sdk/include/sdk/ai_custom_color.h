@@ -17,6 +17,13 @@ struct AILabColorStyle {
 };
 
 // A custom colour's definition.
+// Bits of the flag word: a spot colour (separated on its own plate) and the registration
+// colour (printed on every plate).
+enum AICustomColorFlags : ASInt16 {
+    kCustomSpotColor = 0x1,
+    kCustomRegistrationColor = 0x2,
+};
+
 struct AICustomColor {
     std::int32_t kind;  // an AICustomColorTag
     union {
@@ -26,6 +33,9 @@ struct AICustomColor {
     } c;
     ASInt16 flag;  // passed through by the host
 };
+
+// No custom colour of the name asked for (our code).
+constexpr SPErr kNotFoundErr = spErrCode('N', 't', 'F', 'd');
 
 constexpr const char* kAICustomColorSuite = "AI Custom Color Suite";
 constexpr std::int32_t kAICustomColorSuiteVersion = 8;
@@ -41,9 +51,16 @@ struct AICustomColorSuite {
     void* reserved3;
     // 5th: replaces the text of the caller's string `name` with the colour's name.
     AIErr (*GetCustomColorName)(AICustomColorHandle customColor, AIUnicodeStringRef name);
+    void* reserved5[3];
+    // 9th: the current document's colour of exactly that name.
+    AIErr (*FindCustomColor)(AIUnicodeStringRef name, AICustomColorHandle* customColor);
+    // 10th: the current document's registration colour.
+    AIErr (*GetCurrentRegistrationColor)(AICustomColorHandle* customColor);
 };
 static_assert(offsetof(AICustomColorSuite, NewCustomColor) == 0);
 static_assert(offsetof(AICustomColorSuite, GetCustomColor) == 2 * sizeof(void*));
 static_assert(offsetof(AICustomColorSuite, GetCustomColorName) == 4 * sizeof(void*));
+static_assert(offsetof(AICustomColorSuite, FindCustomColor) == 8 * sizeof(void*));
+static_assert(offsetof(AICustomColorSuite, GetCurrentRegistrationColor) == 9 * sizeof(void*));
 
 extern AICustomColorSuite* sAICustomColor;

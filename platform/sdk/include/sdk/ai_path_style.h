@@ -1,6 +1,8 @@
 // "AI Path Style Suite" 14: how path art is painted: fill, stroke with its dashes, caps,
 // joins and miter limit, the fill rule and the output resolution.
 #pragma once
+#include <cstddef>
+
 #include <sdk/ai_colors.h>
 #include <sdk/ai_handles.h>
 #include <sdk/sp_basic.h>
@@ -39,6 +41,33 @@ struct AIPathStyle {
     AIReal resolution;
 };
 
+// Which fields of a path style are known: where a style stands for several paths, the
+// fields they do not share are unknown. The fields are ours.
+struct AIPathStyleMap {
+    ASBoolean fillPaint;
+    ASBoolean fillColor;
+    ASBoolean fillOverprint;
+    ASBoolean strokePaint;
+    ASBoolean strokeColor;
+    ASBoolean strokeOverprint;
+    ASBoolean strokeWidth;
+    ASBoolean dash;
+    ASBoolean cap;
+    ASBoolean join;
+    ASBoolean miterLimit;
+};
+
+// Called for each colour the colour walk meets, with the colour record as stored. A
+// callback may change the record and set *changed; a result other than 0 ends the walk.
+typedef AIErr (*AIVisitColorProc)(AIColor* color, void* userData, AIBoolean* changed);
+
+// Control flags of the colour walk (the bits and their names are ours).
+enum AIVisitColorFlags : ASUInt32 {
+    kVisitColorsReadOnly = 0x8,         // changes the callback makes are not applied
+    kVisitGlobalObjectsOnce = 0x40,     // each gradient, pattern and symbol definition once a walk
+    kVisitColorsHiddenAndGuides = 0x100,  // hidden art, hidden and non-printing layers, guides too
+};
+
 constexpr const char* kAIPathStyleSuite = "AI Path Style Suite";
 constexpr std::int32_t kAIPathStyleSuiteVersion = 14;
 
@@ -50,6 +79,10 @@ struct AIPathStyleSuite {
     AIErr (*GetPathStyle)(AIArtHandle path, AIPathStyle* style, AIBoolean* advanced);
     // 2nd
     AIErr (*SetPathStyle)(AIArtHandle path, const AIPathStyle* style);
+    // 3rd: walks the colours the art paints with (null art: the current document), calling
+    // `visit` with each; *altered tells whether a change was applied.
+    AIErr (*VisitColors)(AIArtHandle art, AIVisitColorProc visit, void* userData, ASUInt32 flags, AIBoolean* altered);
 };
+static_assert(offsetof(AIPathStyleSuite, VisitColors) == 2 * sizeof(void*));
 
 extern AIPathStyleSuite* sAIPathStyle;
