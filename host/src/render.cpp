@@ -26,7 +26,7 @@ namespace aihost {
 
 namespace {
 
-// Around the art when the document has no artboard to be the page.
+// Around the art beyond the artboard, or around all of it when there is no artboard.
 constexpr AIReal kMargin = 36;
 // An area frame shows as a box of this size, its anchor the lower left, and its first line
 // inside it, cut at the box, in a plain face of one size and colour. Point text is drawn
@@ -38,6 +38,8 @@ constexpr double kTextInset = 2;     // from the box's left edge
 constexpr double kTextBaseline = 6;  // above the box's bottom edge
 constexpr const char* kTextFace = "sans-serif";
 constexpr double kPlacedGrey = 0.85;
+// Around the artboard, where art beyond it is drawn.
+constexpr double kPasteboardGrey = 0.9;
 constexpr double kOutlineGrey = 0.5;
 constexpr double kOutlineWidth = 0.5;
 constexpr double kTextDashes[] = {3, 2};
@@ -122,17 +124,33 @@ void addLayerExtent(Extent& extent, const LayerSpec& layer) {
     for (const ArtSpec& art : layer.art) addArtExtent(extent, art);
 }
 
-// The active artboard, or else the visible art's bounds and a margin.
-AIRealRect pageOf(const DocumentSpec& document) {
-    if (!document.artboards.empty()) {
-        const auto active = static_cast<std::size_t>(std::max(document.activeArtboard, 0));
-        return document.artboards[std::min(active, document.artboards.size() - 1)].bounds;
-    }
+const AIRealRect* activeArtboard(const DocumentSpec& document) {
+    if (document.artboards.empty()) return nullptr;
+    const auto active = static_cast<std::size_t>(std::max(document.activeArtboard, 0));
+    return &document.artboards[std::min(active, document.artboards.size() - 1)].bounds;
+}
+
+AIRealRect grown(const AIRealRect& r, AIReal by) { return {r.left - by, r.top + by, r.right + by, r.bottom - by}; }
+
+bool holds(const AIRealRect& outer, const AIRealRect& inner) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top <= outer.top && inner.bottom >= outer.bottom;
+}
+
+AIRealRect unite(const AIRealRect& a, const AIRealRect& b) {
+    return {std::min(a.left, b.left), std::max(a.top, b.top), std::max(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+// What the picture shows: the active artboard (with the art beyond it and a margin when
+// the whole pasteboard is asked for), or without an artboard the visible art and a margin.
+AIRealRect pageOf(const DocumentSpec& document, RenderArea area) {
     Extent extent;
     for (const LayerSpec& layer : document.layers) addLayerExtent(extent, layer);
+    if (const AIRealRect* artboard = activeArtboard(document)) {
+        if (area == RenderArea::Artboard || extent.empty || holds(*artboard, extent.rect)) return *artboard;
+        return unite(*artboard, grown(extent.rect, kMargin));
+    }
     if (extent.empty) extent.add(AIRealPoint{0, 0});  // nothing visible: a page of the margin alone
-    const AIRealRect r = extent.rect;
-    return {r.left - kMargin, r.top + kMargin, r.right + kMargin, r.bottom - kMargin};
+    return grown(extent.rect, kMargin);
 }
 
 void setColor(cairo_t* cr, const Color& c) { cairo_set_source_rgb(cr, c.red, c.green, c.blue); }
@@ -375,11 +393,19 @@ void drawLayer(cairo_t* cr, const LayerSpec& layer, const Drawing& drawing) {
 // out is never taken for the document.
 cairo_status_t drawDocument(cairo_surface_t* surface, const DocumentSpec& document, const AIRealRect& page) {
     const Context cr(cairo_create(surface), &cairo_destroy);
-    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    const AIRealRect* artboard = activeArtboard(document);
+    const bool pasteboard = artboard != nullptr && !holds(*artboard, page);
+    if (pasteboard) cairo_set_source_rgb(cr.get(), kPasteboardGrey, kPasteboardGrey, kPasteboardGrey);
+    else cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
     cairo_matrix_t toPage;
     cairo_matrix_init(&toPage, 1, 0, 0, -1, -page.left, page.top);
     cairo_set_matrix(cr.get(), &toPage);
+    if (pasteboard) {
+        cairo_set_source_rgb(cr.get(), 1, 1, 1);
+        rectangle(cr.get(), *artboard);
+        cairo_fill(cr.get());
+    }
     Drawing drawing{document, {}, nullptr};
     for (ShownText& shown : shownTexts(document))
         if (!shown.text.empty()) drawing.shown.emplace(shown.art, std::move(shown.text));
@@ -410,10 +436,10 @@ std::optional<PictureFormat> pictureFormat(const std::string& path) {
     return std::nullopt;
 }
 
-void renderDocument(const DocumentSpec& document, const std::string& path) {
+void renderDocument(const DocumentSpec& document, const std::string& path, RenderArea area) {
     const std::optional<PictureFormat> format = pictureFormat(path);
     if (!format) throw RenderError("aihost: cannot render \"" + path + "\": not a .png or .svg file");
-    const AIRealRect page = pageOf(document);
+    const AIRealRect page = pageOf(document, area);
     const double width = page.right - page.left, height = page.top - page.bottom;
     std::string picture;
     if (*format == PictureFormat::Svg) {

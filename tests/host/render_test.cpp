@@ -22,6 +22,7 @@
 #include <aihost/document_file.h>
 #include <aihost/render.h>
 #include "support/source_tree.h"
+#include "art_fixture.h"
 #include "test_support.h"
 
 namespace {
@@ -72,6 +73,7 @@ protected:
     void SetUp() override {
         folder = hosttest::freshFolder("render_test");
         sample = aihost::readDocumentFile(kSample.string());
+        sample.artboards = hosttest::uprightArtboard();
     }
     // The sample's layers by title.
     aihost::LayerSpec& layer(const std::string& title) {
@@ -184,9 +186,41 @@ aihost::Paint resourcePaint(aihost::PaintKind kind, const std::string& name, AIR
 
 }  // namespace
 
+// A new document's artboard hangs below the artwork's origin. The picture of the document
+// also shows art above the artboard, on grey pasteboard, while a print is the artboard.
+TEST_F(RenderTest, ArtBeyondTheArtboardShowsOnThePasteboardButIsNotPrinted) {
+    DocumentSpec document;
+    aihost::ArtSpec above = hosttest::namedArt(aihost::ArtType::Placed, "above");
+    above.properties.bounds = {10, 60, 110, 20};  // 20 to 60 points above the artboard's top
+    aihost::ArtSpec on = hosttest::namedArt(aihost::ArtType::Placed, "on");
+    on.properties.bounds = {10, -20, 110, -60};
+    document.layers[0].art = {above, on};
+    constexpr Rgb kPasteboard{230, 230, 230};
+
+    const Picture whole = render(document, "whole.png");
+    ASSERT_TRUE(whole.ok());
+    // The artboard, and the art beyond it with 36 points around it.
+    const double left = 10 - 36, top = 60 + 36;
+    EXPECT_EQ(whole.width(), 612 - left);
+    EXPECT_EQ(whole.height(), 792 + top);
+    EXPECT_EQ(whole.at(50, 40, left, top), kPlacedGrey);
+    EXPECT_EQ(whole.at(50, -40, left, top), kPlacedGrey);
+    EXPECT_EQ(whole.at(300, 40, left, top), kPasteboard);
+    EXPECT_EQ(whole.at(-10, -40, left, top), kPasteboard);
+    EXPECT_EQ(whole.at(300, -40, left, top), kWhite);
+
+    const fs::path printed = folder / "printed.png";
+    aihost::renderDocument(document, printed.string(), aihost::RenderArea::Artboard);
+    const Picture artboard(printed);
+    ASSERT_TRUE(artboard.ok());
+    EXPECT_EQ(artboard.height(), 792);
+    EXPECT_EQ(artboard.at(50, -40, 0, 0), kPlacedGrey);
+}
+
 TEST_F(RenderTest, ResourcePaintShowsItsColourOrItsDocumentedStandIn) {
     using aihost::PaintKind;
     DocumentSpec document;
+    document.artboards = hosttest::uprightArtboard();
     document.customColors = {{"Blue", aihost::CustomColorKind::ThreeColor, {0, 0, 1, 0}, 0},
                              {"Cyan", aihost::CustomColorKind::FourColor, {1, 0, 0, 0}, 0}};
     AIColor white{}, black{};

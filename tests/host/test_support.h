@@ -31,6 +31,10 @@ std::filesystem::path freshFolder(const std::string& name);
 // A file's bytes; empty when it cannot be read.
 std::string fileText(const std::filesystem::path& path);
 
+// The artboard from 0 up to 792 that the sample file's art and the picture tests' art are
+// laid out on (a new document's artboard hangs below the artwork's origin).
+inline std::vector<aihost::ArtboardSpec> uprightArtboard() { return {aihost::ArtboardSpec{{0, 792, 612, 0}}}; }
+
 // The trace written so far, one string per line.
 std::vector<std::string> lines(const std::ostringstream& trace);
 

@@ -80,15 +80,19 @@ TEST_F(TagArtTest, NewTagsGoOnTheFirstLayerAtTheirPlacesWhateverLayerIsCurrent) 
     } expected[] = {{"Plaqet User Name", 10, -15},  {"Plaqet Document Name", 10, -25},
                     {"Plaqet Document Path", 10, -35}, {"Plaqet Save Date", 10, -45},
                     {"Plaqet Print Date", 10, -55}};
+    // Artboard coordinates are the artwork's with y negated: the five stand above the
+    // artboard's top edge, the lowest 15 points above it.
+    const double artboardTop = aihost::Documents::of(host).spec(host.currentDocument()).artboards.at(0).bounds.top;
     for (const auto& tag : expected) {
         SCOPED_TRACE(tag.name);
         const auto found = plugin().findTagArt(tag.name);
         ASSERT_EQ(found.size(), 1u);
         std::unique_ptr<zel::core::Layer> layer = found.front()->layer();
         EXPECT_EQ(layer->title(), "Top");
-        const zel::core::ArtboardPoint origin = found.front()->bounds().origin;
-        EXPECT_NEAR(origin.x, tag.x, 0.01);
-        EXPECT_NEAR(origin.y, tag.y, 0.01);
+        const zel::core::ArtboardRect bounds = found.front()->bounds();
+        EXPECT_NEAR(bounds.origin.x, tag.x, 0.01);
+        EXPECT_NEAR(bounds.origin.y, tag.y, 0.01);
+        EXPECT_GT(-(bounds.origin.y + bounds.size.height), artboardTop);
     }
     EXPECT_TRUE(aihost::Documents::of(host).spec(host.currentDocument()).layers.at(1).art.empty());
 }

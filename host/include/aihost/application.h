@@ -44,9 +44,10 @@
 namespace aihost {
 
 // One artboard of a document made by Application::newDocument: host units, y up
-// (top above bottom).
+// (top above bottom). The default one has its top-left corner at the artwork's origin, as
+// the rulers have it: art on it has v below 0, art above it v above 0.
 struct ArtboardSpec {
-    AIRealRect bounds{0, 792, 612, 0};
+    AIRealRect bounds{0, 0, 612, -792};
     std::string name = "Artboard 1";
     AIRealPoint rulerOrigin{0, 0};
 };
@@ -55,9 +56,9 @@ struct ArtboardSpec {
 // of the artwork (y up) shows at round(R(-rotation) (p - center) zoom, y flipped) + the
 // window's half size; the rotation point is only kept and given back.
 struct ViewSpec {
-    AIRealPoint center{306, 396};  // artwork coordinates; the default artboard's centre
-    AIReal zoom = 1.0;             // window pixels per artwork unit, above 0
-    AIRealPoint rotationPoint{306, 396};
+    AIRealPoint center{306, -396};  // artwork coordinates; the default artboard's centre
+    AIReal zoom = 1.0;              // window pixels per artwork unit, above 0
+    AIRealPoint rotationPoint{306, -396};
     AIReal rotation = 0.0;         // degrees, counter-clockwise
     std::int32_t screenMode = 0;   // host codes 0 to 4
     std::int32_t width = 1024;     // the window, pixels

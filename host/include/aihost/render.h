@@ -1,6 +1,7 @@
-// A picture of a document drawn with cairo: its page white, the visible layers back to
-// front, paths as they are styled, placed and raster art as boxes, text frames as boxes
-// with their first line of text (see host/HOST.md, "Rendering").
+// A picture of a document drawn with cairo: its artboard white (the pasteboard around it
+// grey where art lies beyond it), the visible layers back to front, paths as they are
+// styled, placed and raster art as boxes, text frames as boxes with their first line of
+// text (see host/HOST.md, "Rendering").
 #pragma once
 #include <optional>
 #include <stdexcept>
@@ -22,7 +23,11 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
+// What a picture shows: the active artboard alone (as printed), or with the art beyond it
+// on the pasteboard around it.
+enum class RenderArea { Artboard, Pasteboard };
+
 // Draws the document into the file at `path`, in the format its extension names.
-void renderDocument(const DocumentSpec& document, const std::string& path);
+void renderDocument(const DocumentSpec& document, const std::string& path, RenderArea area = RenderArea::Pasteboard);
 
 }  // namespace aihost

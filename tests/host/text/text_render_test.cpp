@@ -12,6 +12,7 @@
 
 #include <aihost/render.h>
 
+#include "../test_support.h"
 #include "text_fixture.h"
 
 namespace {
@@ -26,7 +27,7 @@ ArtSpec at(ArtSpec frame, AIReal h, AIReal v) {
 }
 
 // Dark pixels (text is black; outlines are mid grey) in a rectangle of the document, on a
-// page of the default artboard (612 x 792, its top at 792).
+// page of the upright artboard (612 x 792, its top at 792).
 int inkIn(cairo_surface_t* picture, double left, double bottom, double right, double top) {
     cairo_surface_flush(picture);
     const unsigned char* data = cairo_image_surface_get_data(picture);
@@ -42,6 +43,7 @@ int inkIn(cairo_surface_t* picture, double left, double bottom, double right, do
 
 TEST(TextRenderTest, FramesShowTheFirstLineOfTheirOwnTextInsideTheirBox) {
     DocumentSpec document;
+    document.artboards = hosttest::uprightArtboard();
     const std::u16string wide(40, u'M');
     document.layers[0].art = {
         at(textFrame(u"MMMM"), 100, 700),
