@@ -143,10 +143,12 @@ AIRealRect unite(const AIRealRect& a, const AIRealRect& b) {
 // What the picture shows: the active artboard (with the art beyond it and a margin when
 // the whole pasteboard is asked for), or without an artboard the visible art and a margin.
 AIRealRect pageOf(const DocumentSpec& document, RenderArea area) {
+    const AIRealRect* artboard = activeArtboard(document);
+    if (artboard != nullptr && area == RenderArea::Artboard) return *artboard;  // a print needs no walk
     Extent extent;
     for (const LayerSpec& layer : document.layers) addLayerExtent(extent, layer);
-    if (const AIRealRect* artboard = activeArtboard(document)) {
-        if (area == RenderArea::Artboard || extent.empty || holds(*artboard, extent.rect)) return *artboard;
+    if (artboard != nullptr) {
+        if (extent.empty || holds(*artboard, extent.rect)) return *artboard;
         return unite(*artboard, grown(extent.rect, kMargin));
     }
     if (extent.empty) extent.add(AIRealPoint{0, 0});  // nothing visible: a page of the margin alone
