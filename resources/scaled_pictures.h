@@ -14,6 +14,8 @@ namespace scaled_pictures {
 
 using Drawing = std::function<void(cairo_t*)>;
 
+inline constexpr double kPi = 3.14159265358979323846;
+
 struct Scale {
     double factor;
     const char* suffix;
@@ -32,6 +34,25 @@ inline bool writePicture(const std::string& path, int width1x, int height1x, dou
     const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return written;
+}
+
+// A tag pointing left with a punched hole, the shape of the plug-in's pictures: the tip at
+// (tip, middle of top and bottom), the shoulders at x = shoulder, the hole's centre at x =
+// holeX. Adds the outline and the hole as a path to fill with the even-odd rule it sets.
+struct Tag {
+    double tip, shoulder, right, top, bottom, holeX, holeRadius;
+};
+inline void tagPath(cairo_t* cr, const Tag& tag) {
+    const double middle = (tag.top + tag.bottom) / 2;
+    cairo_move_to(cr, tag.tip, middle);
+    cairo_line_to(cr, tag.shoulder, tag.top);
+    cairo_line_to(cr, tag.right, tag.top);
+    cairo_line_to(cr, tag.right, tag.bottom);
+    cairo_line_to(cr, tag.shoulder, tag.bottom);
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, tag.holeX, middle, tag.holeRadius, 0, -2 * kPi);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
 }
 
 // One scale step of a picture and the resource id it is embedded under.

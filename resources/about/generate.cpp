@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using scaled_pictures::kPi;
 constexpr const char* kGroup = "about";
 
 // In 300 x 104 units: the ground, a large tag with its hole and text lines, the name and
@@ -30,15 +30,7 @@ void banner(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(ground);
 
-    cairo_move_to(cr, 18, 52);
-    cairo_line_to(cr, 40, 26);
-    cairo_line_to(cr, 86, 26);
-    cairo_line_to(cr, 86, 78);
-    cairo_line_to(cr, 40, 78);
-    cairo_close_path(cr);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, 40, 52, 5, 0, -2 * kPi);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    scaled_pictures::tagPath(cr, {18, 40, 86, 26, 78, 40, 5});
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0.16, 0.45, 0.80);

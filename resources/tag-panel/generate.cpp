@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using scaled_pictures::kPi;
 
 struct Rgb {
     double r, g, b;
@@ -60,15 +60,7 @@ void pen(cairo_t* cr, const Rgb& c, double width) {
 
 // In a 16-unit square: a tag pointing left, its hole punched, two lines of text on it.
 void panelIcon(cairo_t* cr, const Theme& theme) {
-    cairo_move_to(cr, 1, 8);
-    cairo_line_to(cr, 5.5, 2.5);
-    cairo_line_to(cr, 15, 2.5);
-    cairo_line_to(cr, 15, 13.5);
-    cairo_line_to(cr, 5.5, 13.5);
-    cairo_close_path(cr);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, 5.5, 8, 1.3, 0, -2 * kPi);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    scaled_pictures::tagPath(cr, {1, 5.5, 15, 2.5, 13.5, 5.5, 1.3});
     setColor(cr, theme.tag);
     cairo_fill(cr);
     pen(cr, {1, 1, 1}, 1.2);
