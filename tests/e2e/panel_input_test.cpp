@@ -52,7 +52,8 @@ TEST(PanelInput, InputThatCannotBeGivenEndsTheActionsWithItsError) {
         std::string actions;
         std::string error;
     } cases[] = {
-        {"--click Widgets/Nothing --click Widgets/Apply", "aihost: panel \"Widgets\" has no visible control \"Nothing\"\n"},
+        {"--click Widgets/Nothing --click Widgets/Apply",
+         "aihost: panel \"Widgets\" has no visible control \"Nothing\"\n"},
         {"--hide-panel Widgets --click Widgets/Apply", "aihost: panel \"Widgets\" is not shown\n"},
         {"--click Widgets/#16", "aihost: panel \"Widgets\" has no control #16 (it has 15)\n"},
         {"--type Widgets/#9=x", "aihost: control #9 of panel \"Widgets\" is not a text field\n"},

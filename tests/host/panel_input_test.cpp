@@ -122,15 +122,18 @@ TEST_F(PanelInputTest, InputThatCannotReachAControlIsRefused) {
     } cases[] = {
         {{"--click", "Nobody/Update"}, "aihost: no panel \"Nobody\""},
         {{"--click", "Tags/Update"}, "aihost: panel \"Tags\" is not shown"},
-        {{"--show-panel", "Tags", "--click", "Tags/Hidden"}, "aihost: panel \"Tags\" has no visible control \"Hidden\""},
-        {{"--show-panel", "Tags", "--click", "Tags/update"}, "aihost: panel \"Tags\" has no visible control \"update\""},
+        {{"--show-panel", "Tags", "--click", "Tags/Hidden"},
+         "aihost: panel \"Tags\" has no visible control \"Hidden\""},
+        {{"--show-panel", "Tags", "--click", "Tags/update"},
+         "aihost: panel \"Tags\" has no visible control \"update\""},
         {{"--show-panel", "Tags", "--click", "Tags/#2"}, "aihost: control #2 of panel \"Tags\" is hidden"},
         {{"--show-panel", "Tags", "--click", "Tags/#7"}, "aihost: panel \"Tags\" has no control #7 (it has 6)"},
         {{"--show-panel", "Tags", "--type", "Tags/#1=x"}, "aihost: control #1 of panel \"Tags\" is not a text field"},
         {{"--show-panel", "Tags", "--type", "Tags/#5=x"}, "aihost: control #5 of panel \"Tags\" is disabled"},
         {{"--show-panel", "Tags", "--choose", "Tags/#3=x"},
          "aihost: control #3 of panel \"Tags\" is not a popup menu or combo box"},
-        {{"--show-panel", "Tags", "--choose", "Tags/#4=alpha"}, "aihost: control #4 of panel \"Tags\" has no entry \"alpha\""},
+        {{"--show-panel", "Tags", "--choose", "Tags/#4=alpha"},
+         "aihost: control #4 of panel \"Tags\" has no entry \"alpha\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(failure(c.arguments), c.error) << c.arguments.back();

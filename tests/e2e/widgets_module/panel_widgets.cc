@@ -100,7 +100,8 @@ void placePanelWidgets(Panel& panel, PanelControls& controls) {
     controls.alignment.setDefaultRadioButton(controls.left);
 
     controls.size = PopupMenu(Point(175, 64), 155,
-                              std::vector<PopupEntry>{choice("small", "Small"), choice("-", "-"), choice("large", "Large")},
+                              std::vector<PopupEntry>{choice("small", "Small"), choice("-", "-"),
+                                                      choice("large", "Large")},
                               2);
     controls.size.setValueChangedCallback(Notes(&controls, &PanelControls::sizeChosen));
     controls.face = ComboBox(Point(175, 94), 155,
