@@ -13,6 +13,7 @@
 #include <aihost/documents.h>
 #include <aihost/exercise.h>
 #include <aihost/panel_input.h>
+#include <aihost/preferences.h>
 #include <aihost/render.h>
 #include <aihost/snapshots.h>
 
@@ -85,8 +86,6 @@ void setVersion(Settings& settings, const std::string& text) {
 
 // The user interface's scale: decimal digits with at most one point (no sign, exponent,
 // hexadecimal or infinity), from kMinUIScale to kMaxUIScale.
-constexpr double kMinUIScale = 0.5;
-constexpr double kMaxUIScale = 8;
 
 // Checked by hand: a backtracking regular expression runs out of stack on a long value.
 bool isDecimal(std::string_view text) {
