@@ -1,8 +1,10 @@
 #include <aihost/panel_input.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <windows.h>
