@@ -12,6 +12,8 @@
 
 #include <aihost/documents.h>
 #include <aihost/exercise.h>
+#include <aihost/panel_input.h>
+#include <aihost/preferences.h>
 #include <aihost/render.h>
 #include <aihost/snapshots.h>
 
@@ -32,6 +34,7 @@ struct Parsing {
     // --snapshot-dir, read by the --snap actions when they run, so it may come after them.
     std::shared_ptr<std::string> snapshotDir = std::make_shared<std::string>();
     bool snaps = false;
+    unsigned heldKeys = 0;  // --hold, for the next --click
 };
 
 // Whether --validate passes an option on to each of its runs.
@@ -83,8 +86,6 @@ void setVersion(Settings& settings, const std::string& text) {
 
 // The user interface's scale: decimal digits with at most one point (no sign, exponent,
 // hexadecimal or infinity), from kMinUIScale to kMaxUIScale.
-constexpr double kMinUIScale = 0.5;
-constexpr double kMaxUIScale = 8;
 
 // Checked by hand: a backtracking regular expression runs out of stack on a long value.
 bool isDecimal(std::string_view text) {
@@ -316,6 +317,25 @@ const std::vector<Option>& optionTable() {
                  app.chooseFlyoutItem(panel, item);
              });
          }},
+        {"--click", "PANEL/CAPTION",
+         "click the first visible control of that caption, or #N (the N-th made), in the panel titled PANEL",
+         [](Parsing& p, const std::string& v) {
+             const PanelControl control = parsePanelControl(v);
+             addAction(p, [control, keys = p.heldKeys](Application& app) { clickPanelControl(app, control, keys); });
+             p.heldKeys = 0;
+         }},
+        {"--type", "PANEL/#N=TEXT", "click text field #N of the panel, select all, type TEXT, press Tab",
+         [](Parsing& p, const std::string& v) {
+             const NumberedInput input = parseNumberedInput(v);
+             addAction(p, [input](Application& app) { typeIntoPanelControl(app, input.control, input.value); });
+         }},
+        {"--choose", "PANEL/#N=ENTRY", "choose the entry of that text in popup menu #N of the panel",
+         [](Parsing& p, const std::string& v) {
+             const NumberedInput input = parseNumberedInput(v);
+             addAction(p, [input](Application& app) { choosePanelEntry(app, input.control, input.value); });
+         }},
+        {"--hold", "KEY", "hold alt, shift or ctrl down during the next --click (may be given more than once)",
+         [](Parsing& p, const std::string& v) { p.heldKeys |= parseHeldKey(v); }},
         {"--set-brightness", "LEVEL", "change the brightness while the plug-ins run (the brightness notifier goes out)",
          [](Parsing& p, const std::string& v) {
              const UIBrightness level = brightness(v);
@@ -401,6 +421,7 @@ std::string checkCombination(Parsing& p) {
     if (line.help) return "";
     if (line.plugins.empty()) return "no plug-in given";
     if (p.snaps && p.snapshotDir->empty()) return "--snap needs --snapshot-dir";
+    if (p.heldKeys != 0) return "--hold needs a --click after it";
     line.snapshotDir = *p.snapshotDir;
     if (!p.validate) {
         if (!p.validationOptions.empty()) return p.validationOptions.front() + " needs --validate";
@@ -451,7 +472,8 @@ void printUsage(std::ostream& out) {
         << "              [--document | --open FILE | --activate NAME | --save | --save-as FILE | --save-copy FILE | --print FILE | --close\n"
         << "               | --render FILE | --menu NAME | --notify NAME | --advance MS | --exercise | --snap NAME\n"
         << "               | --show-panel TITLE | --hide-panel TITLE | --close-panel TITLE | --resize-panel TITLE=WxH\n"
-        << "               | --choose-flyout TITLE=N | --set-brightness LEVEL ...] [--dialog ANSWER ...]\n"
+        << "               | --choose-flyout TITLE=N | --click PANEL/CAPTION | --type PANEL/#N=TEXT\n"
+        << "               | --choose PANEL/#N=ENTRY | --hold KEY | --set-brightness LEVEL ...] [--dialog ANSWER ...]\n"
         << "       aihost --validate [--seed S] [--budget RUNS] [--jobs N] [host settings ...] [faults ...] --plugin PATH ...\n"
         << "the actions run in the order given, after the application has started\n";
     for (const Option& o : optionTable()) {

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <limits>
 #include <system_error>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -50,8 +51,20 @@ Preferences::Preferences(Application& app) {
     const std::string& folder = app.settings().settingsFolder;
     if (!folder.empty()) file_ = folder + "/preferences.json";
     load();
-    if (app.settings().uiScale) put("", kAppScaleFactorPreference, *app.settings().uiScale);
+    if (app.settings().uiScale)
+        put("", kAppScaleFactorPreference, *app.settings().uiScale);
+    else
+        adoptStoredScale(app.settings());
     for (const PresetPreference& preset : app.settings().presetPreferences) put(preset.prefix, preset.suffix, preset.value);
+}
+
+// The plug-ins read their scale from the store: the panels' frames take the same, so a
+// scale an earlier session stored does not draw the controls beyond their frames.
+void Preferences::adoptStoredScale(Settings& settings) const {
+    const std::optional<PreferenceValue> stored = get("", kAppScaleFactorPreference);
+    if (!stored) return;
+    const double scale = std::visit([](auto value) { return static_cast<double>(value); }, *stored);
+    if (scale >= kMinUIScale && scale <= kMaxUIScale) settings.uiScale = scale;
 }
 
 std::optional<PreferenceValue> Preferences::get(std::string_view prefix, std::string_view suffix) const {

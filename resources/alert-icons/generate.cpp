@@ -23,7 +23,7 @@ constexpr Theme kThemes[] = {
     {"dark", 210, {0.98, 0.74, 0.26}, {0.80, 0.52, 0.10}, {0.16, 0.16, 0.16}},
 };
 
-constexpr double kPi = 3.14159265358979323846;
+using scaled_pictures::kPi;
 
 void setColor(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 

@@ -17,7 +17,7 @@
 namespace {
 
 using Draw = scaled_pictures::Drawing;
-constexpr double kPi = 3.14159265358979323846;
+using scaled_pictures::kPi;
 
 void black(cairo_t* cr) { cairo_set_source_rgb(cr, 0, 0, 0); }
 void white(cairo_t* cr) { cairo_set_source_rgb(cr, 1, 1, 1); }

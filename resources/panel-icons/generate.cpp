@@ -8,22 +8,10 @@
 
 namespace {
 
-// The tag in a 16-unit square: a body with a pointed left end, rounded joins.
-void tagPath(cairo_t* cr) {
-    cairo_move_to(cr, 1.5, 8);
-    cairo_line_to(cr, 6, 3);
-    cairo_line_to(cr, 14.5, 3);
-    cairo_line_to(cr, 14.5, 13);
-    cairo_line_to(cr, 6, 13);
-    cairo_close_path(cr);
-}
-
 void drawIcon(cairo_t* cr) {
+    // In a 16-unit square, with rounded joins.
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    tagPath(cr);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, 6.5, 8, 1.4, 0, -2 * 3.14159265358979323846);  // the hole, cut out
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    scaled_pictures::tagPath(cr, {1.5, 6, 14.5, 3, 13, 6.5, 1.4});
     cairo_set_source_rgb(cr, 0.60, 0.60, 0.60);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.30, 0.30, 0.30);

@@ -9,6 +9,7 @@
 
 #include <aihost/handles.h>
 #include <aihost/options.h>
+#include <aihost/panel_input.h>
 
 #include "host/panel_fixture.h"
 
@@ -36,9 +37,75 @@ TEST(PanelOptions, AMalformedPanelActionIsToldWhatIsWrong) {
         {{"--choose-flyout", "Tags=two"}, "--choose-flyout: not an item number: two"},
         {{"--set-brightness", "dim"}, "--set-brightness: not dark, medium-dark, medium-light or light: dim"},
         {{"--show-panel"}, "--show-panel needs TITLE"},
+        {{"--click", "Tags"}, "--click: not PANEL/CAPTION or PANEL/#N: Tags"},
+        {{"--click", "/Update"}, "--click: not PANEL/CAPTION or PANEL/#N: /Update"},
+        {{"--click", "Tags/"}, "--click: not PANEL/CAPTION or PANEL/#N: Tags/"},
+        {{"--click", "Tags/#0"}, "--click: not a control number from 1 to 65535: #0"},
+        {{"--click", "Tags/#65536"}, "--click: not a control number from 1 to 65535: #65536"},
+        {{"--click", "Tags/#" + std::string(4000, '9')},
+         "--click: not a control number from 1 to 65535: #" + std::string(4000, '9')},
+        {{"--click", "Tags/#" + std::string(100000, '9')}, "--click: longer than 4096 bytes"},
+        {{"--click", "Tags/" + std::string(4092, 'x')}, "--click: longer than 4096 bytes"},
+        {{"--type", "Tags/Update=x"}, "--type: not PANEL/#N=TEXT: Tags/Update=x"},
+        {{"--type", "Tags/#3"}, "--type: not PANEL/#N=TEXT: Tags/#3"},
+        {{"--type", "Tags/#=3"}, "--type: not PANEL/#N=TEXT: Tags/#=3"},
+        {{"--type", "Tags/#-3=x"}, "--type: not PANEL/#N=TEXT: Tags/#-3=x"},
+        {{"--type", "Tags=#3/x"}, "--type: not PANEL/#N=TEXT: Tags=#3/x"},
+        {{"--type", "/#3=x"}, "--type: not PANEL/#N=TEXT: /#3=x"},
+        {{"--type", "Tags/#3=" + std::string(5000, 'x')}, "--type: longer than 4096 bytes"},
+        {{"--choose", "Tags/#0=Default"}, "--choose: not a control number from 1 to 65535: #0"},
+        {{"--choose", "Tags/Presets=Default"}, "--choose: not PANEL/#N=TEXT: Tags/Presets=Default"},
+        {{"--choose"}, "--choose needs PANEL/#N=ENTRY"},
+        {{"--hold", "meta"}, "--hold: not alt, shift or ctrl: meta"},
+        {{"--hold", "Alt"}, "--hold: not alt, shift or ctrl: Alt"},
+        {{"--hold", "alt"}, "--hold needs a --click after it"},
+        {{"--hold", "alt", "--click", "Tags/#1", "--hold", "ctrl"}, "--hold needs a --click after it"},
+        {{"--hold", "alt", "--type", "Tags/#1=x"}, "--hold needs a --click after it"},
     };
     for (const Malformed& c : cases)
         EXPECT_EQ(parseCommandLine(withPlugin(c.arguments)).error, c.error) << c.arguments[1];
+}
+
+TEST(PanelOptions, ControlsAreNamedByCaptionOrNumber) {
+    const struct {
+        std::string text;
+        std::string panel, caption;
+        std::size_t number;
+    } cases[] = {
+        {"Tags/Update", "Tags", "Update", 0},
+        {"Tags/Save/Load", "Tags", "Save/Load", 0},  // the panel ends at the first '/'
+        {"A=B/#12", "A=B", "", 12},
+        {"Tags/#65535", "Tags", "", 65535},
+        {"Tags/#1a", "Tags", "#1a", 0},  // not a number: a caption
+        {"Tags/#", "Tags", "#", 0},
+        {"Tags/ ", "Tags", " ", 0},
+    };
+    for (const auto& c : cases) {
+        const aihost::PanelControl control = aihost::parsePanelControl(c.text);
+        EXPECT_EQ(control.panel, c.panel) << c.text;
+        EXPECT_EQ(control.caption, c.caption) << c.text;
+        EXPECT_EQ(control.number, c.number) << c.text;
+    }
+}
+
+TEST(PanelOptions, TypedTextAndEntriesFollowTheFirstEqualsSignAfterTheNumber) {
+    const struct {
+        std::string text;
+        std::string panel;
+        std::size_t number;
+        std::string value;
+    } cases[] = {
+        {"Tags/#3=12", "Tags", 3, "12"},
+        {"Tags/#3=", "Tags", 3, ""},
+        {"A=B/#3=x=y", "A=B", 3, "x=y"},
+        {"Tags/#14=Document name: ", "Tags", 14, "Document name: "},
+    };
+    for (const auto& c : cases) {
+        const aihost::NumberedInput input = aihost::parseNumberedInput(c.text);
+        EXPECT_EQ(input.control.panel, c.panel) << c.text;
+        EXPECT_EQ(input.control.number, c.number) << c.text;
+        EXPECT_EQ(input.value, c.value) << c.text;
+    }
 }
 
 class PanelActionsTest : public hosttest::PanelTest {

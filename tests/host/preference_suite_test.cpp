@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -13,6 +14,7 @@
 
 #include <aihost/application.h>
 #include <aihost/errors.h>
+#include <aihost/panels.h>
 #include <aihost/preferences.h>
 
 #include "test_support.h"
@@ -72,6 +74,28 @@ TEST(PreferenceSuite, TheUIScaleOfTheSettingsIsAPreference) {
     AIReal scale = 0;
     EXPECT_EQ(suite().GetRealPreference(nullptr, "UIPreferences/appScaleFactor", &scale), 0);
     EXPECT_EQ(scale, 1.5);
+}
+
+// The panels' frames are drawn at the scale the plug-ins read, also when an earlier
+// session stored it; a scale the host would not take is left to the plug-ins alone.
+TEST(PreferenceSuite, AStoredUIScaleIsTheSessionsWhenNoneIsGiven) {
+    const struct {
+        double stored;
+        std::optional<double> taken;
+    } cases[] = {{2, 2}, {0.75, 0.75}, {20, std::nullopt}, {0, std::nullopt}};
+    for (const auto& c : cases) {
+        aihost::Settings settings;
+        settings.settingsFolder = freshFolder("scale");
+        {
+            aihost::Application earlier(settings);
+            suite().PutRealPreference(nullptr, "UIPreferences/appScaleFactor", c.stored);
+        }
+        aihost::Application app(settings);
+        AIReal scale = 0;
+        EXPECT_EQ(suite().GetRealPreference(nullptr, "UIPreferences/appScaleFactor", &scale), 0);
+        EXPECT_EQ(app.settings().uiScale, c.taken) << c.stored;
+        EXPECT_EQ(aihost::Panels::windowScale(app), c.taken.value_or(1.0)) << c.stored;
+    }
 }
 
 TEST(PreferenceSuite, PresetPreferencesAreReadAsTheirKindAndWinOverTheFile) {

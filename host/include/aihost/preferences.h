@@ -19,7 +19,8 @@ using PreferenceValue = std::variant<bool, std::int32_t, double>;
 
 class Preferences : public Application::Component {
 public:
-    // Reads the file, then stores Settings::uiScale when it is set.
+    // Reads the file, then stores Settings::uiScale when it is set; when it is not, a scale
+    // the file holds (from kMinUIScale to kMaxUIScale) becomes Settings::uiScale.
     explicit Preferences(Application& app);
     static Preferences& of(Application& app) { return app.component<Preferences>(); }
 
@@ -35,6 +36,7 @@ private:
     // type) is left out; an integer beyond 32 bits is named on standard error.
     void load();
     void save() const;
+    void adoptStoredScale(Settings& settings) const;
 
     std::string file_;
     std::map<std::pair<std::string, std::string>, PreferenceValue, std::less<>> values_;
@@ -45,5 +47,8 @@ std::string defaultSettingsFolder();
 
 // The preference that holds the user interface's scale factor (no prefix).
 constexpr std::string_view kAppScaleFactorPreference = "UIPreferences/appScaleFactor";
+// The scale factors the host takes (--ui-scale, a stored scale).
+constexpr double kMinUIScale = 0.5;
+constexpr double kMaxUIScale = 8;
 
 }  // namespace aihost

@@ -112,6 +112,7 @@ public:
     explicit HeldKeys(unsigned keys) {
         if ((keys & win32::testing::Shift) && !held(VK_SHIFT)) press(VK_SHIFT);
         if ((keys & win32::testing::Control) && !held(VK_CONTROL)) press(VK_CONTROL);
+        if ((keys & win32::testing::Alt) && !held(VK_MENU)) press(VK_MENU);
     }
     ~HeldKeys() {
         for (int vk : pressed_) win32::testing::setKeyDown(vk, false);

@@ -4,6 +4,9 @@
 
 #include <win32/testing_input.h>
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace win32impl;
 
 namespace {
@@ -17,6 +20,15 @@ HWND findDescendant(HWND root, const std::wstring& className, Matches&& matches)
         if (HWND found = findDescendant(child, className, matches)) return found;
     }
     return nullptr;
+}
+
+void collectControls(HWND root, std::vector<HWND>& controls) {
+    for (HWND child : childWindows(root)) {
+        if (GetWindowLongPtrW(child, GWLP_ID) != 0)
+            controls.push_back(child);
+        else
+            collectControls(child, controls);
+    }
 }
 
 }  // namespace
@@ -37,6 +49,16 @@ HWND findChild(HWND root, const std::wstring& className, int controlId) {
 
 HWND findChild(HWND root, const std::wstring& className, const std::string& utf8Text) {
     return findDescendant(root, className, [&](HWND h) { return windowText(h) == utf8Text; });
+}
+
+std::vector<HWND> controlsInCreationOrder(HWND root) {
+    std::vector<HWND> controls;
+    collectControls(root, controls);
+    // Window handles are given out in increasing order and never again (window_records.cpp).
+    std::sort(controls.begin(), controls.end(), [](HWND a, HWND b) {
+        return reinterpret_cast<std::uintptr_t>(a) < reinterpret_cast<std::uintptr_t>(b);
+    });
+    return controls;
 }
 
 }  // namespace win32::testing

@@ -9,7 +9,7 @@
 #include "core/ui/ImageIDs.h"
 #include "core/ui/Panel.h"
 #include "core/ui/PopupEntry.h"
-#include "core/ui/RadioButtonGroup.h"
+#include "tests/e2e/widgets_module/panel_controls.h"
 #include "tests/e2e/widgets_module/walk.h"
 
 namespace widgetswalk {
@@ -21,7 +21,6 @@ using zel::core::Flyout;
 using zel::core::ImageIDs;
 using zel::core::Panel;
 using zel::core::PopupEntry;
-using zel::core::RadioButtonGroup;
 using zel::core::Size;
 
 std::string sizeText(const Size& size) { return number(size.width) + " x " + number(size.height); }
@@ -31,8 +30,8 @@ std::string sizeText(const Size& size) { return number(size.width) + " x " + num
 struct PanelWalk::Parts {
     std::optional<Panel> panel;
     Flyout flyout;
-    // Made with the panel: a group made before the UI layer is there stays inert.
-    std::optional<RadioButtonGroup> alignment;
+    // Made with the panel: a radio group made before the UI layer is there stays inert.
+    std::optional<PanelControls> controls;
 
     void shown() { note("panel shown " + std::to_string(panel->visible())); }
     void hidden() { note("panel hidden " + std::to_string(panel->visible())); }
@@ -57,7 +56,7 @@ void PanelWalk::make() {
     panel.setThirdEventCallback(__Callback<Parts>(parts_, &Parts::resized));
     panel.setMinimumSize(Size(160, 100));
     panel.setMaximumSize(Size(480, 400));
-    placePanelWidgets(panel, parts_->alignment.emplace());
+    placePanelWidgets(panel, parts_->controls.emplace());
 
     Flyout& flyout = parts_->flyout;
     flyout.setEntries({PopupEntry("grid", "Show Grid", nullptr, true), PopupEntry("-", "-", nullptr, true),
@@ -98,7 +97,7 @@ void PanelWalk::destroy() {
     parts_->panel->destroy();
     parts_->panel.reset();
     parts_->flyout = Flyout();
-    parts_->alignment.reset();
+    parts_->controls.reset();
     note("panel destroyed");
 }
 

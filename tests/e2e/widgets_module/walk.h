@@ -7,7 +7,6 @@
 
 namespace zel::core {
 class Panel;
-class RadioButtonGroup;
 }  // namespace zel::core
 
 namespace widgetswalk {
@@ -35,10 +34,12 @@ private:
     Parts* parts_;
 };
 
+struct PanelControls;
+
 // One widget of each kind the framework offers, laid out in the panel so that a picture of
-// it shows them all, and notes how many the panel took; `group` keeps the panel's radio
-// buttons exclusive while it lives.
-void placePanelWidgets(zel::core::Panel& panel, zel::core::RadioButtonGroup& group);
+// it shows them all, and notes how many the panel took; `controls` keeps the ones that note
+// what the user does with them, and the radio buttons exclusive, while it lives.
+void placePanelWidgets(zel::core::Panel& panel, PanelControls& controls);
 
 // A floating dialog with a popup menu, check boxes, a radio group and buttons, each
 // clicked or chosen and read back. The dialog stays open for the user to look at until

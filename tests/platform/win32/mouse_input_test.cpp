@@ -77,6 +77,22 @@ TEST_F(MouseInput, MouseMessagesCarryTheClientPointAndTheKeys) {
     EXPECT_EQ(at.x, 100 + 1 + 10 + 5);
 }
 
+// Alt has no MK_ bit: the window reads it from the key state while the click lasts.
+TEST_F(MouseInput, AltHeldForAClickIsInTheKeyStateOnly) {
+    HWND top = topLevel({100, 100, 300, 300});
+    HWND target = child(top, {10, 20, 110, 120}, 1);
+    std::vector<bool> altDown;
+    handler() = [&](HWND, UINT m, WPARAM, LPARAM, LRESULT*) {
+        if (m == WM_LBUTTONDOWN || m == WM_LBUTTONUP) altDown.push_back((GetAsyncKeyState(VK_MENU) & 0x8000) != 0);
+        return false;
+    };
+    messageLog().clear();
+    win32::testing::click(target, {5, 7}, win32::testing::Alt);
+    EXPECT_EQ(altDown, (std::vector<bool>{true, true}));
+    EXPECT_EQ(logged(WM_LBUTTONDOWN).at(0).wParam, static_cast<WPARAM>(MK_LBUTTON));
+    EXPECT_EQ(GetAsyncKeyState(VK_MENU), 0);  // the helper let go of it
+}
+
 TEST_F(MouseInput, TheCaptureGetsMouseMessagesOutsideItself) {
     HWND top = topLevel({0, 0, 300, 300});
     HWND a = child(top, {0, 0, 50, 50}, 1);

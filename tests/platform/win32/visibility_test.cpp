@@ -1,4 +1,6 @@
 // Showing, hiding and enabling windows: their messages, activation and repainting.
+#include <vector>
+
 #include "window_fixture.h"
 
 namespace winmgr_test {
@@ -76,6 +78,21 @@ TEST_F(Visibility, ChildrenAreFoundByClassAndIdOrText) {
     EXPECT_EQ(win32::testing::findChild(top, L"Button", 4), nullptr);
     const RECT r = win32::testing::rectOnScreen(b);
     EXPECT_EQ(r.right - r.left, 5);
+}
+
+// A view without an id holds the controls; a control's own child (a combo box's edit field)
+// is part of it. Raising a control changes the z-order, not the order of creation.
+TEST_F(Visibility, ControlsAreListedOutermostInTheOrderCreated) {
+    HWND top = topLevel({0, 0, 100, 100});
+    HWND view = child(top, {0, 0, 100, 100}, 0);
+    HWND first = child(view, {0, 0, 10, 10}, 8);
+    child(first, {0, 0, 5, 5}, 1001);
+    HWND second = child(view, {0, 20, 10, 30}, 4);
+    HWND third = child(top, {50, 50, 60, 60}, 6);
+    SetWindowPos(second, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    EXPECT_EQ(win32::testing::controlsInCreationOrder(top), (std::vector<HWND>{first, second, third}));
+    EXPECT_EQ(win32::testing::controlsInCreationOrder(view), (std::vector<HWND>{first, second}));
+    EXPECT_TRUE(win32::testing::controlsInCreationOrder(third).empty());
 }
 
 }  // namespace

@@ -7,14 +7,15 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace win32::testing {
 
 enum class Button { Left, Right };
 
-// Modifier keys held for the length of one helper call (MK_SHIFT / MK_CONTROL in wParam,
-// GetKeyState and TranslateMessage see them).
-enum Keys : unsigned { NoKeys = 0, Shift = 1, Control = 2 };
+// Modifier keys held for the length of one helper call (MK_SHIFT / MK_CONTROL in wParam;
+// Alt has no such bit), GetKeyState, GetAsyncKeyState and TranslateMessage see them.
+enum Keys : unsigned { NoKeys = 0, Shift = 1, Control = 2, Alt = 4 };
 
 // ---- Pointer (screen pixels) ------------------------------------------------------
 // Moves the pointer: WM_MOUSEMOVE to the window under it (or the capture), and
@@ -52,6 +53,10 @@ std::string windowText(HWND hwnd);
 // empty: any) with that control id, or with that text.
 HWND findChild(HWND root, const std::wstring& className, int controlId);
 HWND findChild(HWND root, const std::wstring& className, const std::string& utf8Text);
+// The controls inside `root`: its descendants with a control id (GWLP_ID not 0), the
+// outermost only (a combo box's own edit field is part of the combo box), in the order they
+// were created.
+std::vector<HWND> controlsInCreationOrder(HWND root);
 HWND focusWindow();
 HWND captureWindow();
 bool isEnabled(HWND hwnd);

@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# Redraws the About box's pictures in this folder and prints the resources/manifest lines
+# that embed them.
+exec "$(dirname "$0")/../generate-pictures.sh" "$(dirname "$0")"

@@ -1,0 +1,146 @@
+// The user's input into a panel's controls (--click, --type, --choose, --hold), run on a
+// host panel holding plain controls of the win32 stand-in: the controls change as a user's
+// input changes them, and input that cannot reach a control is refused with what is wrong.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <win32/testing_input.h>
+
+#include <aihost/options.h>
+#include <aihost/panels.h>
+
+#include "host/panel_fixture.h"
+
+namespace {
+
+// What the panel's client was told by its controls: "clicked <id>" (with " alt" when Alt was
+// down), "changed <id>" for a combo box's new row.
+std::vector<std::string>& notifications() {
+    static std::vector<std::string> seen;
+    return seen;
+}
+
+WNDPROC& clientProc() {
+    static WNDPROC proc = nullptr;
+    return proc;
+}
+
+LRESULT CALLBACK listeningProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED)
+        notifications().push_back("clicked " + std::to_string(LOWORD(wParam)) +
+                                  ((GetAsyncKeyState(VK_MENU) & 0x8000) ? " alt" : ""));
+    if (message == WM_COMMAND && HIWORD(wParam) == CBN_SELCHANGE)
+        notifications().push_back("changed " + std::to_string(LOWORD(wParam)));
+    return CallWindowProcW(clientProc(), hwnd, message, wParam, lParam);
+}
+
+class PanelInputTest : public hosttest::PanelTest {
+protected:
+    // The panel "Tags" holding, in this order: #1 button "Update", #2 a hidden button
+    // "Update", #3 a text field "8", #4 a popup menu (Alpha, Beta, Gamma; Alpha current),
+    // #5 a disabled text field, #6 a button "Hidden" that is hidden.
+    void SetUp() override {
+        hosttest::PanelTest::SetUp();
+        notifications().clear();
+        panel = makePanel("Tags", {280, 200});
+        const HWND client = static_cast<HWND>(aihost::Panels::of(app).find(panel)->client);
+        clientProc() = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(client, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&listeningProc)));
+        const auto control = [client](const wchar_t* cls, const wchar_t* text, DWORD style, int y, int id) {
+            return CreateWindowExW(0, cls, text, WS_CHILD | style, 10, y, 120, 20, client,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        };
+        control(L"BUTTON", L"Update", WS_VISIBLE | BS_OWNERDRAW, 10, 11);
+        control(L"BUTTON", L"Update", BS_OWNERDRAW, 10, 12);
+        field = control(L"EDIT", L"8", WS_VISIBLE, 40, 13);
+        popup = control(L"COMBOBOX", nullptr, WS_VISIBLE | CBS_DROPDOWNLIST | CBS_HASSTRINGS, 70, 14);
+        for (const wchar_t* entry : {L"Alpha", L"Beta", L"Gamma"})
+            SendMessageW(popup, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+        SendMessageW(popup, CB_SETCURSEL, 0, 0);
+        control(L"EDIT", L"off", WS_VISIBLE | WS_DISABLED, 100, 15);
+        control(L"BUTTON", L"Hidden", BS_OWNERDRAW, 130, 16);
+    }
+
+    void TearDown() override {
+        EXPECT_EQ(panels.Destroy(panel), 0);
+        hosttest::PanelTest::TearDown();
+    }
+
+    void run(const std::vector<std::string>& arguments) {
+        std::vector<std::string> line = {"--plugin", "a.aip"};
+        line.insert(line.end(), arguments.begin(), arguments.end());
+        const aihost::CommandLine parsed = aihost::parseCommandLine(line);
+        ASSERT_EQ(parsed.error, "");
+        for (const aihost::UserAction& action : parsed.actions) action(app);
+    }
+
+    // The error the actions end with, or "" when they all ran.
+    std::string failure(const std::vector<std::string>& arguments) {
+        try {
+            run(arguments);
+        } catch (const std::invalid_argument& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    AIPanelRef panel = nullptr;
+    HWND field = nullptr;
+    HWND popup = nullptr;
+};
+
+TEST_F(PanelInputTest, ClicksReachTheFirstVisibleControlOfTheCaptionOrTheOneNumbered) {
+    run({"--show-panel", "Tags", "--click", "Tags/Update", "--hold", "alt", "--click", "Tags/#1", "--click",
+         "Tags/#1"});
+    EXPECT_EQ(notifications(), (std::vector<std::string>{"clicked 11", "clicked 11 alt", "clicked 11"}));
+    EXPECT_EQ(GetAsyncKeyState(VK_MENU), 0);
+}
+
+TEST_F(PanelInputTest, TypingReplacesAllOfTheFieldsText) {
+    run({"--show-panel", "Tags", "--type", "Tags/#3=12,5"});
+    EXPECT_EQ(win32::testing::windowText(field), "12,5");
+    run({"--type", "Tags/#3="});
+    EXPECT_EQ(win32::testing::windowText(field), "");
+}
+
+TEST_F(PanelInputTest, ChoosingTakesOnlyTheEntryOfThatText) {
+    run({"--show-panel", "Tags", "--choose", "Tags/#4=Gamma", "--choose", "Tags/#4=Beta", "--choose",
+         "Tags/#4=Beta"});
+    EXPECT_EQ(SendMessageW(popup, CB_GETCURSEL, 0, 0), 1);
+    // The entries passed on the way were not chosen; choosing the current entry changes nothing.
+    EXPECT_EQ(notifications(), (std::vector<std::string>{"changed 14", "changed 14"}));
+}
+
+TEST_F(PanelInputTest, InputThatCannotReachAControlIsRefused) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--click", "Nobody/Update"}, "aihost: no panel \"Nobody\""},
+        {{"--click", "Tags/Update"}, "aihost: panel \"Tags\" is not shown"},
+        {{"--show-panel", "Tags", "--click", "Tags/Hidden"},
+         "aihost: panel \"Tags\" has no visible control \"Hidden\""},
+        {{"--show-panel", "Tags", "--click", "Tags/update"},
+         "aihost: panel \"Tags\" has no visible control \"update\""},
+        {{"--show-panel", "Tags", "--click", "Tags/#2"}, "aihost: control #2 of panel \"Tags\" is hidden"},
+        {{"--show-panel", "Tags", "--click", "Tags/#7"}, "aihost: panel \"Tags\" has no control #7 (it has 6)"},
+        {{"--show-panel", "Tags", "--type", "Tags/#1=x"}, "aihost: control #1 of panel \"Tags\" is not a text field"},
+        {{"--show-panel", "Tags", "--type", "Tags/#5=x"}, "aihost: control #5 of panel \"Tags\" is disabled"},
+        {{"--show-panel", "Tags", "--choose", "Tags/#3=x"},
+         "aihost: control #3 of panel \"Tags\" is not a popup menu or combo box"},
+        {{"--show-panel", "Tags", "--choose", "Tags/#4=alpha"},
+         "aihost: control #4 of panel \"Tags\" has no entry \"alpha\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(failure(c.arguments), c.error) << c.arguments.back();
+        run({"--hide-panel", "Tags"});
+    }
+    EXPECT_TRUE(notifications().empty());
+    EXPECT_EQ(win32::testing::windowText(field), "8");
+}
+
+}  // namespace
