@@ -4,6 +4,7 @@
 // tool".
 #pragma once
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -36,6 +37,8 @@ struct CommandLine {
     Settings settings;
     // Set by --dpi: the dots per inch the screen reports, set before the application starts.
     std::optional<int> screenDpi;
+    // Set by --drive: drive letter (lower case) -> the POSIX folder its paths name.
+    std::map<wchar_t, std::string> drives;
     // Set by --webview: the browser runtime and faults the session's web views meet.
     WebViewMode webview;
     // --dialog answers for the plug-ins' modal loops, in order, and --snapshot-dir, where
