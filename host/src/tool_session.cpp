@@ -5,12 +5,16 @@
 #include <aihost/document_actions.h>
 #include <aihost/errors.h>
 #include <aihost/modal_answers.h>
+#include <aihost/update_server.h>
 #include <aihost/urls.h>
 #include <aihost/utf.h>
 #include <aihost/validate.h>
 #include <aihost/webview_mode.h>
 
 #include <win32/testing.h>
+
+#include <optional>
+#include <stdexcept>
 #include <win32/testing_gdi.h>
 #include <win32/testing_registry.h>
 
@@ -56,6 +60,13 @@ int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& 
     if (options.screenDpi) win32::testing::setScreenDpi(*options.screenDpi);
     const WebViewSetup webview(options.webview);
     const SessionDrives drives(options.drives);
+    std::optional<UpdateServerSetup> updateServer;
+    try {
+        updateServer.emplace(options.updateServer);
+    } catch (const std::runtime_error& e) {
+        err << "aihost: no update server: " << e.what() << "\n";
+        return kExitUsage;
+    }
     if (options.clockStandsStill) win32::testing::useManualClock(win32::testing::nowUnixMicroseconds());
     Application app(options.settings, options.trace ? &out : nullptr);
     const ModalAnswerer answerer(app, options.dialogAnswers, options.snapshotDir);
@@ -87,6 +98,7 @@ int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& 
     for (const ShownAlert& alert : ShownAlerts::of(app).alerts) out << describeAlert(alert) << "\n";
     for (const ActionPlay& play : ActionPlays::of(app).plays) out << "played action " << describePlay(play) << "\n";
     for (const std::string& url : OpenedUrls::of(app).urls) out << "opened url " << utf::quote(url) << "\n";
+    for (const std::string& line : updateServer->served()) out << line << "\n";
     out << app.ledger().report();
     if (!webViewObjectsLeft.empty()) out << "web view objects left: " << webViewObjectsLeft << "\n";
     if (!app.ledger().clean() && !app.refusedReleases().empty()) out << refusedReleases(app);

@@ -4,9 +4,13 @@
 #include <win32/testing_registry.h>
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
+
+#include "whole_number.h"
 
 namespace aihost {
 
@@ -28,11 +32,9 @@ constexpr int kMaxLatency = 600000;
 }
 
 int latency(const std::string& digits, const std::string& text) {
-    if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
-        refuse(text);
-    const int milliseconds = std::stoi(digits);
-    if (milliseconds > kMaxLatency) refuse(text);
-    return milliseconds;
+    const std::optional<std::int64_t> milliseconds = wholeNumber(digits, kMaxLatency);
+    if (!milliseconds) refuse(text);
+    return static_cast<int>(*milliseconds);
 }
 
 // "0x" and eight hexadecimal digits with the failure bit set.

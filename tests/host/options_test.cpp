@@ -368,7 +368,8 @@ TEST(CommandLine, TheUsageNamesEveryOption) {
                                "--save-copy FILE", "--print FILE.png|FILE.svg", "--close", "--menu NAME", "--notify NAME", "--advance MS",
                                "--version M.N.R", "--user NAME", "--organization NAME", "--locale LOCALE",
                                "--ui-scale FACTOR", "--brightness LEVEL", "--font NAME", "--folder KIND=PATH",
-                               "--drive LETTER=DIR", "--webview MODE", "--scripts DIR", "--host-pref PREFIX/SUFFIX=VALUE", "--no-browser", "--settings-folder DIR", "--exercise", "--refuse SUITE[@VERSION]",
+                               "--drive LETTER=DIR", "--webview MODE", "--update-server ANSWER|refuse|offline|slow:MS",
+                               "--scripts DIR", "--host-pref PREFIX/SUFFIX=VALUE", "--no-browser", "--settings-folder DIR", "--exercise", "--refuse SUITE[@VERSION]",
                                "--fail SUITE.Function[=CODE][@N|@N+]", "--calls", "--validate", "--seed S",
                                "--budget RUNS", "--jobs N", "--help"})
         EXPECT_NE(usage.str().find("\n  " + std::string(option) + " "), std::string::npos) << option;
