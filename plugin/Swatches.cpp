@@ -32,9 +32,12 @@ std::shared_ptr<zel::core::Art> Plugin::makeSwatch(const zel::core::Art* previou
         swatch = previous->duplicate(zel::core::Art::kAbove, previous);
         if (swatch) swatch->offset(step.x, step.y);
     } else {
-        // 18 pt wide, its top-left corner 24 pt above where a new list goes.
+        // 18 pt wide, its top-left corner 24 pt above where a new list goes. A new rectangle
+        // goes above the art it is given, so on top inside the layer means above its topmost
+        // art (the list's tag at least is there).
         const zel::core::ArtboardRect first(10, 6, 18, 18);
-        swatch.reset(zel::core::newRectArt(first, zel::core::PathStyle(), &layerGroup));
+        const std::unique_ptr<zel::core::Art> topmost = layerGroup.firstChild();
+        swatch.reset(zel::core::newRectArt(first, zel::core::PathStyle(), topmost.get()));
     }
     if (!swatch) return nullptr;
     const std::unique_ptr<zel::core::UID> uid(swatch->uid());
