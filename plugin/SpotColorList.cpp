@@ -10,6 +10,7 @@
 #include "core/document/CurrentDocument.h"
 #include "core/text/TextCharFeatures.h"
 #include "core/text/TextRange.h"
+#include "plugin/PathNameIndex.h"
 #include "plugin/SpotColors.h"
 #include "plugin/TagPlugin.h"
 #include "plugin/TagTexts.h"
@@ -120,7 +121,9 @@ std::int32_t Plugin::collectDocumentSpots(const zel::core::Art& layerGroup, Spot
 
 std::int32_t Plugin::writeSpotColorList(const zel::core::Art& tag, const zel::core::Art& layerGroup) {
     if (!spotListSuitesHeld()) return 0;
-    if (const std::int32_t error = clearSwatchesFrom(1); error != 0) return error;
+    // One reading of the paths' names serves every swatch of this refresh.
+    PathNameIndex swatches(namedPaths());
+    if (const std::int32_t error = clearSwatchesFrom(1, swatches); error != 0) return error;
     const std::unique_ptr<zel::core::TextRange> range = suites_.textRange(tag);
     const std::unique_ptr<zel::core::TextCharFeatures> gray =
         suites_.charFeatures(filledWith(zel::core::ArtColor::defaultColor()));
@@ -157,7 +160,7 @@ std::int32_t Plugin::writeSpotColorList(const zel::core::Art& tag, const zel::co
         const zel::core::ArtColor* met = collection.colorOf(names[i]);
         fills.push_back(met != nullptr ? *met : lookedUp[i]);
     }
-    return fillSwatches(fills, layerGroup);
+    return fillSwatches(fills, layerGroup, swatches);
 }
 
 }  // namespace tag

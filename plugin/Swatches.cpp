@@ -11,15 +11,16 @@
 #include "core/art/UID.h"
 #include "core/document/CurrentDocument.h"
 #include "core/geo/ArtboardRect.h"
+#include "plugin/PathNameIndex.h"
 #include "plugin/SpotColors.h"
 #include "plugin/TagPlugin.h"
 #include "plugin/krv/Globals.h"
 
 namespace tag {
 
-std::int32_t Plugin::clearSwatchesFrom(int number) const {
+std::int32_t Plugin::clearSwatchesFrom(int number, const PathNameIndex& swatches) const {
     for (int n = number; n <= kMaxSwatches; ++n)
-        if (const std::shared_ptr<zel::core::Art> swatch = findSwatchArt(swatchName(n)))
+        if (const std::shared_ptr<zel::core::Art> swatch = swatches.find(swatchName(n)))
             if (const std::int32_t error = suites_.setPathStyle(*swatch, zel::core::PathStyle()); error != 0)
                 return error;
     return 0;
@@ -46,7 +47,8 @@ std::shared_ptr<zel::core::Art> Plugin::makeSwatch(const zel::core::Art* previou
     return swatch;
 }
 
-std::int32_t Plugin::fillSwatches(const std::vector<zel::core::ArtColor>& fills, const zel::core::Art& layerGroup) const {
+std::int32_t Plugin::fillSwatches(const std::vector<zel::core::ArtColor>& fills, const zel::core::Art& layerGroup,
+                                  PathNameIndex& swatches) const {
     const zel::core::CurrentDocument* document = zel::core::Illustrator::instance()->currentDocument();
     if (document == nullptr) return 0;
     document->deselectAll();
@@ -55,12 +57,13 @@ std::int32_t Plugin::fillSwatches(const std::vector<zel::core::ArtColor>& fills,
     zel::core::ArtboardPoint step(24, 0);
     for (int n = 1; n <= count; ++n) {
         const std::string name = swatchName(n);
-        std::shared_ptr<zel::core::Art> swatch = findSwatchArt(name);
+        std::shared_ptr<zel::core::Art> swatch = swatches.find(name);
         if (!swatch) {
             // Only existing squares are refilled when no new art may be made.
             if (!gKrvGlobals.newTextObjects) continue;
             swatch = makeSwatch(previous.get(), step, layerGroup, name);
             if (!swatch) return zel::core::kUnknownHostError;
+            swatches.add(name, swatch);
         }
         const std::int32_t error = suites_.setPathStyle(*swatch, filledWith(fills[static_cast<std::size_t>(n - 1)]));
         if (error != 0) return error;
@@ -71,7 +74,7 @@ std::int32_t Plugin::fillSwatches(const std::vector<zel::core::ArtColor>& fills,
         }
         previous = swatch;
     }
-    return clearSwatchesFrom(count + 1);
+    return clearSwatchesFrom(count + 1, swatches);
 }
 
 }  // namespace tag

@@ -93,13 +93,17 @@ void Plugin::refreshTag(const std::string& tagName, const std::vector<NamedArt>&
     for (const std::shared_ptr<zel::core::Art>& art : found) updateTag(art.get(), tagName);
 }
 
-std::vector<NamedArt> Plugin::namedTextFrames() const {
+std::vector<NamedArt> Plugin::namedTextFrames() const { return namedArtOfTypes(kTextFrameMask); }
+
+std::vector<NamedArt> Plugin::namedPaths() const { return namedArtOfTypes(kPathMask); }
+
+std::vector<NamedArt> Plugin::namedArtOfTypes(std::int32_t mask) const {
     std::vector<NamedArt> named;
     const zel::core::CurrentDocument* document = currentDocument();
     if (document == nullptr) return named;
-    for (const std::shared_ptr<zel::core::Art>& art : document->artOfTypes(kTextFrameMask)) {
+    for (const std::shared_ptr<zel::core::Art>& art : document->artOfTypes(mask)) {
         std::optional<zel::core::ArtName> name = suites_.artName(*art);
-        // A name the host made up from the text is the user's text, not a tag.
+        // A name the host made up from the art's contents is no name of its own.
         if (name && !name->isDefault) named.push_back({art, std::move(name->text)});
     }
     return named;
@@ -110,12 +114,8 @@ std::vector<std::shared_ptr<zel::core::Art>> Plugin::findTagArt(const std::strin
 }
 
 std::shared_ptr<zel::core::Art> Plugin::findSwatchArt(const std::string& swatchName) const {
-    const zel::core::CurrentDocument* document = currentDocument();
-    if (document == nullptr) return nullptr;
-    for (const std::shared_ptr<zel::core::Art>& art : document->artOfTypes(kPathMask)) {
-        const std::optional<zel::core::ArtName> name = suites_.artName(*art);
-        if (name && !name->isDefault && name->text == swatchName) return art;
-    }
+    for (const NamedArt& path : namedPaths())
+        if (path.name == swatchName) return path.art;
     return nullptr;
 }
 

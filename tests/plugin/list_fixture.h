@@ -90,6 +90,8 @@ inline std::vector<const aihost::ArtSpec*> allArt(const aihost::DocumentSpec& do
     for (const aihost::LayerSpec& layer : document.layers) collectArt(layer.art, found);
     return found;
 }
+// The pointers point into the document, which must outlive them.
+std::vector<const aihost::ArtSpec*> allArt(const aihost::DocumentSpec&& document) = delete;
 inline std::string nameOf(const aihost::ArtSpec& art) { return aihost::decodeArtName(art.properties.storedName); }
 // The art of that (readable) name, or null.
 inline const aihost::ArtSpec* artNamed(const aihost::DocumentSpec& document, const std::string& name) {
