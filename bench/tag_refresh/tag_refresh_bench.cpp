@@ -6,6 +6,7 @@
 //                     which rewrites every kind a save refreshes, the spot colour and font
 //                     lists included, without swatches;
 //   refresh_swatches: the same with the swatch squares on (the document's own settings);
+//   save_date, spot_list, font_list: one kind alone, to see where the time goes;
 //   bare:             one search for one tag written straight against the host's suites:
 //                     the current document's text frames by the matching art suite, each
 //                     one's name into a host string, converted to UTF-8, tested for the
@@ -28,7 +29,9 @@
 #include <support/tagged_document.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,18 +76,31 @@ aihost::ArtSpec placedFile(int first) {
     return spec;
 }
 
-// The document's own settings: swatch squares on or off.
-aihost::DictionarySpec settings(bool swatches) {
-    aihost::EntrySpec show;
-    show.kind = aihost::EntryKind::Boolean;
-    show.boolean = swatches;
+// The document's own settings: which kinds a refresh writes, and the swatch squares, each
+// a bit of a case.
+constexpr const char* kSettings[] = {"userName", "docName",        "docPath",      "saveDate",
+                                     "printDate", "spotColorNames", "listDocFonts", "showSwatches"};
+constexpr unsigned bit(const char* key) {
+    for (unsigned i = 0; i < std::size(kSettings); ++i)
+        if (std::string_view(kSettings[i]) == key) return 1u << i;
+    return 0;
+}
+constexpr unsigned kEveryKind = 0x7F;
+constexpr unsigned kSwatches = bit("showSwatches");
+
+aihost::DictionarySpec settings(unsigned on) {
     aihost::EntrySpec entry;
     entry.kind = aihost::EntryKind::Dictionary;
-    entry.dictionary["showSwatches"] = show;
+    for (unsigned i = 0; i < std::size(kSettings); ++i) {
+        aihost::EntrySpec value;
+        value.kind = aihost::EntryKind::Boolean;
+        value.boolean = (on & (1u << i)) != 0;
+        entry.dictionary[kSettings[i]] = value;
+    }
     return {{"krvPlaqetDict", entry}};
 }
 
-aihost::DocumentSpec documentOf(int artCount, bool swatches) {
+aihost::DocumentSpec documentOf(int artCount, unsigned on) {
     aihost::DocumentSpec spec = bench::TaggedDocument(artCount, "PlaqetTag").build();
     int paths = 0;
     for (aihost::LayerSpec& layer : spec.layers) paintPaths(layer.art, paths);
@@ -97,7 +113,7 @@ aihost::DocumentSpec documentOf(int artCount, bool swatches) {
     for (const char* name : kTagNames) spec.layers.front().art.push_back(tag(name));
     spec.layers.back().art.push_back(placedFile(0));
     spec.layers.back().art.push_back(placedFile(7));
-    spec.dictionary = settings(swatches);
+    spec.dictionary = settings(on);
     return spec;
 }
 
@@ -121,13 +137,13 @@ public:
 
     // The document of that size, opened as the user opens one, so that the plug-in reads
     // its settings.
-    void open(int artCount, bool swatches) {
-        if (artCount == size_ && swatches == swatches_) return;
+    void open(int artCount, unsigned on) {
+        if (artCount == size_ && on == on_) return;
         if (document_ != nullptr) host_.closeDocument(document_);
-        document_ = host_.newDocument(documentOf(artCount, swatches));
+        document_ = host_.newDocument(documentOf(artCount, on));
         if (host_.fireNotifier("AI Document Opened Notifier") != 0) std::abort();
         size_ = artCount;
-        swatches_ = swatches;
+        on_ = on;
     }
 
     // Nothing is held but suites, the plug-ins' access to themselves, which the framework
@@ -198,15 +214,15 @@ private:
     const AIUnicodeStringSuite* strings_ = nullptr;
     AIDocumentHandle document_ = nullptr;
     int size_ = 0;
-    bool swatches_ = false;
+    unsigned on_ = 0;
     std::vector<std::pair<const char*, std::int32_t>> taken_;
 };
 
 Session* session = nullptr;
 
-template <bool swatches>
+template <unsigned on>
 void refresh(benchmark::State& state) {
-    session->open(static_cast<int>(state.range(0)), swatches);
+    session->open(static_cast<int>(state.range(0)), on);
     for (auto _ : state) {
         if (session->refresh() != 0) {
             state.SkipWithError("the notification failed");
@@ -214,12 +230,13 @@ void refresh(benchmark::State& state) {
         }
     }
     if (!session->clean()) state.SkipWithError("the refresh left references held");
+    const bool swatches = (on & bit("spotColorNames")) != 0 && (on & kSwatches) != 0;
     if (session->swatches() != (swatches ? kSpotColours : 0)) state.SkipWithError("a swatch is missing or stray");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void bare(benchmark::State& state) {
-    session->open(static_cast<int>(state.range(0)), false);
+    session->open(static_cast<int>(state.range(0)), kEveryKind);
     for (auto _ : state) {
         const int found = session->bare();
         if (found != 1) {
@@ -236,5 +253,10 @@ void bare(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     return bench::runAgainstLast(argc, argv, {1000, 10000, 100000}, session,
-                                 {{"refresh", refresh<false>}, {"refresh_swatches", refresh<true>}, {"bare", bare}});
+                                 {{"refresh", refresh<kEveryKind>},
+                                  {"refresh_swatches", refresh<kEveryKind | kSwatches>},
+                                  {"save_date", refresh<bit("saveDate")>},
+                                  {"spot_list", refresh<bit("spotColorNames")>},
+                                  {"font_list", refresh<bit("listDocFonts")>},
+                                  {"bare", bare}});
 }
