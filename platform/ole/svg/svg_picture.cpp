@@ -40,7 +40,9 @@ void drawPicture(cairo_t* cr, const std::string& svg, int boxWidth, int boxHeigh
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const oleimpl::SvgRenderer* win32_svg_renderer() {
+// Typed as libwin32.so calls it (const void* (*)()): a call through a pointer of another
+// function type is undefined.
+extern "C" __attribute__((visibility("default"))) const void* win32_svg_renderer() {
     static const oleimpl::SvgRenderer renderer{&drawPicture};
     return &renderer;
 }

@@ -11,7 +11,9 @@ std::unique_ptr<wininet_impl::Transfer> openCurlTransfer(const wininet_impl::Tra
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const wininet_impl::HttpEngine* win32_http_engine() {
+// Typed as libwin32.so calls it (const void* (*)()): a call through a pointer of another
+// function type is undefined.
+extern "C" __attribute__((visibility("default"))) const void* win32_http_engine() {
     static const wininet_impl::HttpEngine engine{&wininet_impl::curlUrlError, &openCurlTransfer};
     return &engine;
 }
