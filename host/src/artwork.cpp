@@ -74,6 +74,7 @@ AIArtHandle Artwork::makeArt(AIDocumentHandle document, const ArtSpec& spec) {
 
 std::vector<LayerSpec> Artwork::read(const std::vector<AILayerHandle>& layers) const {
     std::vector<LayerSpec> specs;
+    specs.reserve(layers.size());
     for (const AILayerHandle layer : layers) specs.push_back(readLayer(layer));
     return specs;
 }
@@ -82,6 +83,8 @@ LayerSpec Artwork::readLayer(AILayerHandle handle) const {
     const HostLayer& layer = *layers_.find(handle);
     LayerSpec spec{layer.properties, read(layer.sublayers), {}};
     const std::vector<AIArtHandle>& children = art_.find(layer.group)->children;
+    // Art records are large: a list grown one at a time would hold up to twice its art.
+    spec.art.reserve(children.size() - layer.sublayers.size());
     for (std::size_t i = layer.sublayers.size(); i < children.size(); ++i) spec.art.push_back(readArt(children[i]));
     return spec;
 }
@@ -89,6 +92,7 @@ LayerSpec Artwork::readLayer(AILayerHandle handle) const {
 ArtSpec Artwork::readArt(AIArtHandle handle) const {
     const HostArt& art = *art_.find(handle);
     ArtSpec spec{art.properties, {}};
+    spec.art.reserve(art.children.size());
     for (const AIArtHandle child : art.children) spec.art.push_back(readArt(child));
     return spec;
 }
