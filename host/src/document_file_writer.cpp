@@ -137,22 +137,31 @@ json viewJson(const ViewSpec& view) {
             {"window", json::array({view.width, view.height})}};
 }
 
-// Writes JSON text as dump(2) lays it out. An object's members come in key order; a member
-// that is null in the object but has a part of its own is written by that part instead.
+// Writes JSON text as dump(2) lays it out, into a buffer handed to the stream a piece at a
+// time. An object's members come in key order; a member that is null in the object but has
+// a part of its own is written by that part instead.
 class Writer {
 public:
     using Part = std::function<void(int depth)>;
     using Parts = std::map<std::string, Part, std::less<>>;
 
-    explicit Writer(std::ostream& out) : out_(out) {}
+    explicit Writer(std::ostream& out)
+        // Text that is not UTF-8 (a file name's bytes, say) is written with U+FFFD in place
+        // of what is ill-formed, so a save never fails on it.
+        : out_(out), scalars_(nlohmann::detail::output_adapter<char>(text_), ' ', json::error_handler_t::replace) {
+        text_.reserve(kFlushAt + kFlushAt / 4);
+    }
 
     void document(const DocumentSpec& document, const json& root) {
         object(root, 0, {{"layers", [&](int depth) { list(document.layers, depth, &Writer::layer); }},
                          {"patterns", [&](int depth) { list(document.patterns, depth, &Writer::pattern); }}});
-        out_ << '\n';
+        text_ += '\n';
+        flush();
     }
 
 private:
+    static constexpr std::size_t kFlushAt = 1 << 16;
+
     void layer(const LayerSpec& spec, int depth) {
         object(layerJson(spec), depth, {{"sublayers", [&](int d) { list(spec.sublayers, d, &Writer::layer); }},
                                         {"art", [&](int d) { list(spec.art, d, &Writer::art); }}});
@@ -164,62 +173,75 @@ private:
         object(patternJson(spec), depth, {{"art", [&](int d) { art(*spec.art, d); }}});
     }
 
-    void object(const json& members, int depth, const Parts& parts) {
+    void object(const json& members, int depth, const Parts& parts = {}) {
         if (members.empty()) {
-            out_ << "{}";
+            text_ += "{}";
             return;
         }
-        out_ << '{';
+        text_ += '{';
         const char* separator = "\n";
         for (const auto& [key, value] : members.items()) {
-            out_ << separator;
+            text_ += separator;
             indent(depth + 1);
-            out_ << json(key).dump(-1, ' ', false, json::error_handler_t::replace) << ": ";
+            scalars_.dump(json(key), false, false, 0);
+            text_ += ": ";
             const auto part = value.is_null() ? parts.find(key) : parts.end();
             if (part != parts.end()) part->second(depth + 1);
             else this->value(value, depth + 1);
             separator = ",\n";
         }
-        out_ << '\n';
+        text_ += '\n';
         indent(depth);
-        out_ << '}';
+        text_ += '}';
+        if (text_.size() >= kFlushAt) flush();
     }
     template <class Spec>
     void list(const std::vector<Spec>& items, int depth, void (Writer::*item)(const Spec&, int)) {
         if (items.empty()) {
-            out_ << "[]";
+            text_ += "[]";
             return;
         }
-        out_ << '[';
+        text_ += '[';
         const char* separator = "\n";
         for (const Spec& spec : items) {
-            out_ << separator;
+            text_ += separator;
             indent(depth + 1);
             (this->*item)(spec, depth + 1);
             separator = ",\n";
         }
-        out_ << '\n';
+        text_ += '\n';
         indent(depth);
-        out_ << ']';
+        text_ += ']';
     }
-    // A value's dump, its lines indented to the depth (text escapes its line breaks, so every
-    // one in the dump is the layout's). Text that is not UTF-8 (a file name's bytes, say) is
-    // written with U+FFFD in place of what is ill-formed, so a save never fails on it.
     void value(const json& v, int depth) {
-        const std::string text = v.dump(2, ' ', false, json::error_handler_t::replace);
-        std::size_t from = 0;
-        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
-            out_.write(text.data() + from, static_cast<std::streamsize>(at + 1 - from));
-            indent(depth);
-            from = at + 1;
+        if (v.is_object()) return object(v, depth);
+        if (!v.is_array()) return scalars_.dump(v, false, false, 0);
+        if (v.empty()) {
+            text_ += "[]";
+            return;
         }
-        out_.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+        text_ += '[';
+        const char* separator = "\n";
+        for (const json& item : v) {
+            text_ += separator;
+            indent(depth + 1);
+            value(item, depth + 1);
+            separator = ",\n";
+        }
+        text_ += '\n';
+        indent(depth);
+        text_ += ']';
     }
-    void indent(int depth) {
-        for (int i = 0; i < depth; ++i) out_ << "  ";
+    void indent(int depth) { text_.append(2 * static_cast<std::size_t>(depth), ' '); }
+    void flush() {
+        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
     }
 
     std::ostream& out_;
+    std::string text_;
+    // Numbers and text as nlohmann's dump writes them, straight into text_.
+    nlohmann::detail::serializer<json> scalars_;
 };
 
 // The document's own members, with its layers and patterns null (see Writer::document).
