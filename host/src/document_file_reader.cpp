@@ -1,5 +1,7 @@
 // Reading the host's document files. The reader goes through the JSON with the path of
-// each value, so an error says where it is and what was expected there.
+// each value, so an error says where it is and what was expected there. A file is read as
+// it is parsed (document_file_stream.h); one that is not taken that way is read again
+// whole, its JSON first, and that reading gives the error.
 #include <aihost/document_file.h>
 
 #include <algorithm>
@@ -442,7 +444,9 @@ DocumentSpec readDocument(const json& root, StreamedArt streamed = {}) {
 }
 
 // The document of a well-formed text, read as the text is parsed; none when the text is
-// not taken that way or the document is refused, which reading it whole says why.
+// not taken that way or the document is refused: reading it whole says why, the fault that
+// comes first in the whole file's order (the text's own, then the members' in the order
+// they are read), which need not be the first met while parsing.
 template <class Text>
 std::optional<DocumentSpec> readStreaming(Text& text) {
     try {
@@ -450,9 +454,7 @@ std::optional<DocumentSpec> readStreaming(Text& text) {
         StreamedArt art;
         if (!parseStreaming(text, document, art, readArt)) return std::nullopt;
         return readDocument(document, std::move(art));
-    } catch (const DocumentFileError&) {
-        return std::nullopt;
-    } catch (const json::exception&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }
