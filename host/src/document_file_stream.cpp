@@ -51,10 +51,12 @@ public:
 
     bool key(std::string& key) {
         Open& top = open_.back();
-        // The places the layers hang on must be the only ones of their name.
-        if ((top.role == Role::Document || top.role == Role::Layer) && top.value->contains(key)) return false;
+        const bool spine = top.role == Role::Document || top.role == Role::Layer;
+        // A member of the document or of a layer given twice is left to the whole reading,
+        // which keeps its last value: the art already read may be of the first.
+        if (spine && top.value->contains(key)) return false;
         member_ = &(*top.value->get_ptr<json::object_t*>())[key];
-        if (top.role == Role::Document || top.role == Role::Layer) key_ = std::move(key);
+        if (spine) key_ = std::move(key);
         return true;
     }
 

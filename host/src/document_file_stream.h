@@ -23,9 +23,9 @@ using StreamedArt = std::map<std::string, std::vector<ArtSpec>, std::less<>>;
 using ReadArt = std::function<ArtSpec(const nlohmann::json& art, const std::string& where)>;
 
 // Parses the text into `document` (its layers' art lists left empty) and `art`. False when
-// the text is not taken this way: not JSON, nested deeper than the reader allows, art
-// `readArt` refuses (its DocumentFileError goes through), or a member the layers hang on
-// (a layer list, a layer's art) given twice.
+// the text is not taken this way: not JSON, nested deeper than the reader allows, an element
+// of a layer's art list that is not an object, or a member of the document or of a layer
+// given twice. What `readArt` throws goes through.
 bool parseStreaming(std::string_view text, nlohmann::json& document, StreamedArt& art, const ReadArt& readArt);
 bool parseStreaming(std::istream& text, nlohmann::json& document, StreamedArt& art, const ReadArt& readArt);
 
