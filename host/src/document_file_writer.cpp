@@ -195,42 +195,33 @@ private:
         text_ += '}';
         if (text_.size() >= kFlushAt) flush();
     }
-    template <class Spec>
-    void list(const std::vector<Spec>& items, int depth, void (Writer::*item)(const Spec&, int)) {
+    // An array as dump(2) lays it out, `write` writing each item at its depth.
+    template <class Items, class Write>
+    void array(const Items& items, int depth, Write write) {
         if (items.empty()) {
             text_ += "[]";
             return;
         }
         text_ += '[';
         const char* separator = "\n";
-        for (const Spec& spec : items) {
+        for (const auto& item : items) {
             text_ += separator;
             indent(depth + 1);
-            (this->*item)(spec, depth + 1);
+            write(item, depth + 1);
             separator = ",\n";
         }
         text_ += '\n';
         indent(depth);
         text_ += ']';
     }
+    template <class Spec>
+    void list(const std::vector<Spec>& items, int depth, void (Writer::*item)(const Spec&, int)) {
+        array(items, depth, [this, item](const Spec& spec, int d) { (this->*item)(spec, d); });
+    }
     void value(const json& v, int depth) {
         if (v.is_object()) return object(v, depth);
         if (!v.is_array()) return scalars_.dump(v, false, false, 0);
-        if (v.empty()) {
-            text_ += "[]";
-            return;
-        }
-        text_ += '[';
-        const char* separator = "\n";
-        for (const json& item : v) {
-            text_ += separator;
-            indent(depth + 1);
-            value(item, depth + 1);
-            separator = ",\n";
-        }
-        text_ += '\n';
-        indent(depth);
-        text_ += ']';
+        array(v, depth, [this](const json& item, int d) { value(item, d); });
     }
     void indent(int depth) { text_.append(2 * static_cast<std::size_t>(depth), ' '); }
     void flush() {
