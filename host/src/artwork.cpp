@@ -2,6 +2,7 @@
 // its document. (The tables are maps, so a found object stays put while others are added.)
 #include <aihost/artwork.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <type_traits>
@@ -103,7 +104,7 @@ LayerSpec Artwork::readLayer(AILayerHandle handle) const {
     LayerSpec spec{layer.properties, read(layer.sublayers), {}};
     const std::vector<AIArtHandle>& children = art_.find(layer.group)->children;
     // Art records are large: a list grown one at a time would hold up to twice its art.
-    spec.art.reserve(children.size() - layer.sublayers.size());
+    spec.art.reserve(children.size() - std::min(children.size(), layer.sublayers.size()));
     for (std::size_t i = layer.sublayers.size(); i < children.size(); ++i) spec.art.push_back(readArt(children[i]));
     return spec;
 }
