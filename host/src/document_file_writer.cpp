@@ -1,7 +1,7 @@
 // Writing the host's document files: every value, defaults included, so a file saved
 // twice is the same. The text is what nlohmann's dump(2) makes of the whole document, but
-// written a piece at a time: the members that hold art (layers, sublayers, art, pattern
-// definitions) are written from the document as they come, so no tree of the whole
+// written a piece at a time: each art straight from its values, the layers, patterns and
+// the document's own members from small JSON values of their own, so no tree of the whole
 // document is built in memory.
 #include <aihost/document_file.h>
 
