@@ -15,10 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/json/HeldNode.h"
-#include "core/json/JsonText.h"
 #include "core/utils/Strings.h"
 #include "platform/temp_home.h"
+#include "preference_file.h"
 #include "plugin/krv/Globals.h"
 #include "plugin/krv/Prefs.h"
 #include "support/fixtures/direct_plugin.h"
@@ -89,19 +88,8 @@ protected:
         zel_test::writeBytes(preferenceFile(), "{\"Prefs\": {" + members + "}}");
     }
 
-    // The members of the file's "Prefs": strings in double quotes, numbers and bools as
-    // written; empty when the file holds no preferences.
     std::map<std::string, std::string> storedPreferences() const {
-        std::map<std::string, std::string> stored;
-        const zel::json::HeldNode root(
-            zel::json::parse(zel::utils::replaceAll(zel_test::readBytes(preferenceFile()), "\r\n", "\n")));
-        const zel::json::HeldNode prefs(root ? root->member("Prefs") : nullptr);
-        if (!prefs || prefs->members() == nullptr) return stored;
-        for (const auto& [key, node] : *prefs->members()) {
-            const std::string value = node->valueAsString();
-            stored[key] = node->type() == zel::json::String ? "\"" + value + "\"" : value;
-        }
-        return stored;
+        return shelltest::storedPreferences(preferenceFile());
     }
 
     // The texts of a window's descendants, joined by "|".

@@ -94,8 +94,9 @@ TEST_F(HostPanels, SizeRequestIsAppliedByTheHostAndTheViewFollows) {
 }
 
 TEST_F(HostPanels, PollEndsWhenTheHostClampsTheRequestAway) {
-    // Not resizable: the host keeps the panel at its own size whatever is asked.
-    zel::pui::Panel panel("Clamped", Size(100, 80), false, false, kNoIcons);
+    // Held at its own size by its limits: the host keeps that size whatever is asked.
+    zel::pui::Panel panel("Clamped", Size(100, 80), true, true, kNoIcons);
+    panel.setMaximumSize(Size(100, 80));
     panel.show();
     take(trace);
     panel.setSize(Size(300, 300));
@@ -108,6 +109,18 @@ TEST_F(HostPanels, PollEndsWhenTheHostClampsTheRequestAway) {
     advance(5000);
     EXPECT_EQ(tracedCalls("AI Panel Suite.GetPlatformWindow("), 0);
     EXPECT_EQ(panel.size().width, 100);
+}
+
+TEST_F(HostPanels, PanelTheUserCannotResizeTakesEachSizeAsked) {
+    zel::pui::Panel panel("Fixed", Size(280, 86), false, false, kNoIcons);
+    panel.show();
+    for (const Size& asked : {Size(280, 602), Size(240, 60)}) {
+        panel.setSize(asked);
+        advance(20);
+        EXPECT_EQ(panel.size().width, asked.width);
+        EXPECT_EQ(panel.size().height, asked.height);
+        EXPECT_FALSE(host.resizePanel(panel.hostPanel(), 400, 400)) << "the user still cannot resize it";
+    }
 }
 
 TEST_F(HostPanels, HiddenPanelReportsTheSizeAskedForAndDeletingDuringAPollIsSafe) {

@@ -227,6 +227,10 @@ void Panel::requestSize(const zel::aip::Size& size, const zel::aip::Point* origi
     size_ = size;
     contentSize_ = platformFrame().size;
     if (hostPanel_ == nullptr) return;
+    if (!horizontallyResizable_ && !verticallyResizable_) {
+        sAIPanel->SetMinimumSize(hostPanel_, size.asAIRealPoint());
+        sAIPanel->SetMaximumSize(hostPanel_, size.asAIRealPoint());
+    }
     sAIPanel->SetSize(hostPanel_, size.asAIRealPoint());
     if (origin != nullptr) sAIPanel->Move(hostPanel_, origin->asAIPoint());
     const double scale = windowScaleFactor(window_ != nullptr ? window_->platformWindow() : nullptr);

@@ -88,6 +88,13 @@ bool PopupMenu::selectBlankEntry() {
     return setCurrentID(kBlankEntryID);
 }
 
+void PopupMenu::replaceEntries(const EntryRecords& records, bool deleteOld) {
+    BaseEntryData* blank = deleteOld ? nullptr : entryWithID(kBlankEntryID);
+    if (blank != nullptr && records.contains(blank)) blank = nullptr;
+    EntriesWidget::replaceEntries(records, deleteOld);
+    delete blank;
+}
+
 bool PopupMenu::removeBlankEntry() {
     if (hasEntry(kBlankEntryID)) delete removeEntry(kBlankEntryID);
     return setCurrentIndex(0);

@@ -68,6 +68,9 @@ public:
 
     // Whether the row at the index may be chosen: true for an index beyond the entries.
     bool isEntryEnabled(std::int32_t index) const;
+    // The blank entry's record is the menu's own, not a client entry's: a list that drops it
+    // without deleting the client's records still deletes that one.
+    void replaceEntries(const EntryRecords& records, bool deleteOld) override;
 
 private:
     // The native selection follows a stored index.
