@@ -18,6 +18,7 @@
 #include "core/utils/Strings.h"
 #include "platform/temp_home.h"
 #include "preference_file.h"
+#include "window_texts.h"
 #include "plugin/krv/Globals.h"
 #include "plugin/krv/Prefs.h"
 #include "support/fixtures/direct_plugin.h"
@@ -92,22 +93,7 @@ protected:
         return shelltest::storedPreferences(preferenceFile());
     }
 
-    // The texts of a window's descendants, joined by "|".
-    static std::string childTexts(HWND window) {
-        std::string texts;
-        EnumChildWindows(
-            window,
-            [](HWND child, LPARAM collected) -> BOOL {
-                wchar_t text[4096] = {};
-                GetWindowTextW(child, text, 4096);
-                auto& all = *reinterpret_cast<std::string*>(collected);
-                if (!all.empty()) all += "|";
-                all += zel::utils::wideToUtf8(text);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&texts));
-        return texts;
-    }
+    static std::string childTexts(HWND window) { return shelltest::childTexts(window); }
 
     // The first shown top-level window of that title, or null.
     static HWND shownWindow(const std::string& title) {

@@ -17,6 +17,7 @@
 #include "plugin/TagPanel.h"
 #include "preference_file.h"
 #include "tag_fixture.h"
+#include "window_texts.h"
 
 namespace tagtest {
 
@@ -102,24 +103,9 @@ protected:
     // Answers the next alert with Enter, keeping its text.
     void answerAlert() {
         win32::testing::onModal([this](win32::testing::ModalScope& m) {
-            alerts.push_back(windowTexts(m.window()));
+            alerts.push_back(shelltest::childTexts(m.window()));
             m.key(VK_RETURN);
         });
-    }
-
-    // The texts of a window's descendants, joined by "|".
-    static std::string windowTexts(HWND window) {
-        std::string texts;
-        EnumChildWindows(
-            window,
-            [](HWND child, LPARAM collected) -> BOOL {
-                auto& all = *reinterpret_cast<std::string*>(collected);
-                if (!all.empty()) all += "|";
-                all += win32::testing::windowText(child);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&texts));
-        return texts;
     }
 
     std::string preferenceFile() const { return home.dataHome() + "/Kestrov/Plaqet 23/Preferences"; }
