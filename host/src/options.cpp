@@ -1,6 +1,7 @@
 #include <aihost/options.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -132,6 +133,13 @@ void addFolder(Settings& settings, const std::string& text) {
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos || equals + 1 == text.size()) throw std::invalid_argument("not KIND=PATH: " + text);
     settings.folders[count(text.substr(0, equals), "a folder kind")] = text.substr(equals + 1);
+}
+
+// LETTER=DIR: a drive letter (either case, kept lower) and a POSIX folder.
+void addDrive(CommandLine& line, const std::string& text) {
+    const bool letter = text.size() > 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == '=';
+    if (!letter) throw std::invalid_argument("not LETTER=DIR: " + text);
+    line.drives[static_cast<wchar_t>(std::tolower(static_cast<unsigned char>(text[0])))] = text.substr(2);
 }
 
 void addAction(Parsing& p, UserAction action) { p.line.actions.push_back(std::move(action)); }
@@ -360,8 +368,15 @@ const std::vector<Option>& optionTable() {
          [](Parsing& p, const std::string& v) { p.line.settings.brightness = brightness(v); }},
         {"--dpi", "N", "the screen's dots per inch, from 48 to 480 (default 96)",
          [](Parsing& p, const std::string& v) { p.line.screenDpi = screenDpi(v); }},
-        {"--webview", "MODE", "present (default), absent, env-fails, controller-fails, no-webview or slow:MS",
-         [](Parsing& p, const std::string& v) { p.line.webview = parseWebViewMode(v); }},
+        {"--webview", "MODE",
+         "the browser runtime and its faults: present (default), absent, env-fails, env-empty, controller-fails, "
+         "no-webview, loader-fails:HRESULT, navigate-fails:HRESULT, navigation-fails:TEXT, navigation-hangs, "
+         "script-fails:TEXT, script-hangs, slow:MS or slow:KIND=MS (may be given more than once)",
+         [](Parsing& p, const std::string& v) { addWebViewMode(p.line.webview, v); }},
+        {"--update-server", "ANSWER|refuse|offline|slow:MS",
+         "the maker's server: answers its version check with ANSWER over HTTPS, refuses connections, has a "
+         "name that fails, or answers late",
+         [](Parsing& p, const std::string& v) { p.line.updateServer = parseUpdateServerMode(v); }},
         {"--font", "NAME", "a font of the host (may be given more than once; replaces the default fonts)",
          [](Parsing& p, const std::string& v) {
              if (!p.fontsGiven) p.line.settings.fonts.clear();
@@ -370,6 +385,9 @@ const std::vector<Option>& optionTable() {
          }},
         {"--folder", "KIND=PATH", "the host's folder of a kind (may be given more than once)",
          [](Parsing& p, const std::string& v) { addFolder(p.line.settings, v); }},
+        {"--drive", "LETTER=DIR",
+         "the drive letter's paths name files in DIR for the session (may be given more than once)",
+         [](Parsing& p, const std::string& v) { addDrive(p.line, v); }},
         {"--scripts", "DIR", "the host's scripts folder (the same as --folder 31=DIR)",
          [](Parsing& p, const std::string& v) {
              if (v.empty()) throw std::invalid_argument("not a folder: (empty)");

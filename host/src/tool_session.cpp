@@ -5,13 +5,18 @@
 #include <aihost/document_actions.h>
 #include <aihost/errors.h>
 #include <aihost/modal_answers.h>
+#include <aihost/update_server.h>
 #include <aihost/urls.h>
 #include <aihost/utf.h>
 #include <aihost/validate.h>
 #include <aihost/webview_mode.h>
 
 #include <win32/testing.h>
+
+#include <optional>
+#include <stdexcept>
 #include <win32/testing_gdi.h>
+#include <win32/testing_registry.h>
 
 namespace aihost {
 
@@ -33,11 +38,35 @@ std::string refusedReleases(const Application& app) {
            std::to_string(app.pluginOutstanding()) + "\n";
 }
 
+// --drive: the drive letters mapped for the session's life.
+class SessionDrives {
+public:
+    explicit SessionDrives(const std::map<wchar_t, std::string>& drives) : drives_(drives) {
+        for (const auto& [letter, folder] : drives_) win32::testing::mapDrive(letter, folder);
+    }
+    ~SessionDrives() {
+        for (const auto& [letter, folder] : drives_) win32::testing::mapDrive(letter, "");
+    }
+    SessionDrives(const SessionDrives&) = delete;
+    SessionDrives& operator=(const SessionDrives&) = delete;
+
+private:
+    std::map<wchar_t, std::string> drives_;
+};
+
 }  // namespace
 
 int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& err) {
     if (options.screenDpi) win32::testing::setScreenDpi(*options.screenDpi);
     const WebViewSetup webview(options.webview);
+    const SessionDrives drives(options.drives);
+    std::optional<UpdateServerSetup> updateServer;
+    try {
+        updateServer.emplace(options.updateServer);
+    } catch (const std::runtime_error& e) {
+        err << "aihost: no update server: " << e.what() << "\n";
+        return kExitUsage;
+    }
     if (options.clockStandsStill) win32::testing::useManualClock(win32::testing::nowUnixMicroseconds());
     Application app(options.settings, options.trace ? &out : nullptr);
     const ModalAnswerer answerer(app, options.dialogAnswers, options.snapshotDir);
@@ -64,11 +93,14 @@ int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& 
         }
     });
     out << results(r);
+    const std::string webViewObjectsLeft = WebViewSetup::objectsLeft();
     for (const std::string& line : DocumentActionLog::of(app).lines) out << line << "\n";
     for (const ShownAlert& alert : ShownAlerts::of(app).alerts) out << describeAlert(alert) << "\n";
     for (const ActionPlay& play : ActionPlays::of(app).plays) out << "played action " << describePlay(play) << "\n";
     for (const std::string& url : OpenedUrls::of(app).urls) out << "opened url " << utf::quote(url) << "\n";
+    for (const std::string& line : updateServer->served()) out << line << "\n";
     out << app.ledger().report();
+    if (!webViewObjectsLeft.empty()) out << "web view objects left: " << webViewObjectsLeft << "\n";
     if (!app.ledger().clean() && !app.refusedReleases().empty()) out << refusedReleases(app);
     if (options.calls) printUsageReport(out, usageOf(app));
     if (actionFailed) return kExitUsage;
@@ -76,6 +108,7 @@ int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& 
         out << "plug-in exceptions: " << app.pluginExceptions() << "\n";
         return kExitPluginThrew;
     }
+    if (!webViewObjectsLeft.empty()) return kExitUnreleased;
     if (app.ledger().clean()) return kExitClean;
     return app.pluginOutstanding() > 0 ? kExitUnreleased : kExitHostRefused;
 }

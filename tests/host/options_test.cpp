@@ -2,6 +2,7 @@
 // and what good ones set.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -21,6 +22,10 @@ const std::string kNotMilliseconds =
 const std::string kNotScale = "--ui-scale: not a scale factor from 0.5 to 8: ";
 const std::string kNotPreference = "--host-pref: not PREFIX/SUFFIX=VALUE: ";
 const std::string kNotPreferenceValue = "--host-pref: not true, false, a 32-bit integer or a decimal number: ";
+const std::string kNotWebViewMode =
+    "not present, absent, env-fails, env-empty, controller-fails, no-webview, loader-fails:HRESULT, "
+    "navigate-fails:HRESULT, navigation-fails:TEXT, navigation-hangs, script-fails:TEXT, script-hangs, "
+    "slow:MS or slow:KIND=MS: ";
 // Over-long values: each option's parser must refuse them without running out of stack.
 const std::string kLongDigits(100000, '9');
 const std::string kLongWord(100000, 'x');
@@ -135,6 +140,14 @@ TEST(CommandLine, AMalformedCommandLineIsToldWhatIsWrong) {
         {{"--plugin", "a.aip", "--save-as"}, "--save-as needs FILE"},
         {{"--plugin", "a.aip", "--save-copy"}, "--save-copy needs FILE"},
         {{"--plugin", "a.aip", "--activate"}, "--activate needs NAME"},
+        {{"--plugin", "a.aip", "--drive"}, "--drive needs LETTER=DIR"},
+        {{"--plugin", "a.aip", "--drive", "c"}, "--drive: not LETTER=DIR: c"},
+        {{"--plugin", "a.aip", "--drive", "c="}, "--drive: not LETTER=DIR: c="},
+        {{"--plugin", "a.aip", "--drive", "cd=/tmp"}, "--drive: not LETTER=DIR: cd=/tmp"},
+        {{"--plugin", "a.aip", "--drive", "1=/tmp"}, "--drive: not LETTER=DIR: 1=/tmp"},
+        {{"--plugin", "a.aip", "--drive", "=/tmp"}, "--drive: not LETTER=DIR: =/tmp"},
+        {{"--plugin", "a.aip", "--webview", "slow:page=1"}, "--webview: " + kNotWebViewMode + "slow:page=1"},
+        {{"--plugin", "a.aip", "--webview", "loader-fails:0x1"}, "--webview: " + kNotWebViewMode + "loader-fails:0x1"},
         {{"--plugin", "a.aip", "--scripts"}, "--scripts needs DIR"},
         {{"--plugin", "a.aip", "--scripts", ""}, "--scripts: not a folder: (empty)"},
         {{"--plugin", "a.aip", "--print"}, "--print needs FILE.png|FILE.svg"},
@@ -251,6 +264,15 @@ TEST(CommandLine, ScriptsIsTheScriptsFolderKind) {
     EXPECT_EQ(line.settings.folders.at(31), "/tmp/scripts");
 }
 
+TEST(CommandLine, DrivesAreTakenByTheirLetterInLowerCase) {
+    const CommandLine line =
+        parseCommandLine({"--drive", "C=/tmp/c", "--plugin", "a.aip", "--drive", "d=/tmp/d=x", "--drive", "c=/tmp/again"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.drives, (std::map<wchar_t, std::string>{{L'c', "/tmp/again"}, {L'd', "/tmp/d=x"}}));
+    EXPECT_TRUE(line.actions.empty());  // for the whole session, not an action
+    EXPECT_TRUE(parseCommandLine({"--plugin", "a.aip"}).drives.empty());
+}
+
 TEST(CommandLine, ScreenDpiAndSnapshotsAreTaken) {
     const CommandLine line =
         parseCommandLine({"--snap", "first", "--plugin", "a.aip", "--dpi", "144", "--snapshot-dir", "out", "--snap", "x"});
@@ -346,6 +368,7 @@ TEST(CommandLine, TheUsageNamesEveryOption) {
                                "--save-copy FILE", "--print FILE.png|FILE.svg", "--close", "--menu NAME", "--notify NAME", "--advance MS",
                                "--version M.N.R", "--user NAME", "--organization NAME", "--locale LOCALE",
                                "--ui-scale FACTOR", "--brightness LEVEL", "--font NAME", "--folder KIND=PATH",
+                               "--drive LETTER=DIR", "--webview MODE", "--update-server ANSWER|refuse|offline|slow:MS",
                                "--scripts DIR", "--host-pref PREFIX/SUFFIX=VALUE", "--no-browser", "--settings-folder DIR", "--exercise", "--refuse SUITE[@VERSION]",
                                "--fail SUITE.Function[=CODE][@N|@N+]", "--calls", "--validate", "--seed S",
                                "--budget RUNS", "--jobs N", "--help"})

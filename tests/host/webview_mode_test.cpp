@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <WebView2.h>
 #include <webview2/testing.h>
+#include <wrl.h>
 #include <win32/testing.h>
 #include <win32/testing_registry.h>
 
@@ -11,13 +13,16 @@
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
 #include <aihost/options.h>
 #include <aihost/webview_mode.h>
 
 namespace {
 
 using aihost::WebViewMode;
-using Kind = aihost::WebViewMode::Kind;
+using webview2::testing::Completion;
+using webview2::testing::Faults;
 
 const wchar_t* const kKey = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Microsoft EdgeWebView";
 
@@ -35,24 +40,86 @@ std::wstring registeredRuntime() {
     return std::wstring(location) + L"/" + version;
 }
 
-TEST(WebViewOption, TheModesAreTakenAndAnythingElseIsRefused) {
+// The faults with one change made.
+Faults with(void (*change)(Faults&)) {
+    Faults faults;
+    change(faults);
+    return faults;
+}
+
+bool sameFaults(const Faults& a, const Faults& b) {
+    return a.loaderError == b.loaderError && a.environment == b.environment && a.controller == b.controller &&
+           a.controllerWithoutWebView == b.controllerWithoutWebView && a.navigateError == b.navigateError &&
+           a.failingAddressPart == b.failingAddressPart && a.failingStatus == b.failingStatus &&
+           a.navigationsNeverComplete == b.navigationsNeverComplete && a.scriptError == b.scriptError &&
+           a.scriptErrorText == b.scriptErrorText && a.scriptsNeverComplete == b.scriptsNeverComplete &&
+           a.latency.environment == b.latency.environment && a.latency.controller == b.latency.controller &&
+           a.latency.navigation == b.latency.navigation && a.latency.script == b.latency.script;
+}
+
+TEST(WebViewOption, EachModeSetsItsRuntimeOrFault) {
     struct Case {
         const char* text;
-        Kind kind;
-        int latency;
-    } cases[] = {{"present", Kind::Present, 0},          {"absent", Kind::Absent, 0},
-                 {"env-fails", Kind::EnvironmentFails, 0}, {"controller-fails", Kind::ControllerFails, 0},
-                 {"no-webview", Kind::NoWebView, 0},     {"slow:250", Kind::Slow, 250},
-                 {"slow:600000", Kind::Slow, 600000}};
+        bool runtime;
+        Faults faults;
+    } cases[] = {
+        {"present", true, {}},
+        {"absent", false, {}},
+        {"env-fails", true, with([](Faults& f) { f.environment = Completion::FailsWithoutObject; })},
+        {"env-empty", true, with([](Faults& f) { f.environment = Completion::OkWithoutObject; })},
+        {"controller-fails", true, with([](Faults& f) { f.controller = Completion::FailsWithoutObject; })},
+        {"no-webview", true, with([](Faults& f) { f.controllerWithoutWebView = true; })},
+        {"loader-fails:0x8007000E", true, with([](Faults& f) { f.loaderError = E_OUTOFMEMORY; })},
+        {"navigate-fails:0x80004005", true, with([](Faults& f) { f.navigateError = E_FAIL; })},
+        {"navigation-fails:example.org", true, with([](Faults& f) { f.failingAddressPart = L"example.org"; })},
+        {"navigation-hangs", true, with([](Faults& f) { f.navigationsNeverComplete = true; })},
+        {"script-fails:Erreur: déjà vu", true,
+         with([](Faults& f) {
+             f.scriptError = E_FAIL;
+             f.scriptErrorText = L"Erreur: d\u00e9j\u00e0 vu";
+         })},
+        {"script-fails:", true, with([](Faults& f) { f.scriptError = E_FAIL; })},
+        {"script-hangs", true, with([](Faults& f) { f.scriptsNeverComplete = true; })},
+        {"slow:250", true, with([](Faults& f) { f.latency = {250, 250, 250, 250}; })},
+        {"slow:600000", true, with([](Faults& f) { f.latency = {600000, 600000, 600000, 600000}; })},
+        {"slow:environment=1", true, with([](Faults& f) { f.latency.environment = 1; })},
+        {"slow:controller=5000", true, with([](Faults& f) { f.latency.controller = 5000; })},
+        {"slow:navigation=0", true, {}},
+        {"slow:script=600000", true, with([](Faults& f) { f.latency.script = 600000; })},
+    };
     for (const Case& c : cases) {
         const WebViewMode mode = aihost::parseWebViewMode(c.text);
-        EXPECT_EQ(mode.kind, c.kind) << c.text;
-        EXPECT_EQ(mode.latencyMilliseconds, c.latency) << c.text;
+        EXPECT_EQ(mode.runtime, c.runtime) << c.text;
+        EXPECT_TRUE(sameFaults(mode.faults, c.faults)) << c.text;
     }
-    for (const char* bad : {"", "Present", "slow:", "slow:-1", "slow:600001", "slow:1e3", "slow:9999999999"})
-        EXPECT_THROW(aihost::parseWebViewMode(bad), std::invalid_argument) << bad;
-    EXPECT_EQ(aihost::parseCommandLine({"--plugin", "a.aip"}).webview.kind, Kind::Present);
-    EXPECT_EQ(aihost::parseCommandLine({"--webview", "absent", "--plugin", "a.aip"}).webview.kind, Kind::Absent);
+}
+
+TEST(WebViewOption, AnythingElseIsRefusedAndLeavesTheModeAsItWas) {
+    for (const char* bad : {"", "Present", "slow:", "slow:-1", "slow:600001", "slow:1e3", "slow:9999999999",
+                            "slow:page=10", "slow:script=", "slow:=10", "loader-fails", "loader-fails:0x00000000",
+                            "loader-fails:0x7FFFFFFF", "loader-fails:8007000E", "loader-fails:0x8007000",
+                            "loader-fails:0x8007000G", "navigate-fails:", "navigation-fails:", "script-hangs:1",
+                            "absent:"}) {
+        WebViewMode mode = aihost::parseWebViewMode("script-hangs");
+        EXPECT_THROW(aihost::addWebViewMode(mode, bad), std::invalid_argument) << bad;
+        EXPECT_TRUE(mode.runtime) << bad;
+        EXPECT_TRUE(sameFaults(mode.faults, with([](Faults& f) { f.scriptsNeverComplete = true; }))) << bad;
+    }
+}
+
+TEST(WebViewOption, TheOptionGivenAgainAddsItsFault) {
+    EXPECT_TRUE(aihost::parseCommandLine({"--plugin", "a.aip"}).webview.runtime);
+    EXPECT_FALSE(aihost::parseCommandLine({"--webview", "absent", "--plugin", "a.aip"}).webview.runtime);
+    const WebViewMode mode = aihost::parseCommandLine({"--webview", "slow:controller=5000", "--webview",
+                                                       "script-fails:no", "--webview", "slow:script=7", "--plugin",
+                                                       "a.aip"})
+                                 .webview;
+    EXPECT_TRUE(sameFaults(mode.faults, with([](Faults& f) {
+                               f.latency.controller = 5000;
+                               f.latency.script = 7;
+                               f.scriptError = E_FAIL;
+                               f.scriptErrorText = L"no";
+                           })));
 }
 
 TEST(WebViewOption, EachModeSetsItsRuntimeAndFaultForTheSessionOnly) {
@@ -60,8 +127,9 @@ TEST(WebViewOption, EachModeSetsItsRuntimeAndFaultForTheSessionOnly) {
     struct Case {
         const char* mode;
         bool runtime;
-    } cases[] = {{"present", true}, {"absent", false}, {"env-fails", true}, {"controller-fails", true},
-                 {"no-webview", true}, {"slow:40", true}};
+    } cases[] = {{"present", true},         {"absent", false},           {"env-fails", true},
+                 {"controller-fails", true}, {"no-webview", true},        {"slow:40", true},
+                 {"script-fails:x", true},   {"navigation-hangs", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         std::wstring runtime;
@@ -72,18 +140,41 @@ TEST(WebViewOption, EachModeSetsItsRuntimeAndFaultForTheSessionOnly) {
             if (c.runtime) {
                 EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(runtime) / "zelwebview2.runtime"));
             }
-            const webview2::testing::Faults& faults = webview2::testing::faults();
-            EXPECT_EQ(faults.environment == webview2::testing::Completion::FailsWithoutObject,
-                      std::string(c.mode) == "env-fails");
-            EXPECT_EQ(faults.controller == webview2::testing::Completion::FailsWithoutObject,
-                      std::string(c.mode) == "controller-fails");
-            EXPECT_EQ(faults.controllerWithoutWebView, std::string(c.mode) == "no-webview");
-            EXPECT_EQ(faults.latency.script, std::string(c.mode) == "slow:40" ? 40 : 0);
+            EXPECT_TRUE(sameFaults(webview2::testing::faults(), aihost::parseWebViewMode(c.mode).faults));
         }
         EXPECT_EQ(registeredRuntime(), L"");
         if (!runtime.empty()) EXPECT_FALSE(std::filesystem::exists(runtime));
-        EXPECT_EQ(webview2::testing::faults().latency.script, 0);
+        EXPECT_TRUE(sameFaults(webview2::testing::faults(), Faults{}));
     }
+}
+
+// After the session the engine's undelivered completions go with it; what is still alive
+// then is held by the plug-ins.
+TEST(WebViewOption, ObjectsLeftAreThoseHeldOnceUndeliveredCompletionsAreDropped) {
+    win32::testing::reset();
+    const std::filesystem::path profile =
+        std::filesystem::temp_directory_path() / ("webview-profile-" + std::to_string(::getpid()));
+    for (const bool delivered : {false, true}) {
+        SCOPED_TRACE(delivered ? "delivered" : "still on its way");
+        const aihost::WebViewSetup setup(aihost::parseWebViewMode(delivered ? "present" : "slow:environment=5000"));
+        Microsoft::WRL::ComPtr<ICoreWebView2Environment> kept;
+        {
+            auto handler = Microsoft::WRL::Callback<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
+                [&kept](HRESULT, ICoreWebView2Environment* environment) {
+                    kept = environment;
+                    return S_OK;
+                });
+            ASSERT_EQ(CreateCoreWebView2EnvironmentWithOptions(registeredRuntime().c_str(), profile.wstring().c_str(),
+                                                               nullptr, handler.Get()),
+                      S_OK);
+        }
+        for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
+        EXPECT_EQ(bool(kept), delivered);
+        EXPECT_EQ(aihost::WebViewSetup::objectsLeft(), delivered ? "ICoreWebView2Environment x1" : "");
+        kept.Reset();
+        EXPECT_EQ(aihost::WebViewSetup::objectsLeft(), "");
+    }
+    std::filesystem::remove_all(profile);
 }
 
 }  // namespace

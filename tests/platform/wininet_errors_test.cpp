@@ -3,10 +3,10 @@
 
 #include <win32/testing_system.h>
 
-using testhttp::answer;
-using testhttp::LocalHttpServer;
-using testhttp::ReceivedRequest;
-using testhttp::Reply;
+using aihost::http::answer;
+using aihost::http::LocalHttpServer;
+using aihost::http::ReceivedRequest;
+using aihost::http::Reply;
 
 namespace {
 
@@ -31,9 +31,9 @@ std::string lastResponseText() {
 }  // namespace
 
 TEST_F(WinInetErrors, EachWayOfFailingGivesItsWinInetError) {
-    const testtls::Identity ownSigned = testtls::selfSigned(localNames);
-    const testtls::Identity expired = authority.issue(localNames, {-2 * 86400, -86400});
-    const testtls::Identity trusted = authority.issue(localNames);
+    const aihost::tls::Identity ownSigned = aihost::tls::selfSigned(localNames);
+    const aihost::tls::Identity expired = authority.issue(localNames, {-2 * 86400, -86400});
+    const aihost::tls::Identity trusted = authority.issue(localNames);
     LocalHttpServer plain(ok);
     LocalHttpServer selfSignedServer(ok, &ownSigned);
     LocalHttpServer expiredServer(ok, &expired);
@@ -50,7 +50,7 @@ TEST_F(WinInetErrors, EachWayOfFailingGivesItsWinInetError) {
         DWORD error;
     };
     const Case cases[] = {
-        {"http://127.0.0.1:" + std::to_string(testhttp::refusedPort()) + "/", ERROR_INTERNET_CANNOT_CONNECT},
+        {"http://127.0.0.1:" + std::to_string(aihost::http::refusedPort()) + "/", ERROR_INTERNET_CANNOT_CONNECT},
         {"http://updates.example/", ERROR_INTERNET_NAME_NOT_RESOLVED},
         {selfSignedServer.url(), ERROR_INTERNET_INVALID_CA},
         {expiredServer.url(), ERROR_INTERNET_SEC_CERT_DATE_INVALID},

@@ -5,10 +5,10 @@
 
 #include "wininet_session.h"
 
-using testhttp::answer;
-using testhttp::LocalHttpServer;
-using testhttp::ReceivedRequest;
-using testhttp::Reply;
+using aihost::http::answer;
+using aihost::http::LocalHttpServer;
+using aihost::http::ReceivedRequest;
+using aihost::http::Reply;
 
 namespace {
 
@@ -20,7 +20,7 @@ Reply silence(const ReceivedRequest&) { return Reply{"", Reply::Then::Silence}; 
 
 TEST_F(WinInetGet, ReadsTheWholeBodyOverHttpAndHttpsWhateverTheStatus) {
     const std::string body = std::string(200000, 'x') + "end";  // several reads
-    const testtls::Identity identity = authority.issue(localNames);
+    const aihost::tls::Identity identity = authority.issue(localNames);
     LocalHttpServer plain([&](const ReceivedRequest&) { return answer(404, body); });
     LocalHttpServer secure([&](const ReceivedRequest&) { return answer(200, body); }, &identity);
     for (const std::string& url : {plain.url("/missing"), secure.url("/found")}) {

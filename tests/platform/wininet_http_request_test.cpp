@@ -2,9 +2,9 @@
 // HttpAddRequestHeadersW and HttpSendRequestA, and the thread's last response text.
 #include "wininet_session.h"
 
-using testhttp::answer;
-using testhttp::LocalHttpServer;
-using testhttp::ReceivedRequest;
+using aihost::http::answer;
+using aihost::http::LocalHttpServer;
+using aihost::http::ReceivedRequest;
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
 }  // namespace
 
 TEST_F(WinInetHttpRequest, PostsTheBodyWithTheAddedHeadersToThePathOnTheNamedServer) {
-    const testtls::Identity identity = authority.issue("DNS:forms.example");
+    const aihost::tls::Identity identity = authority.issue("DNS:forms.example");
     LocalHttpServer server([](const ReceivedRequest&) { return answer(200, "thanks"); }, &identity);
     wininet::testing::routeHost("forms.example", 443, "127.0.0.1", server.port());
     ASSERT_NO_FATAL_FAILURE(open(L"forms.example", INTERNET_DEFAULT_HTTPS_PORT,
@@ -62,7 +62,7 @@ TEST_F(WinInetHttpRequest, PostsTheBodyWithTheAddedHeadersToThePathOnTheNamedSer
 }
 
 TEST_F(WinInetHttpRequest, AFailedSendLeavesItsTextForTheThread) {
-    ASSERT_NO_FATAL_FAILURE(open(L"127.0.0.1", testhttp::refusedPort(), 0));
+    ASSERT_NO_FATAL_FAILURE(open(L"127.0.0.1", aihost::http::refusedPort(), 0));
     EXPECT_FALSE(HttpSendRequestA(request, nullptr, 0, nullptr, 0));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INTERNET_CANNOT_CONNECT));
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "support/local_http_server.h"
+#include <aihost/local_http_server.h>
 
 class WinInetSession : public ::testing::Test {
 protected:
@@ -70,7 +70,7 @@ protected:
         return done.get();
     }
 
-    testtls::Authority authority;
+    aihost::tls::Authority authority;
     // The name and address a certificate for the test server carries.
     const std::string localNames = "DNS:localhost,IP:127.0.0.1";
     HINTERNET session = nullptr;

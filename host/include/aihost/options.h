@@ -4,6 +4,7 @@
 // tool".
 #pragma once
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include <aihost/application.h>
 #include <aihost/fault_text.h>
 #include <aihost/modal_answers.h>
+#include <aihost/update_server.h>
 #include <aihost/validate.h>
 #include <aihost/webview_mode.h>
 
@@ -36,6 +38,10 @@ struct CommandLine {
     Settings settings;
     // Set by --dpi: the dots per inch the screen reports, set before the application starts.
     std::optional<int> screenDpi;
+    // Set by --drive: drive letter (lower case) -> the POSIX folder its paths name.
+    std::map<wchar_t, std::string> drives;
+    // Set by --update-server: the maker's server the session's plug-ins meet.
+    UpdateServerMode updateServer;
     // Set by --webview: the browser runtime and faults the session's web views meet.
     WebViewMode webview;
     // --dialog answers for the plug-ins' modal loops, in order, and --snapshot-dir, where

@@ -9,7 +9,7 @@ namespace aihost {
 
 // The tool's exit statuses.
 constexpr int kExitClean = 0;
-constexpr int kExitUnreleased = 1;    // the plug-ins left references in the ledger
+constexpr int kExitUnreleased = 1;    // the plug-ins left references in the ledger or browser objects alive
 constexpr int kExitUsage = 2;         // a malformed command line, a module that cannot load, an action that failed
 constexpr int kExitPluginThrew = 3;   // PluginMain let an exception out
 constexpr int kExitHostRefused = 4;   // the ledger holds only references whose release the host refused

@@ -6,9 +6,9 @@
 
 #include "http_request_fixture.h"
 
-using testhttp::answer;
-using testhttp::LocalHttpServer;
-using testhttp::ReceivedRequest;
+using aihost::http::answer;
+using aihost::http::LocalHttpServer;
+using aihost::http::ReceivedRequest;
 
 namespace {
 

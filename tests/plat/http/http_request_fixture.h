@@ -17,7 +17,7 @@
 #include "support/fixtures/running_plugin.h"
 #include "core/http/InternetGET.h"
 #include "core/http/InternetPOST.h"
-#include "support/local_http_server.h"
+#include <aihost/local_http_server.h>
 #include "zel_plat/Sources/http/HttpWorkers.h"
 #include "zel_plat/Sources/http/MainThreadHandOff.h"
 
@@ -91,7 +91,7 @@ protected:
         EXPECT_TRUE(zel::plat::stopHttpWorkers());
     }
 
-    testtls::Authority authority;
+    aihost::tls::Authority authority;
     std::unique_ptr<Request> request;
     std::vector<Report> reports;
     std::function<void()> duringCallback;  // runs inside each callback, after the recording

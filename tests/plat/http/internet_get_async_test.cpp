@@ -4,10 +4,10 @@
 #include "http_request_fixture.h"
 #include "zel_plat/Sources/http/InternetGET.h"
 
-using testhttp::answer;
-using testhttp::LocalHttpServer;
-using testhttp::ReceivedRequest;
-using testhttp::Reply;
+using aihost::http::answer;
+using aihost::http::LocalHttpServer;
+using aihost::http::ReceivedRequest;
+using aihost::http::Reply;
 
 namespace {
 
@@ -18,7 +18,7 @@ Reply silence(const ReceivedRequest&) { return Reply{"", Reply::Then::Silence}; 
 }  // namespace
 
 TEST_F(AsyncGet, TheWorkersResponseReachesTheCallbackOnTheMainThreadInsideAnApplicationContext) {
-    const testtls::Identity identity = authority.issue("DNS:localhost,IP:127.0.0.1");
+    const aihost::tls::Identity identity = authority.issue("DNS:localhost,IP:127.0.0.1");
     LocalHttpServer server([](const ReceivedRequest&) { return answer(200, "secure hello"); }, &identity);
     make(server.url("/latest"), true);
     EXPECT_TRUE(request->isAsync());
@@ -39,7 +39,7 @@ TEST_F(AsyncGet, TheWorkersResponseReachesTheCallbackOnTheMainThreadInsideAnAppl
 }
 
 TEST_F(AsyncGet, EachFailureArrivesThroughTheErrorCallbackWithItsClass) {
-    const testtls::Identity ownSigned = testtls::selfSigned("DNS:localhost,IP:127.0.0.1");
+    const aihost::tls::Identity ownSigned = aihost::tls::selfSigned("DNS:localhost,IP:127.0.0.1");
     LocalHttpServer selfSignedServer([](const ReceivedRequest&) { return answer(200, "ok"); }, &ownSigned);
     wininet::testing::failNameLookups("updates.example");
     struct Case {
@@ -47,7 +47,7 @@ TEST_F(AsyncGet, EachFailureArrivesThroughTheErrorCallbackWithItsClass) {
         std::int32_t rawError, code;
     };
     const Case cases[] = {
-        {"http://127.0.0.1:" + std::to_string(testhttp::refusedPort()) + "/", ERROR_INTERNET_CANNOT_CONNECT, 90},
+        {"http://127.0.0.1:" + std::to_string(aihost::http::refusedPort()) + "/", ERROR_INTERNET_CANNOT_CONNECT, 90},
         {"http://updates.example/version", ERROR_INTERNET_NAME_NOT_RESOLVED, 70},
         {selfSignedServer.url(), ERROR_INTERNET_INVALID_CA, 180},
         {"http://", ERROR_INTERNET_INVALID_URL, 30},

@@ -3,10 +3,10 @@
 #include "http_request_fixture.h"
 #include "zel_plat/Sources/http/InternetGET.h"
 
-using testhttp::answer;
-using testhttp::LocalHttpServer;
-using testhttp::ReceivedRequest;
-using testhttp::Reply;
+using aihost::http::answer;
+using aihost::http::LocalHttpServer;
+using aihost::http::ReceivedRequest;
+using aihost::http::Reply;
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "core/prefs/detail/PrefFactory.h"
 #include "zel_plat/Sources/prefs/PersistentDictionary.h"
 
-using testhttp::answer;
-using testhttp::LocalHttpServer;
-using testhttp::ReceivedRequest;
-using testhttp::Reply;
+using aihost::http::answer;
+using aihost::http::LocalHttpServer;
+using aihost::http::ReceivedRequest;
+using aihost::http::Reply;
 using zel::json::Node;
 
 namespace {
@@ -56,7 +56,7 @@ Reply silence(const ReceivedRequest&) { return Reply{"", Reply::Then::Silence}; 
 }  // namespace
 
 TEST_F(PostRequest, SendsTheFormWithItsHeaderLinesOverHttpAndHttps) {
-    const testtls::Identity identity = authority.issue(std::string("DNS:") + kSecureHost);
+    const aihost::tls::Identity identity = authority.issue(std::string("DNS:") + kSecureHost);
     LocalHttpServer plain(echoBody);
     LocalHttpServer secure(echoBody, &identity);
     route(plain, secure);

@@ -5,9 +5,9 @@
 #include "http_request_fixture.h"
 #include "zel_plat/Sources/http/InternetGET.h"
 
-using testhttp::answer;
-using testhttp::LocalHttpServer;
-using testhttp::ReceivedRequest;
+using aihost::http::answer;
+using aihost::http::LocalHttpServer;
+using aihost::http::ReceivedRequest;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "test_certificates.h"
+#include <aihost/certificates.h>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -8,14 +8,14 @@
 #include <atomic>
 #include <stdexcept>
 
-namespace testtls {
+namespace aihost::tls {
 
 namespace {
 
 std::atomic<long> lastSerial{0};
 
 void require(bool ok, const char* what) {
-    if (!ok) throw std::runtime_error(std::string("test certificate: ") + what);
+    if (!ok) throw std::runtime_error(std::string("certificate: ") + what);
 }
 
 EVP_PKEY* newKey() {
@@ -107,4 +107,4 @@ Identity selfSigned(const std::string& altNames) {
     return identityOf(newCertificate(key, "Test Server", false, altNames, Validity{}, nullptr, nullptr), key);
 }
 
-}  // namespace testtls
+}  // namespace aihost::tls

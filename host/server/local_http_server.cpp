@@ -1,4 +1,4 @@
-#include "local_http_server.h"
+#include <aihost/local_http_server.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,12 +11,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
 
-namespace testhttp {
+namespace aihost::http {
 
 namespace {
 
@@ -29,12 +28,6 @@ void ignoreBrokenPipes() {
     std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
 }
 
-std::string lowerAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 int listenOnLoopback(std::uint16_t& port) {
     const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
@@ -43,12 +36,12 @@ int listenOnLoopback(std::uint16_t& port) {
     socklen_t length = sizeof address;
     if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(listener, 16) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("test server: cannot listen on 127.0.0.1");
+        throw std::runtime_error("local server: cannot listen on 127.0.0.1");
     port = ntohs(address.sin_port);
     return listener;
 }
 
-ssl_ctx_st* tlsContextFor(const testtls::Identity& identity) {
+ssl_ctx_st* tlsContextFor(const tls::Identity& identity) {
     SSL_CTX* context = SSL_CTX_new(TLS_server_method());
     BIO* certificate =
         BIO_new_mem_buf(identity.certificatePem.data(), static_cast<int>(identity.certificatePem.size()));
@@ -61,7 +54,7 @@ ssl_ctx_st* tlsContextFor(const testtls::Identity& identity) {
     EVP_PKEY_free(privateKey);
     BIO_free(certificate);
     BIO_free(key);
-    if (!ready) throw std::runtime_error("test server: bad TLS identity");
+    if (!ready) throw std::runtime_error("local server: bad TLS identity");
     return context;
 }
 
@@ -114,24 +107,20 @@ private:
     bool failed_ = false;
 };
 
+// False for a request that ends early, is malformed or larger than the server reads.
 bool readRequest(Stream& stream, ReceivedRequest& request) {
     std::string data;
     char buffer[4096];
-    std::size_t headerEnd = std::string::npos;
-    while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos) {
+    std::size_t headEnd = std::string::npos;
+    while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
+        if (data.size() > kMaxRequestHeadBytes) return false;
         const int n = stream.read(buffer, sizeof buffer);
         if (n == 0) return false;
         data.append(buffer, n);
     }
-    const std::size_t lineEnd = data.find("\r\n");
-    const std::string line = data.substr(0, lineEnd);
-    const std::size_t space = line.find(' ');
-    request.method = line.substr(0, space);
-    request.target = line.substr(space + 1, line.rfind(' ') - space - 1);
-    request.headers = data.substr(lineEnd + 2, headerEnd - lineEnd);
-    request.body = data.substr(headerEnd + 4);
-    const std::string length = request.header("Content-Length");
-    const std::size_t expected = length.empty() ? 0 : std::stoul(length);
+    std::size_t expected = 0;
+    if (!parseRequestHead(std::string_view(data).substr(0, headEnd), request, expected)) return false;
+    request.body = data.substr(headEnd + 4);
     while (request.body.size() < expected) {
         const int n = stream.read(buffer, sizeof buffer);
         if (n == 0) return false;
@@ -142,30 +131,7 @@ bool readRequest(Stream& stream, ReceivedRequest& request) {
 
 }  // namespace
 
-std::string ReceivedRequest::header(const std::string& name) const {
-    const std::string wanted = lowerAscii(name) + ":";
-    std::size_t begin = 0;
-    while (begin < headers.size()) {
-        std::size_t end = headers.find("\r\n", begin);
-        if (end == std::string::npos) end = headers.size();
-        const std::string line = headers.substr(begin, end - begin);
-        if (lowerAscii(line.substr(0, wanted.size())) == wanted) {
-            const std::size_t value = line.find_first_not_of(" \t", wanted.size());
-            return value == std::string::npos ? "" : line.substr(value);
-        }
-        begin = end + 2;
-    }
-    return "";
-}
-
-Reply answer(int status, const std::string& body, const std::string& extraHeaders) {
-    Reply reply;
-    reply.bytes = "HTTP/1.1 " + std::to_string(status) + " Status\r\nContent-Length: " + std::to_string(body.size()) +
-                  "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
-    return reply;
-}
-
-LocalHttpServer::LocalHttpServer(Handler handler, const testtls::Identity* identity) : handler_(std::move(handler)) {
+LocalHttpServer::LocalHttpServer(Handler handler, const tls::Identity* identity) : handler_(std::move(handler)) {
     ignoreBrokenPipes();
     if (identity != nullptr) tls_ = tlsContextFor(*identity);
     listener_ = listenOnLoopback(port_);
@@ -255,4 +221,4 @@ std::uint16_t refusedPort() {
     return port;
 }
 
-}  // namespace testhttp
+}  // namespace aihost::http

@@ -1,7 +1,9 @@
-// A small HTTP and HTTPS server on 127.0.0.1 inside the test process: one thread accepts,
-// one thread serves each connection, every connection carries one request. What it does
-// with a request is the test's handler's choice: answer, answer and then stay silent, or
-// reset the connection. It stops, closing everything, when it is destroyed.
+// A small HTTP and HTTPS server on 127.0.0.1 inside the process (a test's, or the aihost
+// tool's update server): one thread accepts, one thread serves each connection, every
+// connection carries one request. What it does with a request is the handler's choice:
+// answer, answer and then stay silent, or reset the connection. It stops, closing
+// everything, when it is destroyed. Part of libaihost_server.so (aihost/https_server.h),
+// which alone maps libssl.
 #pragma once
 
 #include <condition_variable>
@@ -9,14 +11,15 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
-#include "test_certificates.h"
+#include <aihost/certificates.h>
 
 struct ssl_ctx_st;
 
-namespace testhttp {
+namespace aihost::http {
 
 struct ReceivedRequest {
     std::string method, target, headers, body;
@@ -33,12 +36,22 @@ struct Reply {
 // A whole answer with its Content-Length.
 Reply answer(int status, const std::string& body, const std::string& extraHeaders = "");
 
+// What the server reads before giving up on a request.
+inline constexpr std::size_t kMaxRequestHeadBytes = 64u << 10;
+inline constexpr std::size_t kMaxRequestBodyBytes = 16u << 20;
+
+// A request's head (the bytes before its blank line) into `request`'s method, target and
+// headers, and the body length its Content-Length announces (0 without one). False for a
+// request line without method, target and version, or a length that is not decimal digits
+// up to kMaxRequestBodyBytes.
+bool parseRequestHead(std::string_view head, ReceivedRequest& request, std::size_t& bodyLength);
+
 class LocalHttpServer {
 public:
     using Handler = std::function<Reply(const ReceivedRequest&)>;
 
     // With an identity the server speaks HTTPS.
-    explicit LocalHttpServer(Handler handler, const testtls::Identity* identity = nullptr);
+    explicit LocalHttpServer(Handler handler, const tls::Identity* identity = nullptr);
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
@@ -72,4 +85,4 @@ private:
 // A port of 127.0.0.1 that nothing listens on, so connecting to it is refused.
 std::uint16_t refusedPort();
 
-}  // namespace testhttp
+}  // namespace aihost::http

@@ -1,4 +1,4 @@
-// Certificates made at test time with OpenSSL: a certificate authority with the server
+// Certificates made at run time with OpenSSL: a certificate authority with the server
 // certificates it signs, and server certificates that sign themselves. Keys are P-256.
 #pragma once
 
@@ -7,7 +7,7 @@
 struct evp_pkey_st;
 struct x509_st;
 
-namespace testtls {
+namespace aihost::tls {
 
 // A certificate and its private key, as PEM text.
 struct Identity {
@@ -41,4 +41,4 @@ private:
 // A server certificate for `altNames` signed with its own key.
 Identity selfSigned(const std::string& altNames);
 
-}  // namespace testtls
+}  // namespace aihost::tls
