@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ui/Alerts.h"
+#include "plugin/PanelSettings.h"
 #include "plugin/TagPanel.h"
 #include "plugin/TagPlugin.h"
 #include "plugin/krv/Globals.h"
@@ -39,40 +40,19 @@ struct TruncateLength {
     std::int64_t stored() const { return krv::truncateToInt32(number); }
 };
 
-// The eight label fields, in the order they are read.
 void readLabels(const TagPanel& t, krvGlobals& s) {
-    s.docNamePrefix = t.docNameField.text();
-    s.docPathPrefix = t.docPathField.text();
-    s.userNamePrefix = t.userNameField.text();
-    s.saveDatePrefix = t.saveDateField.text();
-    s.printDatePrefix = t.printDateField.text();
-    s.spotColorPrefix = t.spotColorsField.text();
-    s.omittedColors = t.omittedColorsField.text();
-    s.fontsPrefix = t.fontsField.text();
+    for (const FieldSetting& row : labelFieldSettings()) s.*row.setting = (t.*row.field).text();
 }
 
 void readOptions(TagPanel& t, krvGlobals& s) {
+    for (const BoxSetting& row : boxSettings()) s.*row.setting = isChecked(t.*row.box);
     s.useDocSettings = !isChecked(t.everyDocumentBox);
-    s.docName = isChecked(t.docNameBox);
-    s.docNameTruncate = isChecked(t.truncateBox);
     const TruncateLength length(t.truncateLengthField);
     if (!length.usable()) t.truncateLengthField.setText("");
     s.docTruncateLength = length.stored();
-    s.docHideExtension = isChecked(t.hideExtensionBox);
-    s.docPath = isChecked(t.docPathBox);
-    s.userName = isChecked(t.userNameBox);
     s.userNameFormat = isChecked(t.fullNameRadio) ? 2 : isChecked(t.initialsRadio) ? 1 : 0;
-    s.saveDate = isChecked(t.saveDateBox);
-    s.printDate = isChecked(t.printDateBox);
-    s.spotColorNames = isChecked(t.spotNamesBox);
-    s.spotNamesInColor = isChecked(t.spotsInColorBox);
     s.spotSeparator = isChecked(t.commaRadio) ? 0 : isChecked(t.tabRadio) ? 1 : 2;
-    s.showSwatches = isChecked(t.swatchesBox);
-    s.listDocFonts = isChecked(t.listFontsBox);
-    s.breaksInFonts = isChecked(t.fontBreaksBox);
     s.dateMDY = isChecked(t.mdyRadio);
-    s.showTime = isChecked(t.showTimeBox);
-    s.runScripts = isChecked(t.runScriptsBox);
     readLabels(t, s);
 }
 

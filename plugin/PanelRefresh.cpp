@@ -5,6 +5,7 @@
 
 #include "core/geo/Size.h"
 #include "core/ui/ImageIDs.h"
+#include "plugin/PanelSettings.h"
 #include "plugin/TagPanel.h"
 #include "plugin/TagPlugin.h"
 #include "plugin/krv/Globals.h"
@@ -28,43 +29,23 @@ void showAutoUpdateState(TagPanel& t, const krvGlobals& s) {
 }
 
 void showSettings(TagPanel& t, const krvGlobals& s) {
+    for (const BoxSetting& row : boxSettings()) (t.*row.box).setChecked(s.*row.setting);
+    for (const FieldSetting& row : labelFieldSettings()) (t.*row.field).setText(s.*row.setting);
     t.createNewRadio.setChecked(s.newTextObjects);
     t.updateOnlyRadio.setChecked(!s.newTextObjects);
     t.everyDocumentBox.setChecked(!s.useDocSettings);
-    t.docNameBox.setChecked(s.docName);
-    t.docNameField.setText(s.docNamePrefix);
-    t.truncateBox.setChecked(s.docNameTruncate);
     t.truncateLengthField.setText(s.docTruncateLength == 0 ? "" : std::to_string(s.docTruncateLength));
-    t.hideExtensionBox.setChecked(s.docHideExtension);
-    t.docPathBox.setChecked(s.docPath);
-    t.docPathField.setText(s.docPathPrefix);
-    t.userNameBox.setChecked(s.userName);
-    t.userNameField.setText(s.userNamePrefix);
     t.fullNameRadio.setChecked(s.userNameFormat == 2);
     t.initialsRadio.setChecked(s.userNameFormat == 1);
     t.noUserNameRadio.setChecked(s.userNameFormat == 0);
-    t.saveDateBox.setChecked(s.saveDate);
-    t.saveDateField.setText(s.saveDatePrefix);
-    t.printDateBox.setChecked(s.printDate);
-    t.printDateField.setText(s.printDatePrefix);
     t.mdyRadio.setChecked(s.dateMDY && !s.useCustomDateFormat);
     t.dmyRadio.setChecked(!s.dateMDY && !s.useCustomDateFormat);
     t.customDateRadio.setChecked(s.useCustomDateFormat);
-    t.showTimeBox.setChecked(s.showTime);
     // The custom format says itself whether the time shows.
     t.showTimeBox.setEnabled(!s.useCustomDateFormat);
-    t.spotNamesBox.setChecked(s.spotColorNames);
-    t.spotColorsField.setText(s.spotColorPrefix);
     t.commaRadio.setChecked(s.spotSeparator == 0);
     t.tabRadio.setChecked(s.spotSeparator == 1);
     t.lineBreakRadio.setChecked(s.spotSeparator == 2);
-    t.spotsInColorBox.setChecked(s.spotNamesInColor);
-    t.swatchesBox.setChecked(s.showSwatches);
-    t.omittedColorsField.setText(s.omittedColors);
-    t.listFontsBox.setChecked(s.listDocFonts);
-    t.fontsField.setText(s.fontsPrefix);
-    t.fontBreaksBox.setChecked(s.breaksInFonts);
-    t.runScriptsBox.setChecked(s.runScripts);
 }
 
 void showSize(TagPanel& t, const krvGlobals& s) {
