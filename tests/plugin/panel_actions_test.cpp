@@ -4,6 +4,7 @@
 // name of a preset whose settings it no longer holds.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -177,6 +178,15 @@ TEST_F(PanelActions, TruncateLengthIsCheckedAtEveryEdit) {
         EXPECT_EQ(storedValue("docTruncateLength"), std::to_string(c.stored));
         expectPresetForgotten();
     }
+}
+
+TEST_F(PanelActions, UpdateButtonWritesTheTagsIntoTheDocument) {
+    open({tagtest::layer("Layer 1")});
+    click("Update");
+    const std::vector<tagtest::Text> written = texts();
+    EXPECT_TRUE(std::any_of(written.begin(), written.end(), [](const tagtest::Text& t) {
+        return t.name == "Plaqet User Name" && t.text == "User: Ann Marie Smith";
+    })) << ::testing::PrintToString(written);
 }
 
 TEST_F(PanelActions, AutoUpdateAndCreateModeKeepThePreset) {
