@@ -2,6 +2,8 @@
 // controls through the win32 stand-in, and each step is checked in the plug-in's settings and
 // in the preference file. Most changes forget the chosen preset, and the file never keeps the
 // name of a preset whose settings it no longer holds.
+#include <aihost/dictionaries.h>
+#include <aihost/documents.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -187,6 +189,32 @@ TEST_F(PanelActions, UpdateButtonWritesTheTagsIntoTheDocument) {
     EXPECT_TRUE(std::any_of(written.begin(), written.end(), [](const tagtest::Text& t) {
         return t.name == "Plaqet User Name" && t.text == "User: Ann Marie Smith";
     })) << ::testing::PrintToString(written);
+}
+
+// With settings of each document, the panel shows the current document's own and a change
+// made in it goes into that document's entry as well as into the preference file.
+TEST_F(PanelActions, DocumentsOwnSettingsAreShownAndKeptInTheDocument) {
+    const auto text = [](const std::string& value) {
+        aihost::EntrySpec entry;
+        entry.kind = aihost::EntryKind::UnicodeString;
+        entry.text = value;
+        return entry;
+    };
+    aihost::EntrySpec stored;
+    stored.kind = aihost::EntryKind::Dictionary;
+    stored.dictionary = {{"docNamePrefix", text("Datei: ")}};
+    aihost::DocumentSpec spec;
+    spec.dictionary["krvPlaqetDict"] = stored;
+    const AIDocumentHandle document = host.newDocument(spec);
+    notify("AI Document Opened Notifier");
+    notify("AI Document Changed Notifier");
+    EXPECT_EQ(win32::testing::windowText(control(14)), "Datei: ");
+
+    type(14, "Fichier: ");
+    aihost::DocumentSpec saved;
+    aihost::Dictionaries::of(host).save(document, saved);
+    EXPECT_EQ(saved.dictionary.at("krvPlaqetDict").dictionary.at("docNamePrefix"), text("Fichier: "));
+    EXPECT_EQ(storedValue("docNamePrefix"), "\"Fichier: \"");
 }
 
 TEST_F(PanelActions, AutoUpdateAndCreateModeKeepThePreset) {
