@@ -123,6 +123,25 @@ TEST_F(HostPanels, PanelTheUserCannotResizeTakesEachSizeAsked) {
     }
 }
 
+// The host keeps a panel whose destroy it refused, with a size asked and not yet applied: its
+// procedures no longer reach the deleted panel.
+TEST_F(HostPanels, PanelTheHostKeepsAfterARefusedDestroyCallsNothingBack) {
+    auto panel = std::make_unique<zel::pui::Panel>("Kept", Size(100, 80), true, true, kNoIcons);
+    panel->show();
+    panel->setSize(Size(150, 120));
+    const AIPanelRef kept = panel->hostPanel();
+    host.failFunction("AI Panel Suite", "Destroy", aihost::kBadParameterErr);
+    panel.reset();
+    aihost::Panels& panels = aihost::Panels::of(host);
+    ASSERT_NE(panels.find(kept), nullptr);
+    EXPECT_EQ(panels.find(kept)->sizeProc, nullptr);
+    advance(20);  // the size asked is applied now
+    EXPECT_EQ(panels.pointSize(*panels.find(kept)).h, 150);
+    host.hidePanel(kept);
+    host.clearFaults();
+    EXPECT_TRUE(panels.destroy(kept));
+}
+
 TEST_F(HostPanels, HiddenPanelReportsTheSizeAskedForAndDeletingDuringAPollIsSafe) {
     auto panel = std::make_unique<zel::pui::Panel>("Hidden", Size(140, 70), true, true, kNoIcons);
     EXPECT_EQ(panel->frame().size.width, 140);

@@ -92,7 +92,14 @@ Panel::~Panel() {
     // it the view's object, from under the platform window.
     delete window_;
     window_ = nullptr;
-    if (hostPanel_ != nullptr && sAIPanel != nullptr) sAIPanel->Destroy(hostPanel_);
+    // A host that keeps the panel (its destroy refused) must never call back into this object,
+    // for a size asked before or for the panel's hiding at quit.
+    if (hostPanel_ != nullptr && sAIPanel != nullptr && sAIPanel->Destroy(hostPanel_) != kNoErr) {
+        sAIPanel->SetVisibilityChangedProc(hostPanel_, nullptr);
+        sAIPanel->SetSizeChangedProc(hostPanel_, nullptr);
+        sAIPanel->SetFlyoutMenuProc(hostPanel_, nullptr);
+        sAIPanel->SetFlyoutMenuPreOpenProc(hostPanel_, nullptr);
+    }
     hostPanel_ = nullptr;
 }
 
