@@ -12,6 +12,7 @@
 #include "core/ClientSuites.h"
 #include "core/events/Notifier.h"
 #include "core/menus/MenuItem.h"
+#include "plugin/Preset.h"
 
 namespace zel::core {
 class Art;
@@ -21,6 +22,8 @@ class Plugin;
 }  // namespace zel::core
 
 namespace tag {
+
+struct TagPanel;
 
 // Event scripts by index, from 1 (the slots of the two tables of the plug-in object).
 enum ScriptIndex : unsigned {
@@ -64,6 +67,27 @@ public:
     void refreshPanel(bool presetForgotten);
     void onPanelMenuItem();
     void onPanelMenuUpdate();
+
+    // The panel's actions (PanelActions.cpp): each reads its controls into the settings.
+    void onAutoUpdateToggled();
+    void onCreateModeChanged();
+    void onExpandClicked();
+    void onLabelEdited();
+    void onTruncateLengthEdited();
+    void onOptionChanged();
+    void onCustomDateFormat();
+
+    // The preset popup, its icons and its dialogs (PresetMenu.cpp).
+    void reloadPresetMenu();
+    void onPresetChosen();
+    void onNewPreset();
+    void onRenamePreset();
+    void onDeletePreset();
+    void onPresetNameCancelled();
+    void clearPresetManagerSelection();
+
+    // The tag panel while it exists (from post-start-up to pre-shutdown); null otherwise.
+    TagPanel* panel() const { return panel_.get(); }
 
     // Tag art (TagArt.cpp).
     void refreshTag(const std::string& tagName);
@@ -109,6 +133,10 @@ private:
     void afterDocumentSwitch(unsigned script);
     // The event's own script, then the every-event one.
     void runScripts(unsigned script);
+    // Empties the preset name and shows the popup's blank entry.
+    void forgetPreset();
+    void buildPanel();
+    void showCurrentPreset();
 
     zel::core::Plugin* plugin_;
     const std::array<std::string, 8> scriptNames_;
@@ -118,6 +146,8 @@ private:
     zel::core::Notifier beforePrint_, afterPrint_, beforeSave_, afterSave_, beforeSaveAs_, beforeSaveACopyAs_,
         beforeSaveACopyAsSaveTags_, documentOpened_, documentChanged_, documentAboutToClose_;
     zel::core::ClientSuites suites_;
+    std::vector<Preset> presets_;
+    std::unique_ptr<TagPanel> panel_;
 };
 
 // The one plug-in object between the setup and the teardown hook; null otherwise.
