@@ -1,6 +1,6 @@
 // The whole start-up and shutdown of the plug-in through the aihost tool, compared line by
 // line with the golden trace session_trace.txt beside this file. Machine paths in the
-// golden file are placeholders (@PLAQET_MODULE@, @SETTINGS_FOLDER@).
+// golden file are placeholders (@PLAQET_MODULE@, @SESSION_HOME@, @SETTINGS_FOLDER@).
 //
 // To accept a changed trace, run the test with UPDATE_GOLDEN=1 in the environment: it then
 // rewrites session_trace.txt from the actual trace instead of comparing, e.g.
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,9 +31,20 @@ std::string settingsFolder() {
     return std::string(base ? base : "/tmp") + "/session-settings";
 }
 
+// The home of the session: the plug-in keeps its own preferences there, so a session that
+// starts in a home of its own traces the same whatever earlier runs left in the user's.
+std::string sessionHome() { return settingsFolder() + "/home"; }
+
+std::string freshHomeEnvironment() {
+    std::filesystem::remove_all(sessionHome());
+    std::filesystem::create_directories(sessionHome());
+    return "HOME=" + sessionHome() + " XDG_DATA_HOME=" + sessionHome() + "/data XDG_CONFIG_HOME=" + sessionHome() +
+           "/config ";
+}
+
 // The machine paths a trace may hold, each with its placeholder in the golden file.
 std::vector<std::pair<std::string, std::string>> placeholders() {
-    return {{"@PLAQET_MODULE@", PLAQET_MODULE}, {"@SETTINGS_FOLDER@", settingsFolder()}};
+    return {{"@PLAQET_MODULE@", PLAQET_MODULE}, {"@SESSION_HOME@", sessionHome()}, {"@SETTINGS_FOLDER@", settingsFolder()}};
 }
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -88,7 +100,7 @@ bool has(const std::string& trace, const std::string& line) { return trace.find(
 
 TEST(HostSession, RunsTheWholeLifeOfThePluginAndLeavesNothingHeld) {
     const CommandResult run =
-        runCommand(std::string(AIHOST_EXE) + " --trace --settings-folder " + settingsFolder() + " --plugin " +
+        runCommand(freshHomeEnvironment() + AIHOST_EXE + " --trace --settings-folder " + settingsFolder() + " --plugin " +
                    PLAQET_MODULE + " --notify \"AI UI Brightness Changed Notifier\" 2>&1");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string& trace = run.output;
