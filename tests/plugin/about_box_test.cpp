@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plugin/About.h"
+#include "pui/widgets/golden_pixels.h"
 #include "update_check_fixture.h"
 
 namespace {
@@ -32,6 +33,23 @@ TEST_F(AboutBoxTest, EscapeAndEnterCloseTheDialog) {
 }
 
 // With the browser runtime in place, so that the help window's web view is made.
+// The About box as the user sees it in the dark and the light theme: banner, version,
+// notice and buttons (golden_pixels.h says how pictures are compared and renewed).
+TEST_F(AboutBoxTest, LooksLikeItsGoldenPictures) {
+    if (!widgettest::controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
+    for (const auto& [brightness, theme] : widgettest::kGoldenThemes) {
+        SCOPED_TRACE(theme);
+        EXPECT_EQ(host.setBrightness(brightness), 0);
+        win32::testing::Pixels shown;
+        win32::testing::onModal([&](win32::testing::ModalScope& m) {
+            shown = win32::testing::snapshotPixels(m.window());
+            m.key(VK_RETURN);
+        });
+        chooseAbout();
+        widgettest::expectLooksLikeGolden(widgettest::goldenFile("about-box", theme, 1.0), shown);
+    }
+}
+
 class HelpWindowTest : public AboutBoxTest {
 protected:
     void beforeStart() override {
