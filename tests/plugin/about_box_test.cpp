@@ -35,7 +35,7 @@ TEST_F(AboutBoxTest, EscapeAndEnterCloseTheDialog) {
 // With the browser runtime in place, so that the help window's web view is made.
 // The About box as the user sees it in the dark and the light theme: banner, version,
 // notice and buttons (golden_pixels.h says how pictures are compared and renewed).
-TEST_F(AboutBoxTest, LooksLikeItsGoldenPictures) {
+TEST_F(AboutBoxTest, GoldenPicturesInEachTheme) {
     if (!widgettest::controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
     for (const auto& [brightness, theme] : widgettest::kGoldenThemes) {
         SCOPED_TRACE(theme);
