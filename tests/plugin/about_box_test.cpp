@@ -32,6 +32,39 @@ TEST_F(AboutBoxTest, EscapeAndEnterCloseTheDialog) {
     }
 }
 
+// Another of the maker's plug-ins, started first, has made the submenu: this one joins it.
+class WithAnotherMakersPlugin : public AboutBoxTest {
+protected:
+    void beforeStart() override {
+        AboutBoxTest::beforeStart();
+        aihost::Menus& menus = aihost::Menus::of(host);
+        aihost::HostMenuItem header;
+        header.name = kSubmenuHostName;
+        header.group = menus.findGroup("About");
+        header.text = U"About Kestrov Plugins";
+        header.options = 1;
+        aihost::HostMenuGroup submenu;
+        submenu.name = kSubmenuHostName;
+        submenu.options = 1;
+        submenu.headerItem = menus.addItem(header);
+        menus.addGroup(submenu);
+        menus.addItem({nullptr, kSubmenuHostName + " Other...", menus.findGroup(kSubmenuHostName), U"Other...", 0});
+    }
+    const std::string kSubmenuHostName = "About About Kestrov Plugins";
+};
+
+TEST_F(WithAnotherMakersPlugin, BothShareOneSubmenu) {
+    aihost::Menus& menus = aihost::Menus::of(host);
+    int submenus = 0;
+    for (const AIMenuGroup group : menus.groups())
+        if (menus.group(group)->name.find("Kestrov") != std::string::npos) ++submenus;
+    EXPECT_EQ(submenus, 1);
+    std::vector<std::u32string> items;
+    for (const AIMenuItemHandle item : menus.items())
+        if (menus.item(item)->group == menus.findGroup(kSubmenuHostName)) items.push_back(menus.item(item)->text);
+    EXPECT_EQ(items, (std::vector<std::u32string>{U"Other...", U"Plaqet..."}));
+}
+
 // With the browser runtime in place, so that the help window's web view is made.
 // The About box as the user sees it in the dark and the light theme: banner, version,
 // notice and buttons (golden_pixels.h says how pictures are compared and renewed).
