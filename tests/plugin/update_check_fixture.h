@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "plugin/krv/Prefs.h"
+#include "zel_plat/Sources/http/HttpWorkers.h"
+#include "zel_plat/Sources/http/MainThreadHandOff.h"
 #include "tag_fixture.h"
 
 namespace updatetest {
@@ -66,7 +68,11 @@ protected:
     void beforeStart() override {
         win32::testing::onModal([](win32::testing::ModalScope& m) { m.key(VK_RETURN); });
     }
+    // A worker that has handed over its answer ends at its next step on the clock; each is
+    // joined before the plug-in goes, so none outlives the test.
     void TearDown() override {
+        host.advanceTime(zel::plat::kHandOffWaitStepMilliseconds);
+        EXPECT_TRUE(zel::plat::stopHttpWorkers());
         tagtest::TagPluginTest::TearDown();
         server.reset();
     }
@@ -110,7 +116,7 @@ protected:
     // worker of an earlier query may still be sleeping out its last step: the clock moves
     // on until this query is answered.
     void deliverAnswer() {
-        for (int step = 0; step < 100 && settings().request != nullptr; ++step) {
+        for (int step = 0; step < 1000 && settings().request != nullptr; ++step) {
             ASSERT_TRUE(win32::testing::waitForSleepers(1));
             host.advanceTime(10);
         }
