@@ -6,6 +6,7 @@
 
 #include "aip/SuitePointers.h"
 #include "core/art/Art.h"
+#include "core/detail/ClientHostStrings.h"
 
 namespace zel::core {
 
@@ -36,21 +37,13 @@ std::optional<ArtName> ClientSuites::artName(const Art& art) const {
     const auto* arts = static_cast<const AIArtSuite*>(suite(kAIArtSuite));
     const auto* strings = static_cast<const AIUnicodeStringSuite*>(suite(kAIUnicodeStringSuite));
     if (arts == nullptr || strings == nullptr) return std::nullopt;
-    AIUnicodeStringRef host = nullptr;
-    if (strings->Initialize(&host, "", 0, kAIUTF8CharacterEncoding) != kNoErr) return std::nullopt;
-    std::optional<ArtName> result;
+    const detail::ClientHostString host(*strings, "");
+    if (host.get() == nullptr) return std::nullopt;
     ASBoolean isDefault = false;
-    std::int32_t needed = 0;
-    if (arts->GetArtName(art.artHandle(), host, &isDefault) == kNoErr &&
-        strings->GetAs(host, kAIUTF8CharacterEncoding, nullptr, 0, &needed) == kNoErr && needed >= 0) {
-        std::string text(static_cast<std::size_t>(needed) + 1, '\0');
-        if (strings->GetAs(host, kAIUTF8CharacterEncoding, text.data(), needed + 1, &needed) == kNoErr) {
-            text.resize(static_cast<std::size_t>(needed));
-            result = ArtName{std::move(text), isDefault != 0};
-        }
-    }
-    strings->Destroy(host);
-    return result;
+    if (arts->GetArtName(art.artHandle(), host.get(), &isDefault) != kNoErr) return std::nullopt;
+    std::optional<std::string> text = detail::utf8Of(*strings, host.get());
+    if (!text) return std::nullopt;
+    return ArtName{std::move(*text), isDefault != 0};
 }
 
 std::int32_t ClientSuites::playAction(const std::string& event, std::int32_t dialogMode,

@@ -5,6 +5,8 @@
 // acquisition of someone else's.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,10 +15,21 @@
 namespace zel::core {
 
 class Art;
+class ArtColor;
+class PathStyle;
+class TextCharFeatures;
+class TextRange;
 
 struct ArtName {
     std::string text;        // UTF-8
     bool isDefault = false;  // the host made it up: the art has no name of its own
+};
+
+// What the host tells of the custom colour a paint uses.
+struct CustomColorFacts {
+    std::string name;          // UTF-8
+    std::int16_t flags = 0;    // the host's flag word: 0x1 spot, 0x2 registration
+    bool registration = false; // the current document's registration colour
 };
 
 class ClientSuites {
@@ -42,6 +55,35 @@ public:
     // host's answer to the first step that failed, or to the play.
     std::int32_t playAction(const std::string& event, std::int32_t dialogMode,
                             const std::vector<StringParameter>& strings) const;
+
+    // Colours (ClientSuitesColors.cpp). Each answers the host's code of the first step that
+    // failed, or kSuiteMissing when a suite it needs is not held.
+    static constexpr std::int32_t kSuiteMissing = 0x53214664;        // 'S!Fd'
+    static constexpr std::int32_t kCustomColorNotFound = 0x4E744664; // 'NtFd'
+
+    // The colour walk of "AI Path Style Suite" over the whole current document with the
+    // control flags: `visit` gets each colour exactly as stored (tint included). What
+    // `visit` throws is dropped and the walk goes on.
+    std::int32_t visitDocumentColors(std::uint32_t flags, const std::function<void(const ArtColor&)>& visit) const;
+    // The custom colour of a paint, through "AI Custom Color Suite"; absent for a paint of
+    // another kind or when the host cannot tell.
+    std::optional<CustomColorFacts> customColorFacts(const ArtColor& paint) const;
+    // The current document's custom colour of exactly that name, as a paint at tint 0.
+    std::int32_t findCustomColor(const std::string& name, ArtColor& found) const;
+    // The names of the custom colours a placed art's file uses ("AI Placed Suite").
+    std::int32_t placedColorNames(const Art& placed, std::vector<std::string>& names) const;
+    // New art of the host's type code (1 group, 2 path) inside the prep art, on top
+    // ("AI Art Suite"); the caller owns `made`.
+    std::int32_t newArtInside(std::int16_t hostType, const Art& prep, std::unique_ptr<Art>& made) const;
+    std::int32_t disposeArt(const Art& art) const;
+    // The path's style through "AI Path Style Suite".
+    std::int32_t setPathStyle(const Art& path, const PathStyle& style) const;
+
+    // Text (ClientSuitesText.cpp): the whole text of a text frame art, overflow included,
+    // through "AI Text Frame Suite"; character features painting text as the style paints
+    // a path, through "AIATE Paint Suite". Null when a suite is not held or the host fails.
+    std::unique_ptr<TextRange> textRange(const Art& textFrame) const;
+    std::unique_ptr<TextCharFeatures> charFeatures(const PathStyle& style) const;
 
 private:
     struct Held {

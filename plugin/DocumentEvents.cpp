@@ -77,9 +77,4 @@ void Plugin::onUpdateClicked() {
     runScripts(kScriptUpdate);
 }
 
-// The tag panel and its menu item come with the panel.
-void Plugin::refreshPanel(bool) {}
-void Plugin::onPanelMenuItem() {}
-void Plugin::onPanelMenuUpdate() {}
-
 }  // namespace tag

@@ -56,16 +56,17 @@ void replaceText(const zel::core::Art& art, const std::string& text) {
     const std::unique_ptr<zel::core::TextRange> range(textArt ? textArt->textRange() : nullptr);
     if (!range) return;
     range->remove();
-    range->insertTextAfter(text);
+    range->insertTextAfter(withParagraphEnds(text));
 }
 
-void newTag(const std::string& text, const TagKindInfo& kind, const zel::core::Art* place) {
-    const std::unique_ptr<zel::core::Art> art(zel::core::newPointTextArt(text, placement(kind.kind, gKrvGlobals), "",
+std::unique_ptr<zel::core::Art> newTag(const std::string& text, const TagKindInfo& kind, const zel::core::Art* place) {
+    std::unique_ptr<zel::core::Art> art(zel::core::newPointTextArt(text, placement(kind.kind, gKrvGlobals), "",
                                                                           kTagFontSize, kLeftJustified,
                                                                           zel::core::ArtColor::defaultColor(), place));
-    if (!art) return;
+    if (!art) return nullptr;
     const std::unique_ptr<zel::core::UID> uid(art->uid());
     if (uid) uid->setName(kind.name);
+    return art;
 }
 
 std::vector<std::shared_ptr<zel::core::Art>> tagsNamed(const std::string& tagName,
@@ -92,13 +93,17 @@ void Plugin::refreshTag(const std::string& tagName, const std::vector<NamedArt>&
     for (const std::shared_ptr<zel::core::Art>& art : found) updateTag(art.get(), tagName);
 }
 
-std::vector<NamedArt> Plugin::namedTextFrames() const {
+std::vector<NamedArt> Plugin::namedTextFrames() const { return namedArtOfTypes(kTextFrameMask); }
+
+std::vector<NamedArt> Plugin::namedPaths() const { return namedArtOfTypes(kPathMask); }
+
+std::vector<NamedArt> Plugin::namedArtOfTypes(std::int32_t mask) const {
     std::vector<NamedArt> named;
     const zel::core::CurrentDocument* document = currentDocument();
     if (document == nullptr) return named;
-    for (const std::shared_ptr<zel::core::Art>& art : document->artOfTypes(kTextFrameMask)) {
+    for (const std::shared_ptr<zel::core::Art>& art : document->artOfTypes(mask)) {
         std::optional<zel::core::ArtName> name = suites_.artName(*art);
-        // A name the host made up from the text is the user's text, not a tag.
+        // A name the host made up from the art's contents is no name of its own.
         if (name && !name->isDefault) named.push_back({art, std::move(name->text)});
     }
     return named;
@@ -109,12 +114,8 @@ std::vector<std::shared_ptr<zel::core::Art>> Plugin::findTagArt(const std::strin
 }
 
 std::shared_ptr<zel::core::Art> Plugin::findSwatchArt(const std::string& swatchName) const {
-    const zel::core::CurrentDocument* document = currentDocument();
-    if (document == nullptr) return nullptr;
-    for (const std::shared_ptr<zel::core::Art>& art : document->artOfTypes(kPathMask)) {
-        const std::optional<zel::core::ArtName> name = suites_.artName(*art);
-        if (name && !name->isDefault && name->text == swatchName) return art;
-    }
+    for (const NamedArt& path : namedPaths())
+        if (path.name == swatchName) return path.art;
     return nullptr;
 }
 
@@ -122,8 +123,6 @@ std::int32_t Plugin::updateTag(const zel::core::Art* art, const std::string& tag
     if (art == nullptr && !gKrvGlobals.newTextObjects) return 0;
     const TagKindInfo* kind = enabledKindNamed(tagName);
     if (kind == nullptr) return 0;
-    const std::optional<std::string> text = simpleTagText(kind->kind, gKrvGlobals);
-    if (!text) return 0;
     const zel::core::CurrentDocument* document = currentDocument();
     if (document == nullptr) return 0;
     const std::unique_ptr<zel::core::Layer> layer = art != nullptr ? art->layer() : document->firstLayer();
@@ -138,12 +137,16 @@ std::int32_t Plugin::updateTag(const zel::core::Art* art, const std::string& tag
         layer->setEditable(wasEditable);
     });
     try {
+        const std::string text = tagText(kind->kind, gKrvGlobals);
+        const std::unique_ptr<zel::core::Art> group = layer->groupArt();
+        std::unique_ptr<zel::core::Art> made;
         if (art != nullptr) {
-            replaceText(*art, *text);
+            replaceText(*art, text);
         } else {
-            const std::unique_ptr<zel::core::Art> group = layer->groupArt();
-            newTag(*text, *kind, group.get());
+            made = newTag(text, *kind, group.get());
         }
+        const zel::core::Art* tag = art != nullptr ? art : made.get();
+        if (kind->kind == TagKind::SpotColorList && tag != nullptr && group) return writeSpotColorList(*tag, *group);
     } catch (const std::exception& error) {
         return zel::core::hostErrorCode(error);
     }

@@ -8,6 +8,7 @@
 #include "core/events/NotifierType.h"
 #include "core/menus/BuiltinMenuGroup.h"
 #include "plugin/About.h"
+#include "plugin/TagPanel.h"
 #include "plugin/krv/Globals.h"
 #include "plugin/krv/Notices.h"
 #include "plugin/krv/Prefs.h"
@@ -84,6 +85,15 @@ void Plugin::onPostStartup() {
     if (!gKrvGlobals.enabled) return;
     krv::gAbout->buildDialog();
     krv::gKrvPrefs->postStartup();
+    buildPanel();
+}
+
+// Shown once from the settings, then again when the popup holds the presets.
+void Plugin::buildPanel() {
+    panel_ = std::make_unique<TagPanel>(*this);
+    refreshPanel(gKrvGlobals.presetName.empty());
+    reloadPresetMenu();
+    refreshPanel(gKrvGlobals.presetName.empty());
 }
 
 void Plugin::onPreShutdown() {
@@ -92,6 +102,7 @@ void Plugin::onPreShutdown() {
     krv::gKrvPrefs->preShutdown();
     // Only what the host granted goes back: a refused suite is not ours to release.
     suites_.releaseAll();
+    panel_.reset();
 }
 
 void Plugin::onShutdown() {

@@ -12,19 +12,27 @@
 #include "core/ClientSuites.h"
 #include "core/events/Notifier.h"
 #include "core/menus/MenuItem.h"
+#include "plugin/Preset.h"
 
 namespace zel::core {
 class Art;
+class ArtboardPoint;
+class ArtColor;
 class Plugin;
 }  // namespace zel::core
 
 namespace tag {
+
+struct TagPanel;
 
 // Event scripts by index, from 1 (the slots of the two tables of the plug-in object).
 enum ScriptIndex : unsigned {
     kScriptDocOpen = 1, kScriptDocClose, kScriptDocChanged, kScriptPrint, kScriptSave, kScriptSaveCopyAs,
     kScriptEveryEvent, kScriptUpdate
 };
+
+class PathNameIndex;
+struct SpotCollection;
 
 struct NamedArt {
     std::shared_ptr<zel::core::Art> art;
@@ -60,6 +68,27 @@ public:
     void onPanelMenuItem();
     void onPanelMenuUpdate();
 
+    // The panel's actions (PanelActions.cpp): each reads its controls into the settings.
+    void onAutoUpdateToggled();
+    void onCreateModeChanged();
+    void onExpandClicked();
+    void onLabelEdited();
+    void onTruncateLengthEdited();
+    void onOptionChanged();
+    void onCustomDateFormat();
+
+    // The preset popup, its icons and its dialogs (PresetMenu.cpp).
+    void reloadPresetMenu();
+    void onPresetChosen();
+    void onNewPreset();
+    void onRenamePreset();
+    void onDeletePreset();
+    void onPresetNameCancelled();
+    void clearPresetManagerSelection();
+
+    // The tag panel while it exists (from post-start-up to pre-shutdown); null otherwise.
+    TagPanel* panel() const { return panel_.get(); }
+
     // Tag art (TagArt.cpp).
     void refreshTag(const std::string& tagName);
     // The same with the document's named text frames read once for several kinds: a refresh
@@ -67,10 +96,18 @@ public:
     void refreshTag(const std::string& tagName, const std::vector<NamedArt>& textFrames);
     // The current document's text frames that have names of their own, in the host's order.
     std::vector<NamedArt> namedTextFrames() const;
+    // The current document's paths that have names of their own, in the host's order.
+    std::vector<NamedArt> namedPaths() const;
     std::vector<std::shared_ptr<zel::core::Art>> findTagArt(const std::string& tagName) const;
     // 0, or the host's code of the error that ended the writing.
     std::int32_t updateTag(const zel::core::Art* art, const std::string& tagName);
     std::shared_ptr<zel::core::Art> findSwatchArt(const std::string& swatchName) const;
+
+    // Spot colour list (SpotColorList.cpp): the names and swatches after the label already
+    // in the tag; 0, or the host's code of the error that ended it.
+    std::int32_t writeSpotColorList(const zel::core::Art& tag, const zel::core::Art& layerGroup);
+    // The colour walk's callback: a spot colour not met before and not omitted is collected.
+    void collectSpotColor(const zel::core::ArtColor& color, SpotCollection& collection) const;
 
     // Event scripts (EventScripts.cpp).
     void runEventScript(unsigned index);
@@ -79,11 +116,27 @@ public:
     const zel::core::ClientSuites& suites() const { return suites_; }
 
 private:
+    std::vector<NamedArt> namedArtOfTypes(std::int32_t mask) const;
+    bool spotListSuitesHeld() const;
+    // Placed files' colours shown through a temporary group, then the colour walk.
+    std::int32_t collectDocumentSpots(const zel::core::Art& layerGroup, SpotCollection& collection) const;
+    // Swatches (Swatches.cpp): one per fill, from the first; the rest emptied.
+    std::int32_t fillSwatches(const std::vector<zel::core::ArtColor>& fills, const zel::core::Art& layerGroup,
+                              PathNameIndex& swatches) const;
+    // Swatches of this number and after, up to the last, lose their fill and stroke.
+    std::int32_t clearSwatchesFrom(int number, const PathNameIndex& swatches) const;
+    std::shared_ptr<zel::core::Art> makeSwatch(const zel::core::Art* previous, const zel::core::ArtboardPoint& step,
+                                               const zel::core::Art& layerGroup, const std::string& name) const;
+
     void registerDocumentNotifiers();
     void unregisterDocumentNotifiers();
     void afterDocumentSwitch(unsigned script);
     // The event's own script, then the every-event one.
     void runScripts(unsigned script);
+    // Empties the preset name and shows the popup's blank entry.
+    void forgetPreset();
+    void buildPanel();
+    void showCurrentPreset();
 
     zel::core::Plugin* plugin_;
     const std::array<std::string, 8> scriptNames_;
@@ -93,6 +146,8 @@ private:
     zel::core::Notifier beforePrint_, afterPrint_, beforeSave_, afterSave_, beforeSaveAs_, beforeSaveACopyAs_,
         beforeSaveACopyAsSaveTags_, documentOpened_, documentChanged_, documentAboutToClose_;
     zel::core::ClientSuites suites_;
+    std::vector<Preset> presets_;
+    std::unique_ptr<TagPanel> panel_;
 };
 
 // The one plug-in object between the setup and the teardown hook; null otherwise.

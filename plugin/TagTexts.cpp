@@ -7,6 +7,7 @@
 #include "core/document/CurrentDocument.h"
 #include "core/time/DateTime.h"
 #include "core/time/Duration.h"
+#include "plugin/FontList.h"
 #include "plugin/krv/Text.h"
 
 namespace tag {
@@ -67,7 +68,11 @@ std::string formatCurrentDate(const krvGlobals& settings) {
     return formatDate(zel::core::DateTime(false) + zel::core::Duration(), settings);
 }
 
-std::optional<std::string> simpleTagText(TagKind kind, const krvGlobals& settings) {
+std::string withParagraphEnds(const std::string& text) {
+    return krv::replaceAll(krv::replaceAll(text, "\r\n", "\r"), "\n", "\r");
+}
+
+std::string tagText(TagKind kind, const krvGlobals& settings) {
     const zel::core::CurrentDocument* document = zel::core::Illustrator::instance()->currentDocument();
     switch (kind) {
         case TagKind::UserName:
@@ -78,10 +83,10 @@ std::optional<std::string> simpleTagText(TagKind kind, const krvGlobals& setting
         case TagKind::DocumentPath: return prefixed(settings.docPathPrefix, document ? document->filePath() : "");
         case TagKind::SaveDate: return prefixed(settings.saveDatePrefix, formatCurrentDate(settings));
         case TagKind::PrintDate: return prefixed(settings.printDatePrefix, formatCurrentDate(settings));
-        case TagKind::SpotColorList:
-        case TagKind::FontList: break;
+        case TagKind::SpotColorList: return settings.spotColorPrefix;
+        case TagKind::FontList: return fontListText(documentFontNames(), settings);
     }
-    return std::nullopt;
+    return "";
 }
 
 }  // namespace tag

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "plugin/TagKinds.h"
@@ -26,8 +25,12 @@ std::string formatDate(const zel::core::DateTime& now, const krvGlobals& setting
 // The current local date (and time) in the chosen format.
 std::string formatCurrentDate(const krvGlobals& settings);
 
-// The text of a simple kind from the host's current state; nothing for the two lists,
-// which build their own.
-std::optional<std::string> simpleTagText(TagKind kind, const krvGlobals& settings);
+// The text with each line feed (or CR LF) made a paragraph end (CR), as the host's text
+// engine ends its lines: what goes into a text range is written this way.
+std::string withParagraphEnds(const std::string& text);
+
+// The text a tag of the kind gets from the host's current state; the spot colour list's is
+// its label, which the list completes.
+std::string tagText(TagKind kind, const krvGlobals& settings);
 
 }  // namespace tag

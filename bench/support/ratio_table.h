@@ -1,5 +1,5 @@
-// Two benchmarks measured at each size of art objects, then a table of both times per
-// iteration and the ratio of the first to the second.
+// Benchmarks measured at each size of art objects, then a table of their times per
+// iteration and the ratio of each to the last one (the peer they are measured against).
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -14,45 +14,63 @@ namespace bench {
 
 using BenchmarkFunction = void (*)(benchmark::State&);
 
-inline void registerPair(const std::vector<int>& sizes, const char* first, BenchmarkFunction runFirst,
-                         const char* second, BenchmarkFunction runSecond) {
-    for (int size : sizes) {
-        benchmark::RegisterBenchmark(first, runFirst)->Arg(size)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(second, runSecond)->Arg(size)->Unit(benchmark::kMillisecond);
-    }
+struct Measured {
+    const char* name;
+    BenchmarkFunction run;
+};
+
+inline void registerAll(const std::vector<int>& sizes, const std::vector<Measured>& measured) {
+    for (int size : sizes)
+        for (const Measured& each : measured)
+            benchmark::RegisterBenchmark(each.name, each.run)->Arg(size)->Unit(benchmark::kMillisecond);
 }
 
-inline void runWithRatios(const std::vector<int>& sizes, const std::string& first, const std::string& second) {
+inline void runWithRatios(const std::vector<int>& sizes, const std::vector<Measured>& measured) {
     bench_support::TimeKeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%10s %14s %14s %8s\n", "art", (first + " ms").c_str(), (second + " ms").c_str(), "ratio");
+    const std::string peer = measured.back().name;
+    std::printf("\n%10s", "art");
+    for (const Measured& each : measured) std::printf(" %18s", (std::string(each.name) + " ms").c_str());
+    for (std::size_t i = 0; i + 1 < measured.size(); ++i)
+        std::printf(" %24s", (std::string(measured[i].name) + " / " + peer).c_str());
+    std::printf("\n");
     for (int size : sizes) {
         const std::string arg = "/" + std::to_string(size);
-        const double a = reporter.time(first + arg);
-        const double b = reporter.time(second + arg);
-        if (a > 0 && b > 0) std::printf("%10d %14.3f %14.3f %8.2f\n", size, a, b, a / b);
+        std::vector<double> times;
+        for (const Measured& each : measured) times.push_back(reporter.time(each.name + arg));
+        if (times.back() <= 0) continue;
+        std::printf("%10d", size);
+        for (const double time : times) std::printf(" %18.3f", time);
+        for (std::size_t i = 0; i + 1 < times.size(); ++i) std::printf(" %24.2f", times[i] / times.back());
+        std::printf("\n");
     }
 }
 
-// The whole program: the sizes (`--sizes=N` or the defaults), both benchmarks at each, run
+// The whole program: the sizes (`--sizes=N` or the defaults), every benchmark at each, run
 // while a Session (made after the arguments are read, before the runs) is `session`, then
-// the table.
+// the table against the last benchmark.
 template <class Session>
-int runPair(int argc, char** argv, const std::vector<int>& defaults, Session*& session, const char* first,
-            BenchmarkFunction runFirst, const char* second, BenchmarkFunction runSecond) {
+int runAgainstLast(int argc, char** argv, const std::vector<int>& defaults, Session*& session,
+                   const std::vector<Measured>& measured) {
     std::vector<char*> args;
     const std::vector<int> sizes = takeSizes(argc, argv, defaults, args);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    registerPair(sizes, first, runFirst, second, runSecond);
+    registerAll(sizes, measured);
     {
         Session theSession;
         session = &theSession;
-        runWithRatios(sizes, first, second);
+        runWithRatios(sizes, measured);
         session = nullptr;
     }
     benchmark::Shutdown();
     return 0;
+}
+
+template <class Session>
+int runPair(int argc, char** argv, const std::vector<int>& defaults, Session*& session, const char* first,
+            BenchmarkFunction runFirst, const char* second, BenchmarkFunction runSecond) {
+    return runAgainstLast(argc, argv, defaults, session, {{first, runFirst}, {second, runSecond}});
 }
 
 }  // namespace bench

@@ -1,16 +1,24 @@
 // The tag plug-in's work before a save, in documents of 1 000, 10 000 and 100 000 art
-// objects (bench::TaggedDocument) whose first layer also holds the five simple tags:
-//   refresh: "AI Command Notifier: Before Save" delivered to the real module, which
-//            rewrites the five tags' kinds that a save refreshes (the two list kinds
-//            write nothing yet, but still look for their tags);
-//   bare:    one search for one tag written straight against the host's suites: the
-//            current document's text frames by the matching art suite, each one's name
-//            into a host string, converted to UTF-8, tested for the tag's name.
-// Both run in one process against one simulated host; the documents are built before the
-// timed loops, and the ledger is checked after each size outside them. A table of both
-// times and their ratio per size follows the runs.
+// objects (bench::TaggedDocument) whose first layer also holds the seven tags, a third of
+// whose paths are filled with one of 20 spot colours (at four tints) and which hold two
+// placed files listing spot colours:
+//   refresh:          "AI Command Notifier: Before Save" delivered to the real module,
+//                     which rewrites every kind a save refreshes, the spot colour and font
+//                     lists included, without swatches;
+//   refresh_swatches: the same with the swatch squares on (the document's own settings);
+//   save_date, spot_list, font_list: one kind alone, to see where the time goes;
+//   bare:             one search for one tag written straight against the host's suites:
+//                     the current document's text frames by the matching art suite, each
+//                     one's name into a host string, converted to UTF-8, tested for the
+//                     tag's name.
+// All run in one process against one simulated host; the documents are built before the
+// timed loops, and the ledger is checked after each size outside them. A table of the times
+// and the ratio of each refresh to the bare search per size follows the runs.
 #include <aihost/application.h>
 #include <aihost/art_names.h>
+#include <aihost/colors.h>
+#include <aihost/dictionary_spec.h>
+#include <aihost/documents.h>
 #include <aihost/utf.h>
 #include <benchmark/benchmark.h>
 #include <sdk/ai_art.h>
@@ -21,7 +29,9 @@
 #include <support/tagged_document.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,8 +39,12 @@
 
 namespace {
 
-constexpr const char* kTagNames[] = {"Plaqet User Name", "Plaqet Document Name", "Plaqet Document Path",
-                                     "Plaqet Save Date", "Plaqet Print Date"};
+constexpr const char* kTagNames[] = {"Plaqet User Name",  "Plaqet Document Name", "Plaqet Document Path",
+                                     "Plaqet Save Date",  "Plaqet Print Date",    "Plaqet Spot Color List",
+                                     "Plaqet Font List"};
+constexpr int kSpotColours = 20;
+
+std::string spotName(int n) { return "Spot " + std::to_string(n % kSpotColours); }
 
 aihost::ArtSpec tag(const char* name) {
     aihost::ArtSpec spec;
@@ -38,6 +52,68 @@ aihost::ArtSpec tag(const char* name) {
     spec.properties.storedName = *aihost::encodeArtName(name);
     spec.properties.frame.story.text = u"old";
     spec.properties.frame.story.characters.resize(3);
+    return spec;
+}
+
+// Every third path filled with a spot colour, the tints taking turns.
+void paintPaths(std::vector<aihost::ArtSpec>& art, int& paths) {
+    for (aihost::ArtSpec& each : art) {
+        paintPaths(each.art, paths);
+        if (each.properties.type != aihost::ArtType::Path || paths++ % 3 != 0) continue;
+        aihost::Paint paint;
+        paint.kind = aihost::PaintKind::Custom;
+        paint.resource = spotName(paths);
+        paint.tint = (paths % 4) * 0.25;
+        each.properties.style.fill = paint;
+    }
+}
+
+aihost::ArtSpec placedFile(int first) {
+    aihost::ArtSpec spec;
+    spec.properties.type = aihost::ArtType::Placed;
+    spec.properties.bounds = {0, 0, 100, -100};
+    spec.properties.customColors = {spotName(first), spotName(first + 1), "Not In The Document"};
+    return spec;
+}
+
+// The document's own settings: which kinds a refresh writes, and the swatch squares, each
+// a bit of a case.
+constexpr const char* kSettings[] = {"userName", "docName",        "docPath",      "saveDate",
+                                     "printDate", "spotColorNames", "listDocFonts", "showSwatches"};
+constexpr unsigned bit(const char* key) {
+    for (unsigned i = 0; i < std::size(kSettings); ++i)
+        if (std::string_view(kSettings[i]) == key) return 1u << i;
+    return 0;
+}
+constexpr unsigned kEveryKind = 0x7F;
+constexpr unsigned kSwatches = bit("showSwatches");
+
+aihost::DictionarySpec settings(unsigned on) {
+    aihost::EntrySpec entry;
+    entry.kind = aihost::EntryKind::Dictionary;
+    for (unsigned i = 0; i < std::size(kSettings); ++i) {
+        aihost::EntrySpec value;
+        value.kind = aihost::EntryKind::Boolean;
+        value.boolean = (on & (1u << i)) != 0;
+        entry.dictionary[kSettings[i]] = value;
+    }
+    return {{"krvPlaqetDict", entry}};
+}
+
+aihost::DocumentSpec documentOf(int artCount, unsigned on) {
+    aihost::DocumentSpec spec = bench::TaggedDocument(artCount, "PlaqetTag").build();
+    int paths = 0;
+    for (aihost::LayerSpec& layer : spec.layers) paintPaths(layer.art, paths);
+    for (int n = 0; n < kSpotColours; ++n) {
+        aihost::CustomColorSpec color;
+        color.name = spotName(n);
+        color.flags = 1;
+        spec.customColors.push_back(color);
+    }
+    for (const char* name : kTagNames) spec.layers.front().art.push_back(tag(name));
+    spec.layers.back().art.push_back(placedFile(0));
+    spec.layers.back().art.push_back(placedFile(7));
+    spec.dictionary = settings(on);
     return spec;
 }
 
@@ -59,21 +135,32 @@ public:
         host_.shutdown();
     }
 
-    void open(int artCount) {
-        if (artCount == size_) return;
+    // The document of that size, opened as the user opens one, so that the plug-in reads
+    // its settings.
+    void open(int artCount, unsigned on) {
+        if (artCount == size_ && on == on_) return;
         if (document_ != nullptr) host_.closeDocument(document_);
-        aihost::DocumentSpec spec = bench::TaggedDocument(artCount, "PlaqetTag").build();
-        for (const char* name : kTagNames) spec.layers.front().art.push_back(tag(name));
-        document_ = host_.newDocument(spec);
+        document_ = host_.newDocument(documentOf(artCount, on));
+        if (host_.fireNotifier("AI Document Opened Notifier") != 0) std::abort();
         size_ = artCount;
+        on_ = on;
     }
 
-    // Nothing is held but suites and the plug-ins' access to themselves, which the
-    // framework takes on first use and keeps to the end.
+    // Nothing is held but suites, the plug-ins' access to themselves, which the framework
+    // takes on first use and keeps to the end, and the current document's dictionary, which
+    // it keeps while the document is current once the document's settings were read.
     bool clean() const {
         for (const aihost::LedgerEntry& entry : host_.ledger().outstanding())
-            if (entry.kind != "suite" && entry.kind != "access") return false;
+            if (entry.kind != "suite" && entry.kind != "access" && entry.kind != "dictionary") return false;
         return true;
+    }
+
+    // The paths named as swatch squares.
+    int swatches() {
+        const aihost::DocumentSpec document = aihost::Documents::of(host_).spec(document_);
+        int count = 0;
+        for (const aihost::LayerSpec& layer : document.layers) count += swatchesIn(layer.art);
+        return count;
     }
 
     int refresh() { return host_.fireNotifier("AI Command Notifier: Before Save"); }
@@ -105,6 +192,15 @@ public:
     }
 
 private:
+    static int swatchesIn(const std::vector<aihost::ArtSpec>& art) {
+        int count = 0;
+        for (const aihost::ArtSpec& each : art)
+            count += swatchesIn(each.art) +
+                     (each.properties.type == aihost::ArtType::Path &&
+                      aihost::decodeArtName(each.properties.storedName).rfind("Plaqet Swatch ", 0) == 0);
+        return count;
+    }
+
     template <class Suite>
     const Suite* take(const char* name, std::int32_t version) {
         taken_.emplace_back(name, version);
@@ -118,13 +214,15 @@ private:
     const AIUnicodeStringSuite* strings_ = nullptr;
     AIDocumentHandle document_ = nullptr;
     int size_ = 0;
+    unsigned on_ = 0;
     std::vector<std::pair<const char*, std::int32_t>> taken_;
 };
 
 Session* session = nullptr;
 
+template <unsigned on>
 void refresh(benchmark::State& state) {
-    session->open(static_cast<int>(state.range(0)));
+    session->open(static_cast<int>(state.range(0)), on);
     for (auto _ : state) {
         if (session->refresh() != 0) {
             state.SkipWithError("the notification failed");
@@ -132,11 +230,13 @@ void refresh(benchmark::State& state) {
         }
     }
     if (!session->clean()) state.SkipWithError("the refresh left references held");
+    const bool swatches = (on & bit("spotColorNames")) != 0 && (on & kSwatches) != 0;
+    if (session->swatches() != (swatches ? kSpotColours : 0)) state.SkipWithError("a swatch is missing or stray");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void bare(benchmark::State& state) {
-    session->open(static_cast<int>(state.range(0)));
+    session->open(static_cast<int>(state.range(0)), kEveryKind);
     for (auto _ : state) {
         const int found = session->bare();
         if (found != 1) {
@@ -152,5 +252,11 @@ void bare(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runPair(argc, argv, {1000, 10000, 100000}, session, "refresh", refresh, "bare", bare);
+    return bench::runAgainstLast(argc, argv, {1000, 10000, 100000}, session,
+                                 {{"refresh", refresh<kEveryKind>},
+                                  {"refresh_swatches", refresh<kEveryKind | kSwatches>},
+                                  {"save_date", refresh<bit("saveDate")>},
+                                  {"spot_list", refresh<bit("spotColorNames")>},
+                                  {"font_list", refresh<bit("listDocFonts")>},
+                                  {"bare", bare}});
 }

@@ -2,8 +2,10 @@
 // its document. (The tables are maps, so a found object stays put while others are added.)
 #include <aihost/artwork.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 namespace aihost {
 
@@ -24,6 +26,13 @@ ArtProperties withUuid(ArtProperties properties) {
     return properties;
 }
 
+// The values of an art spec: copied from a const one, moved out of another.
+template <class Art>
+ArtProperties propertiesOf(Art& spec) {
+    if constexpr (std::is_const_v<Art>) return spec.properties;
+    else return std::move(spec.properties);
+}
+
 }  // namespace
 
 std::vector<AILayerHandle> Artwork::build(AIDocumentHandle document, const std::vector<LayerSpec>& layers) {
@@ -32,7 +41,14 @@ std::vector<AILayerHandle> Artwork::build(AIDocumentHandle document, const std::
     return made;
 }
 
-AILayerHandle Artwork::buildLayer(AIDocumentHandle document, AILayerHandle parent, const LayerSpec& spec) {
+std::vector<AILayerHandle> Artwork::buildTaking(AIDocumentHandle document, std::vector<LayerSpec>& layers) {
+    std::vector<AILayerHandle> made;
+    for (LayerSpec& spec : layers) made.push_back(buildLayer(document, nullptr, spec));
+    return made;
+}
+
+template <class Layer>
+AILayerHandle Artwork::buildLayer(AIDocumentHandle document, AILayerHandle parent, Layer& spec) {
     const AILayerHandle handle = layers_.add<AILayerHandle>(HostLayer{spec.properties, document, parent, {}, nullptr});
     HostLayer& layer = *layers_.find(handle);
     HostArt group;
@@ -42,23 +58,27 @@ AILayerHandle Artwork::buildLayer(AIDocumentHandle document, AILayerHandle paren
     group.parent = parent ? layers_.find(parent)->group : nullptr;
     layer.group = art_.add<AIArtHandle>(std::move(group));
 
-    for (const LayerSpec& sublayer : spec.sublayers) {
+    for (auto& sublayer : spec.sublayers) {
         const AILayerHandle made = buildLayer(document, handle, sublayer);
         layer.sublayers.push_back(made);
         art_.find(layer.group)->children.push_back(layers_.find(made)->group);
     }
-    for (const ArtSpec& art : spec.art) {
+    for (auto& art : spec.art) {
         const AIArtHandle made = buildArt(layer.group, art);
         art_.find(layer.group)->children.push_back(made);
     }
     return handle;
 }
 
-AIArtHandle Artwork::buildArt(AIArtHandle parent, const ArtSpec& spec) {
+template AILayerHandle Artwork::buildLayer(AIDocumentHandle, AILayerHandle, const LayerSpec&);
+
+template <class Art>
+AIArtHandle Artwork::buildArt(AIArtHandle parent, Art& spec) {
     const HostArt& place = *art_.find(parent);
-    const AIArtHandle handle = art_.add<AIArtHandle>(HostArt{withUuid(spec.properties), place.document, place.layer, parent, {}});
+    const AIArtHandle handle = art_.add<AIArtHandle>(HostArt{withUuid(propertiesOf(spec)), place.document, place.layer, parent, {}});
     HostArt& art = *art_.find(handle);
-    for (const ArtSpec& child : spec.art) art.children.push_back(buildArt(handle, child));
+    art.children.reserve(spec.art.size());
+    for (auto& child : spec.art) art.children.push_back(buildArt(handle, child));
     return handle;
 }
 
@@ -74,6 +94,7 @@ AIArtHandle Artwork::makeArt(AIDocumentHandle document, const ArtSpec& spec) {
 
 std::vector<LayerSpec> Artwork::read(const std::vector<AILayerHandle>& layers) const {
     std::vector<LayerSpec> specs;
+    specs.reserve(layers.size());
     for (const AILayerHandle layer : layers) specs.push_back(readLayer(layer));
     return specs;
 }
@@ -82,6 +103,8 @@ LayerSpec Artwork::readLayer(AILayerHandle handle) const {
     const HostLayer& layer = *layers_.find(handle);
     LayerSpec spec{layer.properties, read(layer.sublayers), {}};
     const std::vector<AIArtHandle>& children = art_.find(layer.group)->children;
+    // Art records are large: a list grown one at a time would hold up to twice its art.
+    spec.art.reserve(children.size() - std::min(children.size(), layer.sublayers.size()));
     for (std::size_t i = layer.sublayers.size(); i < children.size(); ++i) spec.art.push_back(readArt(children[i]));
     return spec;
 }
@@ -89,6 +112,7 @@ LayerSpec Artwork::readLayer(AILayerHandle handle) const {
 ArtSpec Artwork::readArt(AIArtHandle handle) const {
     const HostArt& art = *art_.find(handle);
     ArtSpec spec{art.properties, {}};
+    spec.art.reserve(art.children.size());
     for (const AIArtHandle child : art.children) spec.art.push_back(readArt(child));
     return spec;
 }

@@ -85,8 +85,9 @@ AIDocumentHandle Application::openDocument(const std::string& path) {
     spec.name = fileNameOf(path);
     spec.path = absolutePath(path);
     spec.modified = false;
-    const AIDocumentHandle document = Documents::of(*this).make(*this, spec);
-    report(*this, "document open " + handles::label(document) + " " + utf::quote(spec.name) + " from " + utf::quote(path));
+    const std::string name = spec.name;
+    const AIDocumentHandle document = Documents::of(*this).make(*this, std::move(spec));
+    report(*this, "document open " + handles::label(document) + " " + utf::quote(name) + " from " + utf::quote(path));
     fireNotifier(kDocumentOpened);
     fireNotifier(kDocumentChanged);
     return document;

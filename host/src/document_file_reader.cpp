@@ -1,5 +1,7 @@
 // Reading the host's document files. The reader goes through the JSON with the path of
-// each value, so an error says where it is and what was expected there.
+// each value, so an error says where it is and what was expected there. A file is read as
+// it is parsed (document_file_stream.h); one that is not taken that way is read again
+// whole, its JSON first, and that reading gives the error.
 #include <aihost/document_file.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +22,7 @@
 #include "document_file_json.h"
 #include "document_file_nesting.h"
 #include "document_file_resources.h"
+#include "document_file_stream.h"
 #include "text/features_file.h"
 
 namespace aihost {
@@ -221,9 +225,17 @@ std::vector<ArtSpec> readArtList(const json& v, const std::string& where) {
     return list;
 }
 
-std::vector<LayerSpec> readLayers(const json& v, const std::string& where);
+std::vector<LayerSpec> readLayers(const json& v, const std::string& where, StreamedArt& streamed);
 
-LayerSpec readLayer(const json& v, const std::string& path) {
+// A layer's art: read already as the text was parsed, or from its JSON.
+std::vector<ArtSpec> readLayerArt(const json& v, const std::string& where, StreamedArt& streamed) {
+    const auto read = streamed.find(where);
+    if (read == streamed.end()) return readArtList(v, where);
+    array(v, where);
+    return std::move(read->second);
+}
+
+LayerSpec readLayer(const json& v, const std::string& path, StreamedArt& streamed) {
     object(v, path, {"title", "color", "visible", "editable", "preview", "printed", "dimsPlacedImages", "sublayers", "art"});
     LayerSpec spec;
     LayerProperties& p = spec.properties;
@@ -234,14 +246,15 @@ LayerSpec readLayer(const json& v, const std::string& path) {
                                                         {"dimsPlacedImages", &p.dimsPlacedImages}};
     for (const auto& [key, field] : flags)
         if (const json* f = optional(v, key)) *field = flag(*f, at(path, key));
-    if (const json* sublayers = optional(v, "sublayers")) spec.sublayers = readLayers(*sublayers, at(path, "sublayers"));
-    if (const json* art = optional(v, "art")) spec.art = readArtList(*art, at(path, "art"));
+    if (const json* sublayers = optional(v, "sublayers"))
+        spec.sublayers = readLayers(*sublayers, at(path, "sublayers"), streamed);
+    if (const json* art = optional(v, "art")) spec.art = readLayerArt(*art, at(path, "art"), streamed);
     return spec;
 }
 
-std::vector<LayerSpec> readLayers(const json& v, const std::string& where) {
+std::vector<LayerSpec> readLayers(const json& v, const std::string& where, StreamedArt& streamed) {
     std::vector<LayerSpec> layers;
-    for (std::size_t i = 0; i < array(v, where).size(); ++i) layers.push_back(readLayer(v[i], at(where, i)));
+    for (std::size_t i = 0; i < array(v, where).size(); ++i) layers.push_back(readLayer(v[i], at(where, i), streamed));
     return layers;
 }
 
@@ -406,7 +419,7 @@ json parseJson(std::string_view text) {
     }
 }
 
-DocumentSpec readDocument(const json& root) {
+DocumentSpec readDocument(const json& root, StreamedArt streamed = {}) {
     object(root, "", {"name", "path", "modified", "scale", "view", "layers", "customColors", "gradients", "patterns",
                       "artStyles", "dictionary", "charStyles", "paraStyles"});
     DocumentSpec spec;
@@ -415,7 +428,7 @@ DocumentSpec readDocument(const json& root) {
     if (const json* modified = optional(root, "modified")) spec.modified = flag(*modified, "modified");
     if (const json* scale = optional(root, "scale")) spec.scale = numberFrom(*scale, "scale", 1e-6, 1e6, "from 0.000001 to 1000000");
     if (const json* view = optional(root, "view")) spec.view = readView(*view, "view");
-    spec.layers = readLayers(required(root, "", "layers"), "layers");
+    spec.layers = readLayers(required(root, "", "layers"), "layers", streamed);
     if (spec.layers.empty()) fail("layers", "expected at least one layer");
     if (const json* colors = optional(root, "customColors")) spec.customColors = readCustomColors(*colors, "customColors");
     if (const json* gradients = optional(root, "gradients")) spec.gradients = readGradients(*gradients, "gradients");
@@ -430,11 +443,23 @@ DocumentSpec readDocument(const json& root) {
     return spec;
 }
 
-}  // namespace
+// The document of a well-formed text, read as the text is parsed; none when the text is
+// not taken that way or the document is refused: reading it whole says why, the fault that
+// comes first in the whole file's order (the text's own, then the members' in the order
+// they are read), which need not be the first met while parsing.
+template <class Text>
+std::optional<DocumentSpec> readStreaming(Text& text) {
+    try {
+        json document;
+        StreamedArt art;
+        if (!parseStreaming(text, document, art, readArt)) return std::nullopt;
+        return readDocument(document, std::move(art));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
-DocumentSpec parseDocumentText(std::string_view text) { return readDocument(parseJson(text)); }
-
-DocumentSpec readDocumentFile(const std::string& path) {
+DocumentSpec readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw DocumentFileError("cannot open \"" + path + "\": no such readable file");
     try {
@@ -456,6 +481,22 @@ DocumentSpec readDocumentFile(const std::string& path) {
     } catch (const DocumentFileError& e) {
         throw DocumentFileError("cannot open \"" + path + "\": " + e.what());
     }
+}
+
+}  // namespace
+
+DocumentSpec parseDocumentText(std::string_view text) {
+    if (std::optional<DocumentSpec> document = readStreaming(text)) return std::move(*document);
+    return readDocument(parseJson(text));
+}
+
+DocumentSpec readDocumentFile(const std::string& path) {
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (in)
+            if (std::optional<DocumentSpec> document = readStreaming(in)) return std::move(*document);
+    }
+    return readWholeFile(path);
 }
 
 }  // namespace aihost

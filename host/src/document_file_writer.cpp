@@ -1,7 +1,7 @@
 // Writing the host's document files: every value, defaults included, so a file saved
 // twice is the same. The text is what nlohmann's dump(2) makes of the whole document, but
-// written a piece at a time: the members that hold art (layers, sublayers, art, pattern
-// definitions) are written from the document as they come, so no tree of the whole
+// written a piece at a time: each art straight from its values, the layers, patterns and
+// the document's own members from small JSON values of their own, so no tree of the whole
 // document is built in memory.
 #include <aihost/document_file.h>
 
@@ -44,58 +44,19 @@ std::string uuidText(const std::array<std::uint8_t, 16>& id) {
     return out;
 }
 
-json artJson(const ArtSpec& spec) {
-    const ArtProperties& p = spec.properties;
-    json v = json::object();
-    v["type"] = artTypeName(p.type);
-    if (!p.storedName.empty()) v["name"] = decodeArtName(p.storedName);
-    v["uuid"] = uuidText(p.uuid);
-    v["userAttributes"] = p.userAttributes;
-    v["blendMode"] = p.blendMode;
-    v["opacity"] = p.opacity;
-    v["knockout"] = knockoutName(p.knockout);
-    v["centerPointVisible"] = p.centerPointVisible;
-    switch (p.type) {
-    case ArtType::Group: v["clipped"] = p.clipped; break;
-    case ArtType::Path: {
-        json anchors = json::array();
-        for (const Anchor& a : p.anchors)
-            anchors.push_back({{"point", pointJson(a.point)}, {"in", pointJson(a.in)}, {"out", pointJson(a.out)},
-                               {"corner", a.corner}});
-        v["anchors"] = anchors;
-        v["closed"] = p.closed;
-        v["guide"] = p.guide;
-        v["style"] = {{"fill", paintJson(p.style.fill)}, {"stroke", paintJson(p.style.stroke)},
-                      {"strokeWidth", p.style.strokeWidth}, {"dashes", p.style.dashes}};
-        break;
-    }
-    case ArtType::SymbolInstance: v["symbol"] = p.symbol; [[fallthrough]];
-    case ArtType::Raster: v["bounds"] = {p.bounds.left, p.bounds.top, p.bounds.right, p.bounds.bottom}; break;
-    case ArtType::Placed:
-        v["bounds"] = {p.bounds.left, p.bounds.top, p.bounds.right, p.bounds.bottom};
-        v["customColors"] = p.customColors;
-        break;
-    case ArtType::TextFrame: {
-        const AIRealMatrix& m = p.frame.matrix;
-        v["anchor"] = pointJson(p.frame.anchor);
-        v["matrix"] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
-        v["frameKind"] = frameKindName(p.frame.kind);
-        if (p.frame.kind == FrameKind::Area) v["capacity"] = p.frame.capacity;
-        if (!p.frame.chain.empty()) {
-            v["chain"] = p.frame.chain;
-            v["link"] = p.frame.link;
-        }
-        v["text"] = utf::utf16ToUtf8(p.frame.story.text);
-        if (json features = features::storyFeaturesJson(p.frame.story); !features.is_null())
-            v["features"] = std::move(features);
-        break;
-    }
-    default: break;
-    }
-    if (holdsArt(p.type)) v["art"] = nullptr;  // written by Writer::art
-    if (!spec.dictionary.empty()) v["dictionary"] = dictionaryJson(spec.dictionary);
-    return v;
+json anchorsJson(const std::vector<Anchor>& anchors) {
+    json out = json::array();
+    for (const Anchor& a : anchors)
+        out.push_back({{"point", pointJson(a.point)}, {"in", pointJson(a.in)}, {"out", pointJson(a.out)}, {"corner", a.corner}});
+    return out;
 }
+
+json styleJson(const PathStyle& style) {
+    return {{"fill", paintJson(style.fill)}, {"stroke", paintJson(style.stroke)}, {"strokeWidth", style.strokeWidth},
+            {"dashes", style.dashes}};
+}
+
+json boundsJson(const AIRealRect& b) { return {b.left, b.top, b.right, b.bottom}; }
 
 // Without its sublayers and art (null), which Writer::layer writes.
 json layerJson(const LayerSpec& spec) {
@@ -137,89 +98,170 @@ json viewJson(const ViewSpec& view) {
             {"window", json::array({view.width, view.height})}};
 }
 
-// Writes JSON text as dump(2) lays it out. An object's members come in key order; a member
-// that is null in the object but has a part of its own is written by that part instead.
+// Writes JSON text as dump(2) lays it out, into a buffer handed to the stream a piece at a
+// time. An object's members come in key order; a member that is null in the object but has
+// a part of its own is written by that part instead.
 class Writer {
 public:
     using Part = std::function<void(int depth)>;
     using Parts = std::map<std::string, Part, std::less<>>;
 
-    explicit Writer(std::ostream& out) : out_(out) {}
+    explicit Writer(std::ostream& out)
+        // Text that is not UTF-8 (a file name's bytes, say) is written with U+FFFD in place
+        // of what is ill-formed, so a save never fails on it.
+        : out_(out), scalars_(nlohmann::detail::output_adapter<char>(text_), ' ', json::error_handler_t::replace) {
+        text_.reserve(kFlushAt + kFlushAt / 4);
+    }
 
     void document(const DocumentSpec& document, const json& root) {
         object(root, 0, {{"layers", [&](int depth) { list(document.layers, depth, &Writer::layer); }},
                          {"patterns", [&](int depth) { list(document.patterns, depth, &Writer::pattern); }}});
-        out_ << '\n';
+        text_ += '\n';
+        flush();
     }
 
 private:
+    static constexpr std::size_t kFlushAt = 1 << 16;
+
     void layer(const LayerSpec& spec, int depth) {
         object(layerJson(spec), depth, {{"sublayers", [&](int d) { list(spec.sublayers, d, &Writer::layer); }},
                                         {"art", [&](int d) { list(spec.art, d, &Writer::art); }}});
     }
+    // Its members written straight from its values, in their keys' order, as dump(2) writes
+    // an object: an art's JSON is never made whole.
     void art(const ArtSpec& spec, int depth) {
-        object(artJson(spec), depth, {{"art", [&](int d) { list(spec.art, d, &Writer::art); }}});
+        const ArtProperties& p = spec.properties;
+        const TextFrame& f = p.frame;
+        const bool frame = p.type == ArtType::TextFrame, path = p.type == ArtType::Path;
+        const bool boxed = p.type == ArtType::Placed || p.type == ArtType::Raster || p.type == ArtType::SymbolInstance;
+        Members m{*this, depth};
+        if (frame) m.put("anchor", pointJson(f.anchor));
+        if (path) m.put("anchors", anchorsJson(p.anchors));
+        if (holdsArt(p.type)) {
+            m.key("art");
+            list(spec.art, depth + 1, &Writer::art);
+        }
+        m.put("blendMode", p.blendMode);
+        if (boxed) m.put("bounds", boundsJson(p.bounds));
+        if (frame && f.kind == FrameKind::Area) m.put("capacity", f.capacity);
+        m.put("centerPointVisible", p.centerPointVisible);
+        if (frame && !f.chain.empty()) m.put("chain", f.chain);
+        if (p.type == ArtType::Group) m.put("clipped", p.clipped);
+        if (path) m.put("closed", p.closed);
+        if (p.type == ArtType::Placed) m.put("customColors", p.customColors);
+        if (!spec.dictionary.empty()) m.put("dictionary", dictionaryJson(spec.dictionary));
+        if (frame)
+            if (json features = features::storyFeaturesJson(f.story); !features.is_null()) m.put("features", features);
+        if (frame) m.put("frameKind", frameKindName(f.kind));
+        if (path) m.put("guide", p.guide);
+        m.put("knockout", knockoutName(p.knockout));
+        if (frame && !f.chain.empty()) m.put("link", f.link);
+        if (frame) m.put("matrix", {f.matrix.a, f.matrix.b, f.matrix.c, f.matrix.d, f.matrix.tx, f.matrix.ty});
+        if (!p.storedName.empty()) m.put("name", decodeArtName(p.storedName));
+        m.put("opacity", p.opacity);
+        if (path) m.put("style", styleJson(p.style));
+        if (p.type == ArtType::SymbolInstance) m.put("symbol", p.symbol);
+        if (frame) m.put("text", utf::utf16ToUtf8(f.story.text));
+        m.put("type", artTypeName(p.type));
+        m.put("userAttributes", p.userAttributes);
+        m.put("uuid", uuidText(p.uuid));
+        m.close();
     }
     void pattern(const PatternSpec& spec, int depth) {
         object(patternJson(spec), depth, {{"art", [&](int d) { art(*spec.art, d); }}});
     }
 
-    void object(const json& members, int depth, const Parts& parts) {
+    // An object's members written one at a time, the caller giving them in their keys' order
+    // (keys that need no escaping).
+    struct Members {
+        Writer& writer;
+        int depth;
+        bool empty = true;
+
+        void key(std::string_view key) {
+            writer.text_ += empty ? "{\n" : ",\n";
+            empty = false;
+            writer.indent(depth + 1);
+            writer.text_ += '"';
+            writer.text_ += key;
+            writer.text_ += "\": ";
+        }
+        void put(std::string_view name, const json& v) {
+            key(name);
+            writer.value(v, depth + 1);
+        }
+        void close() {
+            if (empty) {
+                writer.text_ += "{}";
+                return;
+            }
+            writer.text_ += '\n';
+            writer.indent(depth);
+            writer.text_ += '}';
+            if (writer.text_.size() >= kFlushAt) writer.flush();
+        }
+    };
+
+    void object(const json& members, int depth, const Parts& parts = {}) {
         if (members.empty()) {
-            out_ << "{}";
+            text_ += "{}";
             return;
         }
-        out_ << '{';
+        text_ += '{';
         const char* separator = "\n";
         for (const auto& [key, value] : members.items()) {
-            out_ << separator;
+            text_ += separator;
             indent(depth + 1);
-            out_ << json(key).dump(-1, ' ', false, json::error_handler_t::replace) << ": ";
+            scalars_.dump(json(key), false, false, 0);
+            text_ += ": ";
             const auto part = value.is_null() ? parts.find(key) : parts.end();
             if (part != parts.end()) part->second(depth + 1);
             else this->value(value, depth + 1);
             separator = ",\n";
         }
-        out_ << '\n';
+        text_ += '\n';
         indent(depth);
-        out_ << '}';
+        text_ += '}';
+        if (text_.size() >= kFlushAt) flush();
+    }
+    // An array as dump(2) lays it out, `write` writing each item at its depth.
+    template <class Items, class Write>
+    void array(const Items& items, int depth, Write write) {
+        if (items.empty()) {
+            text_ += "[]";
+            return;
+        }
+        text_ += '[';
+        const char* separator = "\n";
+        for (const auto& item : items) {
+            text_ += separator;
+            indent(depth + 1);
+            write(item, depth + 1);
+            separator = ",\n";
+        }
+        text_ += '\n';
+        indent(depth);
+        text_ += ']';
     }
     template <class Spec>
     void list(const std::vector<Spec>& items, int depth, void (Writer::*item)(const Spec&, int)) {
-        if (items.empty()) {
-            out_ << "[]";
-            return;
-        }
-        out_ << '[';
-        const char* separator = "\n";
-        for (const Spec& spec : items) {
-            out_ << separator;
-            indent(depth + 1);
-            (this->*item)(spec, depth + 1);
-            separator = ",\n";
-        }
-        out_ << '\n';
-        indent(depth);
-        out_ << ']';
+        array(items, depth, [this, item](const Spec& spec, int d) { (this->*item)(spec, d); });
     }
-    // A value's dump, its lines indented to the depth (text escapes its line breaks, so every
-    // one in the dump is the layout's). Text that is not UTF-8 (a file name's bytes, say) is
-    // written with U+FFFD in place of what is ill-formed, so a save never fails on it.
     void value(const json& v, int depth) {
-        const std::string text = v.dump(2, ' ', false, json::error_handler_t::replace);
-        std::size_t from = 0;
-        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
-            out_.write(text.data() + from, static_cast<std::streamsize>(at + 1 - from));
-            indent(depth);
-            from = at + 1;
-        }
-        out_.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+        if (v.is_object()) return object(v, depth);
+        if (!v.is_array()) return scalars_.dump(v, false, false, 0);
+        array(v, depth, [this](const json& item, int d) { value(item, d); });
     }
-    void indent(int depth) {
-        for (int i = 0; i < depth; ++i) out_ << "  ";
+    void indent(int depth) { text_.append(2 * static_cast<std::size_t>(depth), ' '); }
+    void flush() {
+        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
     }
 
     std::ostream& out_;
+    std::string text_;
+    // Numbers and text as nlohmann's dump writes them, straight into text_.
+    nlohmann::detail::serializer<json> scalars_;
 };
 
 // The document's own members, with its layers and patterns null (see Writer::document).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 #include <aihost/dictionaries.h>
 #include <aihost/document_file.h>
@@ -36,7 +37,10 @@ HostArtboard Documents::artboard(const ArtboardSpec& spec) {
     return a;
 }
 
-AIDocumentHandle Documents::open(const DocumentSpec& spec) {
+AIDocumentHandle Documents::open(const DocumentSpec& spec) { return openFrom(spec); }
+
+template <class Spec>
+AIDocumentHandle Documents::openFrom(Spec& spec) {
     HostDocument document;
     document.name = spec.name;
     document.path = spec.path;
@@ -50,7 +54,8 @@ AIDocumentHandle Documents::open(const DocumentSpec& spec) {
     AIDocumentHandle handle = table_.add<AIDocumentHandle>(std::move(document));
     table_.find(handle)->view = views_.add<AIDocumentViewHandle>(handle);
     HostDocument& made = *table_.find(handle);
-    made.layers = artwork_.build(handle, spec.layers);
+    if constexpr (std::is_const_v<Spec>) made.layers = artwork_.build(handle, spec.layers);
+    else made.layers = artwork_.buildTaking(handle, spec.layers);
     made.currentLayer = made.layers.empty() ? nullptr : made.layers.front();
     made.layersMade = countLayers(spec.layers);
     customColors_.build(handle, spec.customColors);
@@ -131,8 +136,14 @@ std::vector<AIDocumentHandle> Documents::newestFirst() const {
     return documents;
 }
 
-AIDocumentHandle Documents::make(Application& app, const DocumentSpec& spec) {
-    const AIDocumentHandle document = open(spec);
+AIDocumentHandle Documents::make(Application& app, const DocumentSpec& spec) { return makeFrom(app, spec); }
+
+AIDocumentHandle Documents::make(Application& app, DocumentSpec&& spec) { return makeFrom(app, spec); }
+
+template <class Spec>
+AIDocumentHandle Documents::makeFrom(Application& app, Spec& spec) {
+    const AIDocumentHandle document = openFrom(spec);
+    // The dictionaries need only the spec's shape and its dictionaries, which stay.
     Dictionaries::of(app).load(document, spec);
     Resources::of(app).load(document, spec);
     return document;

@@ -60,16 +60,18 @@ std::string join(std::vector<std::string> pieces, std::string separator) {
 
 std::string boolToText(bool value) { return value ? "true" : "false"; }
 
-std::int32_t roundToInt32(double value) {
+std::int32_t roundToInt32(double value) { return truncateToInt32(std::round(value)); }
+
+std::int32_t truncateToInt32(double value) {
     if (std::isnan(value)) return 0;
-    const double rounded = std::round(value);
-    if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+    const double cut = std::trunc(value);
+    if (cut >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
         return std::numeric_limits<std::int32_t>::max();
     }
-    if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
+    if (cut <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
         return std::numeric_limits<std::int32_t>::min();
     }
-    return static_cast<std::int32_t>(rounded);
+    return static_cast<std::int32_t>(cut);
 }
 
 }  // namespace krv

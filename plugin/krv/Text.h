@@ -23,6 +23,8 @@ std::string join(std::vector<std::string> pieces, std::string separator);
 std::string boolToText(bool value);
 // Rounded half away from zero and held inside 32 bits; NaN gives 0.
 std::int32_t roundToInt32(double value);
+// Cut toward zero and held inside 32 bits; NaN gives 0.
+std::int32_t truncateToInt32(double value);
 
 }  // namespace krv
 

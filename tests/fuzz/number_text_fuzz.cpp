@@ -1,8 +1,8 @@
 // The shell's number texts and line splitting: what it reads from panel fields, preset files
 // and the update server's answer. Any bytes are read as a number or refused, never a crash
 // or undefined behaviour; a refused text leaves the value alone; a number read is written
-// in any number of decimals as a text that reads back, and held inside 32 bits as the
-// rounded value (NaN as 0). Split at any delimiter and joined again, a text without CR and
+// in any number of decimals as a text that reads back, and held inside 32 bits rounded and
+// cut toward zero (NaN as 0). Split at any delimiter and joined again, a text without CR and
 // without a final delimiter comes back whole.
 // Input: one byte of decimals (signed), one byte of delimiter, then the text.
 #include <cmath>
@@ -16,15 +16,20 @@
 
 namespace {
 
+// Rounded and cut toward zero, each held inside 32 bits.
 void checkRounding(double value) {
     const std::int32_t rounded = krv::roundToInt32(value);
+    const std::int32_t cut = krv::truncateToInt32(value);
     if (std::isnan(value)) {
-        FUZZ_REQUIRE(rounded == 0);
+        FUZZ_REQUIRE(rounded == 0 && cut == 0);
         return;
     }
-    const double expected = std::fmin(std::fmax(std::round(value), std::numeric_limits<std::int32_t>::min()),
-                                      std::numeric_limits<std::int32_t>::max());
-    FUZZ_REQUIRE(rounded == static_cast<std::int32_t>(expected));
+    const auto held = [](double whole) {
+        return static_cast<std::int32_t>(std::fmin(std::fmax(whole, std::numeric_limits<std::int32_t>::min()),
+                                                   std::numeric_limits<std::int32_t>::max()));
+    };
+    FUZZ_REQUIRE(rounded == held(std::round(value)));
+    FUZZ_REQUIRE(cut == held(std::trunc(value)));
 }
 
 void checkWrittenText(double value, std::int16_t decimals) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plugin/About.h"
-#include "pui/widgets/golden_pixels.h"
+#include "support/golden_pixels.h"
 #include "update_check_fixture.h"
 
 namespace {
@@ -67,7 +67,8 @@ TEST_F(WithAnotherMakersPlugin, BothShareOneSubmenu) {
 
 // With the browser runtime in place, so that the help window's web view is made.
 // The About box as the user sees it in the dark and the light theme: banner, version,
-// notice and buttons (golden_pixels.h says how pictures are compared and renewed).
+// notice and buttons, in tests/plugin/golden (support/golden_pixels.h says how pictures are
+// compared and renewed).
 TEST_F(AboutBoxTest, GoldenPicturesInEachTheme) {
     if (!widgettest::controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
     for (const auto& [brightness, theme] : widgettest::kGoldenThemes) {
@@ -79,7 +80,8 @@ TEST_F(AboutBoxTest, GoldenPicturesInEachTheme) {
             m.key(VK_RETURN);
         });
         chooseAbout();
-        widgettest::expectLooksLikeGolden(widgettest::goldenFile("about-box", theme, 1.0), shown);
+        const auto golden = widgettest::goldenFileIn("tests/plugin/golden", "about-box", theme, 1.0);
+        widgettest::expectLooksLikeGolden(golden, shown);
     }
 }
 

@@ -9,11 +9,12 @@ namespace tagtest {
 namespace {
 
 constexpr const char* kKinds[] = {"Plaqet User Name", "Plaqet Document Name", "Plaqet Document Path",
-                                  "Plaqet Save Date", "Plaqet Print Date"};
+                                  "Plaqet Save Date", "Plaqet Print Date", "Plaqet Spot Color List",
+                                  "Plaqet Font List"};
 
 class DocumentEventsTest : public TagPluginTest {
 protected:
-    // A document holding an outdated tag of each simple kind.
+    // A document holding an outdated tag of each kind.
     void openTagged() {
         std::vector<aihost::ArtSpec> art;
         for (const char* kind : kKinds) art.push_back(textFrame("old", kind));
@@ -31,9 +32,9 @@ protected:
 
 TEST_F(DocumentEventsTest, EachNotificationRefreshesItsKindsAndFlagsPrintsAndCopies) {
     const std::set<std::string> saveKinds{"Plaqet User Name", "Plaqet Document Name", "Plaqet Document Path",
-                                          "Plaqet Save Date"};
+                                          "Plaqet Save Date", "Plaqet Spot Color List", "Plaqet Font List"};
     const std::set<std::string> printKinds{"Plaqet User Name", "Plaqet Document Name", "Plaqet Document Path",
-                                           "Plaqet Print Date"};
+                                           "Plaqet Print Date", "Plaqet Spot Color List", "Plaqet Font List"};
     const struct {
         const char* notifier;
         bool tagActive;
@@ -70,8 +71,8 @@ TEST_F(DocumentEventsTest, TheUpdateButtonRefreshesAllButTheDatesWhateverTagActi
     openTagged();
     gKrvGlobals.tagActive = false;
     plugin().onUpdateClicked();
-    EXPECT_EQ(rewritten(),
-              (std::set<std::string>{"Plaqet User Name", "Plaqet Document Name", "Plaqet Document Path"}));
+    EXPECT_EQ(rewritten(), (std::set<std::string>{"Plaqet User Name", "Plaqet Document Name", "Plaqet Document Path",
+                                                  "Plaqet Spot Color List", "Plaqet Font List"}));
 }
 
 TEST_F(DocumentEventsTest, RefreshedTextsComeFromTheHost) {
@@ -81,7 +82,9 @@ TEST_F(DocumentEventsTest, RefreshedTextsComeFromTheHost) {
                                           {"Layer 1", "Plaqet Document Name", "Name: poster.ai"},
                                           {"Layer 1", "Plaqet Document Path", "Path: " + pathOf("poster.ai")},
                                           {"Layer 1", "Plaqet Save Date", "Saved: Nov 14, 2023, 10:13 PM"},
-                                          {"Layer 1", "Plaqet Print Date", "old"}}));
+                                          {"Layer 1", "Plaqet Print Date", "old"},
+                                          {"Layer 1", "Plaqet Spot Color List", "Spot colors: \r"},
+                                          {"Layer 1", "Plaqet Font List", "Fonts: \rDejaVu Sans"}}));
 }
 
 // Before Save As comes while the host still has the old file: the tags name it until the
@@ -101,7 +104,7 @@ TEST_F(DocumentEventsTest, ARefreshReadsEachNameOnce) {
     openTagged();
     const std::int64_t before = callsOf("AI Art Suite", "GetArtName");
     save();
-    EXPECT_EQ(callsOf("AI Art Suite", "GetArtName") - before, 5);
+    EXPECT_EQ(callsOf("AI Art Suite", "GetArtName") - before, 7);
 }
 
 TEST_F(DocumentEventsTest, WithoutADocumentNothingIsRefreshed) {
@@ -124,8 +127,9 @@ TEST_F(DocumentEventsTest, ACopySaveRunsTheSaveTagsFirstAndFlagsTheDocumentLast)
     ASSERT_NE(flag, std::string::npos) << text;
     EXPECT_EQ(text.find("SetDocumentModified", flag + 1), std::string::npos);
     EXPECT_LT(text.rfind("InsertAfter"), flag);
-    // Path and name are written three times, save date and user twice.
-    EXPECT_EQ(callsOf("ATE TextRange Suite", "InsertAfter_AsUnicode"), 10);
+    // Path and name are written three times, save date, user and the two lists twice (a
+    // list without spot colours inserts its label only).
+    EXPECT_EQ(callsOf("ATE TextRange Suite", "InsertAfter_AsUnicode"), 14);
 }
 
 }  // namespace

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "core/json/HeldNode.h"
-#include "core/json/JsonText.h"
 #include "core/utils/Strings.h"
 #include "platform/temp_home.h"
+#include "preference_file.h"
+#include "window_texts.h"
 #include "plugin/krv/Globals.h"
 #include "plugin/krv/Prefs.h"
 #include "support/fixtures/direct_plugin.h"
@@ -89,37 +89,11 @@ protected:
         zel_test::writeBytes(preferenceFile(), "{\"Prefs\": {" + members + "}}");
     }
 
-    // The members of the file's "Prefs": strings in double quotes, numbers and bools as
-    // written; empty when the file holds no preferences.
     std::map<std::string, std::string> storedPreferences() const {
-        std::map<std::string, std::string> stored;
-        const zel::json::HeldNode root(
-            zel::json::parse(zel::utils::replaceAll(zel_test::readBytes(preferenceFile()), "\r\n", "\n")));
-        const zel::json::HeldNode prefs(root ? root->member("Prefs") : nullptr);
-        if (!prefs || prefs->members() == nullptr) return stored;
-        for (const auto& [key, node] : *prefs->members()) {
-            const std::string value = node->valueAsString();
-            stored[key] = node->type() == zel::json::String ? "\"" + value + "\"" : value;
-        }
-        return stored;
+        return shelltest::storedPreferences(preferenceFile());
     }
 
-    // The texts of a window's descendants, joined by "|".
-    static std::string childTexts(HWND window) {
-        std::string texts;
-        EnumChildWindows(
-            window,
-            [](HWND child, LPARAM collected) -> BOOL {
-                wchar_t text[4096] = {};
-                GetWindowTextW(child, text, 4096);
-                auto& all = *reinterpret_cast<std::string*>(collected);
-                if (!all.empty()) all += "|";
-                all += zel::utils::wideToUtf8(text);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&texts));
-        return texts;
-    }
+    static std::string childTexts(HWND window) { return shelltest::childTexts(window); }
 
     // The first shown top-level window of that title, or null.
     static HWND shownWindow(const std::string& title) {

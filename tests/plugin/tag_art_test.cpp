@@ -55,8 +55,8 @@ TEST_F(TagArtTest, TagsAreFoundAgainInTheSavedFile) {
     std::vector<std::string> names;
     for (const Text& text : texts()) names.push_back(text.name);
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Plaqet Document Name", "Plaqet Document Path", "Plaqet Save Date",
-                                               "Plaqet User Name"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Plaqet Document Name", "Plaqet Document Path", "Plaqet Font List",
+                                               "Plaqet Save Date", "Plaqet Spot Color List", "Plaqet User Name"}));
 }
 
 TEST_F(TagArtTest, WithNewTextObjectsOffNothingIsMade) {

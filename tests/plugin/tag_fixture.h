@@ -105,13 +105,14 @@ protected:
         return pathOf(name);
     }
 
-    // A new document of these layers, saved as poster.ai, as the host reports the user's
-    // opening of it.
-    AIDocumentHandle open(std::vector<aihost::LayerSpec> layers) {
+    // A new document of these layers (and custom colours), saved as poster.ai, as the host
+    // reports the user's opening of it.
+    AIDocumentHandle open(std::vector<aihost::LayerSpec> layers, std::vector<aihost::CustomColorSpec> colors = {}) {
         aihost::DocumentSpec spec;
         spec.path = pathOf("poster.ai");
         spec.name = "poster.ai";
         spec.layers = std::move(layers);
+        spec.customColors = std::move(colors);
         const AIDocumentHandle document = host.newDocument(spec);
         notify("AI Document Opened Notifier");
         notify("AI Document Changed Notifier");

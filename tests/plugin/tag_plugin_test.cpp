@@ -99,6 +99,7 @@ TEST_F(DisabledPlugin, InstallsNothing) {
     EXPECT_EQ(krv::gAbout, nullptr);
     EXPECT_TRUE(aihost::Notifiers::of(host).subscribers("AI Command Notifier: Before Save").empty());
     EXPECT_EQ(aihost::Menus::of(host).findItem("Tool Palettes Plaqet"), nullptr);
+    EXPECT_TRUE(host.panels().empty());
     EXPECT_FALSE(traced("acquire \"AI Placed Suite\" 11"));
     open({layer("Layer 1", {textFrame("old", "Plaqet Save Date")})});
     save();

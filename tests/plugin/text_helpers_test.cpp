@@ -82,25 +82,33 @@ TEST(Join, SeparatorOnlyBetweenPieces) {
     EXPECT_EQ(krv::join({"a", "", "b"}, "\n\n"), "a\n\n\n\nb");
 }
 
-TEST(RoundToInt32, HalvesAwayFromZeroSaturatingAndNanIsZero) {
+TEST(Int32Conversion, RoundsOrCutsSaturatingAndNanIsZero) {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
     const struct {
         double value;
-        std::int32_t result;
+        std::int32_t rounded;
+        std::int32_t cut;
     } cases[] = {
-        {7.5, 8},
-        {7.4, 7},
-        {-2.5, -3},
-        {99999999999999999999.0, kMax},
-        {-1e300, kMin},
-        {2147483647.4, kMax},
-        {2147483647.6, kMax},
-        {-2147483648.4, kMin},
-        {std::numeric_limits<double>::infinity(), kMax},
-        {std::nan(""), 0},
+        {7.5, 8, 7},
+        {7.4, 7, 7},
+        {12.9, 13, 12},
+        {-2.5, -3, -2},
+        {-0.9, -1, 0},
+        {99999999999999999999.0, kMax, kMax},
+        {-1e300, kMin, kMin},
+        {2147483647.4, kMax, kMax},
+        {2147483647.6, kMax, kMax},
+        {-2147483648.4, kMin, kMin},
+        {-2147483648.6, kMin, kMin},
+        {std::numeric_limits<double>::infinity(), kMax, kMax},
+        {-std::numeric_limits<double>::infinity(), kMin, kMin},
+        {std::nan(""), 0, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(krv::roundToInt32(c.value), c.result) << c.value;
+    for (const auto& c : cases) {
+        EXPECT_EQ(krv::roundToInt32(c.value), c.rounded) << c.value;
+        EXPECT_EQ(krv::truncateToInt32(c.value), c.cut) << c.value;
+    }
 }
 
 }  // namespace

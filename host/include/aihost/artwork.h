@@ -31,6 +31,9 @@ class Artwork {
 public:
     // Makes the live layers (and their art) of a document; answers the top-level ones.
     std::vector<AILayerHandle> build(AIDocumentHandle document, const std::vector<LayerSpec>& layers);
+    // The same, moving each art's values out of the layers rather than copying them: the
+    // layers keep their shape, art lists and dictionaries.
+    std::vector<AILayerHandle> buildTaking(AIDocumentHandle document, std::vector<LayerSpec>& layers);
     // The values of live layers and everything in them.
     std::vector<LayerSpec> read(const std::vector<AILayerHandle>& layers) const;
     // Destroys the layers and everything in them: their handles are dead.
@@ -66,8 +69,11 @@ public:
     }
 
 private:
-    AILayerHandle buildLayer(AIDocumentHandle document, AILayerHandle parent, const LayerSpec& spec);
-    AIArtHandle buildArt(AIArtHandle parent, const ArtSpec& spec);
+    // Layer and Art const: their values are copied; otherwise moved.
+    template <class Layer>
+    AILayerHandle buildLayer(AIDocumentHandle document, AILayerHandle parent, Layer& spec);
+    template <class Art>
+    AIArtHandle buildArt(AIArtHandle parent, Art& spec);
     LayerSpec readLayer(AILayerHandle layer) const;
 
     HandleTable<HostLayer> layers_{"layer"};

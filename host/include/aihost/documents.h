@@ -61,6 +61,8 @@ public:
     AIDocumentHandle open(const DocumentSpec& spec);
     // The same with the document's dictionaries and resources, as a file gives them.
     AIDocumentHandle make(Application& app, const DocumentSpec& spec);
+    // The same, moving the art's values out of the spec rather than copying them.
+    AIDocumentHandle make(Application& app, DocumentSpec&& spec);
     bool close(AIDocumentHandle document);
     bool activate(AIDocumentHandle document);
     HostDocument* find(AIDocumentHandle document) { return table_.find(document); }
@@ -90,6 +92,12 @@ public:
     static void removeArtboard(HostDocument& document, std::size_t index);
 
 private:
+    // Spec const: the art's values are copied; otherwise moved.
+    template <class Spec>
+    AIDocumentHandle openFrom(Spec& spec);
+    template <class Spec>
+    AIDocumentHandle makeFrom(Application& app, Spec& spec);
+
     HandleTable<HostDocument> table_{"document"};
     HandleTable<AIDocumentHandle> views_{"view"};  // view -> its document
     std::vector<AIDocumentHandle> order_;  // open documents, the most recently activated last

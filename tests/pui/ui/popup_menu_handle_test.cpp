@@ -225,3 +225,22 @@ TEST_F(PopupMenuHandles, EmptyHandleAnswersEmptyValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// The blank entry is the menu's own record: a new list of entries and the release of the last
+// handle take it with them (the leak checker sees it otherwise), and the clients' records stay.
+TEST_F(PopupMenuHandles, BlankEntryGoesWithTheListThatDropsIt) {
+    std::vector<PopupEntry> entries = abc();
+    {
+        PopupMenu menu(Point(0, 0), 100, entries, 0);
+        ASSERT_TRUE(menu.selectBlankEntry());
+        EXPECT_EQ(platformIds(menu), (Ids{"a", "b", "c", zel::pui::kBlankEntryID}));
+        menu.setEntries({PopupEntry("d", "Delta", nullptr, true)});
+        EXPECT_EQ(platformIds(menu), (Ids{"d"}));
+        ASSERT_TRUE(menu.selectBlankEntry());
+    }
+    EXPECT_EQ(entries[1].value(), "Beta");
+}
+
+}  // namespace

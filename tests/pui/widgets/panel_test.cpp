@@ -94,8 +94,9 @@ TEST_F(HostPanels, SizeRequestIsAppliedByTheHostAndTheViewFollows) {
 }
 
 TEST_F(HostPanels, PollEndsWhenTheHostClampsTheRequestAway) {
-    // Not resizable: the host keeps the panel at its own size whatever is asked.
-    zel::pui::Panel panel("Clamped", Size(100, 80), false, false, kNoIcons);
+    // Held at its own size by its limits: the host keeps that size whatever is asked.
+    zel::pui::Panel panel("Clamped", Size(100, 80), true, true, kNoIcons);
+    panel.setMaximumSize(Size(100, 80));
     panel.show();
     take(trace);
     panel.setSize(Size(300, 300));
@@ -108,6 +109,37 @@ TEST_F(HostPanels, PollEndsWhenTheHostClampsTheRequestAway) {
     advance(5000);
     EXPECT_EQ(tracedCalls("AI Panel Suite.GetPlatformWindow("), 0);
     EXPECT_EQ(panel.size().width, 100);
+}
+
+TEST_F(HostPanels, PanelTheUserCannotResizeTakesEachSizeAsked) {
+    zel::pui::Panel panel("Fixed", Size(280, 86), false, false, kNoIcons);
+    panel.show();
+    for (const Size& asked : {Size(280, 602), Size(240, 60)}) {
+        panel.setSize(asked);
+        advance(20);
+        EXPECT_EQ(panel.size().width, asked.width);
+        EXPECT_EQ(panel.size().height, asked.height);
+        EXPECT_FALSE(host.resizePanel(panel.hostPanel(), 400, 400)) << "the user still cannot resize it";
+    }
+}
+
+// The host keeps a panel whose destroy it refused, with a size asked and not yet applied: its
+// procedures no longer reach the deleted panel.
+TEST_F(HostPanels, PanelTheHostKeepsAfterARefusedDestroyCallsNothingBack) {
+    auto panel = std::make_unique<zel::pui::Panel>("Kept", Size(100, 80), true, true, kNoIcons);
+    panel->show();
+    panel->setSize(Size(150, 120));
+    const AIPanelRef kept = panel->hostPanel();
+    host.failFunction("AI Panel Suite", "Destroy", aihost::kBadParameterErr);
+    panel.reset();
+    aihost::Panels& panels = aihost::Panels::of(host);
+    ASSERT_NE(panels.find(kept), nullptr);
+    EXPECT_EQ(panels.find(kept)->sizeProc, nullptr);
+    advance(20);  // the size asked is applied now
+    EXPECT_EQ(panels.pointSize(*panels.find(kept)).h, 150);
+    host.hidePanel(kept);
+    host.clearFaults();
+    EXPECT_TRUE(panels.destroy(kept));
 }
 
 TEST_F(HostPanels, HiddenPanelReportsTheSizeAskedForAndDeletingDuringAPollIsSafe) {

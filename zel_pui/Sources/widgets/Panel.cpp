@@ -92,7 +92,14 @@ Panel::~Panel() {
     // it the view's object, from under the platform window.
     delete window_;
     window_ = nullptr;
-    if (hostPanel_ != nullptr && sAIPanel != nullptr) sAIPanel->Destroy(hostPanel_);
+    // A host that keeps the panel (its destroy refused) must never call back into this object,
+    // for a size asked before or for the panel's hiding at quit.
+    if (hostPanel_ != nullptr && sAIPanel != nullptr && sAIPanel->Destroy(hostPanel_) != kNoErr) {
+        sAIPanel->SetVisibilityChangedProc(hostPanel_, nullptr);
+        sAIPanel->SetSizeChangedProc(hostPanel_, nullptr);
+        sAIPanel->SetFlyoutMenuProc(hostPanel_, nullptr);
+        sAIPanel->SetFlyoutMenuPreOpenProc(hostPanel_, nullptr);
+    }
     hostPanel_ = nullptr;
 }
 
@@ -227,6 +234,10 @@ void Panel::requestSize(const zel::aip::Size& size, const zel::aip::Point* origi
     size_ = size;
     contentSize_ = platformFrame().size;
     if (hostPanel_ == nullptr) return;
+    if (!horizontallyResizable_ && !verticallyResizable_) {
+        sAIPanel->SetMinimumSize(hostPanel_, size.asAIRealPoint());
+        sAIPanel->SetMaximumSize(hostPanel_, size.asAIRealPoint());
+    }
     sAIPanel->SetSize(hostPanel_, size.asAIRealPoint());
     if (origin != nullptr) sAIPanel->Move(hostPanel_, origin->asAIPoint());
     const double scale = windowScaleFactor(window_ != nullptr ? window_->platformWindow() : nullptr);

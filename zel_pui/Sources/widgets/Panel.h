@@ -59,6 +59,8 @@ public:
     // size when the host cannot say.
     zel::aip::Size size() const;
     zel::aip::Size platformSize() const;
+    // A panel the user cannot resize takes each size its plug-in asks for: its host limits
+    // move to the size first, so the host's clamp holds it there.
     void setSize(const zel::aip::Size& size);
     void setFrame(const zel::aip::Rect& frame);
     void setHeight(double height);

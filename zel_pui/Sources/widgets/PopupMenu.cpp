@@ -84,8 +84,28 @@ bool PopupMenu::isEntryEnabled(std::int32_t index) const {
 }
 
 bool PopupMenu::selectBlankEntry() {
-    if (!hasEntry(kBlankEntryID)) pushEntry(new EntryData<void*>(kBlankEntryID, "", false, true, nullptr));
+    if (!hasEntry(kBlankEntryID)) {
+        blank_ = new EntryData<void*>(kBlankEntryID, "", false, true, nullptr);
+        pushEntry(blank_);
+    }
     return setCurrentID(kBlankEntryID);
+}
+
+void PopupMenu::replaceEntries(const EntryRecords& records, bool deleteOld) {
+    BaseEntryData* dropped =
+        !deleteOld && blank_ != nullptr && entries()->contains(blank_) && !records.contains(blank_) ? blank_ : nullptr;
+    EntriesWidget::replaceEntries(records, deleteOld);
+    if (blank_ != nullptr && !entries()->contains(blank_)) blank_ = nullptr;
+    delete dropped;
+}
+
+BaseEntryData* PopupMenu::popEntry() { return handedBack(EntriesWidget::popEntry()); }
+
+BaseEntryData* PopupMenu::removeEntry(const std::string& id) { return handedBack(EntriesWidget::removeEntry(id)); }
+
+BaseEntryData* PopupMenu::handedBack(BaseEntryData* record) {
+    if (record != nullptr && record == blank_) blank_ = nullptr;
+    return record;
 }
 
 bool PopupMenu::removeBlankEntry() {

@@ -68,11 +68,23 @@ public:
 
     // Whether the row at the index may be chosen: true for an index beyond the entries.
     bool isEntryEnabled(std::int32_t index) const;
+    // The blank entry's record is the menu's own, not a client entry's: a list that drops it
+    // without deleting the client's records still deletes that one. A record handed back
+    // (pop, remove) is the caller's.
+    void replaceEntries(const EntryRecords& records, bool deleteOld) override;
+    BaseEntryData* popEntry() override;
+    BaseEntryData* removeEntry(const std::string& id) override;
 
 private:
     // The native selection follows a stored index.
     void selectNative(std::int32_t index);
     WinMfcPopupMenu* control() const;
+    // Forgets the blank entry's record once it is no longer the menu's own to delete.
+    BaseEntryData* handedBack(BaseEntryData* record);
+
+    // The blank entry the menu made and still lists; null otherwise. Compared, never read:
+    // the clients' records of the old list may be gone when a new list replaces it.
+    BaseEntryData* blank_ = nullptr;
 };
 
 }  // namespace zel::pui

@@ -1,4 +1,4 @@
-#include "golden_pixels.h"
+#include "support/golden_pixels.h"
 
 #include <cairo.h>
 
@@ -89,12 +89,13 @@ double differingShare(const win32::testing::Pixels& a, const win32::testing::Pix
     return a.argb.empty() ? 0.0 : double(differing) / double(a.argb.size());
 }
 
-std::filesystem::path goldenFile(const std::string& name, const std::string& theme, double scale) {
+std::filesystem::path goldenFileIn(const std::string& folder, const std::string& name, const std::string& theme,
+                                   double scale) {
     std::ostringstream file;
     file << name << '-' << theme;
     if (scale != 1.0) file << '@' << scale << 'x';
     file << ".png";
-    return testsupport::sourceTree() / "tests/pui/widgets/golden" / file.str();
+    return testsupport::sourceTree() / folder / file.str();
 }
 
 void expectLooksLikeGolden(const std::filesystem::path& path, const win32::testing::Pixels& shown) {
@@ -107,15 +108,6 @@ void expectLooksLikeGolden(const std::filesystem::path& path, const win32::testi
     ASSERT_EQ(golden.width, shown.width) << path;
     ASSERT_EQ(golden.height, shown.height) << path;
     EXPECT_LE(differingShare(golden, shown), 0.01) << path;
-}
-
-std::string scaleName(const ::testing::TestParamInfo<double>& info) {
-    std::ostringstream name;
-    name << "Scale" << info.param;
-    std::string text = name.str();
-    for (char& c : text)
-        if (c == '.') c = '_';
-    return text;
 }
 
 }  // namespace widgettest

@@ -1,0 +1,40 @@
+// The client's own calls into text: a text frame's whole range and character features
+// that paint text as a path style paints a path.
+#include <sdk/ai_ate_paint.h>
+#include <sdk/ai_text_frame.h>
+#include <sdk/ate_wrappers.h>
+
+#include "aip/art/PathStyleToHost.h"
+#include "aip/text/TextCharFeatures.h"
+#include "aip/text/TextRange.h"
+#include "core/ClientSuites.h"
+#include "core/art/Art.h"
+#include "core/art/PathStyle.h"
+#include "core/text/TextCharFeatures.h"
+#include "core/text/TextRange.h"
+#include "core/text/detail/TextResults.h"
+
+namespace zel::core {
+
+std::unique_ptr<TextRange> ClientSuites::textRange(const Art& textFrame) const {
+    const auto* frames = static_cast<const AITextFrameSuite*>(suite(kAITextFrameSuite));
+    if (frames == nullptr) return nullptr;
+    return detail::wrapHeld<TextRange>(zel::aip::heldResult<zel::aip::TextRange>([&] {
+        ATE::TextRangeRef range = nullptr;
+        if (frames->GetATETextRange(textFrame.artHandle(), &range) != kNoErr) range = nullptr;
+        return ATE::ITextRange(range);
+    }));
+}
+
+std::unique_ptr<TextCharFeatures> ClientSuites::charFeatures(const PathStyle& style) const {
+    const auto* paints = static_cast<const AIATEPaintSuite*>(suite(kAIATEPaintSuite));
+    if (paints == nullptr) return nullptr;
+    const AIPathStyle host = zel::aip::corePathStyleToHost(style);
+    return detail::wrapHeld<TextCharFeatures>(zel::aip::heldResult<zel::aip::TextCharFeatures>([&] {
+        ATE::CharFeaturesRef features = nullptr;
+        if (paints->GetCharFeatures(&host, nullptr, &features) != kNoErr) features = nullptr;
+        return ATE::ICharFeatures(features);
+    }));
+}
+
+}  // namespace zel::core

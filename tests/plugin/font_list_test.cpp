@@ -1,0 +1,63 @@
+// The font list: the first font of each run, each name once, sorted, after its label.
+#include "list_fixture.h"
+
+namespace tagtest {
+namespace {
+
+constexpr const char* kFontList = "Plaqet Font List";
+
+class FontListTest : public ListTest {
+protected:
+    void SetUp() override {
+        ListTest::SetUp();
+        gKrvGlobals.spotColorNames = false;
+    }
+};
+
+TEST_F(FontListTest, NamesAreSortedOnceEachAfterTheLabel) {
+    const struct {
+        bool breaks;
+        const char* label;
+        std::string expected;
+    } cases[] = {
+        {true, "Fonts: ", "Fonts: \rDejaVu Sans\rDejaVu Sans Mono\rDejaVu Serif"},
+        {true, "", "DejaVu Sans\rDejaVu Sans Mono\rDejaVu Serif"},
+        {false, "Fonts: ", "Fonts: DejaVu Sans, DejaVu Sans Mono, DejaVu Serif"},
+        {false, "", "DejaVu Sans, DejaVu Sans Mono, DejaVu Serif"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + (c.breaks ? " lines" : " commas"));
+        gKrvGlobals.breaksInFonts = c.breaks;
+        gKrvGlobals.fontsPrefix = c.label;
+        // The tag already there, in the host's default font, so that its own font shows.
+        aihost::ArtSpec tag = textInFont("old", "DejaVu Sans");
+        tag.properties.storedName = aihost::encodeArtName(kFontList).value();
+        open({layer("Layer 1", {tag, textInFont("Headline", "DejaVu Serif"), textInFont("Body", "DejaVu Sans"),
+                                textInFont("Note", "DejaVu Sans Mono"), textInFont("", "DejaVu Serif")})});
+        save();
+        EXPECT_EQ(savedText(kFontList), c.expected);
+        close();
+    }
+}
+
+TEST_F(FontListTest, TheListsOwnFontCountsFromTheSecondRefresh) {
+    open({layer("Layer 1", {textInFont("Headline", "DejaVu Serif")})});
+    save();
+    EXPECT_EQ(savedText(kFontList), "Fonts: \rDejaVu Serif");
+    save();
+    EXPECT_EQ(savedText(kFontList), "Fonts: \rDejaVu Sans\rDejaVu Serif");
+}
+
+TEST_F(FontListTest, EachRunGivesItsFirstFont) {
+    aihost::ArtSpec mixed = textInFont("Serif then Mono", "DejaVu Serif");
+    aihost::TextLook mono;
+    mono.features.values[kFontAttribute] = "DejaVu Sans Mono";
+    auto& characters = mixed.properties.frame.story.characters;
+    for (std::size_t i = 11; i < characters.size(); ++i) characters[i] = aihost::TextCharacter(mono);
+    open({layer("Layer 1", {mixed})});
+    save();
+    EXPECT_EQ(savedText(kFontList), "Fonts: \rDejaVu Sans Mono\rDejaVu Serif");
+}
+
+}  // namespace
+}  // namespace tagtest
