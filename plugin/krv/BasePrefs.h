@@ -43,6 +43,17 @@ public:
     void autoUpdateCheckDue();
     void alertsOkClicked();
 
+    // The update check (UpdateCheck.cpp). `asked`: the user asked for it.
+    void checkForUpdate(bool asked);
+    void onUpdateReply();
+    void onUpdateFailed();
+    void nextUpdateCheckDue();
+    void onAutoCheckToggled();
+    void onCheckIntervalEdited();
+    void onCheckIntervalChanged();
+    void onNotNowClicked();
+    void downloadUpdate();
+
     // The preference file did not exist when it was opened at this start-up.
     bool firstRun = false;
     bool autoCheckStarted = false;
@@ -67,7 +78,8 @@ public:
     zel::core::Checkbox autoCheckBox;
     std::string downloadUrl;
     std::string downloadName;
-    zel::core::InternetGET* request = nullptr;  // owned
+    // The version query in flight, owned; null when none runs. Only one runs at a time.
+    zel::core::InternetGET* request = nullptr;
     bool manualCheck = false;
     zel::core::FloatingDialog alertsDialog;
     // The alerts dialog's text view, filled from the queue when the dialog is shown.
