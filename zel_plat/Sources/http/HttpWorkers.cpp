@@ -78,10 +78,4 @@ bool stopHttpWorkers(std::chrono::milliseconds bound) {
     return false;
 }
 
-std::size_t httpWorkersHeld() {
-    Workers& all = workers();
-    std::lock_guard guard(all.lock);
-    return all.started.size();
-}
-
 }  // namespace zel::plat
