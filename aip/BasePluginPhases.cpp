@@ -11,6 +11,7 @@
 #include "aip/events/Notifier.h"
 #include "core/utils/Callback.h"
 #include "core/utils/Strings.h"
+#include "zel_plat/Sources/http/HttpWorkers.h"
 #include "zel_plat/Sources/http/InternetGET.h"
 #include "zel_plat/Sources/http/InternetPOST.h"
 
@@ -119,6 +120,10 @@ std::uint32_t BasePlugin::preShutdown() {
 std::uint32_t BasePlugin::shutdown() {
     PhaseFlags phase(shuttingDown_, shutDown_);
     log("Beginning base plugin shutdown\n");
+    // The requests were told at pre-shutdown to give up; their workers run this module's
+    // code, so they end before the module may be unloaded.
+    log("Waiting for the HTTP workers\n");
+    zel::plat::stopHttpWorkers();
     if (PluginGlobals* globals = PluginGlobals::existing()) {
         // No implementation menu items or tools are made in this system: the maps only
         // need emptying.

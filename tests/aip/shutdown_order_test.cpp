@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <future>
+
 #include "aip/action_callback.h"
+#include "zel_plat/Sources/http/HttpWorkers.h"
 #include "support/fixtures/direct_plugin.h"
 
 namespace {
@@ -54,6 +57,20 @@ TEST_F(ShutdownOrder, TheClientGoesFirstThenTheLockThenEverySuiteNewestFirst) {
     const std::vector<std::string> released = suitesOf(shutdown, std::regex(R"(release ("[^"]+" \d+) -> 0$)"));
     EXPECT_EQ(released, std::vector<std::string>(acquired.rbegin(), acquired.rend()));
     EXPECT_TRUE(host.ledger().clean()) << host.ledger().report();
+}
+
+// A worker carries the module's code: shutdown waits for it, so none is left when the
+// module may be unloaded. This one ends once the client's shutdown has run.
+TEST_F(ShutdownOrder, TheWorkersOfRequestsAreJoinedBeforeTheModuleGoes) {
+    zel::core::Plugin& plugin = make();
+    std::promise<void> clientDone;
+    plugin.setShutdownCallback(Action([&] { clientDone.set_value(); }));
+    ASSERT_EQ(plugin.startup(), 0u);
+    ASSERT_TRUE(zel::plat::startHttpWorker([done = clientDone.get_future().share()] { done.wait(); }));
+    plugin.postStartup();
+    plugin.preShutdown();
+    EXPECT_EQ(plugin.shutdown(), 0u);
+    EXPECT_EQ(zel::plat::httpWorkersHeld(), 0u);
 }
 
 }  // namespace

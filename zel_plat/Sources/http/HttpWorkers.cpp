@@ -19,16 +19,16 @@ struct Worker {
 };
 
 struct Workers {
-    std::mutex lock;
     std::condition_variable changed;
     std::list<Worker> started;  // joined and removed once finished
 };
 
-// Never destroyed: a worker may still end while the process's statics are destroyed.
-Workers& workers() {
-    static Workers* all = new Workers;
-    return *all;
-}
+// The registry is made by the first worker and freed once the last one is joined, so a
+// module that never made a request holds none, and one whose workers have all ended
+// leaves none behind when it is unloaded. The lock's destruction is trivial: a worker may
+// still end while the process's statics are destroyed.
+std::mutex lock;
+Workers* registry = nullptr;
 
 void joinFinished(Workers& all) {
     all.started.remove_if([](Worker& worker) {
@@ -47,15 +47,16 @@ void keepModuleLoaded() {
 }  // namespace
 
 bool startHttpWorker(std::function<void()> work) {
-    Workers& all = workers();
-    std::lock_guard guard(all.lock);
+    std::lock_guard guard(lock);
+    if (registry == nullptr) registry = new Workers;
+    Workers& all = *registry;
     joinFinished(all);
     Worker& worker = all.started.emplace_back();
     try {
         worker.thread = std::thread([&all, &worker, work = std::move(work)]() mutable {
             work();
             work = nullptr;  // what the work holds goes before the worker counts as finished
-            std::lock_guard finishing(all.lock);
+            std::lock_guard finishing(lock);
             worker.finished = true;
             all.changed.notify_all();
         });
@@ -67,15 +68,25 @@ bool startHttpWorker(std::function<void()> work) {
 }
 
 bool stopHttpWorkers(std::chrono::milliseconds bound) {
-    Workers& all = workers();
-    std::unique_lock guard(all.lock);
+    std::unique_lock guard(lock);
+    if (registry == nullptr) return true;
+    Workers& all = *registry;
     all.changed.wait_for(guard, bound, [&] {
         return std::all_of(all.started.begin(), all.started.end(), [](const Worker& w) { return w.finished; });
     });
     joinFinished(all);
-    if (all.started.empty()) return true;
+    if (all.started.empty()) {
+        delete registry;
+        registry = nullptr;
+        return true;
+    }
     keepModuleLoaded();
     return false;
+}
+
+std::size_t httpWorkersHeld() {
+    std::lock_guard guard(lock);
+    return registry != nullptr ? registry->started.size() : 0;
 }
 
 }  // namespace zel::plat

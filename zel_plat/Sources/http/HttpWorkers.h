@@ -3,6 +3,7 @@
 // of a module the host has unloaded.
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <functional>
 
 namespace zel::plat {
@@ -18,5 +19,8 @@ bool startHttpWorker(std::function<void()> work);
 // (one still in a network call) keeps the module loaded until the process ends.
 // True when no worker is left.
 bool stopHttpWorkers(std::chrono::milliseconds bound = kHttpWorkerStopBound);
+
+// The workers started and not yet joined, ended or not (for tests).
+std::size_t httpWorkersHeld();
 
 }  // namespace zel::plat
