@@ -4,6 +4,7 @@
 
 #include "core/Illustrator.h"
 #include "core/document/CurrentDocument.h"
+#include "plugin/DocumentArt.h"
 #include "plugin/TagKinds.h"
 #include "plugin/TagPlugin.h"
 #include "plugin/krv/Prefs.h"
@@ -21,7 +22,7 @@ void refresh(Plugin& plugin, std::initializer_list<const char*> tagNames) {
 
 // The document flag after the tags of a print or a copy save are rewritten.
 void markDocument() {
-    if (const zel::core::CurrentDocument* document = zel::core::Illustrator::instance()->currentDocument())
+    if (const zel::core::CurrentDocument* document = currentDocument())
         document->setModified(true);
 }
 

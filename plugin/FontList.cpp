@@ -1,3 +1,4 @@
+#include "plugin/DocumentArt.h"
 #include "plugin/FontList.h"
 
 #include <algorithm>
@@ -13,15 +14,9 @@
 
 namespace tag {
 
-namespace {
-
-constexpr std::int32_t kTextFrameMask = 128;
-
-}  // namespace
-
 std::vector<std::string> documentFontNames() {
     std::vector<std::string> names;
-    const zel::core::CurrentDocument* document = zel::core::Illustrator::instance()->currentDocument();
+    const zel::core::CurrentDocument* document = currentDocument();
     if (document == nullptr) return names;
     for (const std::shared_ptr<zel::core::Art>& art : document->artOfTypes(kTextFrameMask)) {
         // The art's record owns its text part; the range is ours.

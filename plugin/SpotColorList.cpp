@@ -10,6 +10,7 @@
 #include "core/document/CurrentDocument.h"
 #include "core/text/TextCharFeatures.h"
 #include "core/text/TextRange.h"
+#include "plugin/DocumentArt.h"
 #include "plugin/PathNameIndex.h"
 #include "plugin/SpotColors.h"
 #include "plugin/TagPlugin.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr std::uint32_t kVisitFlags = 0x148;
 constexpr std::int16_t kHostGroupArt = 1;
 constexpr std::int16_t kHostPathArt = 2;
-constexpr std::int32_t kPlacedMask = 8;
 
 // Every suite the list calls itself; without one of them the tag keeps its label.
 constexpr const char* kSpotListSuites[] = {"AI Art Suite",          "AI Path Style Suite", "AI Custom Color Suite",
@@ -94,7 +94,7 @@ void Plugin::collectSpotColor(const zel::core::ArtColor& color, SpotCollection& 
 }
 
 std::int32_t Plugin::collectDocumentSpots(const zel::core::Art& layerGroup, SpotCollection& collection) const {
-    const zel::core::CurrentDocument* document = zel::core::Illustrator::instance()->currentDocument();
+    const zel::core::CurrentDocument* document = tag::currentDocument();
     if (document == nullptr) return 0;
     TemporaryGroup group(suites_);
     if (const std::int32_t error = group.make(layerGroup); error != 0) return error;

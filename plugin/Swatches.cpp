@@ -11,6 +11,7 @@
 #include "core/art/UID.h"
 #include "core/document/CurrentDocument.h"
 #include "core/geo/ArtboardRect.h"
+#include "plugin/DocumentArt.h"
 #include "plugin/PathNameIndex.h"
 #include "plugin/SpotColors.h"
 #include "plugin/TagPlugin.h"
@@ -49,7 +50,7 @@ std::shared_ptr<zel::core::Art> Plugin::makeSwatch(const zel::core::Art* previou
 
 std::int32_t Plugin::fillSwatches(const std::vector<zel::core::ArtColor>& fills, const zel::core::Art& layerGroup,
                                   PathNameIndex& swatches) const {
-    const zel::core::CurrentDocument* document = zel::core::Illustrator::instance()->currentDocument();
+    const zel::core::CurrentDocument* document = tag::currentDocument();
     if (document == nullptr) return 0;
     document->deselectAll();
     const int count = static_cast<int>(std::min<std::size_t>(fills.size(), kMaxSwatches));

@@ -14,6 +14,7 @@
 #include "core/geo/ArtboardPoint.h"
 #include "core/text/TextRange.h"
 #include "core/utils/ScopeExit.h"
+#include "plugin/DocumentArt.h"
 #include "plugin/TagPlugin.h"
 #include "plugin/TagTexts.h"
 
@@ -21,12 +22,8 @@ namespace tag {
 
 namespace {
 
-constexpr std::int32_t kTextFrameMask = 128;
-constexpr std::int32_t kPathMask = 2;
 constexpr double kTagFontSize = 8;
 constexpr std::int32_t kLeftJustified = 100;
-
-const zel::core::CurrentDocument* currentDocument() { return zel::core::Illustrator::instance()->currentDocument(); }
 
 // Where a new tag of the kind goes: the five simple kinds stack above the artboard, the
 // lists stand inside it, the font list beside a spot list written one name a line.

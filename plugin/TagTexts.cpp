@@ -1,3 +1,4 @@
+#include "plugin/DocumentArt.h"
 #include "plugin/TagTexts.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ std::string withParagraphEnds(const std::string& text) {
 }
 
 std::string tagText(TagKind kind, const krvGlobals& settings) {
-    const zel::core::CurrentDocument* document = zel::core::Illustrator::instance()->currentDocument();
+    const zel::core::CurrentDocument* document = currentDocument();
     switch (kind) {
         case TagKind::UserName:
             return userNameText(settings.userNamePrefix, zel::core::Illustrator::instance()->userName(),
