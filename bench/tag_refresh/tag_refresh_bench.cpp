@@ -30,6 +30,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -144,16 +145,14 @@ public:
         if (host_.fireNotifier("AI Document Opened Notifier") != 0) std::abort();
         size_ = artCount;
         on_ = on;
+        heldWhenOpened_ = held();
     }
 
-    // Nothing is held but suites, the plug-ins' access to themselves, which the framework
-    // takes on first use and keeps to the end, and the current document's dictionary, which
-    // it keeps while the document is current once the document's settings were read.
-    bool clean() const {
-        for (const aihost::LedgerEntry& entry : host_.ledger().outstanding())
-            if (entry.kind != "suite" && entry.kind != "access" && entry.kind != "dictionary") return false;
-        return true;
-    }
+    // Nothing is held that was not held once the document was open (the plug-in's panels
+    // and the current document's dictionary, which it keeps while it runs), but suites and
+    // the plug-ins' access to themselves, which the framework takes on first use and keeps
+    // to the end.
+    bool clean() const { return held() == heldWhenOpened_; }
 
     // The paths named as swatch squares.
     int swatches() {
@@ -207,6 +206,13 @@ private:
         return bench::acquireSuite<Suite>(host_, name, version);
     }
 
+    std::map<std::pair<std::string, std::string>, std::int64_t> held() const {
+        std::map<std::pair<std::string, std::string>, std::int64_t> counts;
+        for (const aihost::LedgerEntry& entry : host_.ledger().outstanding())
+            if (entry.kind != "suite" && entry.kind != "access") counts[{entry.kind, entry.key}] = entry.count;
+        return counts;
+    }
+
     aihost::Application host_;
     const AIArtSuite* art_ = nullptr;
     const AIMatchingArtSuite* matching_ = nullptr;
@@ -215,6 +221,7 @@ private:
     AIDocumentHandle document_ = nullptr;
     int size_ = 0;
     unsigned on_ = 0;
+    std::map<std::pair<std::string, std::string>, std::int64_t> heldWhenOpened_;
     std::vector<std::pair<const char*, std::int32_t>> taken_;
 };
 
