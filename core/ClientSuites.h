@@ -44,9 +44,10 @@ public:
     // Releases every suite held, in the order acquired.
     void releaseAll();
 
-    // The art's readable name through "AI Art Suite", read into a string of "AI Unicode
-    // String Suite"; absent when either is not held or the host fails.
-    std::optional<ArtName> artName(const Art& art) const;
+    // The art objects' readable names through "AI Art Suite", each read into one string of
+    // "AI Unicode String Suite": one per art, in order, absent when either suite is not held
+    // or the host fails.
+    std::vector<std::optional<ArtName>> artNames(const std::vector<std::shared_ptr<Art>>& arts) const;
 
     // A four-character key and the UTF-8 text stored under it.
     using StringParameter = std::pair<std::uint32_t, std::string>;

@@ -12,7 +12,8 @@
 //                     one's name into a host string, converted to UTF-8, tested for the
 //                     tag's name.
 // All run in one process against one simulated host; the documents are built before the
-// timed loops, and the ledger is checked after each size outside them. A table of the times
+// timed loops, and the ledger is checked after each size outside them. The host functions a
+// whole refresh calls most are printed (standard error) after its runs; a table of the times
 // and the ratio of each refresh to the bare search per size follows the runs.
 #include <aihost/application.h>
 #include <aihost/art_names.h>
@@ -28,6 +29,8 @@
 #include <support/host_suite.h>
 #include <support/tagged_document.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -164,6 +167,25 @@ public:
 
     int refresh() { return host_.fireNotifier("AI Command Notifier: Before Save"); }
 
+    // The host functions one more refresh calls most, with their counts: where the scans are.
+    void printCallsOfOneRefresh(std::size_t shown) {
+        std::map<std::string, std::int64_t> before;
+        for (const aihost::FunctionCalls& each : host_.calls()) before[each.suite + " " + each.function] = each.count;
+        refresh();
+        std::vector<std::pair<std::int64_t, std::string>> made;
+        for (const aihost::FunctionCalls& each : host_.calls()) {
+            const std::string name = each.suite + " " + each.function;
+            const std::int64_t count = each.count - before[name];
+            if (count > 0) made.emplace_back(count, name);
+        }
+        std::sort(made.rbegin(), made.rend());
+        std::int64_t total = 0;
+        for (const auto& each : made) total += each.first;
+        std::fprintf(stderr, "host calls of one refresh of %d art: %lld\n", size_, static_cast<long long>(total));
+        for (std::size_t i = 0; i < made.size() && i < shown; ++i)
+            std::fprintf(stderr, "%10lld  %s\n", static_cast<long long>(made[i].first), made[i].second.c_str());
+    }
+
     // The number of frames named with the save date's tag name.
     int bare() const {
         const AIMatchingArtSpec spec{kTextFrameArt, 0, 0};
@@ -236,6 +258,7 @@ void refresh(benchmark::State& state) {
             break;
         }
     }
+    if (on == kEveryKind) session->printCallsOfOneRefresh(12);
     if (!session->clean()) state.SkipWithError("the refresh left references held");
     const bool swatches = (on & bit("spotColorNames")) != 0 && (on & kSwatches) != 0;
     if (session->swatches() != (swatches ? kSpotColours : 0)) state.SkipWithError("a swatch is missing or stray");

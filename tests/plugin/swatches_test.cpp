@@ -118,8 +118,9 @@ TEST_F(SwatchesTest, OnlyAPathOfTheExactNameIsASwatch) {
     const aihost::DocumentSpec document = saved();
     EXPECT_EQ(swatchOf(*artNamed(document, "Plaqet Swatch 1")).fill, "C02 0.0");
     for (const aihost::ArtSpec* art : allArt(document)) {
-        if (art->properties.type == aihost::ArtType::TextFrame && nameOf(*art) == "Plaqet Swatch 01")
+        if (art->properties.type == aihost::ArtType::TextFrame && nameOf(*art) == "Plaqet Swatch 01") {
             EXPECT_EQ(storyOf(*art), "not a path");
+        }
     }
     const std::multimap<std::string, Swatch> swatches = savedSwatches();
     ASSERT_EQ(swatches.count("Plaqet Swatch 01"), 1u);
