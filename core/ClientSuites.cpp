@@ -12,14 +12,12 @@ namespace zel::core {
 
 namespace {
 
-// The art's name read into the host string, then out of it.
-std::optional<ArtName> nameThrough(const AIArtSuite& arts, const AIUnicodeStringSuite& strings,
-                                   AIUnicodeStringRef host, const Art& art) {
+// The art's own name read into the host string, then out of it; a made-up one is not read.
+std::optional<std::string> ownNameThrough(const AIArtSuite& arts, const AIUnicodeStringSuite& strings,
+                                          AIUnicodeStringRef host, const Art& art) {
     ASBoolean isDefault = false;
-    if (arts.GetArtName(art.artHandle(), host, &isDefault) != kNoErr) return std::nullopt;
-    std::optional<std::string> text = detail::utf8Of(strings, host);
-    if (!text) return std::nullopt;
-    return ArtName{std::move(*text), isDefault != 0};
+    if (arts.GetArtName(art.artHandle(), host, &isDefault) != kNoErr || isDefault) return std::nullopt;
+    return detail::utf8Of(strings, host);
 }
 
 }  // namespace
@@ -47,14 +45,14 @@ const void* ClientSuites::suite(const std::string& name) const {
     return nullptr;
 }
 
-std::vector<std::optional<ArtName>> ClientSuites::artNames(const std::vector<std::shared_ptr<Art>>& arts) const {
-    std::vector<std::optional<ArtName>> names(arts.size());
+std::vector<std::optional<std::string>> ClientSuites::ownArtNames(const std::vector<std::shared_ptr<Art>>& arts) const {
+    std::vector<std::optional<std::string>> names(arts.size());
     const auto* artSuite = static_cast<const AIArtSuite*>(suite(kAIArtSuite));
     const auto* strings = static_cast<const AIUnicodeStringSuite*>(suite(kAIUnicodeStringSuite));
     if (artSuite == nullptr || strings == nullptr || arts.empty()) return names;
     const detail::ClientHostString host(*strings, "");
     if (host.get() == nullptr) return names;
-    for (std::size_t i = 0; i < arts.size(); ++i) names[i] = nameThrough(*artSuite, *strings, host.get(), *arts[i]);
+    for (std::size_t i = 0; i < arts.size(); ++i) names[i] = ownNameThrough(*artSuite, *strings, host.get(), *arts[i]);
     return names;
 }
 

@@ -99,10 +99,9 @@ std::vector<NamedArt> Plugin::namedArtOfTypes(std::int32_t mask) const {
     const zel::core::CurrentDocument* document = currentDocument();
     if (document == nullptr) return named;
     const std::vector<std::shared_ptr<zel::core::Art>> arts = document->artOfTypes(mask);
-    std::vector<std::optional<zel::core::ArtName>> names = suites_.artNames(arts);
+    std::vector<std::optional<std::string>> names = suites_.ownArtNames(arts);
     for (std::size_t i = 0; i < arts.size(); ++i)
-        // A name the host made up from the art's contents is no name of its own.
-        if (names[i] && !names[i]->isDefault) named.push_back({arts[i], std::move(names[i]->text)});
+        if (names[i]) named.push_back({arts[i], std::move(*names[i])});
     return named;
 }
 
