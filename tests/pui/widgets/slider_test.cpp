@@ -75,9 +75,13 @@ TEST_F(Sliders, TheTrackbarRunsFromZeroToSixtyFourWithALongThumbAtTheValue) {
     EXPECT_EQ(rect.left, 10);
     EXPECT_EQ(rect.right, 110);
     EXPECT_EQ(rect.bottom, 30);
-    slider->refresh();  // sets the range again: nothing moves
+    host.pumpMessages();
+    win32::testing::clearDrawLog();
+    slider->refresh();  // sets the range again: nothing moves, the slider is drawn anew
+    host.pumpMessages();
     EXPECT_EQ(position(slider), 32);
     EXPECT_EQ(win32::testing::trackbarState(control(slider))->max, 64);
+    EXPECT_EQ(widgettest::calls(win32::testing::drawLog(), "gdip.FillEllipse").size(), 2u);
 }
 
 TEST_F(Sliders, ValuesAreBroughtIntoZeroToOneWithoutAnEvent) {
