@@ -59,7 +59,7 @@ TEST(PanelInput, InputThatCannotBeGivenEndsTheActionsWithItsError) {
         {"--type Widgets/#9=x", "aihost: control #9 of panel \"Widgets\" is not a text field\n"},
         {"--choose Widgets/#9=Medium", "aihost: control #9 of panel \"Widgets\" has no entry \"Medium\"\n"},
         {"--choose Widgets/#10=Mono", "aihost: control #10 of panel \"Widgets\" keeps no texts of its entries\n"},
-        {"--hold alt", "aihost: --hold needs a --click after it\n"},
+        {"--hold alt", "aihost: --hold needs a --click, --double-click or --right-click after it\n"},
     };
     for (const auto& c : cases) {
         const CommandResult run = panelSession(c.actions);
