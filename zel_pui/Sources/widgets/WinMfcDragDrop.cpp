@@ -5,28 +5,11 @@
 
 #include "zel_plat/Sources/text/TextConversion.h"
 #include "zel_pui/Sources/widgets/CustomEventsWidget.h"
+#include "zel_pui/Sources/widgets/DroppedText.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
 #include "zel_pui/Sources/widgets/Widget.h"
 
 namespace zel::pui {
-
-namespace {
-
-// The text of a CF_UNICODETEXT block: up to its first zero, and never past its end (a
-// block from another application need not hold a zero).
-std::string blockText(HGLOBAL block, bool& readable) {
-    const SIZE_T units = GlobalSize(block) / sizeof(WCHAR);
-    const auto* text = static_cast<const WCHAR*>(GlobalLock(block));
-    readable = text != nullptr;
-    if (text == nullptr) return std::string();
-    SIZE_T length = 0;
-    while (length < units && text[length] != L'\0') ++length;
-    const CStringW copy(text, static_cast<int>(length));
-    GlobalUnlock(block);
-    return zel::plat::utf16ToUtf8(copy);
-}
-
-}  // namespace
 
 bool WinMfcDragDropTarget::registerWidget(Widget* widget) {
     CWnd* control = widget != nullptr ? widget->platformWindow() : nullptr;
@@ -60,10 +43,9 @@ BOOL WinMfcDragDropTarget::OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT
     if (!accepts(window, data)) return FALSE;
     HGLOBAL block = data->GetGlobalData(CF_UNICODETEXT);  // freed with the data object
     if (block == nullptr) return FALSE;
-    bool readable = false;
-    const std::string text = blockText(block, readable);
-    if (!readable) return FALSE;
-    dynamic_cast<DroppableWidget*>(widget_)->drop(text, zel::aip::Point(point.x, point.y));
+    const std::optional<std::string> text = droppedUnicodeText(block);
+    if (!text) return FALSE;
+    dynamic_cast<DroppableWidget*>(widget_)->drop(*text, zel::aip::Point(point.x, point.y));
     return TRUE;
 }
 
