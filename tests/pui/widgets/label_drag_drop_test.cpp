@@ -198,6 +198,7 @@ TEST_F(LabelDrops, ATextLabelDragsOnAMoveWhilePressedAndItsPressEndsWithTheDrag)
     EXPECT_FALSE(source->mouseIsDown());
     EXPECT_EQ(source->pressKind(), 2);
     EXPECT_FALSE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
+    EXPECT_EQ(win32::testing::liveGlobalBlocks(), blocksAtStart) << "the drag's data outlived it";
     // A plain move over the label afterwards is only a move.
     win32::testing::movePointer(onScreen(source, {12, 5}));
     EXPECT_EQ(dragsStarted(), 1);
