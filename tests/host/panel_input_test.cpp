@@ -139,8 +139,21 @@ TEST_F(PanelInputTest, InputThatCannotReachAControlIsRefused) {
          "aihost: control #3 of panel \"Tags\" is not a popup menu or combo box"},
         {{"--show-panel", "Tags", "--choose", "Tags/#4=alpha"},
          "aihost: control #4 of panel \"Tags\" has no entry \"alpha\""},
+        {{"--click", "Nobody/#1@1,1"}, "aihost: no window \"Nobody\""},
+        {{"--hover", "Tags/#1@1,1"}, "aihost: panel \"Tags\" is not shown"},
+        {{"--show-panel", "Tags", "--double-click", "Tags/#2@1,1"},
+         "aihost: control #2 of window \"Tags\" is hidden"},
+        {{"--show-panel", "Tags", "--right-click", "Tags/#7@1,1"},
+         "aihost: window \"Tags\" has no control #7 (it has 6)"},
+        {{"--show-panel", "Tags", "--click", "Tags/#1@120,5"},
+         "aihost: the point lies outside control #1 of window \"Tags\""},
+        {{"--show-panel", "Tags", "--drag", "Tags/#1@1,1->Tags/#1@1,20"},
+         "aihost: the point lies outside control #1 of window \"Tags\""},
+        {{"--key", "enter"}, "aihost: no window has the focus"},
+        {{"--type-focus", "x"}, "aihost: no window has the focus"},
     };
     for (const auto& c : cases) {
+        SetFocus(nullptr);  // for the keys into the focus window
         EXPECT_EQ(failure(c.arguments), c.error) << c.arguments.back();
         run({"--hide-panel", "Tags"});
     }
@@ -229,32 +242,6 @@ TEST_F(PanelInputTest, ADragStartedByTheMovesTakesTheRestOfThemInItsLoop) {
     EXPECT_EQ(win32::testing::dragEvents().back(), "end drop");
     EXPECT_FALSE(aihost::DragInProgress::of(app).rest);
     RevokeDragDrop(field);
-}
-
-TEST_F(PanelInputTest, PointsThatNameNoShownControlAreRefused) {
-    const struct {
-        std::vector<std::string> arguments;
-        std::string error;
-    } cases[] = {
-        {{"--click", "Nobody/#1@1,1"}, "aihost: no window \"Nobody\""},
-        {{"--hover", "Tags/#1@1,1"}, "aihost: panel \"Tags\" is not shown"},
-        {{"--show-panel", "Tags", "--double-click", "Tags/#2@1,1"},
-         "aihost: control #2 of window \"Tags\" is hidden"},
-        {{"--show-panel", "Tags", "--right-click", "Tags/#7@1,1"},
-         "aihost: window \"Tags\" has no control #7 (it has 6)"},
-        {{"--show-panel", "Tags", "--click", "Tags/#1@120,5"},
-         "aihost: the point lies outside control #1 of window \"Tags\""},
-        {{"--show-panel", "Tags", "--drag", "Tags/#1@1,1->Tags/#1@1,20"},
-         "aihost: the point lies outside control #1 of window \"Tags\""},
-        {{"--key", "enter"}, "aihost: no window has the focus"},
-        {{"--type-focus", "x"}, "aihost: no window has the focus"},
-    };
-    for (const auto& c : cases) {
-        SetFocus(nullptr);
-        EXPECT_EQ(failure(c.arguments), c.error) << c.arguments.back();
-        run({"--hide-panel", "Tags"});
-    }
-    EXPECT_TRUE(notifications().empty());
 }
 
 }  // namespace
