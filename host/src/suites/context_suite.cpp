@@ -5,6 +5,7 @@
 #include <sdk/ai_context.h>
 
 #include <aihost/application.h>
+#include <aihost/color_picker.h>
 #include <aihost/suite.h>
 
 namespace aihost {
@@ -38,10 +39,8 @@ HWND createMainWindow() {
 
 AIErr GetAppWindow(HostCall& call, AIWindowRef* window) {
     if (!window) return kBadParameterErr;
-    AppContexts& state = call.app().component<AppContexts>();
-    if (!IsWindow(state.mainWindow)) state.mainWindow = createMainWindow();
-    if (!state.mainWindow) return kSPOutOfMemoryError;
-    *window = state.mainWindow;
+    *window = applicationWindow(call.app());
+    if (!*window) return kSPOutOfMemoryError;
     call.outHandle(*window);
     return kNoErr;
 }
@@ -64,6 +63,12 @@ AIErr PopAppContext(HostCall& call, AIAppContextHandle context) {
 }
 
 }  // namespace
+
+HWND applicationWindow(Application& app) {
+    AppContexts& state = app.component<AppContexts>();
+    if (!IsWindow(state.mainWindow)) state.mainWindow = createMainWindow();
+    return state.mainWindow;
+}
 
 namespace suites {
 const SuiteDef& contextSuite() {
