@@ -1,0 +1,42 @@
+// The owner-drawn control of a colour well: paints the swatch, turns the mouse into the
+// well's press, drag and picker, and takes dropped colour texts through its drop target.
+#pragma once
+#include <afxwin.h>
+
+namespace zel::pui {
+
+class ColorWell;
+class WinMfcDragDropTarget;
+
+class WinMfcColorWell : public CButton {
+public:
+    explicit WinMfcColorWell(ColorWell* well) : well_(well) {}
+    ~WinMfcColorWell() override;
+
+    // Creates the button window, then registers it for text drops on the well.
+    BOOL Create(LPCWSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    void DrawItem(LPDRAWITEMSTRUCT item) override;
+
+protected:
+    void OnSetFocusReflect();
+    void OnKillFocusReflect();
+    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
+    void OnRButtonUp(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnMouseLeave();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // A press held and moved at least two points (at the window's scale) both across and
+    // down drags the colour's text.
+    void dragIfMoved();
+
+    ColorWell* well_;  // not owned
+    WinMfcDragDropTarget* dropTarget_ = nullptr;  // owned
+};
+
+}  // namespace zel::pui
