@@ -8,15 +8,18 @@
 
 #include <aihost/utf.h>
 
+#include "window_classes.h"
+
 namespace aihost {
 
 namespace {
 
 constexpr wchar_t kPickerClass[] = L"aihost color picker";
 constexpr int kFieldId = 100;
-// Client pixels: the field and swatch in a row, the two buttons below at the right.
-constexpr RECT kField{12, 12, 152, 34};
-constexpr RECT kSwatch{164, 12, 228, 34};
+// Client pixels: the field and swatch in a row, the two buttons below at the right. The
+// field spans less than half the window, so that the picker is not taken for an alert.
+constexpr RECT kField{12, 12, 116, 34};
+constexpr RECT kSwatch{128, 12, 228, 34};
 constexpr RECT kOk{60, 52, 140, 78};
 constexpr RECT kCancel{148, 52, 228, 78};
 constexpr int kClientWidth = 240;
@@ -147,14 +150,8 @@ HWND child(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD s
 }
 
 HWND createPicker(HWND owner, Picker& picker, const std::string& text) {
+    if (!ensureWindowClass(kPickerClass, pickerProc)) return nullptr;
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = pickerProc;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = kPickerClass;
-    // The class outlives an application; a later one finds it registered.
-    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
     HWND window = CreateWindowExW(WS_EX_DLGMODALFRAME, kPickerClass, L"Color Picker", WS_POPUP | WS_CAPTION | WS_SYSMENU,
                                   200, 200, kClientWidth, kClientHeight, owner, nullptr, instance, nullptr);
     if (window == nullptr) return nullptr;

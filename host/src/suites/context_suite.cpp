@@ -8,6 +8,8 @@
 #include <aihost/color_picker.h>
 #include <aihost/suite.h>
 
+#include "../window_classes.h"
+
 namespace aihost {
 namespace {
 
@@ -25,16 +27,9 @@ struct AppContexts : Application::Component {
 };
 
 HWND createMainWindow() {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = kMainWindowClass;
-    // The class outlives an application; a later one finds it registered.
-    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
+    if (!ensureWindowClass(kMainWindowClass, DefWindowProcW)) return nullptr;
     return CreateWindowExW(0, kMainWindowClass, L"aihost", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 AIErr GetAppWindow(HostCall& call, AIWindowRef* window) {
