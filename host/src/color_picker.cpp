@@ -18,11 +18,11 @@ constexpr wchar_t kPickerClass[] = L"aihost color picker";
 constexpr int kFieldId = 100;
 // Client pixels: the field and swatch in a row, the two buttons below at the right. The
 // field spans less than half the window, so that the picker is not taken for an alert.
-constexpr RECT kField{12, 12, 116, 34};
-constexpr RECT kSwatch{128, 12, 228, 34};
-constexpr RECT kOk{60, 52, 140, 78};
-constexpr RECT kCancel{148, 52, 228, 78};
-constexpr int kClientWidth = 240;
+constexpr RECT kField{12, 12, 146, 34};
+constexpr RECT kSwatch{158, 12, 288, 34};
+constexpr RECT kOk{120, 52, 200, 78};
+constexpr RECT kCancel{208, 52, 288, 78};
+constexpr int kClientWidth = 300;
 constexpr int kClientHeight = 90;
 
 struct Picker {

@@ -16,7 +16,9 @@
 #include <win32/testing_modal.h>
 
 #include <aihost/color_picker.h>
+#include <aihost/alerts.h>
 #include <aihost/documents.h>
+#include <aihost/modal_answers.h>
 
 #include "test_support.h"
 
@@ -181,6 +183,18 @@ TEST_F(ColorPickerSuites, EachAnswerOfTheUserLeavesTheRecordAsItShould) {
     ASSERT_EQ(aihost::PickerRuns::of(app).answers.size(), std::size(rows));
     EXPECT_EQ(aihost::PickerRuns::of(app).answers[0], std::optional<std::string>("RGB(0,51,255)"));
     EXPECT_EQ(aihost::PickerRuns::of(app).answers[2], std::nullopt);
+}
+
+TEST_F(ColorPickerSuites, TheToolsDialogAnswersTypeAndAcceptTheColourAndTakeItForNoAlert) {
+    AIColor color = rgb(1, 0, 0);
+    {
+        aihost::ModalAnswerer answerer(
+            app, {aihost::parseDialogAnswer("type:Gray(20%)"), aihost::parseDialogAnswer("ok")}, "");
+        EXPECT_EQ(paint.ColorPicker(&color), 1);
+    }
+    expectSame(color, hosttest::gray(0.2), "answered");
+    EXPECT_TRUE(aihost::ShownAlerts::of(app).alerts.empty());
+    EXPECT_EQ(aihost::PickerRuns::of(app).answers, (std::vector<std::optional<std::string>>{"Gray(20%)"}));
 }
 
 TEST_F(ColorPickerSuites, ThePickerOpensFocusedOnItsWholeFieldAndAnUnansweredOneIsCancelled) {
