@@ -153,4 +153,17 @@ TEST_F(ColorWellPickerInADialog, TheDialogOwnsThePickerAsTheModalParentWhileItRu
     EXPECT_TRUE(IsWindowEnabled(frame_.GetSafeHwnd()));
 }
 
+TEST_F(ColorWellPickerInADialog, AModalParentTheHostRefusedIsNotTakenBack) {
+    ColorWell* target = well(ArtColor::fromRGB(1, 0, 0));
+    aihost::inject(host, aihost::parseFailure("AI Modal Parent Suite.SetModalParent@1"));
+    answer("\x1b");
+    take(trace);
+    click(target);
+    host.clearFaults();
+    const std::string traced = take(trace);
+    EXPECT_EQ(traced.find("ClearModalParent"), std::string::npos) << traced;
+    EXPECT_NE(traced.find("picker open \"RGB(255,0,0)\" owner app"), std::string::npos) << traced;
+    EXPECT_EQ(changes[target], 1);
+}
+
 }  // namespace
