@@ -12,6 +12,7 @@
 #include "core/ui/ListView.h"
 #include "core/ui/PopupMenu.h"
 #include "core/ui/RadioButton.h"
+#include "core/ui/Slider.h"
 #include "core/ui/TextField.h"
 #include "core/ui/TextView.h"
 #include "core/ui/WebView.h"
@@ -55,6 +56,7 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
         }
         case zel::pui::kHierarchicalViewType: return treeViewHandleFor(platform);
         case zel::pui::kWebViewType: return new WebView;
+        case zel::pui::kSliderType: return new Slider;
         case zel::pui::kColorWellType: return new ColorWell;
         default: return nullptr;
     }

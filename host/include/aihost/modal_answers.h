@@ -27,6 +27,10 @@ struct DialogAnswer {
     std::string given;   // the answer as written (ok, click:Yes ...)
 };
 
+// The virtual key of enter, escape, tab, space, backspace, delete, up, down, left, right,
+// home or end; std::invalid_argument for any other name.
+int namedKey(const std::string& name);
+
 // ok, cancel, click:CAPTION, type:TEXT or key:NAME (enter, escape, tab, space, backspace,
 // delete, up, down, left, right, home, end); std::invalid_argument otherwise.
 DialogAnswer parseDialogAnswer(const std::string& text);

@@ -21,6 +21,11 @@ struct PanelControl {
 // The longest value of --click, --type and --choose, in bytes.
 constexpr std::size_t kMaxPanelInput = 4096;
 
+// Decimal digits only, at least one.
+bool allDigits(const std::string& text);
+// N of "#N" from its digits: a whole number from 1 to 65535; std::invalid_argument otherwise.
+std::size_t controlNumber(const std::string& digits);
+
 // PANEL/CAPTION or PANEL/#N; std::invalid_argument when malformed.
 PanelControl parsePanelControl(const std::string& text);
 

@@ -99,7 +99,7 @@ void WinMfcColorWell::dragIfMoved() {
     if (!text) return;
     // The drag runs a modal loop, in which a drop may drop the last handle of the well.
     Widget::EventScope scope(well_);
-    dragText(*text);
+    dragPressed(*well_, *text);
 }
 
 }  // namespace zel::pui
