@@ -75,6 +75,25 @@ TEST_F(ColorWellTexts, ADragStartsOnlyFromAPressMovedTwoPointsAcrossAndDown) {
     }
 }
 
+TEST_F(ColorWellTexts, APressThatDraggedEndsWithTheDragAndOpensNoPicker) {
+    zel::pui::Label* target = dropTarget();
+    ColorWell* source = well(ArtColor(0.5));
+    source->setDraggable(true);
+    dropOn(target);
+    take(trace);
+    pressAndMove(source, {4, 4}, {10, 10});
+    ASSERT_EQ(dropped, std::vector<std::string>{"Gray(50%)"});
+    EXPECT_FALSE(source->mouseIsDown());
+    EXPECT_EQ(source->pressKind(), zel::pui::CustomEventsWidget::kPressDrag);
+    // The next plain move starts no second drag, and no release reached the well.
+    SendMessageW(control(source), WM_MOUSEMOVE, 0, MAKELPARAM(20, 12));
+    host.pumpMessages();
+    EXPECT_TRUE(win32::testing::modalEvents().empty());
+    EXPECT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(take(trace).find("picker open"), std::string::npos);
+    EXPECT_EQ(changes[source], 0);
+}
+
 TEST_F(ColorWellTexts, ADroppedTextSetsTheColourOnlyWhenItMatchesAForm) {
     const ArtColor start(0.1, 0.2, 0.3, 0.4);
     const struct {
