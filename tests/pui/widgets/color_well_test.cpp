@@ -190,6 +190,17 @@ TEST_F(ColorWellTexts, TheSwatchShowsTheColourWithinItsFrameOrTheSlashOfNoColour
     EXPECT_NE(none[1].find("#ffffff"), std::string::npos) << none[1];
 }
 
+TEST_F(ColorWellTexts, TheControlsFocusChangesAreTheWellsFocusAndBlurEvents) {
+    ColorWell* first = well(ArtColor(0.5));
+    ColorWell* second = well(ArtColor(0.5), 50);
+    std::vector<std::string> events;
+    first->setFocusCallback(new widgettest::Calls([&events] { events.push_back("focus"); }));
+    first->setBlurCallback(new widgettest::Calls([&events] { events.push_back("blur"); }));
+    first->focus();
+    second->focus();
+    EXPECT_EQ(events, (std::vector<std::string>{"focus", "blur"}));
+}
+
 TEST_F(ColorWellTexts, ACopyTakesFrameColourAndCallbacksButNoFlags) {
     ColorWell* source = well(ArtColor::fromRGB(0, 1, 0));
     source->setDraggable(true);

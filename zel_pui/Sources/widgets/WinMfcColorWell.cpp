@@ -12,10 +12,7 @@
 
 namespace zel::pui {
 
-BEGIN_MESSAGE_MAP(WinMfcColorWell, CButton)
-    ON_CONTROL_REFLECT(BN_SETFOCUS, OnSetFocusReflect)
-    ON_CONTROL_REFLECT(BN_KILLFOCUS, OnKillFocusReflect)
-    ON_WM_ERASEBKGND()
+BEGIN_MESSAGE_MAP(WinMfcColorWell, WinMfcDropButton)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSELEAVE()
@@ -24,22 +21,7 @@ BEGIN_MESSAGE_MAP(WinMfcColorWell, CButton)
     ON_WM_RBUTTONUP()
 END_MESSAGE_MAP()
 
-WinMfcColorWell::~WinMfcColorWell() { delete dropTarget_; }
-
-BOOL WinMfcColorWell::Create(LPCWSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-    const BOOL created = CButton::Create(caption, style, rect, parent, id);
-    dropTarget_ = new WinMfcDragDropTarget;
-    dropTarget_->registerWidget(well_);
-    return created;
-}
-
-void WinMfcColorWell::OnSetFocusReflect() {
-    if (well_ != nullptr) well_->focused();
-}
-
-void WinMfcColorWell::OnKillFocusReflect() {
-    if (well_ != nullptr) well_->blurred();
-}
+WinMfcColorWell::WinMfcColorWell(ColorWell* well) : WinMfcDropButton(well), well_(well) {}
 
 void WinMfcColorWell::OnLButtonDown(UINT flags, CPoint point) {
     if (well_ == nullptr || uiGlobals() == nullptr) {

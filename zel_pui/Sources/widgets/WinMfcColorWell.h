@@ -1,26 +1,18 @@
 // The owner-drawn control of a colour well: paints the swatch, turns the mouse into the
 // well's press, drag and picker, and takes dropped colour texts through its drop target.
 #pragma once
-#include <afxwin.h>
+#include "zel_pui/Sources/widgets/WinMfcDropButton.h"
 
 namespace zel::pui {
 
 class ColorWell;
-class WinMfcDragDropTarget;
 
-class WinMfcColorWell : public CButton {
+class WinMfcColorWell : public WinMfcDropButton {
 public:
-    explicit WinMfcColorWell(ColorWell* well) : well_(well) {}
-    ~WinMfcColorWell() override;
-
-    // Creates the button window, then registers it for text drops on the well.
-    BOOL Create(LPCWSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    explicit WinMfcColorWell(ColorWell* well);
     void DrawItem(LPDRAWITEMSTRUCT item) override;
 
 protected:
-    void OnSetFocusReflect();
-    void OnKillFocusReflect();
-    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
     void OnRButtonDown(UINT flags, CPoint point);
@@ -36,7 +28,6 @@ private:
     void dragIfMoved();
 
     ColorWell* well_;  // not owned
-    WinMfcDragDropTarget* dropTarget_ = nullptr;  // owned
 };
 
 }  // namespace zel::pui
