@@ -48,6 +48,7 @@
 #include <sdk/ai_md_memory.h>
 #include <sdk/ai_uuid.h>
 #include <sdk/ai_layer.h>
+#include <sdk/ai_modal_parent.h>
 #include <sdk/ai_paint_style.h>
 #include <sdk/ai_path_construction.h>
 #include <sdk/ai_mask.h>
@@ -128,6 +129,7 @@
     X(AIUUIDSuite, sAIUUID) \
     X(AILayerSuite, sAILayer) \
     X(AIPaintStyleSuite, sAIPaintStyle) \
+    X(AIModalParentSuite, sAIModalParent) \
     X(AIPathConstructionSuite, sAIPathConstruction) \
     X(AIMaskSuite, sAIMask) \
     X(AIMeshSuite, sAIMesh) \

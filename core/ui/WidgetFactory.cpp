@@ -5,6 +5,7 @@
 #include "core/ui/Box.h"
 #include "core/ui/Button.h"
 #include "core/ui/Checkbox.h"
+#include "core/ui/ColorWell.h"
 #include "core/ui/ComboBox.h"
 #include "core/ui/HierarchicalView.h"
 #include "core/ui/Label.h"
@@ -56,6 +57,7 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
         case zel::pui::kHierarchicalViewType: return treeViewHandleFor(platform);
         case zel::pui::kWebViewType: return new WebView;
         case zel::pui::kSliderType: return new Slider;
+        case zel::pui::kColorWellType: return new ColorWell;
         default: return nullptr;
     }
 }

@@ -1,5 +1,7 @@
 #include "panel_frame.h"
 
+#include "window_classes.h"
+
 #include <cmath>
 #include <cwchar>
 
@@ -97,18 +99,6 @@ LRESULT CALLBACK clientProc(HWND client, UINT message, WPARAM wParam, LPARAM lPa
     return DefWindowProcW(client, message, wParam, lParam);
 }
 
-// The stand-in's tests may forget every class between cases, so each creation checks.
-void registerClass(const wchar_t* name, WNDPROC proc) {
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof(existing);
-    if (GetClassInfoExW(nullptr, name, &existing)) return;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = proc;
-    wc.lpszClassName = name;
-    RegisterClassExW(&wc);
-}
-
 }  // namespace
 
 Insets insetsAt(double scale) {
@@ -123,8 +113,8 @@ Insets insetsAt(double scale) {
 }
 
 Windows create(AIPanelRef panel, const std::string& titleUtf8, int width, int height, double scale) {
-    registerClass(kFrameClass, frameProc);
-    registerClass(kClientClass, clientProc);
+    ensureWindowClass(kFrameClass, frameProc);
+    ensureWindowClass(kClientClass, clientProc);
     const Insets insets = insetsAt(scale);
     Windows made;
     made.frame = CreateWindowExW(WS_EX_TOOLWINDOW, kFrameClass, utf::utf8ToWide(titleUtf8).c_str(),

@@ -7,6 +7,7 @@
 #include <aihost/modal_answers.h>
 #include <aihost/pointer_input.h>
 #include <aihost/update_server.h>
+#include <aihost/color_picker.h>
 #include <aihost/urls.h>
 #include <aihost/utf.h>
 #include <aihost/validate.h>
@@ -100,6 +101,8 @@ int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& 
     for (const ActionPlay& play : ActionPlays::of(app).plays) out << "played action " << describePlay(play) << "\n";
     for (const std::string& url : OpenedUrls::of(app).urls) out << "opened url " << utf::quote(url) << "\n";
     for (const std::string& line : DroppedTexts::of(app).lines) out << line << "\n";
+    for (const std::optional<std::string>& pick : PickerRuns::of(app).answers)
+        out << (pick ? "picked color " + utf::quote(*pick) : std::string("picker cancelled")) << "\n";
     for (const std::string& line : updateServer->served()) out << line << "\n";
     out << app.ledger().report();
     if (!webViewObjectsLeft.empty()) out << "web view objects left: " << webViewObjectsLeft << "\n";

@@ -45,6 +45,8 @@ struct PluginGlobals {
     bool modalRunning = false;
     // Alerts run only while set; set with the UI layer and never cleared.
     bool alertsEnabled = true;
+    // Set while the host's colour picker runs for a colour well.
+    bool colorPickerRunning = false;
 
     // Whether destroyed list widgets delete their entry records (set at start).
     EntryOwnershipFlags entryOwnership;

@@ -3,7 +3,6 @@
 // placeholder ('!IMP').
 #include <sdk/ai_mask.h>
 #include <sdk/ai_mesh.h>
-#include <sdk/ai_paint_style.h>
 #include <sdk/ai_path_construction.h>
 #include <sdk/ai_raster.h>
 #include <sdk/ai_swatch_list.h>
@@ -31,7 +30,6 @@ const SuiteDef& offered(const char* name, std::int32_t version) {
 }  // namespace
 
 namespace suites {
-const SuiteDef& paintStyleSuite() { return offered<AIPaintStyleSuite>(kAIPaintStyleSuite, kAIPaintStyleSuiteVersion); }
 const SuiteDef& pathConstructionSuite() {
     return offered<AIPathConstructionSuite>(kAIPathConstructionSuite, kAIPathConstructionSuiteVersion);
 }

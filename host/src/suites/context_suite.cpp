@@ -5,7 +5,10 @@
 #include <sdk/ai_context.h>
 
 #include <aihost/application.h>
+#include <aihost/color_picker.h>
 #include <aihost/suite.h>
+
+#include "../window_classes.h"
 
 namespace aihost {
 namespace {
@@ -24,24 +27,15 @@ struct AppContexts : Application::Component {
 };
 
 HWND createMainWindow() {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = kMainWindowClass;
-    // The class outlives an application; a later one finds it registered.
-    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
+    if (!ensureWindowClass(kMainWindowClass, DefWindowProcW)) return nullptr;
     return CreateWindowExW(0, kMainWindowClass, L"aihost", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 AIErr GetAppWindow(HostCall& call, AIWindowRef* window) {
     if (!window) return kBadParameterErr;
-    AppContexts& state = call.app().component<AppContexts>();
-    if (!IsWindow(state.mainWindow)) state.mainWindow = createMainWindow();
-    if (!state.mainWindow) return kSPOutOfMemoryError;
-    *window = state.mainWindow;
+    *window = applicationWindow(call.app());
+    if (!*window) return kSPOutOfMemoryError;
     call.outHandle(*window);
     return kNoErr;
 }
@@ -64,6 +58,12 @@ AIErr PopAppContext(HostCall& call, AIAppContextHandle context) {
 }
 
 }  // namespace
+
+HWND applicationWindow(Application& app) {
+    AppContexts& state = app.component<AppContexts>();
+    if (!IsWindow(state.mainWindow)) state.mainWindow = createMainWindow();
+    return state.mainWindow;
+}
 
 namespace suites {
 const SuiteDef& contextSuite() {

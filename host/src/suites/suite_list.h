@@ -47,7 +47,7 @@ AIHOST_SUITE(uuidSuite)               // "AI UUID Suite" 3
 AIHOST_SUITE(pathSuite)               // "AI Path Suite" 13
 AIHOST_SUITE(pathStyleSuite)          // "AI Path Style Suite" 14
 AIHOST_SUITE(realBezierSuite)         // "AI Real Bezier Suite" 4
-AIHOST_SUITE(paintStyleSuite)         // "AI Paint Style Suite" 10 (acquired only)
+AIHOST_SUITE(paintStyleSuite)         // "AI Paint Style Suite" 10
 AIHOST_SUITE(pathConstructionSuite)   // "AI PathConstruction Suite" 5 (acquired only)
 AIHOST_SUITE(maskSuite)               // "AI Mask Suite" 5 (acquired only)
 AIHOST_SUITE(meshSuite)               // "AI Mesh Suite" 6 (acquired only)
@@ -73,6 +73,7 @@ AIHOST_SUITE(shapeConstructionSuite)  // "AI Shape Construction Suite" 8
 AIHOST_SUITE(aiatePaintSuite)         // "AIATE Paint Suite" 3
 AIHOST_SUITE(panelSuite)              // "AI Panel Suite" 4
 AIHOST_SUITE(panelFlyoutMenuSuite)    // "AI Panel Flyout Menu Suite" 2
+AIHOST_SUITE(modalParentSuite)        // "AI Modal Parent Suite" 2
 // The text-engine suites, "ATE <kind> Suite", in the order of sdk/ate_suite_list.h.
 #define ATE_PLAIN_SUITE(kind, version) AIHOST_SUITE(ate##kind##Suite)
 #define ATE_NAMED_SUITE(kind, version) AIHOST_SUITE(ate##kind##Suite)

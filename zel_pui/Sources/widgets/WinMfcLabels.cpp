@@ -7,10 +7,7 @@
 
 namespace zel::pui {
 
-BEGIN_MESSAGE_MAP(WinMfcLabelBase, CButton)
-    ON_CONTROL_REFLECT(BN_SETFOCUS, OnSetFocusReflect)
-    ON_CONTROL_REFLECT(BN_KILLFOCUS, OnKillFocusReflect)
-    ON_WM_ERASEBKGND()
+BEGIN_MESSAGE_MAP(WinMfcLabelBase, WinMfcDropButton)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -20,14 +17,8 @@ BEGIN_MESSAGE_MAP(WinMfcLabelBase, CButton)
     ON_WM_RBUTTONUP()
 END_MESSAGE_MAP()
 
-WinMfcLabelBase::~WinMfcLabelBase() { delete dropTarget_; }
-
-BOOL WinMfcLabelBase::Create(LPCWSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-    const BOOL created = CButton::Create(caption, style, rect, parent, id);
-    dropTarget_ = new WinMfcDragDropTarget;
-    dropTarget_->registerWidget(label_);
-    return created;
-}
+WinMfcLabelBase::WinMfcLabelBase(Label* label, bool image)
+    : WinMfcDropButton(label), label_(label), image_(image) {}
 
 void WinMfcLabelBase::repaint() { ::InvalidateRgn(m_hWnd, nullptr, FALSE); }
 
@@ -36,14 +27,6 @@ void WinMfcLabelBase::drag() {
     Widget::EventScope scope(label_);
     const std::string data = label_->dragData();
     dragPressed(*label_, data.empty() ? label_->text() : data);
-}
-
-void WinMfcLabelBase::OnSetFocusReflect() {
-    if (label_ != nullptr) label_->focused();
-}
-
-void WinMfcLabelBase::OnKillFocusReflect() {
-    if (label_ != nullptr) label_->blurred();
 }
 
 void WinMfcLabelBase::OnLButtonDblClk(UINT, CPoint) {

@@ -2,28 +2,20 @@
 // mouse and focus messages into the label's events and read everything they paint from
 // the label at paint time.
 #pragma once
-#include <afxwin.h>
+#include "zel_pui/Sources/widgets/WinMfcDropButton.h"
 
 namespace zel::pui {
 
 class Label;
-class WinMfcDragDropTarget;
 
-// What both controls share: the message handlers and the drop target.
-class WinMfcLabelBase : public CButton {
+// What both controls share: the message handlers.
+class WinMfcLabelBase : public WinMfcDropButton {
 public:
-    WinMfcLabelBase(Label* label, bool image) : label_(label), image_(image) {}
-    ~WinMfcLabelBase() override;
+    WinMfcLabelBase(Label* label, bool image);
 
     Label* label() const { return label_; }
 
-    // Creates the button window, then registers it for text drops on the label.
-    BOOL Create(LPCWSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
-
 protected:
-    void OnSetFocusReflect();
-    void OnKillFocusReflect();
-    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
@@ -41,7 +33,6 @@ private:
 
     Label* label_;  // not owned
     bool image_;    // the image control repaints on hover changes, the text one does not
-    WinMfcDragDropTarget* dropTarget_ = nullptr;  // owned
 };
 
 class WinMfcTextLabel : public WinMfcLabelBase {
