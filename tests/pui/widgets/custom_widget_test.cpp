@@ -16,6 +16,8 @@
 #include "draw_record_lines.h"
 #include "golden_pixels.h"
 #include "widget_fixture.h"
+#include "zel_pui/Sources/PluginGlobals.h"
+#include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/widgets/CustomWidget.h"
 #include "zel_pui/Sources/widgets/Label.h"
 
@@ -356,6 +358,38 @@ TEST_F(CustomWidgets, ACopyHasTheFrameTextAndClonedCallbacksButFreshState) {
     EXPECT_NE(copy->dropCallback(), nullptr);
     EXPECT_EQ(copy->mouseDownCallback() != nullptr, true);
     EXPECT_EQ(copy->dragOverCallback(), nullptr);
+}
+
+// A pop-up registered as the pop-up panels register theirs, over a shown window of its own.
+class OpenPopup : public zel::pui::BorderlessPanel {
+public:
+    OpenPopup() {
+        WNDCLASSW popupClass{};
+        popupClass.lpfnWndProc = DefWindowProcW;
+        popupClass.lpszClassName = L"ZelCustomWidgetTestPopup";
+        RegisterClassW(&popupClass);
+        dialog_ = new CDialog;
+        dialog_->m_hWnd = CreateWindowExW(0, L"ZelCustomWidgetTestPopup", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
+                                          nullptr, nullptr, nullptr, nullptr);
+        zel::pui::uiGlobals()->borderlessPanels.pushBack(this);
+    }
+    HWND hwnd() const { return dialog_->m_hWnd; }
+};
+
+class CustomWidgetsInAPopup : public CustomWidgets {
+protected:
+    std::int32_t windowType() const override { return zel::pui::kBorderlessPanelWindow; }
+};
+
+TEST_F(CustomWidgetsInAPopup, APressClosesEveryPopupAfterTheMouseDownCallback) {
+    OpenPopup popup;
+    CustomWidget* widget = place();
+    bool visibleInCallback = false;
+    widget->setMouseDownCallback(new Calls([&] { visibleInCallback = IsWindowVisible(popup.hwnd()) != FALSE; }));
+    SendMessageW(control(widget), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(control(widget), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_TRUE(visibleInCallback);
+    EXPECT_FALSE(IsWindowVisible(popup.hwnd()));
 }
 
 }  // namespace

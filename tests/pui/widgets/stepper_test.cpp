@@ -1,6 +1,7 @@
 // The stepper: which half a press lands in (at scales 1 and 2), what a left and a right
 // press do to the focus, that the press and the release are recorded, how the halves are
 // framed, and that a partial repaint shows what a full one does.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,19 @@ TEST_P(Steppers, APressRunsTheCallbackOfItsHalfOnce) {
         SendMessageW(control(), WM_LBUTTONUP, 0, MAKELPARAM(point.x + 1, point.y));
         EXPECT_EQ(log, std::vector<std::string>{c.callback});
     }
+}
+
+TEST_P(Steppers, ATallerStepperSplitsPressesAtHalfItsHeightButIsDrawnSplitAtTenPoints) {
+    stepper->setHeight(30);
+    const POINT belowTheDrawnSplit = at(4, 14);
+    SendMessageW(control(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(belowTheDrawnSplit.x, belowTheDrawnSplit.y));
+    SendMessageW(control(), WM_LBUTTONUP, 0, MAKELPARAM(belowTheDrawnSplit.x, belowTheDrawnSplit.y));
+    EXPECT_EQ(log, std::vector<std::string>{"up"});
+    const std::vector<std::string> frames = calls(paintLines(), "FrameRect");
+    const std::string split = std::to_string(std::lround(10 * GetParam()));
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_NE(frames.at(0).find("," + split + ") "), std::string::npos) << frames.at(0);
+    EXPECT_NE(frames.at(2).find("(0," + split + ","), std::string::npos) << frames.at(2);
 }
 
 TEST_P(Steppers, OnlyALeftPressTakesTheFocusAndBothAreRecordedAsClicks) {
