@@ -4,6 +4,7 @@
 #include "core/fonts/Font.h"
 #include "core/ui/Color.h"
 #include "core/ui/Panel.h"
+#include "core/ui/detail/DragDropState.h"
 #include "zel_pui/Sources/widgets/CustomWidget.h"
 
 namespace zel::core {
@@ -22,12 +23,6 @@ Callback* stored(const Widget* handle, zel::core::Callback* (zel::pui::CustomWid
 
 // Gives the platform widget a copy of the callback.
 void store(const Widget* handle, void (zel::pui::CustomWidget::*set)(zel::core::Callback*), const Callback& callback) {
-    if (zel::pui::CustomWidget* widget = platformCustom(handle)) (widget->*set)(cloneCallback(callback));
-}
-
-// The same for the drag-over and drop callbacks of the droppable mix-in.
-void storeDrop(const Widget* handle, void (zel::pui::DroppableWidget::*set)(zel::core::Callback*),
-               const Callback& callback) {
     if (zel::pui::CustomWidget* widget = platformCustom(handle)) (widget->*set)(cloneCallback(callback));
 }
 
@@ -122,65 +117,33 @@ void CustomWidget::setFocusOnClick(bool focus) {
     if (zel::pui::CustomWidget* widget = platformCustom(this)) widget->setFocusOnClick(focus);
 }
 
-bool CustomWidget::draggable() const {
-    const zel::pui::CustomWidget* widget = platformCustom(this);
-    return widget != nullptr && widget->draggable();
-}
+bool CustomWidget::draggable() const { return widgetDraggable(platformCustom(this)); }
 
-void CustomWidget::setDraggable(bool draggable) {
-    if (zel::pui::CustomWidget* widget = platformCustom(this)) widget->setDraggable(draggable);
-}
+void CustomWidget::setDraggable(bool draggable) { setWidgetDraggable(platformCustom(this), draggable); }
 
-std::string CustomWidget::dragData() const {
-    const zel::pui::CustomWidget* widget = platformCustom(this);
-    return widget != nullptr ? widget->dragData() : std::string();
-}
+std::string CustomWidget::dragData() const { return widgetDragData(platformCustom(this)); }
 
-void CustomWidget::setDragData(const std::string& data) {
-    if (zel::pui::CustomWidget* widget = platformCustom(this)) widget->setDragData(data);
-}
+void CustomWidget::setDragData(const std::string& data) { setWidgetDragData(platformCustom(this), data); }
 
-bool CustomWidget::acceptsDrops() const {
-    const zel::pui::CustomWidget* widget = platformCustom(this);
-    return widget != nullptr && widget->acceptsDrops();
-}
+bool CustomWidget::acceptsDrops() const { return widgetAcceptsDrops(platformCustom(this)); }
 
-void CustomWidget::setAcceptsDrops(bool accepts) {
-    if (zel::pui::CustomWidget* widget = platformCustom(this)) widget->setAcceptsDrops(accepts);
-}
+void CustomWidget::setAcceptsDrops(bool accepts) { setWidgetAcceptsDrops(platformCustom(this), accepts); }
 
-Callback* CustomWidget::dragOverCallback() const {
-    const zel::pui::CustomWidget* widget = platformCustom(this);
-    return widget != nullptr ? widget->dragOverCallback() : nullptr;
-}
+Callback* CustomWidget::dragOverCallback() const { return widgetDragOverCallback(platformCustom(this)); }
 
 void CustomWidget::setDragOverCallback(const Callback& callback) {
-    storeDrop(this, &zel::pui::DroppableWidget::setDragOverCallback, callback);
+    setWidgetDragOverCallback(platformCustom(this), callback);
 }
 
-Point CustomWidget::dragOverPoint() const {
-    const zel::pui::CustomWidget* widget = platformCustom(this);
-    return widget != nullptr ? Point(widget->dragOverPoint()) : Point(0, 0);
-}
+Point CustomWidget::dragOverPoint() const { return widgetDragOverPoint(platformCustom(this)); }
 
-Callback* CustomWidget::dropCallback() const {
-    const zel::pui::CustomWidget* widget = platformCustom(this);
-    return widget != nullptr ? widget->dropCallback() : nullptr;
-}
+Callback* CustomWidget::dropCallback() const { return widgetDropCallback(platformCustom(this)); }
 
-void CustomWidget::setDropCallback(const Callback& callback) {
-    storeDrop(this, &zel::pui::DroppableWidget::setDropCallback, callback);
-}
+void CustomWidget::setDropCallback(const Callback& callback) { setWidgetDropCallback(platformCustom(this), callback); }
 
-std::string CustomWidget::droppedText() const {
-    const zel::pui::CustomWidget* widget = platformCustom(this);
-    return widget != nullptr ? widget->droppedText() : std::string();
-}
+std::string CustomWidget::droppedText() const { return widgetDroppedText(platformCustom(this)); }
 
-Point CustomWidget::dropPoint() const {
-    const zel::pui::CustomWidget* widget = platformCustom(this);
-    return widget != nullptr ? Point(widget->dropPoint()) : Point(0, 0);
-}
+Point CustomWidget::dropPoint() const { return widgetDropPoint(platformCustom(this)); }
 
 Panel* CustomWidget::popupPanel() const {
     zel::pui::CustomWidget* widget = platformCustom(this);

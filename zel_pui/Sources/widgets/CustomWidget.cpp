@@ -57,16 +57,7 @@ CustomWidget::~CustomWidget() {
 
 void CustomWidget::attachToWindow(Window* window) {
     if (window == nullptr) return;
-    auto* control = new WinMfcCustomWidget(this);
-    delete platformWindow_;
-    platformWindow_ = control;
-    const AIRect edges = frameInWindow(window).asAIRect();
-    const RECT rect{edges.left, edges.top, edges.right, edges.bottom};
-    control->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, window->platformWindow(),
-                      static_cast<UINT>(ensureId()));
-    updateFont();
-    Widget::attachToWindow(window);
-    controlCreated_ = true;
+    attachPlainControl(new WinMfcCustomWidget(this), window);
 }
 
 Panel* CustomWidget::popupSource() {

@@ -45,16 +45,7 @@ Stepper::~Stepper() {
 
 void Stepper::attachToWindow(Window* window) {
     if (window == nullptr) return;
-    auto* control = new WinMfcStepper(this);
-    delete platformWindow_;
-    platformWindow_ = control;
-    const AIRect edges = frameInWindow(window).asAIRect();
-    const RECT rect{edges.left, edges.top, edges.right, edges.bottom};
-    control->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, window->platformWindow(),
-                      static_cast<UINT>(ensureId()));
-    updateFont();
-    Widget::attachToWindow(window);
-    controlCreated_ = true;
+    attachPlainControl(new WinMfcStepper(this), window);
 }
 
 bool Stepper::onMouseDown() {
