@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../picture_resources.h"
 #include "aip/Illustrator.h"
 #include "core/geo/Rect.h"
 #include "draw_record_lines.h"
@@ -322,6 +323,22 @@ TEST_F(CustomWidgets, ADraggableWidgetDragsOnItsFirstMoveAndThePressEndsWithTheD
     SendMessageW(control(widget), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 5));
     SendMessageW(control(widget), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(9, 5));
     EXPECT_EQ(drops.back(), "payload");
+}
+
+TEST_F(CustomWidgets, APictureIsDrawnAtItsOwnSizeAndAMissingOneNotAtAll) {
+    zel_test::PictureResources resources;
+    resources.add(101, 10);
+    resources.install();
+    CustomWidget* widget = place();
+    widget->setFillsBackground(false);
+    std::uint16_t id = 101;
+    widget->setDrawCallback(new Calls([&] { widget->drawImage(Point(2.5, 4), id); }));
+    const std::vector<std::string> drawn = calls(painted(widget), "gdip.DrawImage");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_NE(drawn[0].find(" 10x10 "), std::string::npos) << drawn[0];
+    EXPECT_NE(drawn[0].find("(3,4,10,10)"), std::string::npos) << drawn[0];
+    id = 102;  // no such picture
+    EXPECT_TRUE(calls(painted(widget), "gdip.DrawImage").empty());
 }
 
 TEST_F(CustomWidgets, TextDroppedOnTheWidgetReachesItsDropCallback) {
