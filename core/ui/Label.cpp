@@ -4,6 +4,7 @@
 #include "core/ui/Panel.h"
 #include "core/ui/TextField.h"
 #include "core/ui/TextView.h"
+#include "core/ui/detail/DragDropState.h"
 #include "core/ui/detail/ImageIDRecords.h"
 #include "core/ui/detail/TextEntryHandle.h"
 #include "core/ui/detail/TextJustification.h"
@@ -209,50 +210,24 @@ bool Label::imageFlag() const { return widgetImageFlag(platformLabel(this)); }
 
 void Label::setImageFlag(bool flag) { setWidgetImageFlag(platformLabel(this), flag); }
 
-bool Label::draggable() const {
-    const zel::pui::Label* label = platformLabel(this);
-    return label != nullptr && label->draggable();
-}
+bool Label::draggable() const { return widgetDraggable(platformLabel(this)); }
 
-void Label::setDraggable(bool draggable) {
-    if (zel::pui::Label* label = platformLabel(this)) label->setDraggable(draggable);
-}
+void Label::setDraggable(bool draggable) { setWidgetDraggable(platformLabel(this), draggable); }
 
-std::string Label::dragData() const {
-    const zel::pui::Label* label = platformLabel(this);
-    return label != nullptr ? label->dragData() : std::string();
-}
+std::string Label::dragData() const { return widgetDragData(platformLabel(this)); }
 
-void Label::setDragData(const std::string& data) {
-    if (zel::pui::Label* label = platformLabel(this)) label->setDragData(data);
-}
+void Label::setDragData(const std::string& data) { setWidgetDragData(platformLabel(this), data); }
 
-bool Label::acceptsDrops() const {
-    const zel::pui::Label* label = platformLabel(this);
-    return label != nullptr && label->acceptsDrops();
-}
+bool Label::acceptsDrops() const { return widgetAcceptsDrops(platformLabel(this)); }
 
-void Label::setAcceptsDrops(bool accepts) {
-    if (zel::pui::Label* label = platformLabel(this)) label->setAcceptsDrops(accepts);
-}
+void Label::setAcceptsDrops(bool accepts) { setWidgetAcceptsDrops(platformLabel(this), accepts); }
 
-Callback* Label::dropCallback() const {
-    const zel::pui::Label* label = platformLabel(this);
-    return label != nullptr ? label->dropCallback() : nullptr;
-}
+Callback* Label::dropCallback() const { return widgetDropCallback(platformLabel(this)); }
 
-void Label::setDropCallback(const Callback& callback) {
-    if (zel::pui::Label* label = platformLabel(this)) label->setDropCallback(cloneCallback(callback));
-}
+void Label::setDropCallback(const Callback& callback) { setWidgetDropCallback(platformLabel(this), callback); }
 
-std::string Label::droppedText() const {
-    const zel::pui::Label* label = platformLabel(this);
-    return label != nullptr ? label->droppedText() : std::string();
-}
+std::string Label::droppedText() const { return widgetDroppedText(platformLabel(this)); }
 
-Point Label::dropPoint() const {
-    const zel::pui::Label* label = platformLabel(this);
-    return label != nullptr ? Point(label->dropPoint()) : Point();
-}
+Point Label::dropPoint() const { return widgetDropPoint(platformLabel(this)); }
 
 }  // namespace zel::core

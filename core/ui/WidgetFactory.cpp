@@ -7,12 +7,14 @@
 #include "core/ui/Checkbox.h"
 #include "core/ui/ColorWell.h"
 #include "core/ui/ComboBox.h"
+#include "core/ui/CustomWidget.h"
 #include "core/ui/HierarchicalView.h"
 #include "core/ui/Label.h"
 #include "core/ui/ListView.h"
 #include "core/ui/PopupMenu.h"
 #include "core/ui/RadioButton.h"
 #include "core/ui/Slider.h"
+#include "core/ui/Stepper.h"
 #include "core/ui/TextField.h"
 #include "core/ui/TextView.h"
 #include "core/ui/WebView.h"
@@ -58,6 +60,8 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
         case zel::pui::kWebViewType: return new WebView;
         case zel::pui::kSliderType: return new Slider;
         case zel::pui::kColorWellType: return new ColorWell;
+        case zel::pui::kCustomWidgetType: return new CustomWidget;
+        case zel::pui::kStepperType: return new Stepper;
         default: return nullptr;
     }
 }

@@ -59,6 +59,16 @@ struct PluginGlobals {
     Widget* lastFocused = nullptr;
     Widget* lastBlurred = nullptr;
 
+    // Custom widgets: the widget of the last event of each of their mouse and draw
+    // callbacks (not owned, never cleared).
+    Widget* lastMouseEnter = nullptr;
+    Widget* lastMouseMove = nullptr;
+    Widget* lastMouseLeave = nullptr;
+    Widget* lastMouseDown = nullptr;
+    Widget* lastMouseDrag = nullptr;
+    Widget* lastMouseUp = nullptr;
+    Widget* lastDrawn = nullptr;
+
     // Tree views: while set, a node opened or closed by code runs no expand callback; the
     // widgets of the last in-place edit and the last expand or collapse (not owned).
     bool suppressTreeExpand = false;

@@ -1,5 +1,6 @@
 // Device-independent bitmaps: 24 or 32 bits per pixel, uncompressed, in memory the caller
-// writes through the pointer it gets back.
+// writes through the pointer it gets back; and bitmaps compatible with a context, which
+// are the same, 32 bits, top-down.
 #include "internal_gdi.h"
 
 #include <cstdint>
@@ -30,6 +31,20 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, voi
         return nullptr;
     }
     return win32impl::addBitmapObject(int(width), int(height), header.biBitCount, header.biHeight < 0, ppvBits);
+}
+
+HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
+    // Every context here draws in 32 bits, so one bitmap format suits them all.
+    if (!win32impl::liveContext(hdc)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    if (cx <= 0 || cy <= 0 || std::int64_t(cx) * cy > kMaxPixels) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    void* bits = nullptr;
+    return win32impl::addBitmapObject(cx, cy, 32, true, &bits);
 }
 
 }  // extern "C"

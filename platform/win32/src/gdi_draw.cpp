@@ -13,13 +13,9 @@ using namespace win32impl;
 
 namespace {
 
-void setColor(cairo_t* cr, COLORREF color) {
-    cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
-}
-
 void fillBox(cairo_t* cr, double l, double t, double r, double b, COLORREF color) {
     if (!cr || r <= l || b <= t) return;
-    setColor(cr, color);
+    setSourceColor(cr, color);
     cairo_rectangle(cr, l, t, r - l, b - t);
     cairo_fill(cr);
 }
@@ -88,7 +84,7 @@ bool drawOn(HDC dc, Paint&& paint) {
 // A 1-pixel-wide (or wider) pen line from a to b without b's pixel.
 void strokeLine(cairo_t* cr, POINT a, POINT b, const GdiObject& pen) {
     if (!cr || pen.null || (a.x == b.x && a.y == b.y)) return;
-    setColor(cr, pen.color);
+    setSourceColor(cr, pen.color);
     const int w = pen.penWidth;
     if (a.y == b.y) {
         const LONG l = a.x < b.x ? a.x : b.x + 1;
@@ -108,10 +104,6 @@ void strokeLine(cairo_t* cr, POINT a, POINT b, const GdiObject& pen) {
         cairo_stroke(cr);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     }
-}
-
-std::string penText(const GdiObject& pen) {
-    return pen.null ? std::string("null") : colorText(pen.color) + " " + std::to_string(pen.penWidth);
 }
 
 std::string pointText(POINT p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
@@ -149,7 +141,7 @@ bool drawTextRuns(HDC dc, const std::vector<TextRun>& runs, const RECT* clip, co
         for (const TextRun& run : runs) {
             if (c.bkMode == OPAQUE)
                 fillBox(cr, run.x, run.y, run.x + textWidth(font, run.text), run.y + font.metrics.tmHeight, c.bkColor);
-            setColor(cr, c.textColor);
+            setSourceColor(cr, c.textColor);
             showText(cr, font, run.x, run.y, run.text);
         }
         return line;
@@ -158,6 +150,18 @@ bool drawTextRuns(HDC dc, const std::vector<TextRun>& runs, const RECT* clip, co
 
 bool drawWithCairo(HDC dc, const std::function<std::string(cairo_t*)>& paint) {
     return drawOn(dc, [&](cairo_t* cr, Context&) { return paint(cr); });
+}
+
+bool drawWithContext(HDC dc, const std::function<std::string(cairo_t*, Context&)>& paint) {
+    return drawOn(dc, paint);
+}
+
+void setSourceColor(cairo_t* cr, COLORREF color) {
+    cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+}
+
+std::string penText(const GdiObject& pen) {
+    return pen.null ? std::string("null") : colorText(pen.color) + " " + std::to_string(pen.penWidth);
 }
 
 }  // namespace win32impl

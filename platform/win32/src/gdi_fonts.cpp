@@ -110,6 +110,29 @@ HFONT WINAPI CreateFontIndirectW(const LOGFONTW* lplf) {
     return win32impl::addFontObject(*lplf);
 }
 
+HFONT WINAPI CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
+                         DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
+                         DWORD iQuality, DWORD iPitchAndFamily, LPCWSTR pszFaceName) {
+    LOGFONTW font{};
+    font.lfHeight = cHeight;
+    font.lfWidth = cWidth;
+    font.lfEscapement = cEscapement;
+    font.lfOrientation = cOrientation;
+    font.lfWeight = cWeight;
+    font.lfItalic = BYTE(bItalic);
+    font.lfUnderline = BYTE(bUnderline);
+    font.lfStrikeOut = BYTE(bStrikeOut);
+    font.lfCharSet = BYTE(iCharSet);
+    font.lfOutPrecision = BYTE(iOutPrecision);
+    font.lfClipPrecision = BYTE(iClipPrecision);
+    font.lfQuality = BYTE(iQuality);
+    font.lfPitchAndFamily = BYTE(iPitchAndFamily);
+    // A longer name is cut to the field, which keeps its terminating zero.
+    for (int i = 0; pszFaceName != nullptr && pszFaceName[i] != 0 && i < LF_FACESIZE - 1; ++i)
+        font.lfFaceName[i] = pszFaceName[i];
+    return CreateFontIndirectW(&font);
+}
+
 DWORD WINAPI GetFontData(HDC hdc, DWORD dwTable, DWORD dwOffset, PVOID pvBuffer, DWORD cjBuffer) {
     const auto selected = win32impl::selectedFont(hdc);
     if (!selected) return fontDataFailure(ERROR_INVALID_HANDLE);

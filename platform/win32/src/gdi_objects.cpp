@@ -169,6 +169,11 @@ std::optional<BitmapImage> bitmapImage(HBITMAP handle) {
                        bitmap->bitCount};
 }
 
+bool liveContext(HDC dc) {
+    GdiLock lock(gdi().mutex);
+    return gdi().contexts.count(gdiKey(dc)) != 0;
+}
+
 std::optional<SelectedFont> selectedFont(HDC dc) {
     GdiLock lock(gdi().mutex);
     const auto it = gdi().contexts.find(gdiKey(dc));

@@ -94,6 +94,8 @@ struct SelectedFont {
     bool stock;
 };
 std::optional<SelectedFont> selectedFont(HDC dc);
+// Whether the device context is alive (takes the GDI lock).
+bool liveContext(HDC dc);
 
 // The screen's resolution (96 at scale 1), and a size in pixels at 96 dpi brought to it,
 // as Windows scales the metrics of window frames for the system's resolution.
@@ -169,6 +171,11 @@ bool drawTextRuns(HDC dc, const std::vector<TextRun>& runs, const RECT* clip, co
 // translated to the context's origin and clipped, and records the line it returns (none
 // when empty). False (ERROR_INVALID_HANDLE) for a dead context. GDI+ draws through it.
 bool drawWithCairo(HDC dc, const std::function<std::string(cairo_t*)>& paint);
+// The same with the context itself (its pen, brush and position), under the GDI lock.
+bool drawWithContext(HDC dc, const std::function<std::string(cairo_t*, Context&)>& paint);
+void setSourceColor(cairo_t* cr, COLORREF color);
+// A pen as the record writes it: "#rrggbb width", or "null".
+std::string penText(const GdiObject& pen);
 
 // ---- draw_record.cpp ----
 void record(const Context& context, const std::string& entry);

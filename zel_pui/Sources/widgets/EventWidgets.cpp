@@ -57,6 +57,14 @@ void fireValueEvent(Widget* widget, bool& running, Widget* PluginGlobals::*recor
 
 }  // namespace
 
+bool fireOwnEvent(Widget* widget, bool& running, Widget* PluginGlobals::*record, CallbackSlot& slot) {
+    if (running || slot.get() == nullptr) return false;
+    if (PluginGlobals* globals = eventRecords()) globals->*record = widget;
+    Widget::EventScope scope(widget);
+    runGuarded(running, slot.get());
+    return true;
+}
+
 void CallbackSlot::set(zel::core::Callback* callback) {
     if (callback == callback_) return;
     delete callback_;

@@ -13,6 +13,7 @@
 namespace zel::pui {
 
 class Widget;
+struct PluginGlobals;
 
 // One owned client callback. Setting another pointer deletes the stored one; setting the
 // stored one again changes nothing.
@@ -186,6 +187,11 @@ private:
     bool inReorder_ = false;
     CallbackSlot reorder_;
 };
+
+// A widget's own event: false, doing nothing, while its callback runs already or without
+// one; otherwise records the widget (with the UI globals), runs the callback as the mix-ins
+// do and answers true.
+bool fireOwnEvent(Widget* widget, bool& running, Widget* PluginGlobals::*record, CallbackSlot& slot);
 
 // The last clicked, value-changed and value-changing widgets; null without the globals.
 Widget* currentClickedWidget();

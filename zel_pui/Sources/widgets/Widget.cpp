@@ -200,6 +200,18 @@ void Widget::blur() {
     if (CWnd* window = CWnd::FromHandle(app)) window->SetFocus();
 }
 
+void Widget::attachPlainControl(CWnd* control, Window* window) {
+    delete platformWindow_;
+    platformWindow_ = control;
+    const AIRect edges = frameInWindow(window).asAIRect();
+    const RECT rect{edges.left, edges.top, edges.right, edges.bottom};
+    control->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, window->platformWindow(),
+                      static_cast<UINT>(ensureId()));
+    updateFont();
+    Widget::attachToWindow(window);
+    controlCreated_ = true;
+}
+
 void Widget::invalidate() {
     if (platformWindow_ != nullptr && platformWindow_->GetSafeHwnd() != nullptr) platformWindow_->Invalidate(FALSE);
 }

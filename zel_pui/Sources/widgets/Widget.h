@@ -141,6 +141,12 @@ public:
     };
 
 protected:
+    // The attach of a widget whose control is a plain child window: it becomes the
+    // widget's control and is created in the window's content view (MFC's default class,
+    // visible, the frame rounded to pixels, the control id), then takes the font; the base
+    // attach follows.
+    void attachPlainControl(CWnd* control, Window* window);
+
     // What subclasses adjust: the control rectangle is the frame plus this.
     zel::aip::Rect frameAdjustment_;
     CWnd* platformWindow_ = nullptr;  // owned; made by the concrete attach

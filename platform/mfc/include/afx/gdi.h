@@ -16,6 +16,22 @@ public:
     HDC m_hDC = nullptr;
 };
 
+class CWnd;
+
+// The context of one WM_PAINT: BeginPaint in the constructor, EndPaint in the destructor.
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* pWnd);
+    ~CPaintDC() override;
+    CPaintDC(const CPaintDC&) = delete;
+    CPaintDC& operator=(const CPaintDC&) = delete;
+
+    PAINTSTRUCT m_ps{};
+
+protected:
+    HWND m_hWnd = nullptr;
+};
+
 // A GDI object the C++ object owns: the destructor deletes it.
 class CGdiObject : public CObject {
 public:

@@ -48,6 +48,10 @@
 #define ETO_OPAQUE 0x0002
 #define ETO_CLIPPED 0x0004
 
+// Polygon fill modes
+#define ALTERNATE 1
+#define WINDING 2
+
 // DrawText formats
 #define DT_TOP 0x00000000
 #define DT_LEFT 0x00000000
@@ -86,6 +90,8 @@ BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL WINAPI LineTo(HDC hdc, int x, int y);
 BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt);
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color);
+BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom);
+BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt);
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color);
 COLORREF WINAPI GetTextColor(HDC hdc);

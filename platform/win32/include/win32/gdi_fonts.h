@@ -104,6 +104,9 @@ extern "C" {
 int WINAPI EnumFontFamiliesExW(HDC hdc, LPLOGFONTW lpLogfont, FONTENUMPROCW lpProc, LPARAM lParam,
                                DWORD dwFlags);
 HFONT WINAPI CreateFontIndirectW(const LOGFONTW* lplf);
+HFONT WINAPI CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
+                         DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
+                         DWORD iQuality, DWORD iPitchAndFamily, LPCWSTR pszFaceName);
 DWORD WINAPI GetFontData(HDC hdc, DWORD dwTable, DWORD dwOffset, PVOID pvBuffer, DWORD cjBuffer);
 
 }  // extern "C"
@@ -114,4 +117,5 @@ typedef TEXTMETRICW TEXTMETRIC;
 typedef FONTENUMPROCW FONTENUMPROC;
 #define EnumFontFamiliesEx EnumFontFamiliesExW
 #define CreateFontIndirect CreateFontIndirectW
+#define CreateFont CreateFontW
 #endif
