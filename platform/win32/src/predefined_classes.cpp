@@ -27,6 +27,8 @@ const Predefined kPredefined[] = {
     {L"#32770", CS_DBLCLKS | CS_GLOBALCLASS, dialogProc, kDialogClassExtra},
     // A tree keeps its items by handle (tree_view_items.cpp).
     {L"SysTreeView32", CS_DBLCLKS | CS_GLOBALCLASS, treeViewProc, 0},
+    // A header keeps its items by handle (header_class.cpp).
+    {L"SysHeader32", CS_DBLCLKS | CS_GLOBALCLASS, headerProc, 0},
 };
 
 }  // namespace
