@@ -7,25 +7,10 @@
 #include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
 #include "zel_pui/Sources/widgets/RowDragImage.h"
+#include "zel_pui/Sources/widgets/TreeRowDrag.h"
 #include "zel_pui/Sources/widgets/WinMfcHierarchicalView.h"
 
 namespace zel::pui {
-
-namespace {
-
-// Hit tests this far above and below the pointer tell the top of a row from the rest.
-constexpr int kRowEdge = 7;
-
-// Whether a sibling with `previousId` is directly followed by one with `id`.
-bool followsSibling(const TreeEntryRecords& siblings, const std::string& previousId, const std::string& id) {
-    for (std::size_t i = 0; i + 1 < siblings.size(); ++i) {
-        if (siblings[i] == nullptr || siblings[i + 1] == nullptr) continue;
-        if (siblings[i + 1]->id() == id && siblings[i]->id() == previousId) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 void WinMfcHierarchicalView::OnBeginDrag(NMHDR* header, LRESULT* result) {
     *result = 0;
@@ -88,23 +73,7 @@ void WinMfcHierarchicalView::endDrag(CPoint point) {
 }
 
 WinMfcHierarchicalView::IdPath WinMfcHierarchicalView::dropTargetPath(int x, int y) const {
-    const HTREEITEM above = HitTest(CPoint(x, y - kRowEdge));
-    const HTREEITEM at = HitTest(CPoint(x, y));
-    const HTREEITEM below = HitTest(CPoint(x, y + kRowEdge));
-    if (above == nullptr && at == nullptr && below == nullptr) return {};
-    const BaseTreeEntryData* aboveRecord = recordOf(above);
-    const BaseTreeEntryData* atRecord = recordOf(at);
-    IdPath abovePath = aboveRecord != nullptr ? aboveRecord->idPath() : IdPath();
-    const IdPath atPath = atRecord != nullptr ? atRecord->idPath() : IdPath();
-    // Lower part of a row: after that row.
-    if (above == at) return abovePath;
-    // Top of a row, or just below the last one: after the row above, or first under it
-    // when the row above is the parent of the row under the point.
-    if (at == below) {
-        if (abovePath.size() + 1 == atPath.size()) abovePath.emplace_back();
-        return abovePath;
-    }
-    return {};
+    return rowdrag::dropTargetPath(*this, x, y);
 }
 
 void WinMfcHierarchicalView::dropAt(CPoint point) {
@@ -120,22 +89,7 @@ void WinMfcHierarchicalView::dropAt(CPoint point) {
 }
 
 bool WinMfcHierarchicalView::dropLineAbove(const BaseTreeEntryData& record) const {
-    const IdPath& place = dropTarget_;
-    const std::size_t n = place.size();
-    const IdPath parentPath(place.begin(), place.end() - 1);
-    const BaseTreeEntryData* parent = record.parent();
-    if (place.back().empty()) {
-        if (n == 1) {
-            const TreeEntryRecords& roots = *view_->entries();
-            return !roots.isEmpty() && roots[0] != nullptr && roots[0]->id() == record.id();
-        }
-        return parent != nullptr && parent->idPath() == parentPath && !parent->children.isEmpty() &&
-               parent->children[0] != nullptr && parent->children[0]->id() == record.id();
-    }
-    if (record.idPath().size() != n) return false;
-    if (n == 1) return followsSibling(*view_->entries(), place[0], record.id());
-    return parent != nullptr && parent->idPath() == parentPath &&
-           followsSibling(parent->children, place.back(), record.id());
+    return rowdrag::dropLineAbove(*view_->entries(), record, dropTarget_);
 }
 
 void WinMfcHierarchicalView::paintDropLine(HDC dc, const BaseTreeEntryData& record, const RECT& label) {
