@@ -6,6 +6,7 @@
 #include "core/ui/Button.h"
 #include "core/ui/Checkbox.h"
 #include "core/ui/ComboBox.h"
+#include "core/ui/HierarchicalColumnView.h"
 #include "core/ui/HierarchicalView.h"
 #include "core/ui/Label.h"
 #include "core/ui/ListView.h"
@@ -54,6 +55,7 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
         }
         case zel::pui::kHierarchicalViewType: return treeViewHandleFor(platform);
         case zel::pui::kWebViewType: return new WebView;
+        case zel::pui::kHierColumnViewType: return new HierarchicalColumnView;
         default: return nullptr;
     }
 }

@@ -189,7 +189,7 @@ TEST_F(WidgetHandles, TheFactoryRefusesWhatNoHandleClassWraps) {
     // Codes of classes that wrap platform widgets this framework does not have yet, and
     // codes of no class at all.
     const std::int32_t refused[] = {170, 190, zel::pui::kColumnViewType, zel::pui::kColorWellType,
-                                    zel::pui::kCustomWidgetType, zel::pui::kHierColumnViewType,
+                                    zel::pui::kCustomWidgetType,
                                     zel::pui::kSliderType, zel::pui::kStepperType};
     for (std::int32_t platform : refused) {
         Probe probe(zel::aip::Rect(0, 0, 1, 1), "", platform);
