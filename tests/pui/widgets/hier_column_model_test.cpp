@@ -89,7 +89,7 @@ TEST_F(HierColumnModel, AMoveThatCannotLandIsRefusedBeforeEitherListChanges) {
         {"unknown source", {"q"}, {"a"}, false, "a(a1(x) a2) b(a2)"},
         {"to the first root", {"b"}, {""}, true, "b(a2) a(a1(x) a2)"},
         {"to an empty path", {"b"}, {}, true, "b(a2) a(a1(x) a2)"},
-        {"first under a parent", {"b", "a2"}, {"a", "a1", ""}, false, "a(a1(x) a2) b(a2)"},
+        {"first under a nested parent", {"b", "a2"}, {"a", "a1", ""}, true, "a(a1(a2 x) a2) b"},
         {"a subtree under another root", {"a", "a1"}, {"b", "a2"}, true, "a(a2) b(a2 a1(x))"},
     };
     for (const Case& c : cases) {
@@ -184,13 +184,15 @@ TEST_F(HierColumnModel, ACopyHasDeepClonesOfItsOwnThatGoWithIt) {
     copy.reset();
     EXPECT_FALSE(zel::pui::isLiveTreeRecord(clone)) << "the copy's destructor deleted its clones";
     // Records of public entries survive a view destroyed while the flag is paused.
-    BaseTreeColumnEntryData* kept = view.entryAt({"b"});
+    const std::vector<BaseTreeColumnEntryData*> kept(view.entries()->begin(), view.entries()->end());
     {
         zel::pui::EntryOwnershipPause pause;
         columns.reset();
     }
-    EXPECT_TRUE(zel::pui::isLiveTreeRecord(kept));
-    delete kept;
+    for (BaseTreeColumnEntryData* root : kept) {
+        EXPECT_TRUE(zel::pui::isLiveTreeRecord(root));
+        delete root;
+    }
 }
 
 TEST_F(HierColumnModel, SeveralHundredEntriesMoveAndStayInStep) {

@@ -13,6 +13,7 @@ using HierColumnGoldens = AtUiScale<HierColumns>;
 // The pixels of the content view inside the rectangle (content view pixels).
 win32::testing::Pixels cropped(const win32::testing::Pixels& whole, const RECT& r) {
     win32::testing::Pixels part;
+    EXPECT_TRUE(r.right <= whole.width && r.bottom <= whole.height) << "the view lies inside the window";
     part.width = r.right - r.left;
     part.height = r.bottom - r.top;
     for (int y = r.top; y < r.bottom; ++y)
@@ -25,12 +26,13 @@ TEST_P(HierColumnGoldens, AViewWithItsHeaderLooksAsTheGoldenPicturesShow) {
     for (const auto& [brightness, theme] : kGoldenThemes) {
         host.settings().brightness = brightness;
         HierColumnView& view = make({open("Fruit", {cells("Apple"), cells("Pear")}), cells("Bread")}, true, true,
-                                    zel::aip::Rect(10, 10, 260, 110));
+                                    zel::aip::Rect(10, 10, 180, 90));
+        view.setColumnWidths({80, 45, 45});
         ASSERT_TRUE(view.setSelectedIDPath({"Fruit", "Pear"}));
         win32::testing::repaint(Widgets::view());
         const double s = scale();
-        const RECT frame{static_cast<int>(10 * s), static_cast<int>(10 * s), static_cast<int>(270 * s),
-                         static_cast<int>(120 * s)};
+        const RECT frame{static_cast<int>(10 * s), static_cast<int>(10 * s), static_cast<int>(190 * s),
+                         static_cast<int>(100 * s)};
         expectLooksLikeGolden(goldenFile("hier-column-view", theme, GetParam()),
                               cropped(win32::testing::snapshotPixels(Widgets::view()), frame));
     }

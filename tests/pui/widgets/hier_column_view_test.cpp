@@ -191,16 +191,17 @@ TEST_F(HierColumnControl, AReorderDragReportsThePlaceUnderThePointer) {
     struct Case {
         const char* name;
         IDPath dragged;
-        POINT to;  // tree client pixels
+        IDPath over;  // the row the pointer goes to, `down` pixels below its top
+        int down;
         IDPath place;
         const char* shape;
     };
-    const auto topOf = [&](const IDPath& row, int down) { return POINT{x, rowOf(row).top + down}; };
+    // Each drag starts from the tree the one before left.
     const Case cases[] = {
-        {"top of a parent's first child", {"b"}, topOf({"a", "a1"}, 3), {"a", ""}, "a(b a1 a2)"},
-        {"top of the first root", {"a", "a2"}, topOf({"a"}, 3), {""}, "a2 a(b a1)"},
-        {"lower part of a row", {"a2"}, topOf({"a", "a1"}, 12), {"a", "a1"}, "a(b a1 a2)"},
-        {"inside the dragged subtree", {"a"}, topOf({"a", "a1"}, 12), {"a", "a1"}, "a(b a1 a2)"},
+        {"top of a parent's first child", {"b"}, {"a", "a1"}, 3, {"a", ""}, "a(b a1 a2)"},
+        {"top of the first root", {"a", "a2"}, {"a"}, 3, {""}, "a2 a(b a1)"},
+        {"lower part of a row", {"a2"}, {"a", "a1"}, 12, {"a", "a1"}, "a(b a1 a2)"},
+        {"inside the dragged subtree", {"a"}, {"a", "b"}, 12, {"a", "b"}, "a(b a1 a2)"},
     };
     for (const Case& c : cases) {
         moves.clear();
@@ -210,7 +211,7 @@ TEST_F(HierColumnControl, AReorderDragReportsThePlaceUnderThePointer) {
         pressAt(start);
         moveTo(POINT{start.x + 10, start.y + 1});
         ASSERT_TRUE(control().dragging()) << c.name;
-        moveTo(c.to);
+        moveTo(POINT{x, rowOf(c.over).top + c.down});
         release();
         ASSERT_FALSE(moves.empty()) << c.name;
         EXPECT_EQ(moves.back(), (std::pair<IDPath, IDPath>{c.dragged, c.place})) << c.name;
@@ -219,10 +220,7 @@ TEST_F(HierColumnControl, AReorderDragReportsThePlaceUnderThePointer) {
         EXPECT_EQ(shape(*view.entries()), c.shape) << c.name;
     }
     // More than 7 pixels below the last row there is no place.
-    elapse(1000);
-    const RECT last = rowOf({"a"});
-    (void)last;
-    EXPECT_TRUE(control().dropTargetPath(x, 190).empty());
+    EXPECT_TRUE(control().dropTargetPath(x, rowOf({"a", "a2"}).bottom + 8).empty());
 }
 
 }  // namespace

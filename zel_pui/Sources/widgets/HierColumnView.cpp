@@ -322,6 +322,8 @@ void HierColumnView::attachToWindow(Window* placed) {
                       rounded((rect.origin.y + rect.size.height) * scale)};
     tree->CreateEx(0, kTreeStyle, pixels, placed->platformWindow(), static_cast<UINT>(ensureId()));
     tree->SetBkColor(backgroundColor(placed));
+    // Records set without a rebuild have no parents yet; paths and depths read them.
+    resetParents();
     rebuildItems();
     updateFont();
     if (tree->header() != nullptr) {
