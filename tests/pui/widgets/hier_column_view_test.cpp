@@ -51,7 +51,9 @@ TEST_F(HierColumnControl, TheHeaderSitsAboveTheTreeWithTheTitlesAndWidths) {
     EXPECT_EQ(controlRect(bare).top, 10);
 }
 
-TEST_F(HierColumnControl, ALockedHeaderRefusesEveryWidthChangeByTheUser) {
+using HierColumnHeader = AtUiScale<HierColumns>;
+
+TEST_P(HierColumnHeader, ALockedHeaderRefusesEveryWidthChangeByTheUser) {
     for (const bool locked : {true, false}) {
         HierColumnView& view = make({cells("a")});
         view.setColumnWidthsLocked(locked);
@@ -61,7 +63,8 @@ TEST_F(HierColumnControl, ALockedHeaderRefusesEveryWidthChangeByTheUser) {
         win32::testing::pressButton(win32::testing::Button::Left);
         win32::testing::movePointer(toScreen(header(), POINT{divider.x + 20, divider.y}));
         release();
-        EXPECT_EQ(view.columnWidths()[0], locked ? 100 : 120) << locked;
+        // Pixels become points: at scale 2 the 20 pixels are 10 points.
+        EXPECT_DOUBLE_EQ(view.columnWidths()[0], locked ? 100 : 100 + 20 / GetParam()) << locked;
         // A double click on the divider sizes nothing while locked.
         elapse(1000);
         win32::testing::doubleClick(header(), dividerOf(header(), 1));
@@ -75,6 +78,8 @@ TEST_F(HierColumnControl, ALockedHeaderRefusesEveryWidthChangeByTheUser) {
         EXPECT_EQ(view.columnWidths(), (std::vector<double>{50, 90, 80})) << locked;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, HierColumnHeader, ::testing::ValuesIn(kGoldenScales), scaleName);
 
 TEST_F(HierColumnControl, AWidthChangeRepaintsTheCellsAtTheNewWidths) {
     make({cells("a")});
