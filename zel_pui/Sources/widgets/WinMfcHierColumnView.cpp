@@ -116,7 +116,6 @@ END_MESSAGE_MAP()
 
 WinMfcHierColumnView::~WinMfcHierColumnView() {
     dropEditor();
-    delete dragImages_;
     if (header_ != nullptr) {
         header_->DestroyWindow();
         delete header_;
@@ -348,7 +347,7 @@ void WinMfcHierColumnView::OnLButtonUp(UINT flags, CPoint point) {
         view_->focus();
         if (point.x < kToggleZone * view_->uiScale(view_->window())) Expand(item, TVE_TOGGLE);
     }
-    if (dragging_) endDrag(point);
+    if (drag_.dragging()) drag_.end(*this, point);
 }
 
 void WinMfcHierColumnView::OnMouseMove(UINT flags, CPoint point) {
@@ -361,14 +360,14 @@ void WinMfcHierColumnView::OnMouseMove(UINT flags, CPoint point) {
         return;
     }
     Default();
-    if (pressItem_ != nullptr && (flags & MK_LBUTTON) != 0 && !dragging_ &&
+    if (pressItem_ != nullptr && (flags & MK_LBUTTON) != 0 && !drag_.dragging() &&
         (std::abs(point.x - pressPoint_.x) > GetSystemMetrics(SM_CXDRAG) ||
          std::abs(point.y - pressPoint_.y) > GetSystemMetrics(SM_CYDRAG))) {
         HTREEITEM item = pressItem_;
         pressItem_ = nullptr;
-        beginDrag(item, pressPoint_);
+        drag_.begin(*this, item, pressPoint_);
     }
-    if (dragging_) followDrag(point);
+    if (drag_.dragging()) drag_.follow(*this, point);
 }
 
 void WinMfcHierColumnView::OnMouseLeave() {

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "zel_pui/Sources/widgets/TreeRowDrag.h"
+
 namespace zel::core { class Callback; }
 
 namespace zel::pui {
@@ -93,8 +95,8 @@ public:
     // when that row is the parent); empty when there is no place.
     IdPath dropTargetPath(int x, int y) const;
     void dropAt(CPoint point);
-    bool dragging() const { return dragging_; }
-    const IdPath& dropTarget() const { return dropTarget_; }
+    bool dragging() const { return drag_.dragging(); }
+    const IdPath& dropTarget() const { return drag_.target(); }
 
 protected:
     void OnCustomDraw(NMHDR* header, LRESULT* result);
@@ -116,10 +118,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void beginDrag(HTREEITEM item, CPoint point);
-    bool makeDragImage(HTREEITEM item, CPoint point);
-    void followDrag(CPoint point);
-    void endDrag(CPoint point);
     bool paintRow(NMTVCUSTOMDRAW& draw);
     void paintDropLine(HDC dc, const BaseTreeColumnEntryData& record, const RECT& label);
     bool dropLineAbove(const BaseTreeColumnEntryData& record) const;
@@ -139,10 +137,7 @@ private:
     // The cell a double click asked to edit; the editor keeps it once the edit starts.
     BaseTreeColumnEntryData* editEntry_ = nullptr;  // not owned
     std::int32_t editColumn_ = -1;
-    CImageList* dragImages_ = nullptr;  // owned; one per drag
-    bool dragging_ = false;
-    IdPath dragSource_;
-    IdPath dropTarget_;
+    rowdrag::RowReorder<WinMfcHierColumnView> drag_;
     // The press that may become a drag: its item and client point.
     HTREEITEM pressItem_ = nullptr;
     CPoint pressPoint_;

@@ -1,11 +1,9 @@
 // Reordering entries by dragging: the press arms it (presses are not passed to the tree),
-// a move past the drag distance starts it; then the drag picture, the place under the
-// pointer, the drop line and the report on release. Nothing here moves a record; the
-// client's reorder callback does.
+// a move past the drag distance starts it (TreeRowDrag.h runs the drag); the place under
+// the pointer and the drop line.
 #include "aip/Illustrator.h"
 #include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/widgets/HierColumnView.h"
-#include "zel_pui/Sources/widgets/RowDragImage.h"
 #include "zel_pui/Sources/widgets/TreeRowDrag.h"
 #include "zel_pui/Sources/widgets/WinMfcHierColumnView.h"
 
@@ -14,60 +12,7 @@ namespace zel::pui {
 void WinMfcHierColumnView::OnBeginDrag(NMHDR* header, LRESULT* result) {
     *result = 0;
     const auto* start = reinterpret_cast<NMTREEVIEWW*>(header);
-    beginDrag(start->itemNew.hItem, CPoint(start->ptDrag.x, start->ptDrag.y));
-}
-
-void WinMfcHierColumnView::beginDrag(HTREEITEM item, CPoint point) {
-    dragging_ = false;
-    if (view_ == nullptr || !view_->reorderable() || view_->entries() == nullptr) return;
-    BaseTreeColumnEntryData* record = recordOf(item);
-    if (record == nullptr) return;
-    dragSource_ = record->idPath();
-    if (!makeDragImage(item, point)) return;
-    dragging_ = true;
-    dropTarget_ = dragSource_;
-    ::SetCapture(m_hWnd);
-}
-
-bool WinMfcHierColumnView::makeDragImage(HTREEITEM item, CPoint point) {
-    RECT row{};
-    GetItemRect(item, &row, TRUE);
-    // The view's width in points taken as pixels.
-    const int width = static_cast<int>(geo::roundHalfAwayFromZero(view_->frame().size.width));
-    CImageList* images = beginRowDrag(m_hWnd, row, width, point);
-    if (images == nullptr) return false;
-    delete dragImages_;
-    dragImages_ = images;
-    return true;
-}
-
-void WinMfcHierColumnView::followDrag(CPoint point) {
-    if (dragImages_ == nullptr) return;
-    POINT screenPoint{point.x, point.y};
-    ::ClientToScreen(m_hWnd, &screenPoint);
-    ImageList_DragMove(screenPoint.x, screenPoint.y);
-    if (dragSource_.empty() || view_->entryAt(dragSource_) == nullptr) return;
-    dropTarget_.clear();
-    const IdPath target = dropTargetPath(point.x, point.y);
-    if (target.empty()) {
-        ::InvalidateRgn(m_hWnd, nullptr, FALSE);
-        return;
-    }
-    dropTarget_ = target;
-    if (view_->potentialReorder(dragSource_, target)) ::InvalidateRgn(m_hWnd, nullptr, FALSE);
-}
-
-void WinMfcHierColumnView::endDrag(CPoint point) {
-    ReleaseCapture();
-    dragging_ = false;
-    ImageList_DragLeave(GetDesktopWindow());
-    ImageList_EndDrag();
-    delete dragImages_;
-    dragImages_ = nullptr;
-    POINT screenPoint{point.x, point.y};
-    ::ClientToScreen(m_hWnd, &screenPoint);
-    if (WindowFromPoint(screenPoint) == m_hWnd) dropAt(point);
-    ::InvalidateRgn(m_hWnd, nullptr, FALSE);
+    drag_.begin(*this, start->itemNew.hItem, CPoint(start->ptDrag.x, start->ptDrag.y));
 }
 
 WinMfcHierColumnView::IdPath WinMfcHierColumnView::dropTargetPath(int x, int y) const {
@@ -75,20 +20,10 @@ WinMfcHierColumnView::IdPath WinMfcHierColumnView::dropTargetPath(int x, int y) 
     return rowdrag::dropTargetPath(*this, x, y);
 }
 
-void WinMfcHierColumnView::dropAt(CPoint point) {
-    if (view_ == nullptr || !view_->reorderable() || !view_->potentialReorderGood() || view_->entries() == nullptr ||
-        dragSource_.empty()) {
-        return;
-    }
-    BaseTreeColumnEntryData* record = view_->entryAt(dragSource_);
-    if (record == nullptr) return;
-    const IdPath source = record->idPath();
-    const IdPath target = dropTargetPath(point.x, point.y);
-    if (!target.empty()) view_->reorder(source, target);
-}
+void WinMfcHierColumnView::dropAt(CPoint point) { drag_.dropAt(*this, point); }
 
 bool WinMfcHierColumnView::dropLineAbove(const BaseTreeColumnEntryData& record) const {
-    return rowdrag::dropLineAbove(*view_->entries(), record, dropTarget_);
+    return rowdrag::dropLineAbove(*view_->entries(), record, drag_.target());
 }
 
 void WinMfcHierColumnView::paintDropLine(HDC dc, const BaseTreeColumnEntryData& record, const RECT& label) {

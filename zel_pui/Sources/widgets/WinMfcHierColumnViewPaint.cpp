@@ -97,7 +97,7 @@ bool WinMfcHierColumnView::paintRow(NMTVCUSTOMDRAW& draw) {
         }
         x += s * wi;
     }
-    if (dragging_ && !dropTarget_.empty()) paintDropLine(dc, *record, r);
+    if (drag_.dragging() && !drag_.target().empty()) paintDropLine(dc, *record, r);
     return true;
 }
 

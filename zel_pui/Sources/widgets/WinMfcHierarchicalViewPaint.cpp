@@ -91,7 +91,7 @@ bool WinMfcHierarchicalView::paintRow(NMTVCUSTOMDRAW& draw) {
         RECT box{left, top, rounded((width - 10) * scale), label.bottom - rounded(scale)};
         DrawTextW(dc, text.c_str(), -1, &box, DT_END_ELLIPSIS | DT_NOPREFIX);
     }
-    if (dragging_ && !dropTarget_.empty()) paintDropLine(dc, *record, label);
+    if (drag_.dragging() && !drag_.target().empty()) paintDropLine(dc, *record, label);
     return true;
 }
 
