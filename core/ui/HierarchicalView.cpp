@@ -4,6 +4,7 @@
 
 #include "aip/PluginGlobals.h"
 #include "core/Callback.h"
+#include "core/ui/detail/TreeHandleOps.h"
 #include "core/ui/detail/__IntTreeViewData.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
 
@@ -15,41 +16,7 @@ using zel::pui::BaseTreeEntryData;
 using zel::pui::TreeEntryRecords;
 using Entries = HierarchicalView::Entries;
 using IDPath = HierarchicalView::IDPath;
-
-Entries::iterator findRoot(Entries& roots, const std::string& id) {
-    return std::find_if(roots.begin(), roots.end(),
-                        [&id](const std::shared_ptr<TreeEntry>& root) { return root != nullptr && root->id() == id; });
-}
-
-bool listsID(const TreeEntryRecords& records, const std::string& id) {
-    return std::any_of(records.begin(), records.end(),
-                       [&id](const BaseTreeEntryData* record) { return record != nullptr && record->id() == id; });
-}
-
-// Joins the entry's children to its record: a child record goes into the record's list
-// when no record of its id is there, and its own children follow. A record already there
-// is left as it is, and not descended into.
-void attachChildren(const TreeEntry& entry, BaseTreeEntryData& record) {
-    for (std::uint32_t i = 0; i < entry.childCount(); ++i) {
-        const std::unique_ptr<TreeEntry> child(entry.childAt(i));
-        BaseTreeEntryData* childRecord = TreeEntry::impl(child.get());
-        if (childRecord == nullptr || listsID(record.children, childRecord->id())) continue;
-        record.children.pushBack(childRecord);
-        attachChildren(*child, *childRecord);
-    }
-}
-
-// The records of the roots that have one, each with its children joined.
-TreeEntryRecords recordsOf(const Entries& roots) {
-    TreeEntryRecords records;
-    for (const std::shared_ptr<TreeEntry>& root : roots) {
-        BaseTreeEntryData* record = TreeEntry::impl(root.get());
-        if (record == nullptr) continue;
-        records.pushBack(record);
-        attachChildren(*root, *record);
-    }
-    return records;
-}
+using treehandle::findRoot;
 
 // Copies the expanded flags the view wrote onto the entries, walking both trees side by
 // side as far as both go and only where the ids agree.
@@ -74,15 +41,6 @@ TreeEntry copyOf(const TreeEntry& entry) {
     }
     return copy;
 }
-
-IDPath withoutLast(const IDPath& path) { return IDPath(path.begin(), path.end() - 1); }
-
-bool startsWith(const IDPath& path, const IDPath& prefix) {
-    return path.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
-}
-
-// An insertion path that names a parent by a first id "" names no node.
-bool parentIsNamed(const IDPath& path) { return path.size() < 2 || !path.front().empty(); }
 
 }  // namespace
 
@@ -144,7 +102,7 @@ Widget* HierarchicalView::duplicate() const {
 
 void HierarchicalView::setText(const std::string&) {}
 
-void HierarchicalView::showEntries() { view()->setEntries(recordsOf(*roots()), false); }
+void HierarchicalView::showEntries() { view()->setEntries(treehandle::recordsOf<TreeEntryRecords>(*roots()), false); }
 
 void HierarchicalView::update() {
     zel::pui::HierarchicalView* platform = view();
@@ -238,14 +196,8 @@ bool HierarchicalView::hasEntry(const IDPath& path) const {
 
 std::shared_ptr<TreeEntry> HierarchicalView::entryAt(const IDPath& path) const {
     Entries* list = roots();
-    if (view() == nullptr || list == nullptr || path.empty()) return nullptr;
-    auto root = findRoot(*list, path.front());
-    if (root == list->end()) return nullptr;
-    std::shared_ptr<TreeEntry> entry = *root;
-    for (std::size_t step = 1; step < path.size() && entry != nullptr; ++step) {
-        entry.reset(entry->childWithID(path[step]));
-    }
-    return entry;
+    if (view() == nullptr || list == nullptr) return nullptr;
+    return treehandle::entryAt(*list, path);
 }
 
 void HierarchicalView::setEntries(const std::vector<TreeEntry>& entries) {
@@ -254,98 +206,24 @@ void HierarchicalView::setEntries(const std::vector<TreeEntry>& entries) {
     Entries handles;
     for (const TreeEntry& entry : entries) handles.push_back(std::make_shared<TreeEntry>(entry));
     // The view takes the new records before the old handles go, which may delete theirs.
-    view()->setEntries(recordsOf(handles), false);
+    view()->setEntries(treehandle::recordsOf<TreeEntryRecords>(handles), false);
     list->swap(handles);
 }
 
 bool HierarchicalView::insertEntry(const TreeEntry& entry, const IDPath& path) {
     zel::pui::HierarchicalView* platform = view();
     Entries* list = roots();
-    if (platform == nullptr || list == nullptr || entry.isEmpty() || path.empty() || !parentIsNamed(path)) {
-        return false;
-    }
-    IDPath placed = withoutLast(path);
-    placed.push_back(entry.id());
-    // The view deletes a record it refuses for a repeated id, and this one is the entry's.
-    if (platform->hasEntry(placed)) return false;
-    BaseTreeEntryData* record = TreeEntry::impl(&entry);
-    if (path.size() == 1) {
-        auto place = list->begin();
-        if (!path.front().empty()) {
-            place = findRoot(*list, path.front());
-            if (place == list->end()) return false;
-            ++place;
-        }
-        if (!platform->insertEntry(record, path)) return false;
-        list->insert(place, std::make_shared<TreeEntry>(entry));
-        return true;
-    }
-    // The handle's tree first: it refuses an unknown parent or sibling and a place inside
-    // the entry itself, and is put back when the view refuses.
-    const std::shared_ptr<TreeEntry> parent = entryAt(withoutLast(path));
-    if (parent == nullptr || !parent->insertChild(path.back(), entry)) return false;
-    if (platform->insertEntry(record, path)) return true;
-    TreeEntry taken;
-    parent->removeChild(entry.id(), taken);
-    return false;
+    return platform != nullptr && list != nullptr && treehandle::insert(*platform, *list, entry, path);
 }
 
 std::shared_ptr<TreeEntry> HierarchicalView::removeEntry(const IDPath& path) {
     zel::pui::HierarchicalView* platform = view();
     Entries* list = roots();
-    if (platform == nullptr || list == nullptr || path.empty()) return nullptr;
-    std::shared_ptr<TreeEntry> found = entryAt(path);
-    if (found == nullptr || platform->removeEntry(path) == nullptr) return nullptr;
-    if (path.size() == 1) {
-        list->erase(findRoot(*list, path.front()));
-    } else {
-        TreeEntry taken;
-        entryAt(withoutLast(path))->removeChild(path.back(), taken);
-    }
-    return found;
-}
-
-bool HierarchicalView::canMove(const IDPath& source, const IDPath& target) const {
-    if (target.empty() || !parentIsNamed(target)) return false;
-    const IDPath parent = withoutLast(target);
-    if (!parent.empty() && entryAt(parent) == nullptr) return false;
-    if (startsWith(parent, source)) return false;  // into its own subtree
-    if (!target.back().empty() && entryAt(target) == nullptr) return false;
-    IDPath landing = parent;
-    landing.push_back(source.back());
-    // Another node of the same id already waits at the destination.
-    return withoutLast(source) == parent || !hasEntry(landing);
+    return platform != nullptr && list != nullptr ? treehandle::remove(*platform, *list, path) : nullptr;
 }
 
 bool HierarchicalView::reorderEntry(const IDPath& source, const IDPath& target) {
-    if (source == target) return true;
-    Entries* list = roots();
-    if (view() == nullptr || list == nullptr || list->empty() || !hasEntry(source)) return false;
-    if (!target.empty() && !target.back().empty() && !hasEntry(target)) return false;
-    if (!canMove(source, target)) return false;
-    // Where the node goes back to should the insertion still fail: after its previous sibling.
-    IDPath home = withoutLast(source);
-    const std::shared_ptr<TreeEntry> parent = home.empty() ? nullptr : entryAt(home);
-    std::string previous;
-    if (parent == nullptr) {
-        auto at = findRoot(*list, source.back());
-        if (at != list->begin() && at != list->end()) previous = (*(at - 1))->id();
-    } else {
-        for (std::uint32_t i = 1; i < parent->childCount(); ++i) {
-            const std::unique_ptr<TreeEntry> child(parent->childAt(i));
-            if (child->id() != source.back()) continue;
-            previous = std::unique_ptr<TreeEntry>(parent->childAt(i - 1))->id();
-            break;
-        }
-    }
-    home.push_back(previous);
-
-    const std::shared_ptr<TreeEntry> moved = removeEntry(source);
-    if (moved == nullptr) return false;
-    const bool inserted = insertEntry(*moved, target);
-    if (!inserted) insertEntry(*moved, home);
-    update();
-    return inserted;
+    return treehandle::reorder(*this, view(), roots(), source, target);
 }
 
 void HierarchicalView::clearEntries() {

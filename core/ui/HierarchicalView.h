@@ -86,7 +86,6 @@ private:
     TreeEntry* entryForRecord(const zel::pui::BaseTreeEntryData* record) const;
     // The records of the roots with their children joined, for the view.
     void showEntries();
-    bool canMove(const IDPath& source, const IDPath& target) const;
 };
 
 }  // namespace zel::core

@@ -1,103 +1,128 @@
 #include "core/ui/TreeViewWidget.h"
 
 #include "core/Callback.h"
+#include "zel_pui/Sources/widgets/HierColumnView.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
 
 namespace zel::core {
 
-zel::pui::HierarchicalView* TreeViewWidget::view() const {
-    return dynamic_cast<zel::pui::HierarchicalView*>(impl(this));
+template <class Platform>
+Platform* TreeWidgetForwarding<Platform>::view() const {
+    return dynamic_cast<Platform*>(impl(this));
 }
 
-void TreeViewWidget::clearSelection() {
+template <class Platform>
+void TreeWidgetForwarding<Platform>::clearSelection() {
     if (auto* platform = view()) platform->clearSelection();
 }
 
-void TreeViewWidget::valueChanged() {
+template <class Platform>
+void TreeWidgetForwarding<Platform>::valueChanged() {
     if (auto* platform = view()) platform->zel::pui::ValueChangedWidget::valueChanged();
 }
 
-Callback* TreeViewWidget::valueChangedCallback() const {
+template <class Platform>
+Callback* TreeWidgetForwarding<Platform>::valueChangedCallback() const {
     auto* platform = view();
     return platform != nullptr ? platform->valueChangedCallback() : nullptr;
 }
 
-void TreeViewWidget::setValueChangedCallback(const Callback& callback) {
+template <class Platform>
+void TreeWidgetForwarding<Platform>::setValueChangedCallback(const Callback& callback) {
     if (auto* platform = view()) platform->setValueChangedCallback(cloneCallback(callback));
 }
 
-Callback* TreeViewWidget::doubleClickCallback() const {
+template <class Platform>
+Callback* TreeWidgetForwarding<Platform>::doubleClickCallback() const {
     auto* platform = view();
     return platform != nullptr ? platform->doubleClickCallback() : nullptr;
 }
 
-void TreeViewWidget::setDoubleClickCallback(const Callback& callback) {
+template <class Platform>
+void TreeWidgetForwarding<Platform>::setDoubleClickCallback(const Callback& callback) {
     if (auto* platform = view()) platform->setDoubleClickCallback(cloneCallback(callback));
 }
 
-Callback* TreeViewWidget::editCallback() const {
+template <class Platform>
+Callback* TreeWidgetForwarding<Platform>::editCallback() const {
     auto* platform = view();
     return platform != nullptr ? platform->editCallback() : nullptr;
 }
 
-void TreeViewWidget::setEditCallback(const Callback& callback) {
+template <class Platform>
+void TreeWidgetForwarding<Platform>::setEditCallback(const Callback& callback) {
     if (auto* platform = view()) platform->setEditCallback(cloneCallback(callback));
 }
 
-bool TreeViewWidget::reorderable() const {
+template <class Platform>
+bool TreeWidgetForwarding<Platform>::reorderable() const {
     auto* platform = view();
     return platform != nullptr && platform->reorderable();
 }
 
-void TreeViewWidget::setReorderable(bool reorderable) {
+template <class Platform>
+void TreeWidgetForwarding<Platform>::setReorderable(bool reorderable) {
     if (auto* platform = view()) platform->setReorderable(reorderable);
 }
 
-Callback* TreeViewWidget::potentialReorderCallback() const {
+template <class Platform>
+Callback* TreeWidgetForwarding<Platform>::potentialReorderCallback() const {
     auto* platform = view();
     return platform != nullptr ? platform->potentialReorderCallback() : nullptr;
 }
 
-void TreeViewWidget::setPotentialReorderCallback(const Callback& callback) {
+template <class Platform>
+void TreeWidgetForwarding<Platform>::setPotentialReorderCallback(const Callback& callback) {
     if (auto* platform = view()) platform->setPotentialReorderCallback(cloneCallback(callback));
 }
 
-TreeViewWidget::IDPath TreeViewWidget::potentialReorderSource() const {
+template <class Platform>
+typename TreeWidgetForwarding<Platform>::IDPath TreeWidgetForwarding<Platform>::potentialReorderSource() const {
     auto* platform = view();
     return platform != nullptr ? platform->potentialReorderSource() : IDPath();
 }
 
-TreeViewWidget::IDPath TreeViewWidget::potentialReorderTarget() const {
+template <class Platform>
+typename TreeWidgetForwarding<Platform>::IDPath TreeWidgetForwarding<Platform>::potentialReorderTarget() const {
     auto* platform = view();
     return platform != nullptr ? platform->potentialReorderTarget() : IDPath();
 }
 
-bool TreeViewWidget::potentialReorderGood() const {
+template <class Platform>
+bool TreeWidgetForwarding<Platform>::potentialReorderGood() const {
     auto* platform = view();
     return platform != nullptr && platform->potentialReorderGood();
 }
 
-void TreeViewWidget::setPotentialReorderGood(bool good) {
+template <class Platform>
+void TreeWidgetForwarding<Platform>::setPotentialReorderGood(bool good) {
     if (auto* platform = view()) platform->setPotentialReorderGood(good);
 }
 
-Callback* TreeViewWidget::reorderCallback() const {
+template <class Platform>
+Callback* TreeWidgetForwarding<Platform>::reorderCallback() const {
     auto* platform = view();
     return platform != nullptr ? platform->reorderCallback() : nullptr;
 }
 
-void TreeViewWidget::setReorderCallback(const Callback& callback) {
+template <class Platform>
+void TreeWidgetForwarding<Platform>::setReorderCallback(const Callback& callback) {
     if (auto* platform = view()) platform->setReorderCallback(cloneCallback(callback));
 }
 
-TreeViewWidget::IDPath TreeViewWidget::reorderSource() const {
+template <class Platform>
+typename TreeWidgetForwarding<Platform>::IDPath TreeWidgetForwarding<Platform>::reorderSource() const {
     auto* platform = view();
     return platform != nullptr ? platform->reorderSource() : IDPath();
 }
 
-TreeViewWidget::IDPath TreeViewWidget::reorderTarget() const {
+template <class Platform>
+typename TreeWidgetForwarding<Platform>::IDPath TreeWidgetForwarding<Platform>::reorderTarget() const {
     auto* platform = view();
     return platform != nullptr ? platform->reorderTarget() : IDPath();
 }
+
+template class TreeWidgetForwarding<zel::pui::HierarchicalView>;
+template class TreeWidgetForwarding<zel::pui::HierColumnView>;
 
 }  // namespace zel::core

@@ -1,7 +1,7 @@
-// What the list view and the tree view handles share: both show the Windows tree view,
-// so selection clearing, the value-changed, double-click and edit callbacks and the drag
-// reordering of rows are forwarded to it the same way. A handle whose widget is not a
-// tree view answers every getter with its empty value and ignores every setter.
+// What the list view, tree view and hierarchical column view handles share: selection
+// clearing, the value-changed, double-click and edit callbacks and the drag reordering of
+// rows are forwarded to their platform view the same way. A handle whose widget is not of
+// the platform class answers every getter with its empty value and ignores every setter.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,11 +10,13 @@
 
 namespace zel::pui {
 class HierarchicalView;
+class HierColumnView;
 }
 
 namespace zel::core {
 
-class TreeViewWidget : public Widget {
+template <class Platform>
+class TreeWidgetForwarding : public Widget {
 public:
     using IDPath = std::vector<std::string>;
 
@@ -49,11 +51,22 @@ public:
     virtual IDPath reorderTarget() const;
 
 protected:
+    TreeWidgetForwarding() = default;
+    TreeWidgetForwarding(const TreeWidgetForwarding& other) = default;
+
+    // The platform view, or null when the widget is missing or of another kind.
+    Platform* view() const;
+};
+
+// Instantiated once, in TreeViewWidget.cpp.
+extern template class TreeWidgetForwarding<zel::pui::HierarchicalView>;
+extern template class TreeWidgetForwarding<zel::pui::HierColumnView>;
+
+// The list view and tree view handles' base: both show the Windows tree view.
+class TreeViewWidget : public TreeWidgetForwarding<zel::pui::HierarchicalView> {
+protected:
     TreeViewWidget() = default;
     TreeViewWidget(const TreeViewWidget& other) = default;
-
-    // The platform tree view, or null when the widget is missing or of another kind.
-    zel::pui::HierarchicalView* view() const;
 };
 
 }  // namespace zel::core

@@ -8,6 +8,7 @@
 #include "core/ui/ColorWell.h"
 #include "core/ui/ComboBox.h"
 #include "core/ui/CustomWidget.h"
+#include "core/ui/HierarchicalColumnView.h"
 #include "core/ui/HierarchicalView.h"
 #include "core/ui/Label.h"
 #include "core/ui/ListView.h"
@@ -62,6 +63,7 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
         case zel::pui::kColorWellType: return new ColorWell;
         case zel::pui::kCustomWidgetType: return new CustomWidget;
         case zel::pui::kStepperType: return new Stepper;
+        case zel::pui::kHierColumnViewType: return new HierarchicalColumnView;
         default: return nullptr;
     }
 }

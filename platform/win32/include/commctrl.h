@@ -1,8 +1,9 @@
-// The common controls: the tree view and trackbar window classes and image lists.
+// The common controls: the tree view, header and trackbar window classes and image lists.
 #pragma once
 
 #include <windows.h>
 
+#include <win32/header.h>
 #include <win32/image_list.h>
 #include <win32/tree_view.h>
 #include <win32/trackbar.h>

@@ -663,6 +663,7 @@ typedef LPCREATESTRUCTW LPCREATESTRUCT;
 #define VK_DOWN 0x28
 #define VK_INSERT 0x2D
 #define VK_DELETE 0x2E
+#define VK_F2 0x71
 #define VK_F4 0x73
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
-// Cursors and icons made from bitmaps, and the current mouse cursor. An icon keeps a
-// copy of its colour bitmap, so the caller deletes the bitmaps it passed in. Destroying
-// the current cursor leaves no cursor current.
+// Cursors and icons made from bitmaps, the system's shared cursors, and the current mouse
+// cursor. An icon keeps a copy of its colour bitmap, so the caller deletes the bitmaps it
+// passed in. Destroying the current cursor leaves no cursor current. The system cursors have
+// no picture and cannot be destroyed.
 #include "internal_gdi.h"
 
 #include <win32/testing_cursors.h>
@@ -15,6 +16,11 @@ namespace {
 // Cursor handles lie outside the address space a pointer can hold, apart from GDI's.
 constexpr std::uintptr_t kFirstCursor = 0x0005000000000000;
 constexpr std::uintptr_t kHandleStep = 4;
+// The shared system cursors, one fixed handle each, below the made ones.
+constexpr std::uintptr_t kSystemArrow = 0x0004FFFFFFFF0000;
+constexpr std::uintptr_t kSystemSizeWE = 0x0004FFFFFFFF0004;
+
+bool isSystemCursor(std::uintptr_t handle) { return handle == kSystemArrow || handle == kSystemSizeWE; }
 
 struct Cursors {
     std::mutex mutex;
@@ -88,7 +94,7 @@ BOOL WINAPI DestroyIcon(HICON hIcon) {
 
 HCURSOR WINAPI SetCursor(HCURSOR hCursor) {
     std::lock_guard<std::mutex> lock(cursors().mutex);
-    if (hCursor != nullptr && cursors().images.count(key(hCursor)) == 0) {
+    if (hCursor != nullptr && cursors().images.count(key(hCursor)) == 0 && !isSystemCursor(key(hCursor))) {
         SetLastError(ERROR_INVALID_CURSOR_HANDLE);
         return nullptr;
     }
@@ -100,6 +106,14 @@ HCURSOR WINAPI SetCursor(HCURSOR hCursor) {
 HCURSOR WINAPI GetCursor(void) {
     std::lock_guard<std::mutex> lock(cursors().mutex);
     return reinterpret_cast<HCURSOR>(cursors().current);
+}
+
+HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName) {
+    // Only the system's own cursors: no cursor resources are read from modules.
+    if (hInstance == nullptr && lpCursorName == IDC_ARROW) return reinterpret_cast<HCURSOR>(kSystemArrow);
+    if (hInstance == nullptr && lpCursorName == IDC_SIZEWE) return reinterpret_cast<HCURSOR>(kSystemSizeWE);
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
 }
 
 }  // extern "C"

@@ -108,10 +108,14 @@ BOOL expand(HWND tree, HTREEITEM item, UINT action);
 BOOL deleteItem(HWND tree, HTREEITEM item);
 
 // ---- tree_view_label_edit.cpp ----
-// TVM_EDITLABELW: asks the parent (TVN_BEGINLABELEDITW) and opens an EDIT child over the
-// item's label, its whole text selected; the edit, or null when the item is dead or the
-// parent refused. Enter and focus loss end the edit, Escape cancels it.
+// TVM_EDITLABELW: makes a hidden EDIT child, asks the parent (TVN_BEGINLABELEDITW, during
+// which TVM_GETEDITCONTROL answers the EDIT), then places it over the item's label, shows
+// it and selects its whole text; the edit, or null when the item is dead or the parent
+// refused. Enter and focus loss end the edit, Escape cancels it.
 HWND beginLabelEdit(HWND tree, HTREEITEM item);
+// Places the open editor over its item's label, wide enough for its text, with
+// SetWindowPos; after the start and after each change of its text.
+void placeEditor(HWND tree);
 // Ends the open edit: TVN_ENDLABELEDITW with the editor's text (null when cancelled); a
 // nonzero answer to an accepted edit keeps the text as the item's label.
 void endLabelEdit(HWND tree, bool accept);

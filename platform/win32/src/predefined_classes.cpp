@@ -29,6 +29,8 @@ const Predefined kPredefined[] = {
     {L"SysTreeView32", CS_DBLCLKS | CS_GLOBALCLASS, treeViewProc, 0},
     // A trackbar keeps its range and position by handle (trackbar_class.cpp).
     {L"msctls_trackbar32", CS_DBLCLKS | CS_GLOBALCLASS, trackbarProc, 0},
+    // A header keeps its items by handle (header_class.cpp).
+    {L"SysHeader32", CS_DBLCLKS | CS_GLOBALCLASS, headerProc, 0},
 };
 
 }  // namespace

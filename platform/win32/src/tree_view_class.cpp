@@ -262,6 +262,9 @@ LRESULT CALLBACK treeViewProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
         }
         return 0;
     case WM_LBUTTONDBLCLK: doubleClick(h, *s, lp); return 0;
+    case WM_COMMAND:
+        if (HIWORD(wp) == EN_CHANGE && reinterpret_cast<HWND>(lp) == s->editor) placeEditor(h);
+        return 0;
     case WM_KEYDOWN: key(h, *s, wp); return 0;
     case WM_VSCROLL: scroll(h, *s, LOWORD(wp), static_cast<short>(HIWORD(wp))); return 0;
     case WM_MOUSEWHEEL: {

@@ -41,19 +41,26 @@ LRESULT CALLBACK labelEditorProc(HWND editor, UINT m, WPARAM wp, LPARAM lp) {
     return CallWindowProcW(editProc, editor, m, wp, lp);
 }
 
-// An EDIT child over `r` holding `text`, all of it selected, focused; null when it could
-// not be made.
-HWND openEditor(HWND tree, const RECT& r, const std::wstring& text, HFONT font) {
-    const HWND editor = CreateWindowExW(0, L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
-                                        r.left, r.top, r.right - r.left, r.bottom - r.top, tree, nullptr, nullptr, nullptr);
+// A hidden EDIT child of the tree holding `text`, subclassed for Enter, Escape and focus
+// loss; null when it could not be made. It is placed and shown once the parent agrees.
+HWND createEditor(HWND tree, const std::wstring& text, HFONT font) {
+    const HWND editor = CreateWindowExW(0, L"EDIT", text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                                        tree, nullptr, nullptr, nullptr);
     if (!editor) return nullptr;
     const LONG_PTR editProc = GetWindowLongPtrW(editor, GWLP_WNDPROC);
     SetPropW(editor, kEditProcProperty, reinterpret_cast<HANDLE>(editProc));
     SetWindowLongPtrW(editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(labelEditorProc));
     SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    SendMessageW(editor, EM_SETSEL, 0, -1);
-    SetFocus(editor);
     return editor;
+}
+
+// Forgets and destroys an editor the parent refused or took away during its notification.
+void dropEditor(HWND tree, HWND editor) {
+    if (State* s = stateOf(tree); s && s->editor == editor) {
+        s->editor = nullptr;
+        s->editItem = 0;
+    }
+    if (IsWindow(editor)) DestroyWindow(editor);
 }
 
 // The record of the label-edit notifications; the caller points it at the text.
@@ -76,25 +83,44 @@ HWND beginLabelEdit(HWND tree, HTREEITEM handle) {
     SetFocus(tree);
     if (!(s = stateOf(tree)) || !find(*s, handle)) return nullptr;
     std::wstring text = find(*s, handle)->text;
+    // The editor exists while the parent decides, so TVM_GETEDITCONTROL answers it there.
+    const HWND editor = createEditor(tree, text, s->font);
+    if (!editor || !(s = stateOf(tree))) return nullptr;
+    s->editor = editor;
+    s->editItem = reinterpret_cast<std::uintptr_t>(handle);
     NMTVDISPINFOW info = editRecord(*s, *find(*s, handle));
     info.item.pszText = text.data();
     info.item.cchTextMax = static_cast<int>(text.size() + 1);
-    if (notify(tree, TVN_BEGINLABELEDITW, info.hdr)) return nullptr;
-    if (!(s = stateOf(tree))) return nullptr;
-    Item* item = find(*s, handle);
-    if (!item) return nullptr;
-    ensureVisible(tree, *s, *item);
+    const bool refused = notify(tree, TVN_BEGINLABELEDITW, info.hdr) != 0;
+    s = stateOf(tree);
+    if (refused || !s || s->editor != editor || !find(*s, handle) || !IsWindow(editor)) {
+        dropEditor(tree, editor);
+        return nullptr;
+    }
+    ensureVisible(tree, *s, *find(*s, handle));
+    placeEditor(tree);
+    ShowWindow(editor, SW_SHOWNOACTIVATE);
+    SendMessageW(editor, EM_SETSEL, 0, -1);
+    SetFocus(editor);
+    return editor;
+}
+
+void placeEditor(HWND tree) {
+    State* s = stateOf(tree);
+    Item* item = s && s->editor ? find(*s, reinterpret_cast<HTREEITEM>(s->editItem)) : nullptr;
+    if (!item) return;
     RECT label{};
     itemRect(tree, *s, *item, true, &label);
     RECT client{};
     GetClientRect(tree, &client);
-    label.right = std::max(label.right, std::min(client.right, label.left + 8 * s->rowHeight));
-    const std::uintptr_t id = item->id;
-    const HWND editor = openEditor(tree, label, item->text, s->font);
-    if (!editor || !(s = stateOf(tree))) return nullptr;
-    s->editor = editor;
-    s->editItem = id;
-    return editor;
+    const HWND editor = s->editor;
+    std::wstring typed(static_cast<std::size_t>(GetWindowTextLengthW(editor)), L'\0');
+    GetWindowTextW(editor, typed.data(), static_cast<int>(typed.size() + 1));
+    const int wanted = std::max(measureText(*s, typed) + 2 * kLabelMargin, 8 * s->rowHeight);
+    label.right = std::max(label.right, std::min(client.right, label.left + wanted));
+    // Through SetWindowPos, so a subclass of the editor sees WM_WINDOWPOSCHANGING.
+    SetWindowPos(editor, nullptr, label.left, label.top, label.right - label.left, label.bottom - label.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void endLabelEdit(HWND tree, bool accept) {

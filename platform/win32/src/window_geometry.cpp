@@ -467,6 +467,11 @@ int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator) {
     return static_cast<int>(q);
 }
 
+BOOL WINAPI PtInRect(const RECT* lprc, POINT pt) {
+    // Right and bottom edges are outside.
+    return lprc != nullptr && pt.x >= lprc->left && pt.x < lprc->right && pt.y >= lprc->top && pt.y < lprc->bottom;
+}
+
 BOOL WINAPI SetWindowTextW(HWND hWnd, LPCWSTR lpString) {
     if (!IsWindow(hWnd)) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);

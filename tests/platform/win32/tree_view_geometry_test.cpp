@@ -78,35 +78,45 @@ TEST_F(TreeGeometry, LevelsAreIndentedAndHiddenItemsHaveNoRectangle) {
 }
 
 TEST_F(TreeGeometry, AHitTestTellsWhereOnARowAPointLies) {
-    const HTREEITEM a = add(L"a");
-    add(L"a1", a);
-    const HTREEITEM b = add(L"b");
-    const RECT label = itemRect(a);
-    const int y = centre(label).y;
-    struct Case {
-        const char* name;
-        POINT p;
-        UINT flags;
-        HTREEITEM item;
-    };
-    const Case cases[] = {
-        {"label", {label.left + 1, y}, TVHT_ONITEMLABEL, a},
-        {"button", {label.left - 5, y}, TVHT_ONITEMBUTTON, a},
-        {"indent of a leaf", {itemRect(b).left - 5, centre(itemRect(b)).y}, TVHT_ONITEMINDENT, b},
-        {"right of the label", {label.right + 1, y}, TVHT_ONITEMRIGHT, a},
-        {"below the rows", {label.left, 150}, TVHT_NOWHERE, nullptr},
-        {"above", {5, -1}, TVHT_ABOVE, nullptr},
-        {"left", {-1, y}, TVHT_TOLEFT, nullptr},
-        {"right", {500, y}, TVHT_TORIGHT, nullptr},
-        {"below", {5, 1000}, TVHT_BELOW, nullptr},
-    };
-    for (const Case& c : cases) {
-        TVHITTESTINFO info{};
-        info.pt = c.p;
-        const auto hit = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
-        EXPECT_EQ(hit, c.item) << c.name;
-        EXPECT_EQ(info.hItem, c.item) << c.name;
-        EXPECT_EQ(info.flags, c.flags) << c.name;
+    // Full-row selection is ignored beside the lines, as on Windows; no tooltips and no
+    // sideways scrolling change nothing here either.
+    for (const DWORD extra : {DWORD(0), DWORD(TVS_NOTOOLTIPS | TVS_FULLROWSELECT | TVS_NOHSCROLL)}) {
+        SCOPED_TRACE(extra);
+        if (extra != 0) {
+            DestroyWindow(tree);
+            tree = makeTree(kStyle | extra);
+            ASSERT_NE(tree, nullptr);
+        }
+        const HTREEITEM a = add(L"a");
+        add(L"a1", a);
+        const HTREEITEM b = add(L"b");
+        const RECT label = itemRect(a);
+        const int y = centre(label).y;
+        struct Case {
+            const char* name;
+            POINT p;
+            UINT flags;
+            HTREEITEM item;
+        };
+        const Case cases[] = {
+            {"label", {label.left + 1, y}, TVHT_ONITEMLABEL, a},
+            {"button", {label.left - 5, y}, TVHT_ONITEMBUTTON, a},
+            {"indent of a leaf", {itemRect(b).left - 5, centre(itemRect(b)).y}, TVHT_ONITEMINDENT, b},
+            {"right of the label", {label.right + 1, y}, TVHT_ONITEMRIGHT, a},
+            {"below the rows", {label.left, 150}, TVHT_NOWHERE, nullptr},
+            {"above", {5, -1}, TVHT_ABOVE, nullptr},
+            {"left", {-1, y}, TVHT_TOLEFT, nullptr},
+            {"right", {500, y}, TVHT_TORIGHT, nullptr},
+            {"below", {5, 1000}, TVHT_BELOW, nullptr},
+        };
+        for (const Case& c : cases) {
+            TVHITTESTINFO info{};
+            info.pt = c.p;
+            const auto hit = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
+            EXPECT_EQ(hit, c.item) << c.name;
+            EXPECT_EQ(info.hItem, c.item) << c.name;
+            EXPECT_EQ(info.flags, c.flags) << c.name;
+        }
     }
 }
 

@@ -116,6 +116,84 @@ TEST_F(TreeLabelEdit, TypedTextReachesTheLabelWhole) {
     }
 }
 
+// What a subclass of the editor, installed while the parent decides, saw of its placements.
+struct EditorSubclass {
+    static inline WNDPROC previous = nullptr;
+    static inline std::vector<WINDOWPOS> placements;
+    static inline int pinnedX = -1;  // overwrites the x of every placement when set
+
+    static LRESULT CALLBACK proc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+        if (m == WM_WINDOWPOSCHANGING) {
+            auto* pos = reinterpret_cast<WINDOWPOS*>(lp);
+            if (pinnedX >= 0) pos->x = pinnedX;
+            if (!(pos->flags & SWP_NOMOVE)) placements.push_back(*pos);
+        }
+        return CallWindowProcW(previous, h, m, wp, lp);
+    }
+    static void install(HWND editor) {
+        placements.clear();
+        previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+    }
+};
+
+TEST_F(TreeLabelEdit, TheEditorExistsHiddenWhileTheParentDecides) {
+    for (const LRESULT answer : {LRESULT(FALSE), LRESULT(TRUE)}) {
+        answers[TVN_BEGINLABELEDITW] = answer;
+        HWND during = nullptr;
+        HWND parentDuring = nullptr;
+        bool visibleDuring = true;
+        onNotify = [&](const NMHDR& h) {
+            if (h.code != TVN_BEGINLABELEDITW) return;
+            during = reinterpret_cast<HWND>(SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0));
+            parentDuring = GetParent(during);
+            visibleDuring = IsWindowVisible(during);
+        };
+        const HWND editor = edit();
+        onNotify = nullptr;
+        ASSERT_NE(during, nullptr) << answer;
+        EXPECT_FALSE(visibleDuring) << answer;
+        EXPECT_EQ(parentDuring, tree) << answer;
+        if (answer) {
+            EXPECT_EQ(editor, nullptr);
+            EXPECT_FALSE(IsWindow(during)) << "a refused editor is destroyed";
+            EXPECT_EQ(SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0), 0);
+            EXPECT_EQ(GetFocus(), tree);
+        } else {
+            EXPECT_EQ(editor, during);
+            EXPECT_TRUE(IsWindowVisible(editor));
+            EXPECT_EQ(GetFocus(), editor);
+            win32::testing::pressKey(VK_ESCAPE);
+        }
+    }
+}
+
+TEST_F(TreeLabelEdit, ASubclassOfTheEditorSeesEveryPlacement) {
+    EditorSubclass::pinnedX = 40;
+    onNotify = [this](const NMHDR& h) {
+        if (h.code == TVN_BEGINLABELEDITW) EditorSubclass::install(reinterpret_cast<HWND>(SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0)));
+    };
+    const HWND editor = edit();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(EditorSubclass::placements.size(), 1u) << "placed once when the edit starts";
+    RECT placed{};
+    GetWindowRect(editor, &placed);
+    MapWindowPoints(nullptr, tree, reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_EQ(placed.left, 40) << "the subclass's x holds";
+    EXPECT_EQ(placed.top, itemRect(item).top);
+    // Each change of the text places it again, wider for a long text.
+    win32::testing::typeText("a much longer label than the row had before, which must stay visible");
+    EXPECT_GT(EditorSubclass::placements.size(), 1u);
+    GetWindowRect(editor, &placed);
+    MapWindowPoints(nullptr, tree, reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_EQ(placed.left, 40);
+    RECT client{};
+    GetClientRect(tree, &client);
+    EXPECT_EQ(placed.right - placed.left, client.right - itemRect(item).left) << "as wide as the client allows";
+    EditorSubclass::pinnedX = -1;
+    win32::testing::pressKey(VK_ESCAPE);
+    EXPECT_FALSE(IsWindow(editor));
+}
+
 TEST_F(TreeLabelEdit, DeletingTheEditedItemCancelsTheEdit) {
     const HWND editor = edit();
     ASSERT_NE(editor, nullptr);

@@ -197,5 +197,7 @@ bool fireOwnEvent(Widget* widget, bool& running, Widget* PluginGlobals::*record,
 Widget* currentClickedWidget();
 Widget* currentValueChangedWidget();
 Widget* currentValueChangingWidget();
+// The column view of the last cell click or double click; null without the globals.
+Widget* currentCellEventWidget();
 
 }  // namespace zel::pui

@@ -41,7 +41,7 @@ BEGIN_MESSAGE_MAP(WinMfcHierarchicalView, CTreeCtrl)
     ON_WM_RBUTTONUP()
 END_MESSAGE_MAP()
 
-WinMfcHierarchicalView::~WinMfcHierarchicalView() { delete dragImages_; }
+WinMfcHierarchicalView::~WinMfcHierarchicalView() = default;
 
 BaseTreeEntryData* WinMfcHierarchicalView::recordOf(HTREEITEM item) const {
     if (item == nullptr) return nullptr;
@@ -198,7 +198,7 @@ void WinMfcHierarchicalView::OnLButtonUp(UINT flags, CPoint point) {
         view_->focus();
         if (point.x < 12 * view_->uiScale(view_->window())) Expand(item, TVE_TOGGLE);
     }
-    if (dragging_) endDrag(point);
+    if (drag_.dragging()) drag_.end(*this, point);
 }
 
 void WinMfcHierarchicalView::OnMouseMove(UINT flags, CPoint point) {
@@ -211,14 +211,14 @@ void WinMfcHierarchicalView::OnMouseMove(UINT flags, CPoint point) {
         return;
     }
     Default();
-    if (pressItem_ != nullptr && (flags & MK_LBUTTON) != 0 && !dragging_ &&
+    if (pressItem_ != nullptr && (flags & MK_LBUTTON) != 0 && !drag_.dragging() &&
         (std::abs(point.x - pressPoint_.x) > GetSystemMetrics(SM_CXDRAG) ||
          std::abs(point.y - pressPoint_.y) > GetSystemMetrics(SM_CYDRAG))) {
         HTREEITEM item = pressItem_;
         pressItem_ = nullptr;
-        beginDrag(item, pressPoint_);
+        drag_.begin(*this, item, pressPoint_);
     }
-    if (dragging_) followDrag(point);
+    if (drag_.dragging()) drag_.follow(*this, point);
 }
 
 void WinMfcHierarchicalView::OnMouseLeave() {

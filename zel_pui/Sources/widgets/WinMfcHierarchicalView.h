@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "zel_pui/Sources/widgets/TreeRowDrag.h"
+
 namespace zel::core { class Callback; }
 
 namespace zel::pui {
@@ -31,6 +33,7 @@ public:
 
     // The view is going: from now on every handler only does the default processing.
     void forgetView() { view_ = nullptr; }
+    HierarchicalView* view() const { return view_; }
 
     // The record the item's data names, when it is still alive; null otherwise.
     BaseTreeEntryData* recordOf(HTREEITEM item) const;
@@ -42,8 +45,8 @@ public:
     // Reports the reorder of the dragged row to the place under the point, when the view
     // still takes it.
     void dropAt(CPoint point);
-    bool dragging() const { return dragging_; }
-    const IdPath& dropTarget() const { return dropTarget_; }
+    bool dragging() const { return drag_.dragging(); }
+    const IdPath& dropTarget() const { return drag_.target(); }
 
 protected:
     void OnCustomDraw(NMHDR* header, LRESULT* result);
@@ -65,12 +68,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Starts a reorder drag of the item from a client point.
-    void beginDrag(HTREEITEM item, CPoint point);
-    // The picture of the item's row for the drag image; false when it cannot be made.
-    bool makeDragImage(HTREEITEM item, CPoint point);
-    void followDrag(CPoint point);
-    void endDrag(CPoint point);
     // Paints one row over the control's drawing; false when it leaves the row as drawn.
     bool paintRow(NMTVCUSTOMDRAW& draw);
     void paintPicture(HDC dc, std::uint16_t id, int left, int top);
@@ -83,10 +80,7 @@ private:
 
     HierarchicalView* view_;  // not owned
     bool labelEditAllowed_ = false;
-    CImageList* dragImages_ = nullptr;  // owned; one per drag
-    bool dragging_ = false;
-    IdPath dragSource_;
-    IdPath dropTarget_;
+    rowdrag::RowReorder<WinMfcHierarchicalView> drag_;
     // The press that may become a drag: its item and client point.
     HTREEITEM pressItem_ = nullptr;
     CPoint pressPoint_;

@@ -39,6 +39,10 @@ typedef struct _ICONINFO {
     HBITMAP hbmColor;
 } ICONINFO, *PICONINFO;
 
+// The system cursors LoadCursorW hands out (instance null).
+#define IDC_ARROW MAKEINTRESOURCEW(32512)
+#define IDC_SIZEWE MAKEINTRESOURCEW(32644)
+
 extern "C" {
 
 HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, void** ppvBits, HANDLE hSection,
@@ -48,5 +52,10 @@ HICON WINAPI CreateIconIndirect(PICONINFO piconinfo);
 BOOL WINAPI DestroyIcon(HICON hIcon);
 HCURSOR WINAPI SetCursor(HCURSOR hCursor);
 HCURSOR WINAPI GetCursor(void);
+HCURSOR WINAPI LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName);
 
 }  // extern "C"
+
+#ifdef UNICODE
+#define LoadCursor LoadCursorW
+#endif

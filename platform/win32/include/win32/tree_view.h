@@ -10,6 +10,9 @@
 #define TVS_LINESATROOT 0x0004
 #define TVS_EDITLABELS 0x0008
 #define TVS_SHOWSELALWAYS 0x0020
+#define TVS_NOTOOLTIPS 0x0080     // accepted; the control shows no tooltips anyway
+#define TVS_FULLROWSELECT 0x1000  // accepted; ignored together with TVS_HASLINES, as on Windows
+#define TVS_NOHSCROLL 0x8000      // accepted; the control never scrolls sideways
 
 typedef struct _TREEITEM* HTREEITEM;
 
