@@ -1,5 +1,5 @@
 // Stand-in for the MFC classes the framework derives from and calls: the application
-// object, windows with message maps and reflection, the BUTTON, COMBOBOX, tree and header controls,
+// object, windows with message maps and reflection, the BUTTON, COMBOBOX, tree, list and header controls,
 // image lists, modeless dialogs from templates, device contexts and GDI objects, points and
 // rectangles, and the wide string class.
 #pragma once
@@ -14,6 +14,7 @@
 #include <afx/combo_box.h>
 #include <afx/tree_ctrl.h>
 #include <afx/header_ctrl.h>
+#include <afx/list_ctrl.h>
 #include <afx/image_list.h>
 #include <afx/dialog.h>
 #include <afx/app.h>

@@ -1,4 +1,4 @@
-// The common controls: the tree view and header window classes and image lists.
+// The common controls: the tree view, list view and header window classes and image lists.
 #pragma once
 
 #include <windows.h>
@@ -6,3 +6,4 @@
 #include <win32/header.h>
 #include <win32/image_list.h>
 #include <win32/tree_view.h>
+#include <win32/list_view.h>

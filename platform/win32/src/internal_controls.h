@@ -1,5 +1,5 @@
 // The predefined window classes of the stand-in ("BUTTON", "COMBOBOX", "ComboLBox",
-// "EDIT", "#32770", "SysTreeView32" and "SysHeader32"): registered on first use as global classes, so
+// "EDIT", "#32770", "SysTreeView32", "SysHeader32" and "SysListView32"): registered on first use as global classes, so
 // they come back after win32::testing::reset().
 #pragma once
 
@@ -18,6 +18,7 @@ LRESULT CALLBACK comboListProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // combo_
 LRESULT CALLBACK editProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // edit_class.cpp
 LRESULT CALLBACK treeViewProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // tree_view_class.cpp
 LRESULT CALLBACK headerProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // header_class.cpp
+LRESULT CALLBACK listViewProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // list_view_class.cpp
 
 // The private bytes of the dialog class after DLGWINDOWEXTRA (dialog_manager.cpp).
 constexpr int kDialogFontOffset = 32;   // HFONT from WM_SETFONT
