@@ -5,6 +5,7 @@
 #include "core/ui/Box.h"
 #include "core/ui/Button.h"
 #include "core/ui/Checkbox.h"
+#include "core/ui/ColumnView.h"
 #include "core/ui/ComboBox.h"
 #include "core/ui/HierarchicalView.h"
 #include "core/ui/Label.h"
@@ -54,6 +55,7 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
         }
         case zel::pui::kHierarchicalViewType: return treeViewHandleFor(platform);
         case zel::pui::kWebViewType: return new WebView;
+        case zel::pui::kColumnViewType: return new ColumnView;
         default: return nullptr;
     }
 }

@@ -62,6 +62,8 @@ struct PluginGlobals {
     bool suppressTreeExpand = false;
     Widget* lastEdited = nullptr;
     Widget* lastExpanded = nullptr;
+    // The column view whose cell click or double-click callback runs (not owned).
+    Widget* lastCellEvent = nullptr;
 
     // The browser view, host window and bitmaps of SVG pictures; owned, made on first use.
     SvgPictures* svgPictures = nullptr;

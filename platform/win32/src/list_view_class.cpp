@@ -147,23 +147,29 @@ LRESULT headerNotification(HWND h, State& s, NMHDR* note) {
     return parent ? SendMessageW(parent, WM_NOTIFY, note->idFrom, reinterpret_cast<LPARAM>(note)) : 0;
 }
 
+// The header item a column record describes: its width and title, where given.
+HDITEMW headerItemOf(const LVCOLUMNW& in) {
+    HDITEMW item{};
+    if (in.mask & LVCF_WIDTH) {
+        item.mask |= HDI_WIDTH;
+        item.cxy = in.cx;
+    }
+    if ((in.mask & LVCF_TEXT) && in.pszText) {
+        item.mask |= HDI_TEXT;
+        item.pszText = in.pszText;
+    }
+    return item;
+}
+
 LRESULT columnMessage(HWND h, State& s, UINT m, WPARAM wp, LPARAM lp) {
     const int column = static_cast<int>(wp);
     switch (m) {
     case LVM_INSERTCOLUMNW: {
         const auto* in = reinterpret_cast<const LVCOLUMNW*>(lp);
         if (!in) return -1;
-        HDITEMW item{};
-        item.mask = HDI_FORMAT;
+        HDITEMW item = headerItemOf(*in);
+        item.mask |= HDI_FORMAT;
         item.fmt = HDF_LEFT | HDF_STRING;
-        if (in->mask & LVCF_WIDTH) {
-            item.mask |= HDI_WIDTH;
-            item.cxy = in->cx;
-        }
-        if ((in->mask & LVCF_TEXT) && in->pszText) {
-            item.mask |= HDI_TEXT;
-            item.pszText = in->pszText;
-        }
         const LRESULT at = SendMessageW(s.header, HDM_INSERTITEMW, wp, reinterpret_cast<LPARAM>(&item));
         InvalidateRect(h, nullptr, TRUE);
         return at;
@@ -180,15 +186,7 @@ LRESULT columnMessage(HWND h, State& s, UINT m, WPARAM wp, LPARAM lp) {
     case LVM_SETCOLUMNW: {
         const auto* in = reinterpret_cast<const LVCOLUMNW*>(lp);
         if (!in) return FALSE;
-        HDITEMW item{};
-        if (in->mask & LVCF_WIDTH) {
-            item.mask |= HDI_WIDTH;
-            item.cxy = in->cx;
-        }
-        if ((in->mask & LVCF_TEXT) && in->pszText) {
-            item.mask |= HDI_TEXT;
-            item.pszText = in->pszText;
-        }
+        HDITEMW item = headerItemOf(*in);
         return SendMessageW(s.header, HDM_SETITEMW, wp, reinterpret_cast<LPARAM>(&item));
     }
     case LVM_GETCOLUMNWIDTH: return column >= 0 && column < columnCount(s) ? columnWidth(s, column) : 0;

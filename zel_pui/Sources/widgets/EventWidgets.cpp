@@ -164,6 +164,11 @@ Widget* currentValueChangingWidget() {
     return globals != nullptr ? globals->lastValueChanging : nullptr;
 }
 
+Widget* currentCellEventWidget() {
+    PluginGlobals* globals = eventRecords();
+    return globals != nullptr ? globals->lastCellEvent : nullptr;
+}
+
 }  // namespace zel::pui
 
 namespace zel::core::testing {

@@ -179,5 +179,7 @@ private:
 Widget* currentClickedWidget();
 Widget* currentValueChangedWidget();
 Widget* currentValueChangingWidget();
+// The column view of the last cell click or double click; null without the globals.
+Widget* currentCellEventWidget();
 
 }  // namespace zel::pui

@@ -8,8 +8,9 @@
 #include "core/geo/math/Numeric.h"
 #include "core/utils/Strings.h"
 #include "zel_pui/Sources/PluginGlobals.h"
-#include "zel_pui/Sources/ui/ThemeColors.h"
 #include "zel_pui/Sources/ui/Window.h"
+#include "zel_pui/Sources/widgets/FlagRaise.h"
+#include "zel_pui/Sources/widgets/ListBackground.h"
 #include "zel_pui/Sources/widgets/TreeRowPictures.h"
 #include "zel_pui/Sources/widgets/WinMfcHierarchicalView.h"
 
@@ -34,19 +35,6 @@ bool darkTheme() {
     zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
     return app != nullptr && app->isDarkTheme();
 }
-
-// Raises one of the UI globals' flags for its lifetime and restores what it was.
-class FlagRaise {
-public:
-    explicit FlagRaise(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
-    ~FlagRaise() { flag_ = saved_; }
-    FlagRaise(const FlagRaise&) = delete;
-    FlagRaise& operator=(const FlagRaise&) = delete;
-
-private:
-    bool& flag_;
-    bool saved_;
-};
 
 }  // namespace
 
@@ -228,17 +216,7 @@ HTREEITEM HierarchicalView::insertItem(HTREEITEM parentItem, HTREEITEM after, Ba
     return item;
 }
 
-COLORREF HierarchicalView::backgroundColor(Window* placed) const {
-    zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
-    const bool dialog = isDialogWindow(placed);
-    zel::aip::Color color(1, 1, 1, 1);
-    if (app != nullptr && app->isDarkTheme()) {
-        color = app->uiThemeColor(dialog ? kDialogContext : kPanelContext, 10);
-        const double red = color.red;
-        blendGray((red - 0.2) / (32.0 / 255.0), red, 128, 71, color);
-    }
-    return color.asCOLORREF();
-}
+COLORREF HierarchicalView::backgroundColor(Window* placed) const { return listBackgroundColor(placed); }
 
 void HierarchicalView::refresh() {
     WinMfcHierarchicalView* tree = control();

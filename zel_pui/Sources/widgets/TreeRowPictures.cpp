@@ -3,7 +3,10 @@
 namespace zel::pui {
 
 std::uint16_t rowPictureId(const BaseTreeEntryData& record, bool dark, double scale) {
-    const EntryImageIDs ids = record.imageIDs();
+    return pictureIdFor(record.imageIDs(), dark, scale);
+}
+
+std::uint16_t pictureIdFor(const EntryImageIDs& ids, bool dark, double scale) {
     const std::size_t first = dark ? 5 : 0;  // 1x, 1.5x, 2x, 3x, 4x of the variant
     struct Step {
         double above;

@@ -10,5 +10,7 @@ namespace zel::pui {
 // The steps are taken above 3.51, 2.51, 1.51 and 1.01, so a scale just over a whole
 // number does not yet take the next larger picture.
 std::uint16_t rowPictureId(const BaseTreeEntryData& record, bool dark, double scale);
+// The same choice among a cell's ten ids (a column view's cell).
+std::uint16_t pictureIdFor(const EntryImageIDs& ids, bool dark, double scale);
 
 }  // namespace zel::pui

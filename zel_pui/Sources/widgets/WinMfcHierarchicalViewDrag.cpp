@@ -6,6 +6,7 @@
 #include "aip/Illustrator.h"
 #include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
+#include "zel_pui/Sources/widgets/RowDragImage.h"
 #include "zel_pui/Sources/widgets/WinMfcHierarchicalView.h"
 
 namespace zel::pui {
@@ -47,51 +48,18 @@ void WinMfcHierarchicalView::beginDrag(HTREEITEM item, CPoint point) {
 bool WinMfcHierarchicalView::makeDragImage(HTREEITEM item, CPoint point) {
     RECT label{};
     GetItemRect(item, &label, TRUE);
-    const int height = label.bottom - label.top;
     // The view's width in points taken as pixels, as the picture has always been.
     const int width = static_cast<int>(geo::roundHalfAwayFromZero(view_->frame().size.width));
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap == nullptr) {
-        DeleteDC(memory);
-        ::ReleaseDC(nullptr, screen);
-        return false;
-    }
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    HDC control = ::GetDC(m_hWnd);
-    BitBlt(memory, 0, 0, width, height, control, label.left, label.top, SRCCOPY);
-    ::ReleaseDC(m_hWnd, control);
-    SelectObject(memory, previous);
-
+    CImageList* images = beginRowDrag(m_hWnd, label, width, point);
+    if (images == nullptr) return false;
     delete dragImages_;
-    dragImages_ = new CImageList;
-    dragImages_->Create(width, height, ILC_COLOR24, 1, 0);
-    dragImages_->Add(bitmap, nullptr);
-    dragImages_->BeginDrag(0, CPoint(8, 8));
-    POINT screenPoint{point.x, point.y};
-    ::ClientToScreen(m_hWnd, &screenPoint);
-    ImageList_DragEnter(GetDesktopWindow(), screenPoint.x, screenPoint.y);
-
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
+    dragImages_ = images;
     return true;
 }
 
 void WinMfcHierarchicalView::followDrag(CPoint point) {
     if (dragImages_ == nullptr) return;
-    POINT screenPoint{point.x, point.y};
-    ::ClientToScreen(m_hWnd, &screenPoint);
-    ImageList_DragMove(screenPoint.x, screenPoint.y);
+    moveRowDrag(m_hWnd, point);
     if (dragSource_.empty() || view_->entryAt(dragSource_) == nullptr) return;
     dropTarget_.clear();
     const IdPath target = dropTargetPath(point.x, point.y);
@@ -104,16 +72,8 @@ void WinMfcHierarchicalView::followDrag(CPoint point) {
 }
 
 void WinMfcHierarchicalView::endDrag(CPoint point) {
-    ReleaseCapture();
     dragging_ = false;
-    ImageList_DragLeave(GetDesktopWindow());
-    ImageList_EndDrag();
-    // Each drag makes its own picture list.
-    delete dragImages_;
-    dragImages_ = nullptr;
-    POINT screenPoint{point.x, point.y};
-    ::ClientToScreen(m_hWnd, &screenPoint);
-    if (WindowFromPoint(screenPoint) == m_hWnd) dropAt(point);
+    if (endRowDrag(m_hWnd, dragImages_, point)) dropAt(point);
     ::InvalidateRgn(m_hWnd, nullptr, FALSE);
 }
 

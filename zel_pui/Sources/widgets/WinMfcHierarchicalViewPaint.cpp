@@ -3,26 +3,16 @@
 // text or the picture, and, during a drag, the drop line.
 #include "aip/Illustrator.h"
 #include "aip/text/HostText.h"
-#include "core/detail/__IntPluginSubclass.h"
 #include "core/geo/math/Numeric.h"
-#include "zel_pui/Sources/ui/GdiPlusBitmap.h"
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
+#include "zel_pui/Sources/widgets/ListRowPainting.h"
 #include "zel_pui/Sources/widgets/TreeRowPictures.h"
 #include "zel_pui/Sources/widgets/WinMfcHierarchicalView.h"
 
 namespace zel::pui {
 
 namespace {
-
-constexpr double kUnfocusedSelectionGrey = 0.85;
-
-// From the pre-shutdown on, the host's theme and resources may be gone.
-bool pluginWindingDown() {
-    const zel::core::__IntPluginSubclass* plugin = zel::core::__IntPluginSubclass::instance();
-    return plugin != nullptr &&
-           (plugin->isPreShuttingDown() || plugin->isPreShutDown() || plugin->isShuttingDown() || plugin->isShutDown());
-}
 
 int rounded(double value) { return static_cast<int>(geo::roundHalfAwayFromZero(value)); }
 
@@ -84,12 +74,7 @@ bool WinMfcHierarchicalView::paintRow(NMTVCUSTOMDRAW& draw) {
     HDC dc = draw.nmcd.hdc;
 
     COLORREF background = view_->backgroundColor(window);
-    if (isSelectedRecord(*view_, record)) {
-        background = view_->hasFocus() ? GetSysColor(COLOR_HIGHLIGHT)
-                                       : zel::aip::Color(kUnfocusedSelectionGrey, kUnfocusedSelectionGrey,
-                                                         kUnfocusedSelectionGrey, 1)
-                                             .asCOLORREF();
-    }
+    if (isSelectedRecord(*view_, record)) background = selectedRowColor(view_->hasFocus());
     ::SetTextColor(dc, draw.clrText);
     const RECT fill{label.left, label.top, static_cast<int>(rounded(width - 8) * scale), label.bottom};
     HBRUSH brush = CreateSolidBrush(background);
@@ -111,11 +96,7 @@ bool WinMfcHierarchicalView::paintRow(NMTVCUSTOMDRAW& draw) {
 }
 
 void WinMfcHierarchicalView::paintPicture(HDC dc, std::uint16_t id, int left, int top) {
-    CGdiPlusBitmapResource picture;
-    if (!loadPNGResource(id, &picture)) return;
-    Gdiplus::Graphics graphics(dc);
-    graphics.DrawImage(picture.bitmap, left, top, static_cast<INT>(picture.bitmap->GetWidth()),
-                       static_cast<INT>(picture.bitmap->GetHeight()));
+    drawPNGResource(dc, id, left, top);
 }
 
 }  // namespace zel::pui
