@@ -5,6 +5,7 @@
 // notifications reach the list's parent after the list has applied them.
 #include "internal_controls.h"
 #include "internal_list_view.h"
+#include "internal_scroll_requests.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -94,18 +95,8 @@ void key(HWND h, State& s, WPARAM vk) {
 
 void scroll(HWND h, State& s, int request, int thumb) {
     const int top = topIndex(h);
-    const int page = rowsPerPage(h, s);
-    switch (request) {
-    case SB_LINEUP: scrollTo(h, s, top - 1); break;
-    case SB_LINEDOWN: scrollTo(h, s, top + 1); break;
-    case SB_PAGEUP: scrollTo(h, s, top - page); break;
-    case SB_PAGEDOWN: scrollTo(h, s, top + page); break;
-    case SB_TOP: scrollTo(h, s, 0); break;
-    case SB_BOTTOM: scrollTo(h, s, static_cast<int>(s.items.size())); break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: scrollTo(h, s, thumb); break;
-    default: break;
-    }
+    const int row = scrolledRow(request, top, rowsPerPage(h, s), static_cast<int>(s.items.size()), thumb);
+    if (row != top) scrollTo(h, s, row);
 }
 
 void focusChanged(HWND h, State& s, bool focused) {

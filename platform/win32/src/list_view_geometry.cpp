@@ -3,6 +3,7 @@
 // vertical scroll position), the columns side by side from x = 0 as wide as the header items.
 // No scroll bar is drawn and the client area is not narrowed for one.
 #include "internal_list_view.h"
+#include "internal_windows.h"
 
 #include <algorithm>
 
@@ -113,6 +114,7 @@ int measureText(const State& s, const std::wstring& text) {
 
 void scrollTo(HWND list, const State& s, int row) {
     const int limit = std::max(0, static_cast<int>(s.items.size()) - rowsPerPage(list, s));
+    setScrollLimit(list, limit);
     const int clamped = std::clamp(row, 0, limit);
     if (clamped == topIndex(list)) return;
     SetScrollPos(list, SB_VERT, clamped, FALSE);

@@ -310,6 +310,31 @@ TEST_F(ListViewTest, ARefusedOrCancelledEditChangesNothing) {
     EXPECT_EQ(win32::testing::listViewState(list).editor, nullptr);
 }
 
+TEST_F(ListViewTest, ScrollingKeepsTheTopIndexWithinTheRows) {
+    make();
+    for (int i = 0; i < 40; ++i) {
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = 99;
+        item.pszText = const_cast<wchar_t*>(L"more");
+        SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    const int page = int(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
+    const int last = 44 - page;
+    const struct {
+        int request;
+        int top;
+    } steps[] = {{SB_LINEUP, 0}, {SB_PAGEDOWN, page}, {SB_LINEDOWN, page + 1}, {SB_BOTTOM, last},
+                 {SB_LINEDOWN, last}, {SB_PAGEUP, last - page}, {SB_TOP, 0}};
+    for (const auto& step : steps) {
+        SendMessageW(list, WM_VSCROLL, MAKEWPARAM(step.request, 0), 0);
+        EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), step.top) << step.request;
+    }
+    // A row scrolled out of sight lies above the client area.
+    SendMessageW(list, LVM_ENSUREVISIBLE, 30, 0);
+    EXPECT_LT(itemRect(0, LVIR_BOUNDS).bottom, 0);
+}
+
 TEST_F(ListViewTest, OwnerDrawnRowsAreMeasuredAndDrawnByTheParent) {
     make(LVS_REPORT | LVS_OWNERDRAWFIXED);
     EXPECT_EQ(win32::testing::listViewState(list).rowHeight, 20);
