@@ -7,6 +7,7 @@
 #include "column_view_fixture.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/widgets/TextWidget.h"
+#include "pui/picture_resources.h"
 
 namespace {
 
@@ -330,6 +331,33 @@ TEST_F(ColumnHeadersAtScale2, ADividerDragGrowsTheColumnByHalfThePixels) {
     dragDivider(0, 20);
     EXPECT_EQ(columnView->columnWidths()[0], 110);
     EXPECT_EQ(rowTexts(0).front(), L"r0 a");
+}
+
+}  // namespace
+
+namespace {
+
+class ColumnPicturesAtScale15 : public widgettest::ColumnViews {
+protected:
+    int dpi() const override { return 144; }
+};
+
+TEST_F(ColumnPicturesAtScale15, ACellShowsThePictureOfItsThemeAndScaleElseItsText) {
+    zel_test::PictureResources resources;
+    resources.add(201, 10);  // dark 1x: the only id of the cell
+    resources.install();
+    host.settings().brightness = aihost::UIBrightness::Dark;
+    ColumnRows rows = numberedRows(2);
+    zel::pui::ColumnImageIDs pictures(2);
+    pictures[1][5] = 201;
+    rows[0]->setImageIDs(pictures);
+    rows[1]->setImageIDs(zel::pui::ColumnImageIDs(2));  // all ids 0: a text cell
+    place(rows);
+    ASSERT_EQ(scale(), 1.5);
+    const auto log = repaintList();
+    EXPECT_TRUE(logHas(log, "gdip.DrawImage")) << ::testing::PrintToString(log);
+    EXPECT_FALSE(logHas(log, "\"r0 b\""));  // the picture cell shows no text
+    EXPECT_TRUE(logHas(log, "\"r1 b\""));
 }
 
 }  // namespace
