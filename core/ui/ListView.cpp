@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "aip/PluginGlobals.h"
+#include "core/ui/detail/ListedEntries.h"
 #include "core/ui/detail/__IntTreeViewData.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
 
@@ -11,12 +12,6 @@ namespace zel::core {
 namespace {
 
 using Entries = ListView::Entries;
-
-Entries::iterator findID(Entries& entries, const std::string& id) {
-    return std::find_if(entries.begin(), entries.end(), [&id](const std::shared_ptr<ListEntry>& element) {
-        return element != nullptr && element->id() == id;
-    });
-}
 
 // The view's own row for an entry, made from the entry's current fields; an empty entry
 // gives a row without id or text.
@@ -165,7 +160,7 @@ bool ListView::hasEntry(const std::string& id) const { return entryWithID(id) !=
 std::shared_ptr<ListEntry> ListView::entryWithID(const std::string& id) const {
     Entries* entries = this->entries();
     if (entries == nullptr) return nullptr;
-    auto found = findID(*entries, id);
+    auto found = findListed(*entries, id);
     return found != entries->end() ? *found : nullptr;
 }
 
@@ -198,7 +193,7 @@ bool ListView::popEntry(ListEntry& entry) {
 bool ListView::insertEntry(const std::string& afterID, const ListEntry& entry) {
     Entries* entries = this->entries();
     if (entries == nullptr || !hasEntry(afterID) || hasEntry(entry.id())) return false;
-    entries->insert(findID(*entries, afterID) + 1, std::make_shared<ListEntry>(entry));
+    entries->insert(findListed(*entries, afterID) + 1, std::make_shared<ListEntry>(entry));
     showEntries(*entries);
     return true;
 }
@@ -206,7 +201,7 @@ bool ListView::insertEntry(const std::string& afterID, const ListEntry& entry) {
 bool ListView::removeEntry(const std::string& id, ListEntry& entry) {
     Entries* entries = this->entries();
     if (entries == nullptr || !hasEntry(id)) return false;
-    auto found = findID(*entries, id);
+    auto found = findListed(*entries, id);
     entry = **found;
     entries->erase(found);
     showEntries(*entries);
@@ -220,16 +215,7 @@ bool ListView::reorderEntry(const std::string& id, const std::string& afterID) {
     Entries* entries = list();
     if (entries == nullptr || id == afterID) return true;
     // The rows moved; the entries follow, so positions keep naming the same row.
-    auto from = findID(*entries, id);
-    if (from == entries->end()) return true;
-    const std::shared_ptr<ListEntry> moved = *from;
-    entries->erase(from);
-    auto to = entries->begin();
-    if (!afterID.empty()) {
-        to = findID(*entries, afterID);
-        if (to != entries->end()) ++to;
-    }
-    entries->insert(to, moved);
+    moveListed(*entries, id, afterID);
     return true;
 }
 

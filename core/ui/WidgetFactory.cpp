@@ -6,6 +6,7 @@
 #include "core/ui/Button.h"
 #include "core/ui/Checkbox.h"
 #include "core/ui/ColorWell.h"
+#include "core/ui/ColumnView.h"
 #include "core/ui/ComboBox.h"
 #include "core/ui/CustomWidget.h"
 #include "core/ui/HierarchicalColumnView.h"
@@ -64,6 +65,7 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
         case zel::pui::kCustomWidgetType: return new CustomWidget;
         case zel::pui::kStepperType: return new Stepper;
         case zel::pui::kHierColumnViewType: return new HierarchicalColumnView;
+        case zel::pui::kColumnViewType: return new ColumnView;
         default: return nullptr;
     }
 }

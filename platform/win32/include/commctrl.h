@@ -1,4 +1,4 @@
-// The common controls: the tree view, header and trackbar window classes and image lists.
+// The common controls: the tree view, list view, header and trackbar window classes and image lists.
 #pragma once
 
 #include <windows.h>
@@ -7,3 +7,4 @@
 #include <win32/image_list.h>
 #include <win32/tree_view.h>
 #include <win32/trackbar.h>
+#include <win32/list_view.h>

@@ -1,6 +1,6 @@
 // The predefined window classes of the stand-in ("BUTTON", "COMBOBOX", "ComboLBox",
-// "EDIT", "#32770", "SysTreeView32", "SysHeader32" and "msctls_trackbar32"): registered on
-// first use as global classes, so they come back after win32::testing::reset().
+// "EDIT", "#32770", "SysTreeView32", "SysHeader32", "SysListView32" and "msctls_trackbar32"):
+// registered on first use as global classes, so they come back after win32::testing::reset().
 #pragma once
 
 #include "internal_windows.h"
@@ -19,6 +19,7 @@ LRESULT CALLBACK editProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // edit_class.
 LRESULT CALLBACK treeViewProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // tree_view_class.cpp
 LRESULT CALLBACK trackbarProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // trackbar_class.cpp
 LRESULT CALLBACK headerProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // header_class.cpp
+LRESULT CALLBACK listViewProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // list_view_class.cpp
 
 // The private bytes of the dialog class after DLGWINDOWEXTRA (dialog_manager.cpp).
 constexpr int kDialogFontOffset = 32;   // HFONT from WM_SETFONT

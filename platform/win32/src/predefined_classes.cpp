@@ -31,6 +31,8 @@ const Predefined kPredefined[] = {
     {L"msctls_trackbar32", CS_DBLCLKS | CS_GLOBALCLASS, trackbarProc, 0},
     // A header keeps its items by handle (header_class.cpp).
     {L"SysHeader32", CS_DBLCLKS | CS_GLOBALCLASS, headerProc, 0},
+    // A list keeps its items by handle and its columns in its header (list_view_items.cpp).
+    {L"SysListView32", CS_DBLCLKS | CS_GLOBALCLASS, listViewProc, 0},
 };
 
 }  // namespace

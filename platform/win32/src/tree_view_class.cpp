@@ -3,6 +3,7 @@
 // the drag size with the button held sends TVN_BEGINDRAGW; a double click toggles the
 // item; the arrow keys move the selection.
 #include "internal_controls.h"
+#include "internal_scroll_requests.h"
 #include "internal_tree_view.h"
 
 #include <algorithm>
@@ -118,18 +119,8 @@ void key(HWND h, State& s, WPARAM vk) {
 
 void scroll(HWND h, State& s, int request, int thumb) {
     const int top = firstVisibleRow(h);
-    const int page = rowsPerPage(h, s);
-    switch (request) {
-    case SB_LINEUP: scrollTo(h, top - 1); break;
-    case SB_LINEDOWN: scrollTo(h, top + 1); break;
-    case SB_PAGEUP: scrollTo(h, top - page); break;
-    case SB_PAGEDOWN: scrollTo(h, top + page); break;
-    case SB_TOP: scrollTo(h, 0); break;
-    case SB_BOTTOM: scrollTo(h, static_cast<int>(rows(s).size())); break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: scrollTo(h, thumb); break;
-    default: break;
-    }
+    const int row = scrolledRow(request, top, rowsPerPage(h, s), static_cast<int>(rows(s).size()), thumb);
+    if (row != top) scrollTo(h, row);
 }
 
 void focusChanged(HWND h, State& s, bool focused) {

@@ -188,7 +188,7 @@ TEST_F(WidgetHandles, TheFactoryRefusesWhatNoHandleClassWraps) {
     EXPECT_FALSE(zel::core::widgetImplByType(nullptr, &handle, &container));
     // Codes of classes that wrap platform widgets this framework does not have yet, and
     // codes of no class at all.
-    const std::int32_t refused[] = {170, 190, zel::pui::kColumnViewType};
+    const std::int32_t refused[] = {170, 190};
     for (std::int32_t platform : refused) {
         Probe probe(zel::aip::Rect(0, 0, 1, 1), "", platform);
         EXPECT_FALSE(zel::core::widgetImplByType(&probe, &handle, &container)) << platform;

@@ -40,4 +40,22 @@ CImageList* beginRowDrag(HWND control, const RECT& row, int width, CPoint point)
     return images;
 }
 
+void moveRowDrag(HWND control, CPoint point) {
+    POINT screenPoint{point.x, point.y};
+    ::ClientToScreen(control, &screenPoint);
+    ImageList_DragMove(screenPoint.x, screenPoint.y);
+}
+
+bool endRowDrag(HWND control, CImageList*& images, CPoint point) {
+    ReleaseCapture();
+    ImageList_DragLeave(GetDesktopWindow());
+    ImageList_EndDrag();
+    // Each drag makes its own picture list.
+    delete images;
+    images = nullptr;
+    POINT screenPoint{point.x, point.y};
+    ::ClientToScreen(control, &screenPoint);
+    return WindowFromPoint(screenPoint) == control;
+}
+
 }  // namespace zel::pui
