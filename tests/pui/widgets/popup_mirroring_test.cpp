@@ -1,0 +1,188 @@
+// A pop-up's clones: events on them reach the source widgets and the client's callbacks,
+// the clones then follow whatever those callbacks changed, in the source panel's order,
+// and a callback that takes the pop-up or its source away leaves nothing dangling.
+#include "popup_fixture.h"
+#include "zel_pui/Sources/widgets/TabOrder.h"
+
+namespace {
+
+using zel::pui::BorderlessPanel;
+using zel::pui::Checkbox;
+using zel::pui::RadioButton;
+
+class PopupMirroring : public widgettest::Popups {
+protected:
+    BorderlessPanel* open() {
+        clickOn(opener);
+        return opener->livePopup();
+    }
+
+    // The caret of a focused text field: (start, length) of its selection.
+    static std::pair<std::int32_t, std::int32_t> caret(const zel::pui::TextField& entry) {
+        std::int32_t start = -1, length = -1;
+        entry.selection(start, length);
+        return {start, length};
+    }
+};
+
+TEST_F(PopupMirroring, TheClonesFollowTheSourcePanelsOrderAndState) {
+    snap->setState(1);
+    apply->setEnabled(false);
+    BorderlessPanel* popup = open();
+    ASSERT_NE(popup, nullptr);
+    zel::pui::Widget* sources[] = {snap, radios[0], radios[1], radios[2], apply, field, moreLabel};
+    ASSERT_EQ(popup->clones().size(), std::size(sources));
+    for (std::size_t i = 0; i < std::size(sources); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [clone, source] = popup->clones()[i];
+        EXPECT_EQ(source, sources[i]);
+        EXPECT_EQ(clone->type(), source->type());
+        EXPECT_EQ(clone->text(), source->text());
+        // Inside the pop-up's 3-point margin.
+        EXPECT_DOUBLE_EQ(clone->frame().origin.x, source->frame().origin.x + 3);
+        EXPECT_DOUBLE_EQ(clone->frame().origin.y, source->frame().origin.y + 3);
+    }
+    EXPECT_EQ(cloneIn<Checkbox>(popup, snap)->state(), 1);
+    EXPECT_FALSE(cloneIn<zel::pui::Button>(popup, apply)->enabled());
+}
+
+TEST_F(PopupMirroring, AClickOnACloneRunsTheSourcesCallbackAndTheClonesFollowItsChanges) {
+    int read = -1;
+    snap->setClickCallback(new widgettest::Calls([this, &read] {
+        read = snap->state();
+        radios[2]->setEnabled(false);
+        apply->setText("Stop");
+        swatches->setSize(zel::aip::Size(250, 120));
+    }));
+    BorderlessPanel* popup = open();
+    const RECT before = screenRect(popup);
+    clickOn(cloneIn<Checkbox>(popup, snap));
+    EXPECT_EQ(read, 1) << "the source is checked before the client's callback runs";
+    EXPECT_EQ(zel::pui::currentClickedWidget(), snap);
+    EXPECT_FALSE(cloneIn<RadioButton>(popup, radios[2])->enabled());
+    EXPECT_EQ(cloneIn<zel::pui::Button>(popup, apply)->text(), "Stop");
+    const RECT after = screenRect(popup);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right - after.left, 256);
+    EXPECT_EQ(after.bottom - after.top, 126);
+}
+
+TEST_F(PopupMirroring, RadioClonesFormOneGroupInTheSourcesOrder) {
+    BorderlessPanel* popup = open();
+    RadioButton* third = cloneIn<RadioButton>(popup, radios[2]);
+    ASSERT_NE(third->group(), nullptr);
+    const auto& members = third->group()->members();
+    ASSERT_EQ(members.size(), 3u);
+    int i = 0;
+    for (RadioButton* member : members) EXPECT_EQ(member, cloneIn<RadioButton>(popup, radios[i++]));
+    clickOn(third);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const int expected = k == 2 ? 1 : 0;
+        EXPECT_EQ(radios[k]->state(), expected);
+        EXPECT_EQ(cloneIn<RadioButton>(popup, radios[k])->state(), expected);
+    }
+}
+
+TEST_F(PopupMirroring, TabFromACloneFollowsTheSourceTabOrder) {
+    zel::pui::TabOrder order;  // not the panel's order, nor the widgets' addresses
+    order.append(field);
+    order.append(apply);
+    order.append(snap);
+    BorderlessPanel* popup = open();
+    zel::pui::TextField* clone = cloneIn<zel::pui::TextField>(popup, field);
+    ASSERT_NE(clone->tabOrder(), nullptr);
+    clone->focus();
+    win32::testing::pressKey(VK_TAB);
+    host.pumpMessages();
+    EXPECT_TRUE(cloneIn<zel::pui::Button>(popup, apply)->hasFocus());
+}
+
+TEST_F(PopupMirroring, TypingInAClonedFieldUpdatesTheSourceAtEveryKeyAndKeepsTheCaret) {
+    std::vector<std::string> seen;
+    field->setValueChangingCallback(new widgettest::Calls([this, &seen] { seen.push_back(field->text()); }));
+    int commits = 0;
+    field->setValueChangedCallback(widgettest::counting(commits));
+    BorderlessPanel* popup = open();
+    zel::pui::TextField* clone = cloneIn<zel::pui::TextField>(popup, field);
+    clone->setSelection(0, zel::pui::LinkedText::kToTheEnd);
+    win32::testing::typeText("ab");
+    host.pumpMessages();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "ab"}));
+    EXPECT_EQ(caret(*clone), std::make_pair(2, 0));
+    win32::testing::pressKey(VK_RETURN);
+    host.pumpMessages();
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(clone->text(), "ab");
+}
+
+TEST_F(PopupMirroring, ACallbackThatDeletesItsOwnPopUpLeavesNothingDangling) {
+    struct Case {
+        const char* name;
+        std::function<void()> callback;
+    } cases[] = {
+        {"the opener is linked to another panel", [this] { opener->setLinkedPanel(more); }},
+        {"the opener is unlinked", [this] { opener->setLinkedPanel(nullptr); }},
+        {"the source panel goes",
+         [this] {
+             deletePanel(swatches);
+             opener->setLinkedPanel(nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (swatches == nullptr) break;
+        opener->setLinkedPanel(swatches);
+        snap->setClickCallback(new widgettest::Calls(c.callback));
+        BorderlessPanel* popup = open();
+        ASSERT_NE(popup, nullptr);
+        clickOn(cloneIn<Checkbox>(popup, snap));
+        EXPECT_EQ(opener->livePopup(), nullptr);
+        EXPECT_TRUE(registered().empty());
+        elapse(300);
+    }
+}
+
+TEST_F(PopupMirroring, EventsOfWidgetsThatAreNotItsClonesChangeNothing) {
+    BorderlessPanel* popup = open();
+    snap->setState(0);
+    // The source itself, and a clone of another pop-up, reach this pop-up's forwarders.
+    zel::pui::uiGlobals()->lastClicked = snap;
+    popup->forwardCheckboxClick();
+    EXPECT_EQ(snap->state(), 0);
+    BorderlessPanel other(false, zel::aip::Point(0, 0), zel::aip::Size(206, 106));
+    other.setContents(swatches);
+    Checkbox* foreign = cloneIn<Checkbox>(&other, snap);
+    foreign->setState(1);
+    zel::pui::uiGlobals()->lastClicked = foreign;
+    popup->forwardCheckboxClick();
+    EXPECT_EQ(snap->state(), 0);
+}
+
+TEST_F(PopupMirroring, SetContentsTwiceOrWithNothingKeepsOneCloneEachOrNone) {
+    BorderlessPanel* popup = open();
+    popup->setContents(swatches);
+    EXPECT_EQ(popup->clones().size(), 7u);
+    EXPECT_EQ(popup->window()->widgets()->size(), 7u);
+    popup->setContents(nullptr);
+    EXPECT_TRUE(popup->clones().empty());
+    EXPECT_TRUE(popup->window()->widgets()->isEmpty());
+    EXPECT_EQ(popup->sourcePanel(), nullptr);
+}
+
+TEST_F(PopupMirroring, AClonedLabelLinksToTheCloneOfItsFieldOnly) {
+    auto* linked = own(swatches, new zel::pui::Label(zel::aip::Point(10, 85), 40, "Name"));
+    linked->setLinkedTextField(field);
+    zel::pui::TextField outside(zel::aip::Point(0, 0), 40, "elsewhere");
+    auto* unlinked = own(swatches, new zel::pui::Label(zel::aip::Point(60, 85), 40, "Other"));
+    unlinked->setLinkedTextField(&outside);
+    BorderlessPanel* popup = open();
+    EXPECT_EQ(cloneIn<zel::pui::Label>(popup, linked)->linkedTextField(),
+              static_cast<zel::pui::LinkedText*>(cloneIn<zel::pui::TextField>(popup, field)));
+    EXPECT_EQ(cloneIn<zel::pui::Label>(popup, unlinked)->linkedTextField(), nullptr);
+    unlinked->setLinkedTextField(nullptr);
+}
+
+}  // namespace
