@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "golden_pixels.h"
 #include "popup_fixture.h"
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/WinMfcBorderlessPanel.h"
@@ -22,10 +23,7 @@ protected:
     static double clockSeconds() { return static_cast<double>(win32::testing::nowUnixMicroseconds()) / 1e6; }
 };
 
-class PopupPlacement : public PopupPanels, public ::testing::WithParamInterface<double> {
-protected:
-    double hostScale() const override { return GetParam(); }
-};
+using PopupPlacement = widgettest::AtUiScale<PopupPanels>;
 
 TEST_P(PopupPlacement, TheLabelOpensItsPanelHalfALabelHeightBelowItself) {
     const double scale = GetParam();
@@ -51,7 +49,7 @@ TEST_P(PopupPlacement, TheLabelOpensItsPanelHalfALabelHeightBelowItself) {
     EXPECT_EQ(popup->clones().size(), 7u);  // every widget of "Swatches"
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, PopupPlacement, ::testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(Scales, PopupPlacement, ::testing::ValuesIn(widgettest::kGoldenScales), widgettest::scaleName);
 
 TEST_F(PopupPanels, ASecondClickOnTheLabelClosesItsPopUp) {
     clickOn(opener);

@@ -118,6 +118,9 @@ public:
         BorderlessPanel* panel_;
     };
 
+    // What a forwarded event asks for once the source's event has run.
+    enum class After { Nothing, Sync, SyncKeepingTyping };
+
     // The forwarding callbacks the clones run; each acts only for a clone of this pop-up.
     void forwardButtonClick();
     void forwardCheckboxClick();
@@ -154,8 +157,14 @@ private:
     // clone is mapped to the source and the source is still a widget of the source panel.
     bool stillMapped(const Widget* clone, const Widget* source) const;
     bool sourceListed(const Widget* source) const;
-    // Re-syncs with resize, unless the client's callback took the pair away.
-    void syncAfter(const Widget* clone, const Widget* source);
+    // The forwarding pattern: for a clone of this pop-up, `step` carries the clone's value
+    // to the source and fires the source's event; then, unless the client's callback took
+    // the pair away, the re-sync the step asked for.
+    template <class W, class Step>
+    void forwardEvent(Widget* current, std::int32_t type, Step step);
+    // A keystroke in a cloned text field or view: the source takes the key and the text.
+    template <class Entry>
+    void forwardTyping(Widget* current, std::int32_t type);
 
     Window* window_ = nullptr;                 // owned
     WinMfcBorderlessPanel* dialog_ = nullptr;  // its window is destroyed with the pop-up

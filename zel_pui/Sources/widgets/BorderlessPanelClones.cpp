@@ -2,6 +2,8 @@
 // widgets they were copied from. Every forwarder acts only for a clone of this pop-up,
 // keeps the pop-up alive while the client's callback runs, and re-syncs only when that
 // callback left the clone and its source in place.
+#include <type_traits>
+
 #include "core/Callback.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/Window.h"
@@ -136,154 +138,154 @@ bool BorderlessPanel::stillMapped(const Widget* clone, const Widget* source) con
     return false;
 }
 
-void BorderlessPanel::syncAfter(const Widget* clone, const Widget* source) {
-    if (stillMapped(clone, source)) syncClones(true);
+template <class W, class Step>
+void BorderlessPanel::forwardEvent(Widget* current, std::int32_t type, Step step) {
+    W* clone = nullptr;
+    W* source = nullptr;
+    if (!mappedPair(current, type, clone, source)) return;
+    Activity acting(this);
+    const After after = step(*clone, *source);
+    // The client's callback may have taken the pop-up, the clone or its source away.
+    if (after == After::Nothing || !stillMapped(clone, source)) return;
+    if (after == After::Sync) {
+        syncClones(true);
+    } else if constexpr (std::is_same_v<W, ComboBox>) {
+        keepingTypedSelection(*clone, [this] { syncClones(true); });
+    }
+}
+
+namespace {
+
+// The click of a check box or radio button: the source takes the clone's new state first,
+// so the client's callback reads it there.
+template <class Toggle>
+BorderlessPanel::After clickWithState(Toggle& clone, Toggle& source) {
+    source.setState(clone.state());
+    source.click();
+    return BorderlessPanel::After::Sync;
+}
+
+// What a text field or view was given: the key that did it, then the text.
+void copyTyping(TextField& clone, TextField& source) {
+    source.setLastKey(clone.lastKey(), clone.lastKeyModifiers());
+    source.setText(clone.text());
+}
+
+void copyTyping(TextView& clone, TextView& source) {
+    source.setLastKey(clone.lastKey());
+    source.setText(clone.text());
+}
+
+template <class Entry>
+BorderlessPanel::After committed(Entry& clone, Entry& source) {
+    copyTyping(clone, source);
+    source.valueChanged();
+    return BorderlessPanel::After::Sync;
+}
+
+}  // namespace
+
+template <class Entry>
+void BorderlessPanel::forwardTyping(Widget* current, std::int32_t type) {
+    forwardEvent<Entry>(current, type, [this](Entry& clone, Entry& source) {
+        // While the user types no sync runs: the caret stays where the typing left it.
+        const KeptSelection<Entry> kept(clone);
+        copyTyping(clone, source);
+        source.valueChanging();
+        if (stillMapped(&clone, &source)) kept.restore(clone);
+        return After::Nothing;
+    });
 }
 
 void BorderlessPanel::forwardButtonClick() {
-    Button* clone = nullptr;
-    Button* source = nullptr;
-    if (!mappedPair(currentClickedWidget(), kButtonType, clone, source)) return;
-    Activity acting(this);
-    source->click();
-    syncAfter(clone, source);
+    forwardEvent<Button>(currentClickedWidget(), kButtonType, [](Button&, Button& source) {
+        source.click();
+        return After::Sync;
+    });
 }
 
 void BorderlessPanel::forwardCheckboxClick() {
-    Checkbox* clone = nullptr;
-    Checkbox* source = nullptr;
-    if (!mappedPair(currentClickedWidget(), kCheckboxType, clone, source)) return;
-    Activity acting(this);
-    source->setState(clone->state());
-    source->click();
-    syncAfter(clone, source);
+    forwardEvent<Checkbox>(currentClickedWidget(), kCheckboxType, clickWithState<Checkbox>);
 }
 
 void BorderlessPanel::forwardRadioButtonClick() {
-    RadioButton* clone = nullptr;
-    RadioButton* source = nullptr;
-    if (!mappedPair(currentClickedWidget(), kRadioButtonType, clone, source)) return;
-    Activity acting(this);
-    source->setState(clone->state());
-    source->click();
-    syncAfter(clone, source);
+    forwardEvent<RadioButton>(currentClickedWidget(), kRadioButtonType, clickWithState<RadioButton>);
 }
 
 void BorderlessPanel::forwardLabelClick() {
-    Label* clone = nullptr;
-    Label* source = nullptr;
-    if (!mappedPair(currentClickedWidget(), kLabelType, clone, source)) return;
-    // A label that opens a panel opens it from the clone, nested in this pop-up.
-    if (source->linkedPanel() != nullptr) return;
-    Activity acting(this);
-    source->click();
-    syncAfter(clone, source);
+    forwardEvent<Label>(currentClickedWidget(), kLabelType, [](Label&, Label& source) {
+        // A label that opens a panel opens it from the clone, nested in this pop-up.
+        if (source.linkedPanel() != nullptr) return After::Nothing;
+        source.click();
+        return After::Sync;
+    });
 }
 
 void BorderlessPanel::forwardComboBoxChange() {
-    ComboBox* clone = nullptr;
-    ComboBox* source = nullptr;
-    if (!mappedPair(currentValueChangedWidget(), kComboBoxType, clone, source)) return;
-    Activity acting(this);
-    source->setCurrentIndex(clone->currentIndex());
-    source->setText(clone->text());
-    source->valueChanged();
-    if (stillMapped(clone, source)) keepingTypedSelection(*clone, [this] { syncClones(true); });
+    forwardEvent<ComboBox>(currentValueChangedWidget(), kComboBoxType, [](ComboBox& clone, ComboBox& source) {
+        source.setCurrentIndex(clone.currentIndex());
+        source.setText(clone.text());
+        source.valueChanged();
+        return After::SyncKeepingTyping;
+    });
 }
 
 void BorderlessPanel::forwardComboBoxChanging() {
-    ComboBox* clone = nullptr;
-    ComboBox* source = nullptr;
-    if (!mappedPair(currentValueChangingWidget(), kComboBoxType, clone, source)) return;
-    Activity acting(this);
-    source->setText(clone->text());
-    source->valueChanging();
-    if (stillMapped(clone, source)) keepingTypedSelection(*clone, [this] { syncClones(true); });
+    forwardEvent<ComboBox>(currentValueChangingWidget(), kComboBoxType, [](ComboBox& clone, ComboBox& source) {
+        source.setText(clone.text());
+        source.valueChanging();
+        return After::SyncKeepingTyping;
+    });
 }
 
 void BorderlessPanel::forwardPopupMenuChange() {
-    PopupMenu* clone = nullptr;
-    PopupMenu* source = nullptr;
-    if (!mappedPair(currentValueChangedWidget(), kPopupMenuType, clone, source)) return;
-    Activity acting(this);
-    source->setCurrentIndex(clone->currentIndex());
-    source->valueChanged();
-    syncAfter(clone, source);
+    forwardEvent<PopupMenu>(currentValueChangedWidget(), kPopupMenuType, [](PopupMenu& clone, PopupMenu& source) {
+        source.setCurrentIndex(clone.currentIndex());
+        source.valueChanged();
+        return After::Sync;
+    });
 }
 
 void BorderlessPanel::forwardHierarchicalViewChange() {
-    HierarchicalView* clone = nullptr;
-    HierarchicalView* source = nullptr;
-    if (!mappedPair(currentValueChangedWidget(), kHierarchicalViewType, clone, source)) return;
-    Activity acting(this);
-    source->setSelectedIndexPath(clone->selectedIndexPath());
-    source->valueChanged();
-    syncAfter(clone, source);
+    forwardEvent<HierarchicalView>(currentValueChangedWidget(), kHierarchicalViewType,
+                                   [](HierarchicalView& clone, HierarchicalView& source) {
+                                       source.setSelectedIndexPath(clone.selectedIndexPath());
+                                       source.valueChanged();
+                                       return After::Sync;
+                                   });
 }
 
 void BorderlessPanel::forwardHierarchicalViewToggle() {
-    HierarchicalView* clone = nullptr;
-    HierarchicalView* source = nullptr;
-    if (!mappedPair(currentExpandedWidget(), kHierarchicalViewType, clone, source)) return;
-    Activity acting(this);
-    if (BaseTreeEntryData* toggled = clone->expandedEntry()) {
-        if (BaseTreeEntryData* match = source->entryAt(toggled->idPath())) {
-            match->setExpanded(toggled->expanded());
-            source->setExpandedEntry(match);
-            source->invalidate();
-        }
-    }
-    if (zel::core::Callback* expand = source->expandCallback()) expand->execute();
-    if (!stillMapped(clone, source)) return;
-    source->setExpandedEntry(nullptr);
-    syncClones(true);
+    forwardEvent<HierarchicalView>(currentExpandedWidget(), kHierarchicalViewType,
+                                   [this](HierarchicalView& clone, HierarchicalView& source) {
+                                       if (BaseTreeEntryData* toggled = clone.expandedEntry()) {
+                                           if (BaseTreeEntryData* match = source.entryAt(toggled->idPath())) {
+                                               match->setExpanded(toggled->expanded());
+                                               source.setExpandedEntry(match);
+                                               source.invalidate();
+                                           }
+                                       }
+                                       if (zel::core::Callback* expand = source.expandCallback()) expand->execute();
+                                       if (!stillMapped(&clone, &source)) return After::Nothing;
+                                       source.setExpandedEntry(nullptr);
+                                       return After::Sync;
+                                   });
 }
 
 void BorderlessPanel::forwardTextFieldChange() {
-    TextField* clone = nullptr;
-    TextField* source = nullptr;
-    if (!mappedPair(currentValueChangedWidget(), kTextFieldType, clone, source)) return;
-    Activity acting(this);
-    source->setLastKey(clone->lastKey(), clone->lastKeyModifiers());
-    source->setText(clone->text());
-    source->valueChanged();
-    syncAfter(clone, source);
+    forwardEvent<TextField>(currentValueChangedWidget(), kTextFieldType, committed<TextField>);
 }
 
 void BorderlessPanel::forwardTextFieldChanging() {
-    TextField* clone = nullptr;
-    TextField* source = nullptr;
-    if (!mappedPair(currentValueChangingWidget(), kTextFieldType, clone, source)) return;
-    Activity acting(this);
-    const KeptSelection<TextField> kept(*clone);
-    source->setLastKey(clone->lastKey(), clone->lastKeyModifiers());
-    source->setText(clone->text());
-    source->valueChanging();
-    // While the user types no sync runs: the caret stays where the typing left it.
-    if (stillMapped(clone, source)) kept.restore(*clone);
+    forwardTyping<TextField>(currentValueChangingWidget(), kTextFieldType);
 }
 
 void BorderlessPanel::forwardTextViewChange() {
-    TextView* clone = nullptr;
-    TextView* source = nullptr;
-    if (!mappedPair(currentValueChangedWidget(), kTextViewType, clone, source)) return;
-    Activity acting(this);
-    source->setLastKey(clone->lastKey());
-    source->setText(clone->text());
-    source->valueChanged();
-    syncAfter(clone, source);
+    forwardEvent<TextView>(currentValueChangedWidget(), kTextViewType, committed<TextView>);
 }
 
 void BorderlessPanel::forwardTextViewChanging() {
-    TextView* clone = nullptr;
-    TextView* source = nullptr;
-    if (!mappedPair(currentValueChangingWidget(), kTextViewType, clone, source)) return;
-    Activity acting(this);
-    const KeptSelection<TextView> kept(*clone);
-    source->setLastKey(clone->lastKey());
-    source->setText(clone->text());
-    source->valueChanging();
-    if (stillMapped(clone, source)) kept.restore(*clone);
+    forwardTyping<TextView>(currentValueChangingWidget(), kTextViewType);
 }
 
 }  // namespace zel::pui
