@@ -156,8 +156,12 @@ protected:
     HWND makePopup(const wchar_t* caption, DWORD style = WS_POPUP | WS_VISIBLE, bool withView = true) {
         const HWND popup = CreateWindowExW(0, L"#32770", L"", style, 400, 100, 120, 60, nullptr, nullptr, nullptr, nullptr);
         if (withView) {
-            const HWND view = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 1, 1, 118, 58, popup, nullptr,
-                                              nullptr, nullptr);
+            WNDCLASSW viewClass{};
+            viewClass.lpfnWndProc = DefWindowProcW;
+            viewClass.lpszClassName = L"PopupTestView";
+            RegisterClassW(&viewClass);  // a second time changes nothing
+            const HWND view = CreateWindowExW(0, L"PopupTestView", L"", WS_CHILD | WS_VISIBLE, 1, 1, 118, 58, popup,
+                                              nullptr, nullptr, nullptr);
             CreateWindowExW(0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 5, 5, 80, 20, view,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(21)), nullptr, nullptr);
         }
@@ -177,7 +181,7 @@ TEST_F(PopupInputTest, PopUpsAreNamedFromTheTopDown) {
     const struct {
         const char* name;
         std::size_t rank;
-    } names[] = {{"popup", 1}, {"popup2", 2}, {"popup10", 10}, {"popup1", 0}, {"popup02", 0},
+    } names[] = {{"popup", 1}, {"popup2", 2}, {"popup10", 10}, {"popup1", 1}, {"popup02", 0},
                  {"popups", 0}, {"Popup", 0},  {"Tags", 0},     {"popup-2", 0}};
     for (const auto& n : names) EXPECT_EQ(aihost::popupRank(n.name), n.rank) << n.name;
 

@@ -24,8 +24,8 @@ struct PanelControl {
 // The longest value of --click, --type and --choose, in bytes.
 constexpr std::size_t kMaxPanelInput = 4096;
 
-// The rank of a pop-up's name, from the top: 1 for "popup", N for "popupN" (N from 2
-// without leading zeros, "popup1" is "popup"); 0 for any other name.
+// The rank of a pop-up's name, from the top: 1 for "popup", N for "popupN" (N without
+// leading zeros; "popup1" is "popup"); 0 for any other name.
 std::size_t popupRank(const std::string& name);
 // The content view of the rank-th shown frameless pop-up from the top of the z-order (a
 // dialog window without a caption that holds a window), or null when fewer are shown.

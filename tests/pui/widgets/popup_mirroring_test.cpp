@@ -2,6 +2,10 @@
 // the clones then follow whatever those callbacks changed, in the source panel's order,
 // and a callback that takes the pop-up or its source away leaves nothing dangling.
 #include "popup_fixture.h"
+#include "tree_fixture.h"
+#include "zel_pui/Sources/widgets/EntryData.h"
+#include "zel_pui/Sources/widgets/HierarchicalView.h"
+#include "zel_pui/Sources/widgets/PopupMenu.h"
 #include "zel_pui/Sources/widgets/TabOrder.h"
 
 namespace {
@@ -118,31 +122,65 @@ TEST_F(PopupMirroring, TypingInAClonedFieldUpdatesTheSourceAtEveryKeyAndKeepsThe
     EXPECT_EQ(clone->text(), "ab");
 }
 
-TEST_F(PopupMirroring, ACallbackThatDeletesItsOwnPopUpLeavesNothingDangling) {
-    struct Case {
+TEST_F(PopupMirroring, ACallbackThatTakesThePopUpOrItsSourceAwayLeavesNothingDangling) {
+    // Each forwarded event: the source widget, where its client callback goes, and the input
+    // on the clone that fires it.
+    struct Event {
         const char* name;
-        std::function<void()> callback;
-    } cases[] = {
-        {"the opener is linked to another panel", [this] { opener->setLinkedPanel(more); }},
-        {"the opener is unlinked", [this] { opener->setLinkedPanel(nullptr); }},
-        {"the source panel goes",
-         [this] {
-             deletePanel(swatches);
-             opener->setLinkedPanel(nullptr);
+        zel::pui::Widget* source;
+        std::function<void(zel::core::Callback*)> install;
+        std::function<void(BorderlessPanel*)> input;
+    } events[] = {
+        {"a click", snap, [this](zel::core::Callback* c) { snap->setClickCallback(c); },
+         [this](BorderlessPanel* popup) { clickOn(cloneIn<Checkbox>(popup, snap)); }},
+        {"a keystroke", field, [this](zel::core::Callback* c) { field->setValueChangingCallback(c); },
+         [this](BorderlessPanel* popup) {
+             cloneIn<zel::pui::TextField>(popup, field)->setSelection(0, zel::pui::LinkedText::kToTheEnd);
+             win32::testing::typeText("a");
+         }},
+        {"a commit", field, [this](zel::core::Callback* c) { field->setValueChangedCallback(c); },
+         [this](BorderlessPanel* popup) {
+             cloneIn<zel::pui::TextField>(popup, field)->focus();
+             win32::testing::pressKey(VK_RETURN);
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (swatches == nullptr) break;
-        opener->setLinkedPanel(swatches);
-        snap->setClickCallback(new widgettest::Calls(c.callback));
-        BorderlessPanel* popup = open();
-        ASSERT_NE(popup, nullptr);
-        clickOn(cloneIn<Checkbox>(popup, snap));
-        EXPECT_EQ(opener->livePopup(), nullptr);
-        EXPECT_TRUE(registered().empty());
-        elapse(300);
+    struct Removal {
+        const char* name;
+        bool popupGoes;
+        std::function<void(zel::pui::Widget*)> act;
+    } removals[] = {
+        {"the opener is linked to another panel", true, [this](zel::pui::Widget*) { opener->setLinkedPanel(more); }},
+        {"the opener is unlinked", true, [this](zel::pui::Widget*) { opener->setLinkedPanel(nullptr); }},
+        {"the source widget leaves its panel", false, [this](zel::pui::Widget* source) { swatches->removeWidget(source); }},
+    };
+    for (const Event& event : events) {
+        for (const Removal& removal : removals) {
+            SCOPED_TRACE(std::string(event.name) + ", " + removal.name);
+            opener->setLinkedPanel(swatches);
+            zel::pui::Widget* source = event.source;
+            event.install(new widgettest::Calls([&removal, source] { removal.act(source); }));
+            BorderlessPanel* popup = open();
+            ASSERT_NE(popup, nullptr);
+            event.input(popup);
+            host.pumpMessages();
+            EXPECT_EQ(opener->livePopup() == nullptr, removal.popupGoes);
+            EXPECT_EQ(registered().empty(), removal.popupGoes);
+            event.install(nullptr);
+            if (!removal.popupGoes) {
+                popup->close();
+                swatches->addWidget(source);
+            }
+            elapse(300);
+        }
     }
+    // Last, the source panel itself goes inside the callback.
+    snap->setClickCallback(new widgettest::Calls([this] {
+        deletePanel(swatches);
+        opener->setLinkedPanel(nullptr);
+    }));
+    opener->setLinkedPanel(swatches);
+    clickOn(cloneIn<Checkbox>(open(), snap));
+    EXPECT_TRUE(registered().empty());
 }
 
 TEST_F(PopupMirroring, EventsOfWidgetsThatAreNotItsClonesChangeNothing) {
@@ -183,6 +221,48 @@ TEST_F(PopupMirroring, AClonedLabelLinksToTheCloneOfItsFieldOnly) {
               static_cast<zel::pui::LinkedText*>(cloneIn<zel::pui::TextField>(popup, field)));
     EXPECT_EQ(cloneIn<zel::pui::Label>(popup, unlinked)->linkedTextField(), nullptr);
     unlinked->setLinkedTextField(nullptr);
+}
+
+TEST_F(PopupMirroring, ATreeClonesExpansionAndSelectionReachTheSourceByIdPath) {
+    auto* tree = own(swatches, new zel::pui::HierarchicalView(zel::aip::Rect(10, 90, 180, 60)));
+    tree->setEntries(widgettest::treeRecords({widgettest::node("A", {widgettest::node("A1")}), widgettest::node("B")}),
+                     true);
+    std::string expanded;
+    tree->setExpandCallback(new widgettest::Calls([&expanded, tree] {
+        expanded = tree->expandedEntry() != nullptr ? tree->expandedEntry()->id() : "(none)";
+    }));
+    int changes = 0;
+    tree->setValueChangedCallback(widgettest::counting(changes));
+    BorderlessPanel* popup = open();
+    auto* clone = cloneIn<zel::pui::HierarchicalView>(popup, tree);
+    ASSERT_NE(clone, nullptr);
+    clone->setSelectedIndexPath({0});
+    clone->focus();
+    win32::testing::pressKey(VK_RIGHT);  // opens A
+    host.pumpMessages();
+    EXPECT_EQ(expanded, "A");
+    EXPECT_TRUE(tree->entryAt({"A"})->expanded());
+    EXPECT_EQ(tree->expandedEntry(), nullptr) << "only while the callback runs";
+    EXPECT_TRUE(cloneIn<zel::pui::HierarchicalView>(popup, tree)->entryAt({"A"})->expanded());
+    win32::testing::pressKey(VK_DOWN);  // to A1
+    host.pumpMessages();
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(tree->selectedIDPath(), (zel::pui::TreeIDPath{"A", "A1"}));
+}
+
+TEST_F(PopupMirroring, APopupMenuClonesChoiceReachesTheSource) {
+    zel::pui::EntryRecords entries;
+    for (const char* id : {"s", "m", "l"}) entries.pushBack(new zel::pui::EntryData<void*>(id, id, false, true));
+    auto* menu = own(swatches, new zel::pui::PopupMenu(zel::aip::Point(100, 90), 60, entries, 0));
+    std::string chosen;
+    menu->setValueChangedCallback(new widgettest::Calls([&chosen, menu] { chosen = menu->currentID(); }));
+    BorderlessPanel* popup = open();
+    auto* clone = cloneIn<zel::pui::PopupMenu>(popup, menu);
+    ASSERT_NE(clone, nullptr);
+    clone->setCurrentIndex(2);
+    clone->valueChanged();  // what the control reports for the user's choice
+    EXPECT_EQ(chosen, "l");
+    EXPECT_EQ(clone->currentID(), "l");
 }
 
 }  // namespace
