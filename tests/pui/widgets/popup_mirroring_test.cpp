@@ -236,18 +236,21 @@ TEST_F(PopupMirroring, ATreeClonesExpansionAndSelectionReachTheSourceByIdPath) {
     BorderlessPanel* popup = open();
     auto* clone = cloneIn<zel::pui::HierarchicalView>(popup, tree);
     ASSERT_NE(clone, nullptr);
-    clone->setSelectedIndexPath({0});
     clone->focus();
+    win32::testing::pressKey(VK_DOWN);  // selects A
+    host.pumpMessages();
+    EXPECT_EQ(tree->selectedIDPath(), (zel::pui::TreeIDPath{"A"}));
     win32::testing::pressKey(VK_RIGHT);  // opens A
     host.pumpMessages();
     EXPECT_EQ(expanded, "A");
     EXPECT_TRUE(tree->entryAt({"A"})->expanded());
     EXPECT_EQ(tree->expandedEntry(), nullptr) << "only while the callback runs";
-    EXPECT_TRUE(cloneIn<zel::pui::HierarchicalView>(popup, tree)->entryAt({"A"})->expanded());
+    EXPECT_TRUE(clone->entryAt({"A"})->expanded());
     win32::testing::pressKey(VK_DOWN);  // to A1
     host.pumpMessages();
-    EXPECT_GE(changes, 1);
+    EXPECT_EQ(changes, 2);
     EXPECT_EQ(tree->selectedIDPath(), (zel::pui::TreeIDPath{"A", "A1"}));
+    EXPECT_EQ(clone->selectedIDPath(), (zel::pui::TreeIDPath{"A", "A1"}));
 }
 
 TEST_F(PopupMirroring, APopupMenuClonesChoiceReachesTheSource) {
