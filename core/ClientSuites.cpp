@@ -10,6 +10,18 @@
 
 namespace zel::core {
 
+namespace {
+
+// The art's own name read into the host string, then out of it; a made-up one is not read.
+std::optional<std::string> ownNameThrough(const AIArtSuite& arts, const AIUnicodeStringSuite& strings,
+                                          AIUnicodeStringRef host, const Art& art) {
+    ASBoolean isDefault = false;
+    if (arts.GetArtName(art.artHandle(), host, &isDefault) != kNoErr || isDefault) return std::nullopt;
+    return detail::utf8Of(strings, host);
+}
+
+}  // namespace
+
 bool ClientSuites::acquire(const std::string& name, std::int32_t version) {
     if (holds(name)) return true;
     if (sSPBasic == nullptr) return false;
@@ -33,17 +45,15 @@ const void* ClientSuites::suite(const std::string& name) const {
     return nullptr;
 }
 
-std::optional<ArtName> ClientSuites::artName(const Art& art) const {
-    const auto* arts = static_cast<const AIArtSuite*>(suite(kAIArtSuite));
+std::vector<std::optional<std::string>> ClientSuites::ownArtNames(const std::vector<std::shared_ptr<Art>>& arts) const {
+    std::vector<std::optional<std::string>> names(arts.size());
+    const auto* artSuite = static_cast<const AIArtSuite*>(suite(kAIArtSuite));
     const auto* strings = static_cast<const AIUnicodeStringSuite*>(suite(kAIUnicodeStringSuite));
-    if (arts == nullptr || strings == nullptr) return std::nullopt;
+    if (artSuite == nullptr || strings == nullptr || arts.empty()) return names;
     const detail::ClientHostString host(*strings, "");
-    if (host.get() == nullptr) return std::nullopt;
-    ASBoolean isDefault = false;
-    if (arts->GetArtName(art.artHandle(), host.get(), &isDefault) != kNoErr) return std::nullopt;
-    std::optional<std::string> text = detail::utf8Of(*strings, host.get());
-    if (!text) return std::nullopt;
-    return ArtName{std::move(*text), isDefault != 0};
+    if (host.get() == nullptr) return names;
+    for (std::size_t i = 0; i < arts.size(); ++i) names[i] = ownNameThrough(*artSuite, *strings, host.get(), *arts[i]);
+    return names;
 }
 
 std::int32_t ClientSuites::playAction(const std::string& event, std::int32_t dialogMode,

@@ -20,11 +20,6 @@ class PathStyle;
 class TextCharFeatures;
 class TextRange;
 
-struct ArtName {
-    std::string text;        // UTF-8
-    bool isDefault = false;  // the host made it up: the art has no name of its own
-};
-
 // What the host tells of the custom colour a paint uses.
 struct CustomColorFacts {
     std::string name;          // UTF-8
@@ -44,9 +39,11 @@ public:
     // Releases every suite held, in the order acquired.
     void releaseAll();
 
-    // The art's readable name through "AI Art Suite", read into a string of "AI Unicode
-    // String Suite"; absent when either is not held or the host fails.
-    std::optional<ArtName> artName(const Art& art) const;
+    // The art objects' readable names of their own (UTF-8) through "AI Art Suite", each read
+    // into one string of "AI Unicode String Suite": one per art, in order, absent for a name
+    // the host made up from the art's contents, when either suite is not held or the host
+    // fails.
+    std::vector<std::optional<std::string>> ownArtNames(const std::vector<std::shared_ptr<Art>>& arts) const;
 
     // A four-character key and the UTF-8 text stored under it.
     using StringParameter = std::pair<std::uint32_t, std::string>;

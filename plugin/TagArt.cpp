@@ -98,11 +98,10 @@ std::vector<NamedArt> Plugin::namedArtOfTypes(std::int32_t mask) const {
     std::vector<NamedArt> named;
     const zel::core::CurrentDocument* document = currentDocument();
     if (document == nullptr) return named;
-    for (const std::shared_ptr<zel::core::Art>& art : document->artOfTypes(mask)) {
-        std::optional<zel::core::ArtName> name = suites_.artName(*art);
-        // A name the host made up from the art's contents is no name of its own.
-        if (name && !name->isDefault) named.push_back({art, std::move(name->text)});
-    }
+    const std::vector<std::shared_ptr<zel::core::Art>> arts = document->artOfTypes(mask);
+    std::vector<std::optional<std::string>> names = suites_.ownArtNames(arts);
+    for (std::size_t i = 0; i < arts.size(); ++i)
+        if (names[i]) named.push_back({arts[i], std::move(*names[i])});
     return named;
 }
 

@@ -29,7 +29,9 @@ static_assert(std::size(kTextSuites) == 91);
 }  // namespace
 
 void ensureTextSuites() {
-    for (const TextSuite& suite : kTextSuites) Suite::ensure(suite.name, suite.version, suite.pointer);
+    // Called for every text object: the pointers held are only looked at.
+    for (const TextSuite& suite : kTextSuites)
+        if (*suite.pointer == nullptr) Suite::ensure(suite.name, suite.version, suite.pointer);
 }
 
 bool ensureTextFrameAndTextSuites() {

@@ -11,6 +11,7 @@
 #include <aihost/art_names.h>
 #include <aihost/document_file.h>
 #include <benchmark/benchmark.h>
+#include <support/TimeKeepingReporter.h>
 #include <support/sizes_option.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -233,10 +234,11 @@ int main(int argc, char** argv) {
     }
     Files theFiles;
     files = &theFiles;
-    benchmark::RunSpecifiedBenchmarks();
+    bench_support::TimeKeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\none open and save in a fresh process (wall, and processor time in brackets)\n%8s %18s %18s %12s %12s %9s %9s\n",
                 "frames", "open ms", "save ms", "open µs/fr", "save µs/fr", "peak MB", "base MB");
-    int failed = 0;
+    int failed = reporter.anyFailed() ? 1 : 0;
     for (int size : sizes) {
         Measured m;
         if (!measureInChild(files->of(size), files->saved(), m)) {

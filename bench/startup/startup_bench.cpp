@@ -3,6 +3,7 @@
 // starts the application, quits and unloads it, as each run of --validate does. Each
 // iteration spawns the tool afresh and waits for it; its output goes to /dev/null.
 #include <benchmark/benchmark.h>
+#include <support/TimeKeepingReporter.h>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -55,4 +56,11 @@ void BM_plugin_session(benchmark::State& state) {
 BENCHMARK(BM_help)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_plugin_session)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench_support::TimeKeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.anyFailed() ? 1 : 0;
+}

@@ -25,7 +25,8 @@ inline void registerAll(const std::vector<int>& sizes, const std::vector<Measure
             benchmark::RegisterBenchmark(each.name, each.run)->Arg(size)->Unit(benchmark::kMillisecond);
 }
 
-inline void runWithRatios(const std::vector<int>& sizes, const std::vector<Measured>& measured) {
+// False when a benchmark failed its own check.
+inline bool runWithRatios(const std::vector<int>& sizes, const std::vector<Measured>& measured) {
     bench_support::TimeKeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::string peer = measured.back().name;
@@ -44,11 +45,12 @@ inline void runWithRatios(const std::vector<int>& sizes, const std::vector<Measu
         for (std::size_t i = 0; i + 1 < times.size(); ++i) std::printf(" %24.2f", times[i] / times.back());
         std::printf("\n");
     }
+    return !reporter.anyFailed();
 }
 
 // The whole program: the sizes (`--sizes=N` or the defaults), every benchmark at each, run
 // while a Session (made after the arguments are read, before the runs) is `session`, then
-// the table against the last benchmark.
+// the table against the last benchmark; 1 when a benchmark failed its own check.
 template <class Session>
 int runAgainstLast(int argc, char** argv, const std::vector<int>& defaults, Session*& session,
                    const std::vector<Measured>& measured) {
@@ -57,14 +59,15 @@ int runAgainstLast(int argc, char** argv, const std::vector<int>& defaults, Sess
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     registerAll(sizes, measured);
+    bool passed = false;
     {
         Session theSession;
         session = &theSession;
-        runWithRatios(sizes, measured);
+        passed = runWithRatios(sizes, measured);
         session = nullptr;
     }
     benchmark::Shutdown();
-    return 0;
+    return passed ? 0 : 1;
 }
 
 template <class Session>

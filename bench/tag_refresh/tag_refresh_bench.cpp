@@ -12,7 +12,8 @@
 //                     one's name into a host string, converted to UTF-8, tested for the
 //                     tag's name.
 // All run in one process against one simulated host; the documents are built before the
-// timed loops, and the ledger is checked after each size outside them. A table of the times
+// timed loops, and the ledger is checked after each size outside them. The host functions a
+// whole refresh calls most are printed (standard error) after its runs; a table of the times
 // and the ratio of each refresh to the bare search per size follows the runs.
 #include <aihost/application.h>
 #include <aihost/art_names.h>
@@ -28,8 +29,11 @@
 #include <support/host_suite.h>
 #include <support/tagged_document.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -144,16 +148,14 @@ public:
         if (host_.fireNotifier("AI Document Opened Notifier") != 0) std::abort();
         size_ = artCount;
         on_ = on;
+        heldWhenOpened_ = held();
     }
 
-    // Nothing is held but suites, the plug-ins' access to themselves, which the framework
-    // takes on first use and keeps to the end, and the current document's dictionary, which
-    // it keeps while the document is current once the document's settings were read.
-    bool clean() const {
-        for (const aihost::LedgerEntry& entry : host_.ledger().outstanding())
-            if (entry.kind != "suite" && entry.kind != "access" && entry.kind != "dictionary") return false;
-        return true;
-    }
+    // Nothing is held that was not held once the document was open (the plug-in's panels
+    // and the current document's dictionary, which it keeps while it runs), but suites and
+    // the plug-ins' access to themselves, which the framework takes on first use and keeps
+    // to the end.
+    bool clean() const { return held() == heldWhenOpened_; }
 
     // The paths named as swatch squares.
     int swatches() {
@@ -164,6 +166,25 @@ public:
     }
 
     int refresh() { return host_.fireNotifier("AI Command Notifier: Before Save"); }
+
+    // The host functions one more refresh calls most, with their counts: where the scans are.
+    void printCallsOfOneRefresh(std::size_t shown) {
+        std::map<std::string, std::int64_t> before;
+        for (const aihost::FunctionCalls& each : host_.calls()) before[each.suite + " " + each.function] = each.count;
+        refresh();
+        std::vector<std::pair<std::int64_t, std::string>> made;
+        for (const aihost::FunctionCalls& each : host_.calls()) {
+            const std::string name = each.suite + " " + each.function;
+            const std::int64_t count = each.count - before[name];
+            if (count > 0) made.emplace_back(count, name);
+        }
+        std::sort(made.rbegin(), made.rend());
+        std::int64_t total = 0;
+        for (const auto& each : made) total += each.first;
+        std::fprintf(stderr, "host calls of one refresh of %d art: %lld\n", size_, static_cast<long long>(total));
+        for (std::size_t i = 0; i < made.size() && i < shown; ++i)
+            std::fprintf(stderr, "%10lld  %s\n", static_cast<long long>(made[i].first), made[i].second.c_str());
+    }
 
     // The number of frames named with the save date's tag name.
     int bare() const {
@@ -207,6 +228,13 @@ private:
         return bench::acquireSuite<Suite>(host_, name, version);
     }
 
+    std::map<std::pair<std::string, std::string>, std::int64_t> held() const {
+        std::map<std::pair<std::string, std::string>, std::int64_t> counts;
+        for (const aihost::LedgerEntry& entry : host_.ledger().outstanding())
+            if (entry.kind != "suite" && entry.kind != "access") counts[{entry.kind, entry.key}] = entry.count;
+        return counts;
+    }
+
     aihost::Application host_;
     const AIArtSuite* art_ = nullptr;
     const AIMatchingArtSuite* matching_ = nullptr;
@@ -215,6 +243,7 @@ private:
     AIDocumentHandle document_ = nullptr;
     int size_ = 0;
     unsigned on_ = 0;
+    std::map<std::pair<std::string, std::string>, std::int64_t> heldWhenOpened_;
     std::vector<std::pair<const char*, std::int32_t>> taken_;
 };
 
@@ -229,6 +258,7 @@ void refresh(benchmark::State& state) {
             break;
         }
     }
+    if (on == kEveryKind) session->printCallsOfOneRefresh(12);
     if (!session->clean()) state.SkipWithError("the refresh left references held");
     const bool swatches = (on & bit("spotColorNames")) != 0 && (on & kSwatches) != 0;
     if (session->swatches() != (swatches ? kSpotColours : 0)) state.SkipWithError("a swatch is missing or stray");

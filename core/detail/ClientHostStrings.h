@@ -29,11 +29,14 @@ private:
     AIUnicodeStringRef ref_ = nullptr;
 };
 
-// The string's text as UTF-8; absent when the host fails.
+// The string's text as UTF-8; absent when the host fails. Most texts (names) fit the first
+// buffer, so one call reads them; a longer one is read again into a buffer of its size.
 inline std::optional<std::string> utf8Of(const AIUnicodeStringSuite& strings, AIUnicodeStringRef string) {
+    char first[256];
     std::int32_t needed = 0;
-    if (strings.GetAs(string, kAIUTF8CharacterEncoding, nullptr, 0, &needed) != kNoErr || needed < 0)
+    if (strings.GetAs(string, kAIUTF8CharacterEncoding, first, sizeof first, &needed) != kNoErr || needed < 0)
         return std::nullopt;
+    if (static_cast<std::size_t>(needed) < sizeof first) return std::string(first, static_cast<std::size_t>(needed));
     std::string text(static_cast<std::size_t>(needed) + 1, '\0');
     if (strings.GetAs(string, kAIUTF8CharacterEncoding, text.data(), needed + 1, &needed) != kNoErr)
         return std::nullopt;

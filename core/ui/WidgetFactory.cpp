@@ -11,6 +11,7 @@
 #include "core/ui/ListView.h"
 #include "core/ui/PopupMenu.h"
 #include "core/ui/RadioButton.h"
+#include "core/ui/Slider.h"
 #include "core/ui/TextField.h"
 #include "core/ui/TextView.h"
 #include "core/ui/WebView.h"
@@ -54,6 +55,7 @@ Widget* emptyHandleFor(zel::pui::Widget& platform) {
         }
         case zel::pui::kHierarchicalViewType: return treeViewHandleFor(platform);
         case zel::pui::kWebViewType: return new WebView;
+        case zel::pui::kSliderType: return new Slider;
         default: return nullptr;
     }
 }

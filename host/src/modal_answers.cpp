@@ -1,6 +1,7 @@
 #include <aihost/modal_answers.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +10,7 @@
 
 #include <aihost/alerts.h>
 #include <aihost/application.h>
+#include <aihost/pointer_input.h>
 #include <aihost/snapshots.h>
 #include <aihost/utf.h>
 
@@ -35,6 +37,15 @@ bool startsWith(const std::string& text, const std::string& prefix) { return tex
 
 }  // namespace
 
+int namedKey(const std::string& name) {
+    for (const KeyName& key : kKeys)
+        if (name == key.name) return key.virtualKey;
+    throw std::invalid_argument(
+        "not a key name (enter, escape, tab, space, backspace, delete, up, down, "
+        "left, right, home, end): " +
+        name);
+}
+
 DialogAnswer parseDialogAnswer(const std::string& text) {
     if (text == "ok") return {DialogAnswer::Kind::Ok, "", 0, text};
     if (text == "cancel") return {DialogAnswer::Kind::Cancel, "", 0, text};
@@ -47,12 +58,7 @@ DialogAnswer parseDialogAnswer(const std::string& text) {
     }
     if (startsWith(text, "key:")) {
         const std::string name = after(text, "key:");
-        for (const KeyName& key : kKeys)
-            if (name == key.name) return {DialogAnswer::Kind::Key, name, key.virtualKey, text};
-        throw std::invalid_argument(
-            "not a key name (enter, escape, tab, space, backspace, delete, up, down, "
-            "left, right, home, end): " +
-            name);
+        return {DialogAnswer::Kind::Key, name, namedKey(name), text};
     }
     throw std::invalid_argument("not ok, cancel, click:CAPTION, type:TEXT, key:NAME or advance:MS: " + text);
 }
@@ -71,6 +77,13 @@ void ModalAnswerer::install() {
 
 void ModalAnswerer::answer(win32::testing::ModalScope& loop) {
     install();  // for the next loop that goes idle, this one or one it opens
+    // A drag that a --drag started runs the rest of that --drag, not a dialog answer.
+    if (loop.kind() == win32::detail::ModalKind::DragAndDrop) {
+        if (std::function<void()> rest = std::exchange(DragInProgress::of(app_).rest, nullptr)) {
+            rest();
+            return;
+        }
+    }
     const HWND window = loop.window();
     const std::string title = loop.title();
     if (!snapshotDir_.empty() && pictured_.insert(window).second) picture(window, title);

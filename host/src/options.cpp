@@ -13,7 +13,9 @@
 
 #include <aihost/documents.h>
 #include <aihost/exercise.h>
+#include <aihost/modal_answers.h>
 #include <aihost/panel_input.h>
+#include <aihost/pointer_input.h>
 #include <aihost/preferences.h>
 #include <aihost/render.h>
 #include <aihost/snapshots.h>
@@ -91,18 +93,6 @@ void setVersion(Settings& settings, const std::string& text) {
 
 // The user interface's scale: decimal digits with at most one point (no sign, exponent,
 // hexadecimal or infinity), from kMinUIScale to kMaxUIScale.
-
-// Checked by hand: a backtracking regular expression runs out of stack on a long value.
-bool isDecimal(std::string_view text) {
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    const auto digits = [](std::string_view part) {
-        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    return !(whole.empty() && fraction.empty()) && digits(whole) && digits(fraction);
-}
-
 double uiScale(const std::string& text) {
     const double value = isDecimal(text) ? std::strtod(text.c_str(), nullptr) : 0;
     if (!(value >= kMinUIScale && value <= kMaxUIScale))
@@ -223,6 +213,13 @@ void addPanelAction(Parsing& p, std::string title, std::function<void(Applicatio
     addAction(p, [title = std::move(title), act = std::move(act)](Application& app) { act(app, panelTitled(app, title)); });
 }
 
+// A press at a control's point, with the keys of the --hold options before it.
+void addPress(Parsing& p, const std::string& text, Press press) {
+    const ControlPoint at = parseControlPoint(text);
+    addAction(p, [at, press, keys = p.heldKeys](Application& app) { pressAt(app, at, press, keys); });
+    p.heldKeys = 0;
+}
+
 const std::vector<Option>& optionTable() {
     static const std::vector<Option> table = {
         {"--trace", nullptr, "write one line per host call and message to standard output",
@@ -336,12 +333,46 @@ const std::vector<Option>& optionTable() {
                  app.chooseFlyoutItem(panel, item);
              });
          }},
-        {"--click", "PANEL/CAPTION",
-         "click the first visible control of that caption, or #N (the N-th made), in the panel titled PANEL",
+        {"--click", "PANEL/CAPTION|WINDOW/#N@X,Y",
+         "click the first visible control of that caption, or #N (the N-th made), in the panel titled PANEL; or "
+         "click control #N of the panel or dialog titled WINDOW at X,Y points from its top-left",
          [](Parsing& p, const std::string& v) {
+             if (looksLikeControlPoint(v)) return addPress(p, v, Press::Click);
              const PanelControl control = parsePanelControl(v);
              addAction(p, [control, keys = p.heldKeys](Application& app) { clickPanelControl(app, control, keys); });
              p.heldKeys = 0;
+         }},
+        {"--double-click", "WINDOW/#N@X,Y", "double-click control #N of the window titled WINDOW at X,Y points",
+         [](Parsing& p, const std::string& v) { addPress(p, v, Press::DoubleClick); }},
+        {"--right-click", "WINDOW/#N@X,Y", "press and release the right button there",
+         [](Parsing& p, const std::string& v) { addPress(p, v, Press::RightClick); }},
+        {"--hover", "WINDOW/#N@X,Y", "move the pointer there",
+         [](Parsing& p, const std::string& v) {
+             const ControlPoint at = parseControlPoint(v);
+             addAction(p, [at](Application& app) { hoverAt(app, at); });
+         }},
+        {"--drag", "WINDOW/#N@X,Y->WINDOW/#N@X,Y",
+         "press at the first point, move to the second in four steps and release there; a drag the moves start "
+         "takes the rest of them",
+         [](Parsing& p, const std::string& v) {
+             const auto [from, to] = parseControlDrag(v);
+             addAction(p, [from = from, to = to](Application& app) { dragBetween(app, from, to); });
+         }},
+        {"--drop-text", "WINDOW/#N@X,Y=TEXT", "drop TEXT there as another application's drag of text would",
+         [](Parsing& p, const std::string& v) {
+             const TextDrop drop = parseTextDrop(v);
+             addAction(p, [drop](Application& app) { dropTextAt(app, drop); });
+         }},
+        {"--key", "NAME", "press a key (the names of --dialog key:) in the window that has the focus",
+         [](Parsing& p, const std::string& v) {
+             const int key = namedKey(v);
+             addAction(p, [key, v](Application& app) { pressKeyInFocus(app, key, v); });
+         }},
+        {"--type-focus", "TEXT", "type TEXT into the window that has the focus (an in-place editor)",
+         [](Parsing& p, const std::string& v) {
+             if (v.size() > kMaxPanelInput)
+                 throw std::invalid_argument("longer than " + std::to_string(kMaxPanelInput) + " bytes");
+             addAction(p, [v](Application& app) { typeIntoFocus(app, v); });
          }},
         {"--type", "PANEL/#N=TEXT", "click text field #N of the panel, select all, type TEXT, press Tab",
          [](Parsing& p, const std::string& v) {
@@ -370,7 +401,9 @@ const std::vector<Option>& optionTable() {
          }},
         {"--deselect-tool", nullptr, "leave no tool selected",
          [](Parsing& p, const std::string&) { addAction(p, [](Application& app) { app.deselectTool(); }); }},
-        {"--hold", "KEY", "hold alt, shift or ctrl down during the next --click (may be given more than once)",
+        {"--hold", "KEY",
+         "hold alt, shift or ctrl down during the next --click, --double-click or --right-click (may be given more "
+         "than once)",
          [](Parsing& p, const std::string& v) { p.heldKeys |= parseHeldKey(v); }},
         {"--set-brightness", "LEVEL", "change the brightness while the plug-ins run (the brightness notifier goes out)",
          [](Parsing& p, const std::string& v) {
@@ -467,7 +500,7 @@ std::string checkCombination(Parsing& p) {
     if (line.help) return "";
     if (line.plugins.empty()) return "no plug-in given";
     if (p.snaps && p.snapshotDir->empty()) return "--snap needs --snapshot-dir";
-    if (p.heldKeys != 0) return "--hold needs a --click after it";
+    if (p.heldKeys != 0) return "--hold needs a --click, --double-click or --right-click after it";
     line.snapshotDir = *p.snapshotDir;
     if (!p.validate) {
         if (!p.validationOptions.empty()) return p.validationOptions.front() + " needs --validate";
@@ -519,7 +552,9 @@ void printUsage(std::ostream& out) {
         << "               | --render FILE | --menu NAME | --notify NAME | --advance MS | --exercise | --snap NAME\n"
         << "               | --show-panel TITLE | --hide-panel TITLE | --close-panel TITLE | --resize-panel TITLE=WxH\n"
         << "               | --choose-flyout TITLE=N | --click PANEL/CAPTION | --type PANEL/#N=TEXT\n"
-        << "               | --choose PANEL/#N=ENTRY | --hold KEY | --set-brightness LEVEL | --click-nowhere\n"
+        << "               | --choose PANEL/#N=ENTRY | --hold KEY | --set-brightness LEVEL\n"
+        << "               | --click WINDOW/#N@X,Y | --double-click T | --right-click T | --hover T | --drag T->T\n"
+        << "               | --drop-text T=TEXT | --key NAME | --type-focus TEXT | --click-nowhere\n"
         << "               | --select-tool NAME | --deselect-tool | --snap-screen NAME ...] [--dialog ANSWER ...]\n"
         << "       aihost --validate [--seed S] [--budget RUNS] [--jobs N] [host settings ...] [faults ...] --plugin PATH ...\n"
         << "the actions run in the order given, after the application has started\n";

@@ -37,16 +37,6 @@ void checkLength(const std::string& text) {
         throw std::invalid_argument("longer than " + std::to_string(kMaxPanelInput) + " bytes");
 }
 
-// N of "#N": a whole number from 1.
-std::size_t controlNumber(const std::string& digits) {
-    const auto number = wholeNumber(digits, kMaxControlNumber);
-    if (!number || *number < 1) throw std::invalid_argument("not a control number from 1 to 65535: #" + digits);
-    return std::size_t(*number);
-}
-
-bool allDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // A control found in a shown panel, and how the trace and the errors name it.
 struct Found {
@@ -168,6 +158,16 @@ int rowOfText(HWND combo, const std::string& text) {
 }
 
 }  // namespace
+
+std::size_t controlNumber(const std::string& digits) {
+    const auto number = wholeNumber(digits, kMaxControlNumber);
+    if (!number || *number < 1) throw std::invalid_argument("not a control number from 1 to 65535: #" + digits);
+    return std::size_t(*number);
+}
+
+bool allDigits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::size_t popupRank(const std::string& name) {
     constexpr std::string_view kPopup = "popup";

@@ -5,6 +5,7 @@
 #include <aihost/document_actions.h>
 #include <aihost/errors.h>
 #include <aihost/modal_answers.h>
+#include <aihost/pointer_input.h>
 #include <aihost/update_server.h>
 #include <aihost/urls.h>
 #include <aihost/utf.h>
@@ -98,6 +99,7 @@ int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& 
     for (const ShownAlert& alert : ShownAlerts::of(app).alerts) out << describeAlert(alert) << "\n";
     for (const ActionPlay& play : ActionPlays::of(app).plays) out << "played action " << describePlay(play) << "\n";
     for (const std::string& url : OpenedUrls::of(app).urls) out << "opened url " << utf::quote(url) << "\n";
+    for (const std::string& line : DroppedTexts::of(app).lines) out << line << "\n";
     for (const std::string& line : updateServer->served()) out << line << "\n";
     out << app.ledger().report();
     if (!webViewObjectsLeft.empty()) out << "web view objects left: " << webViewObjectsLeft << "\n";

@@ -1,7 +1,7 @@
-// The user's input into a plug-in's panel from the aihost command line: the widgets
-// module's controls run their own callbacks, which note the values they then hold, in the
-// order of the command line; input that cannot be given ends the session's actions with
-// the error and status 2.
+// The user's input into a plug-in's panel from the aihost command line, at captions,
+// numbers and points of controls: the widgets module's controls run their own callbacks,
+// which note the values they then hold, in the order of the command line; input that
+// cannot be given ends the session's actions with the error and status 2.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,7 +59,8 @@ TEST(PanelInput, InputThatCannotBeGivenEndsTheActionsWithItsError) {
         {"--type Widgets/#9=x", "aihost: control #9 of panel \"Widgets\" is not a text field\n"},
         {"--choose Widgets/#9=Medium", "aihost: control #9 of panel \"Widgets\" has no entry \"Medium\"\n"},
         {"--choose Widgets/#10=Mono", "aihost: control #10 of panel \"Widgets\" keeps no texts of its entries\n"},
-        {"--hold alt", "aihost: --hold needs a --click after it\n"},
+        {"--hold alt", "aihost: --hold needs a --click, --double-click or --right-click after it\n"},
+        {"--click Widgets/#2@1000,1", "aihost: the point lies outside control #2 of window \"Widgets\"\n"},
     };
     for (const auto& c : cases) {
         const CommandResult run = panelSession(c.actions);
@@ -67,6 +68,15 @@ TEST(PanelInput, InputThatCannotBeGivenEndsTheActionsWithItsError) {
         EXPECT_NE(run.output.find(c.error), std::string::npos) << c.actions << "\n" << run.output;
         EXPECT_EQ(run.output.find("clicked"), std::string::npos) << c.actions << "\n" << run.output;
     }
+}
+
+TEST(PanelInput, APointOfAControlTakesClicksAndDrops) {
+    const CommandResult run =
+        panelSession("--hold ctrl --click Widgets/#2@3,3 --drop-text 'Widgets/#2@3,3=a = b'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("widgets: panel button \"Apply\" clicked keys 4\n"), std::string::npos) << run.output;
+    // The button takes no drops: another application's text is refused, and said so.
+    EXPECT_NE(run.output.find("dropped \"a = b\" -> none\n"), std::string::npos) << run.output;
 }
 
 }  // namespace

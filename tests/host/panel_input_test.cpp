@@ -1,6 +1,8 @@
-// The user's input into a panel's controls (--click, --type, --choose, --hold), run on a
-// host panel holding plain controls of the win32 stand-in: the controls change as a user's
-// input changes them, and input that cannot reach a control is refused with what is wrong.
+// The user's input into a panel's controls (--click, --type, --choose, --hold, and at points:
+// --click, --double-click, --right-click, --drag, --drop-text, with --key and --type-focus),
+// run on a host panel holding plain controls of the win32 stand-in: the controls change as a
+// user's input changes them, and input that cannot reach a control is refused with what is
+// wrong.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,11 +10,14 @@
 #include <vector>
 
 #include <windows.h>
+#include <ole/testing_drag_drop.h>
 #include <win32/testing_input.h>
 
+#include <aihost/modal_answers.h>
 #include <aihost/options.h>
 #include <aihost/panel_input.h>
 #include <aihost/panels.h>
+#include <aihost/pointer_input.h>
 
 #include "host/panel_fixture.h"
 
@@ -135,13 +140,109 @@ TEST_F(PanelInputTest, InputThatCannotReachAControlIsRefused) {
          "aihost: control #3 of panel \"Tags\" is not a popup menu or combo box"},
         {{"--show-panel", "Tags", "--choose", "Tags/#4=alpha"},
          "aihost: control #4 of panel \"Tags\" has no entry \"alpha\""},
+        {{"--click", "Nobody/#1@1,1"}, "aihost: no window \"Nobody\""},
+        {{"--hover", "Tags/#1@1,1"}, "aihost: panel \"Tags\" is not shown"},
+        {{"--show-panel", "Tags", "--double-click", "Tags/#2@1,1"},
+         "aihost: control #2 of window \"Tags\" is hidden"},
+        {{"--show-panel", "Tags", "--right-click", "Tags/#7@1,1"},
+         "aihost: window \"Tags\" has no control #7 (it has 6)"},
+        {{"--show-panel", "Tags", "--click", "Tags/#1@120,5"},
+         "aihost: the point lies outside control #1 of window \"Tags\""},
+        {{"--show-panel", "Tags", "--drag", "Tags/#1@1,1->Tags/#1@1,20"},
+         "aihost: the point lies outside control #1 of window \"Tags\""},
+        {{"--key", "enter"}, "aihost: no window has the focus"},
+        {{"--type-focus", "x"}, "aihost: no window has the focus"},
     };
     for (const auto& c : cases) {
+        SetFocus(nullptr);  // for the keys into the focus window
         EXPECT_EQ(failure(c.arguments), c.error) << c.arguments.back();
         run({"--hide-panel", "Tags"});
     }
     EXPECT_TRUE(notifications().empty());
     EXPECT_EQ(win32::testing::windowText(field), "8");
+}
+
+// ---- Points of controls ----------------------------------------------------------------
+
+TEST_F(PanelInputTest, PressesAtPointsReachTheNumberedControl) {
+    run({"--show-panel", "Tags", "--click", "Tags/#1@5,5", "--hold", "alt", "--click", "Tags/#1@119.4,19",
+         "--right-click", "Tags/#1@5,5"});
+    EXPECT_EQ(notifications(), (std::vector<std::string>{"clicked 11", "clicked 11 alt"}));
+    run({"--click", "Tags/#3@2,2", "--key", "end", "--type-focus", "9"});
+    EXPECT_EQ(win32::testing::windowText(field), "89");
+}
+
+TEST_F(PanelInputTest, ATextDroppedFromAnotherApplicationIsReported) {
+    run({"--show-panel", "Tags", "--drop-text", "Tags/#3@2,2=a=b"});
+    EXPECT_EQ(aihost::DroppedTexts::of(app).lines, std::vector<std::string>{"dropped \"a=b\" -> none"});
+}
+
+// A control that starts a drag of "dragged" on a move with the button held, and a target that
+// records where the drag was dropped.
+LRESULT CALLBACK draggingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    struct Source final : IDropSource {
+        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+        ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+        ULONG STDMETHODCALLTYPE Release() override { return 1; }
+        HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
+            if (escape) return DRAGDROP_S_CANCEL;
+            return (keys & MK_LBUTTON) ? S_OK : DRAGDROP_S_DROP;
+        }
+        HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+    };
+    if (message == WM_MOUSEMOVE && (wParam & MK_LBUTTON)) {
+        Source source;
+        IDataObject* data = win32::testing::makeDataObject({{CF_UNICODETEXT, std::string(8, '\0')}});
+        DWORD effect = 0;
+        DoDragDrop(data, &source, DROPEFFECT_COPY, &effect);
+        data->Release();
+        return 0;
+    }
+    if (message == WM_LBUTTONDOWN) SetCapture(hwnd);  // as a pressed control does
+    if (message == WM_LBUTTONUP) notifications().push_back("button up");
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+struct Landing final : IDropTarget {
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override {
+        *effect = DROPEFFECT_COPY;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override {
+        return DragEnter(nullptr, 0, {}, effect);
+    }
+    HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Drop(IDataObject*, DWORD, POINTL at, DWORD* effect) override {
+        POINT client{at.x, at.y};
+        ScreenToClient(window, &client);
+        notifications().push_back("dropped at " + std::to_string(client.x) + "," + std::to_string(client.y));
+        *effect = DROPEFFECT_COPY;
+        return S_OK;
+    }
+    HWND window = nullptr;
+};
+
+TEST_F(PanelInputTest, ADragStartedByTheMovesTakesTheRestOfThemInItsLoop) {
+    WNDCLASSW dragging{};
+    dragging.lpfnWndProc = draggingProc;
+    dragging.lpszClassName = L"Dragging";
+    RegisterClassW(&dragging);
+    const HWND client = static_cast<HWND>(aihost::Panels::of(app).find(panel)->client);
+    CreateWindowExW(0, L"Dragging", L"", WS_CHILD | WS_VISIBLE, 140, 10, 60, 20, client,
+                    reinterpret_cast<HMENU>(INT_PTR(17)), nullptr, nullptr);
+    Landing landing;
+    landing.window = field;
+    ASSERT_EQ(RegisterDragDrop(field, &landing), S_OK);
+    const aihost::ModalAnswerer answerer(app, {}, "");
+    run({"--show-panel", "Tags", "--drag", "Tags/#7@4,4->Tags/#3@20,10"});
+    // The release dropped on the field and reached no window.
+    EXPECT_EQ(notifications(), std::vector<std::string>{"dropped at 20,10"});
+    EXPECT_EQ(win32::testing::dragEvents().back(), "end drop");
+    EXPECT_FALSE(aihost::DragInProgress::of(app).rest);
+    RevokeDragDrop(field);
 }
 
 }  // namespace

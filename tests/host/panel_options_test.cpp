@@ -58,9 +58,9 @@ TEST(PanelOptions, AMalformedPanelActionIsToldWhatIsWrong) {
         {{"--choose"}, "--choose needs PANEL/#N=ENTRY"},
         {{"--hold", "meta"}, "--hold: not alt, shift or ctrl: meta"},
         {{"--hold", "Alt"}, "--hold: not alt, shift or ctrl: Alt"},
-        {{"--hold", "alt"}, "--hold needs a --click after it"},
-        {{"--hold", "alt", "--click", "Tags/#1", "--hold", "ctrl"}, "--hold needs a --click after it"},
-        {{"--hold", "alt", "--type", "Tags/#1=x"}, "--hold needs a --click after it"},
+        {{"--hold", "alt"}, "--hold needs a --click, --double-click or --right-click after it"},
+        {{"--hold", "alt", "--click", "Tags/#1", "--hold", "ctrl"}, "--hold needs a --click, --double-click or --right-click after it"},
+        {{"--hold", "alt", "--type", "Tags/#1=x"}, "--hold needs a --click, --double-click or --right-click after it"},
     };
     for (const Malformed& c : cases)
         EXPECT_EQ(parseCommandLine(withPlugin(c.arguments)).error, c.error) << c.arguments[1];

@@ -55,5 +55,16 @@ TEST_F(PathNameIndexTest, AnswersAsTheSearchOfEveryPath) {
     expectSameAnswers(index);
 }
 
+// Names around the length the first reading of a host string holds are read whole.
+TEST_F(PathNameIndexTest, LongNamesAreReadWhole) {
+    const std::vector<std::size_t> lengths{255, 256, 257, 1000};
+    auto nameOfLength = [](std::size_t length) { return std::string(length - 2, 'n') + "\xc3\xa9"; };
+    std::vector<aihost::ArtSpec> paths;
+    for (const std::size_t length : lengths) paths.push_back(paintedPath(nameOfLength(length), std::nullopt));
+    open({layer("Long", paths)});
+    const tag::PathNameIndex index(plugin().namedPaths());
+    for (const std::size_t length : lengths) EXPECT_TRUE(index.find(nameOfLength(length))) << length;
+}
+
 }  // namespace
 }  // namespace tagtest

@@ -171,7 +171,7 @@ TEST_F(SpotColorListTest, AFailurePartWayLeavesNoTemporaryArt) {
         open({layer("Layer 1", {textFrame("old", kSpotList), placedFile({"Gold", "Blue"}),
                                 paintedPath("a", spot("Blue"))})},
              {customColor("Gold"), customColor("Blue")});
-        host.failFunction(c.suite, c.function, 'FAIL', aihost::Application::FailedCalls{c.first, 1});
+        host.failFunction(c.suite, c.function, 1, aihost::Application::FailedCalls{c.first, 1});
         save();
         host.clearFaults();
         const aihost::DocumentSpec document = saved();

@@ -117,9 +117,11 @@ TEST_F(SwatchesTest, OnlyAPathOfTheExactNameIsASwatch) {
     save();
     const aihost::DocumentSpec document = saved();
     EXPECT_EQ(swatchOf(*artNamed(document, "Plaqet Swatch 1")).fill, "C02 0.0");
-    for (const aihost::ArtSpec* art : allArt(document))
-        if (art->properties.type == aihost::ArtType::TextFrame && nameOf(*art) == "Plaqet Swatch 01")
+    for (const aihost::ArtSpec* art : allArt(document)) {
+        if (art->properties.type == aihost::ArtType::TextFrame && nameOf(*art) == "Plaqet Swatch 01") {
             EXPECT_EQ(storyOf(*art), "not a path");
+        }
+    }
     const std::multimap<std::string, Swatch> swatches = savedSwatches();
     ASSERT_EQ(swatches.count("Plaqet Swatch 01"), 1u);
     EXPECT_EQ(swatches.find("Plaqet Swatch 01")->second, filled("C01", 0, 10, -6));

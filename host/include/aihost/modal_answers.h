@@ -29,6 +29,10 @@ struct DialogAnswer {
     std::int64_t milliseconds = 0;  // of Advance: time passes inside the loop, which goes on
 };
 
+// The virtual key of enter, escape, tab, space, backspace, delete, up, down, left, right,
+// home or end; std::invalid_argument for any other name.
+int namedKey(const std::string& name);
+
 // ok, cancel, click:CAPTION, type:TEXT, key:NAME (enter, escape, tab, space, backspace,
 // delete, up, down, left, right, home, end) or advance:MS (a whole number of milliseconds up
 // to Application::kMaxAdvanceMilliseconds); std::invalid_argument otherwise.

@@ -24,6 +24,10 @@ struct PanelControl {
 // The longest value of --click, --type and --choose, in bytes.
 constexpr std::size_t kMaxPanelInput = 4096;
 
+// Decimal digits only, at least one.
+bool allDigits(const std::string& text);
+// N of "#N" from its digits: a whole number from 1 to 65535; std::invalid_argument otherwise.
+std::size_t controlNumber(const std::string& digits);
 // The rank of a pop-up's name, from the top: 1 for "popup", N for "popupN" (N without
 // leading zeros; "popup1" is "popup"); 0 for any other name.
 std::size_t popupRank(const std::string& name);

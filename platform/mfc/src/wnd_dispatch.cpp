@@ -38,6 +38,8 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_DRAWITEM()
     ON_WM_MEASUREITEM()
     ON_WM_CTLCOLOR()
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
     ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
@@ -144,6 +146,13 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         result = (this->*handler<int (CWnd::*)(UINT, CListBox*, UINT)>(e))(
             LOWORD(wParam), dynamic_cast<CListBox*>(FromHandlePermanent(reinterpret_cast<HWND>(lParam))), HIWORD(wParam));
         break;
+    case AfxSig_vwwW:  // the sender is handed over only when a CScrollBar object is attached to it
+        (this->*handler<void (CWnd::*)(UINT, UINT, CScrollBar*)>(e))(
+            LOWORD(wParam), HIWORD(wParam), dynamic_cast<CScrollBar*>(FromHandlePermanent(reinterpret_cast<HWND>(lParam))));
+        break;
+    case AfxSig_vww:
+        (this->*handler<void (CWnd::*)(UINT, UINT)>(e))(LOWORD(wParam), HIWORD(wParam));
+        break;
     default:
         return FALSE;
     }
@@ -199,6 +208,8 @@ BOOL CWnd::reflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     }
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
@@ -228,6 +239,15 @@ void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
     }
     Default();
 }
+
+// The sender is the message's lParam, whether or not a CScrollBar object is attached to it.
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) {
+    const auto control = reinterpret_cast<HWND>(afximpl::threadState().current.lParam);
+    if (control != nullptr && ReflectLastMsg(control)) return;
+    Default();
+}
+
+void CWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) { OnHScroll(nSBCode, nPos, pScrollBar); }
 
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
     LRESULT result = 0;

@@ -67,6 +67,9 @@ typedef DWORD DROPEFFECT;
 #define DROPEFFECT_LINK 4
 #define DROPEFFECT_SCROLL 0x80000000
 
+// The Alt key in a drag's key state (the mouse message flags have no bit for it).
+#define MK_ALT 0x0020
+
 struct IDropTarget : IUnknown {
     // The point is in screen coordinates; *pdwEffect holds the effects the source allows
     // and takes the one the target would apply.

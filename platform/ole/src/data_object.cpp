@@ -3,10 +3,12 @@
 // object lives on, and the object's own blocks go with its last reference.
 #include <ole/data_object.h>
 #include <ole/com_object.h>
+#include <ole/testing_drag_drop.h>
 #include <ole2.h>
 
 #include <cstring>
 #include <map>
+#include <set>
 
 extern "C" {
 const IID IID_IDataObject = {0x0000010E, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
@@ -49,6 +51,7 @@ public:
         if (!format || !medium) return E_INVALIDARG;
         const HRESULT offered = QueryGetData(format);
         if (offered != S_OK) return offered;
+        if (!blocks_.contains(format->cfFormat)) return DV_E_FORMATETC;  // announced only
         const HGLOBAL copy = copyBlock(blocks_.at(format->cfFormat));
         if (!copy) return E_OUTOFMEMORY;
         medium->tymed = TYMED_HGLOBAL;
@@ -59,7 +62,7 @@ public:
     HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
         if (!format) return E_INVALIDARG;
-        if (!blocks_.contains(format->cfFormat)) return DV_E_FORMATETC;
+        if (!blocks_.contains(format->cfFormat) && !announced_.contains(format->cfFormat)) return DV_E_FORMATETC;
         return wantsGlobalMemory(format) ? S_OK : DV_E_TYMED;
     }
     HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override { return E_NOTIMPL; }
@@ -80,12 +83,16 @@ public:
     HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
     HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
 
+    // A format QueryGetData answers and GetData cannot deliver, as a broken source's is.
+    void announce(CLIPFORMAT format) { announced_.insert(format); }
+
 private:
     ~GlobalDataObject() {
         for (const auto& [format, block] : blocks_) GlobalFree(block);
     }
 
     std::map<CLIPFORMAT, HGLOBAL> blocks_;
+    std::set<CLIPFORMAT> announced_;
 };
 
 }  // namespace
@@ -95,3 +102,30 @@ namespace win32::detail {
 IDataObject* createDataObject() { return new GlobalDataObject; }
 
 }  // namespace win32::detail
+
+namespace win32::testing {
+
+IDataObject* makeDataObject(const std::vector<DataBlock>& blocks) {
+    auto* data = new GlobalDataObject;
+    for (const DataBlock& b : blocks) {
+        const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, b.bytes.size());
+        if (void* to = block ? GlobalLock(block) : nullptr) {
+            if (!b.bytes.empty()) std::memcpy(to, b.bytes.data(), b.bytes.size());
+            GlobalUnlock(block);
+        }
+        FORMATETC format{b.format, nullptr, 1, -1, TYMED_HGLOBAL};
+        STGMEDIUM medium{};
+        medium.tymed = TYMED_HGLOBAL;
+        medium.hGlobal = block;
+        data->SetData(&format, &medium, TRUE);
+    }
+    return data;
+}
+
+IDataObject* announceWithoutData(CLIPFORMAT format) {
+    auto* data = new GlobalDataObject;
+    data->announce(format);
+    return data;
+}
+
+}  // namespace win32::testing

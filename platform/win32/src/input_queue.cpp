@@ -172,7 +172,8 @@ POINT pointerPosition() { return pointer().position; }  // locked
 
 namespace win32::testing {
 
-void movePointer(POINT screenPoint) {
+void movePointer(POINT screenPoint, unsigned keys) {
+    HeldKeys modifiers(keys);
     {
         Lock lock(windowState().mutex);
         pointer().position = screenPoint;

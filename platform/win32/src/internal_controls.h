@@ -1,6 +1,6 @@
 // The predefined window classes of the stand-in ("BUTTON", "COMBOBOX", "ComboLBox",
-// "EDIT", "#32770" and "SysTreeView32"): registered on first use as global classes, so
-// they come back after win32::testing::reset().
+// "EDIT", "#32770", "SysTreeView32" and "msctls_trackbar32"): registered on first use as
+// global classes, so they come back after win32::testing::reset().
 #pragma once
 
 #include "internal_windows.h"
@@ -17,6 +17,7 @@ LRESULT CALLBACK comboBoxProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // combo_b
 LRESULT CALLBACK comboListProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // combo_list_class.cpp
 LRESULT CALLBACK editProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // edit_class.cpp
 LRESULT CALLBACK treeViewProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // tree_view_class.cpp
+LRESULT CALLBACK trackbarProc(HWND h, UINT m, WPARAM wp, LPARAM lp);  // trackbar_class.cpp
 
 // The private bytes of the dialog class after DLGWINDOWEXTRA (dialog_manager.cpp).
 constexpr int kDialogFontOffset = 32;   // HFONT from WM_SETFONT

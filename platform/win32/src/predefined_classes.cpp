@@ -27,6 +27,8 @@ const Predefined kPredefined[] = {
     {L"#32770", CS_DBLCLKS | CS_GLOBALCLASS, dialogProc, kDialogClassExtra},
     // A tree keeps its items by handle (tree_view_items.cpp).
     {L"SysTreeView32", CS_DBLCLKS | CS_GLOBALCLASS, treeViewProc, 0},
+    // A trackbar keeps its range and position by handle (trackbar_class.cpp).
+    {L"msctls_trackbar32", CS_DBLCLKS | CS_GLOBALCLASS, trackbarProc, 0},
 };
 
 }  // namespace

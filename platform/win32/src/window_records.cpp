@@ -11,6 +11,7 @@
 #include <win32/testing_input.h>
 #include <win32/testing_paint.h>
 #include <win32/testing_registry.h>
+#include <ole/testing_drag_drop.h>
 
 #include <algorithm>
 
@@ -197,6 +198,7 @@ void reset() {
     win32impl::resetClock();
     win32impl::resetDebugOutput();
     resetModal();
+    clearDragEvents();
     win32impl::resetOwnLibraries();
     setScreenDpi(96);
     registry().reset();

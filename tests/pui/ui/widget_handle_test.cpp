@@ -190,7 +190,7 @@ TEST_F(WidgetHandles, TheFactoryRefusesWhatNoHandleClassWraps) {
     // codes of no class at all.
     const std::int32_t refused[] = {170, 190, zel::pui::kColumnViewType, zel::pui::kColorWellType,
                                     zel::pui::kCustomWidgetType, zel::pui::kHierColumnViewType,
-                                    zel::pui::kSliderType, zel::pui::kStepperType};
+                                    zel::pui::kStepperType};
     for (std::int32_t platform : refused) {
         Probe probe(zel::aip::Rect(0, 0, 1, 1), "", platform);
         EXPECT_FALSE(zel::core::widgetImplByType(&probe, &handle, &container)) << platform;

@@ -9,6 +9,7 @@
 
 #include "../picture_resources.h"
 #include "aip/Illustrator.h"
+#include "draw_record_lines.h"
 #include "widget_fixture.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/ThemeColors.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+using widgettest::argb;
 using widgettest::Calls;
 using widgettest::counting;
 using widgettest::Widgets;
@@ -26,14 +28,6 @@ using zel::aip::Point;
 using zel::pui::Checkbox;
 using zel::pui::RadioButton;
 using zel::pui::RadioButtonGroup;
-
-// A colour as GDI+ lines of the draw record write it: opaque, #aarrggbb.
-std::string argbText(const Color& color) {
-    const auto channel = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255)); };
-    char text[10];
-    std::snprintf(text, sizeof text, "#ff%02x%02x%02x", channel(color.red), channel(color.green), channel(color.blue));
-    return text;
-}
 
 // The lines of one call.
 std::vector<std::string> linesOf(const std::vector<std::string>& lines, const std::string& call) {
@@ -326,7 +320,7 @@ TEST_P(ScaledChoices, TheCheckBoxPaintsItsBoxMarkAndCaption) {
     const double s = scale();
     auto* checkbox = place(new Checkbox(Point(10, 10), 100, "Caption", 1));
     const Color bg = panelTheme(10);
-    const std::string mark = argbText(restingMark());
+    const std::string mark = argb(restingMark());
     std::vector<std::string> lines = win32::testing::repaint(control(checkbox));
     // Checked: the rounded box filled with the mark, the tick drawn in the background.
     std::vector<std::string> fills = linesOf(lines, "gdip.FillPath");
@@ -339,7 +333,7 @@ TEST_P(ScaledChoices, TheCheckBoxPaintsItsBoxMarkAndCaption) {
     EXPECT_DOUBLE_EQ(box.bottom, 16 * s);
     std::vector<std::string> strokes = linesOf(lines, "gdip.DrawPath");
     ASSERT_EQ(strokes.size(), 1u);
-    EXPECT_NE(strokes[0].find(argbText(bg)), std::string::npos) << strokes[0];
+    EXPECT_NE(strokes[0].find(argb(bg)), std::string::npos) << strokes[0];
     const std::string tick = s == 1.0 ? "M4,10 C4,10 7,13 7,13 C7,13 12,8 12,8" : "M7,15 C7,15 10,19 10,19 C10,19 17,12 17,12";
     EXPECT_NE(strokes[0].find(tick), std::string::npos) << strokes[0];
     // The caption starts 18 points in.
@@ -373,8 +367,8 @@ TEST_P(ScaledChoices, TheCheckBoxPaintsItsBoxMarkAndCaption) {
 TEST_P(ScaledChoices, TheRadioButtonPaintsItsCircleAndRing) {
     const double s = scale();
     auto* radio = place(new RadioButton(Point(10, 10), 100, "Choice", 1));
-    const std::string mark = argbText(restingMark());
-    const std::string bg = argbText(panelTheme(10));
+    const std::string mark = argb(restingMark());
+    const std::string bg = argb(panelTheme(10));
     std::vector<std::string> lines = win32::testing::repaint(control(radio));
     std::vector<std::string> fills = linesOf(lines, "gdip.FillPath");
     ASSERT_EQ(fills.size(), 2u);
@@ -407,7 +401,7 @@ TEST_F(Choices, TheMarkTakesTheFocusColourAndPanelColoursInDialogs) {
     const std::vector<std::string> lines = win32::testing::repaint(control(checkbox));
     const std::vector<std::string> fills = linesOf(lines, "gdip.FillPath");
     ASSERT_EQ(fills.size(), 1u);
-    EXPECT_NE(fills[0].find(argbText(panelTheme(70))), std::string::npos) << fills[0];
+    EXPECT_NE(fills[0].find(argb(panelTheme(70))), std::string::npos) << fills[0];
 }
 
 class DialogChoices : public Choices {
@@ -420,7 +414,7 @@ TEST_F(DialogChoices, TheMarkKeepsThePanelColoursInADialog) {
     const std::vector<std::string> lines = win32::testing::repaint(control(checkbox));
     const std::vector<std::string> fills = linesOf(lines, "gdip.FillPath");
     ASSERT_EQ(fills.size(), 1u);
-    EXPECT_NE(fills[0].find(argbText(restingMark())), std::string::npos) << fills[0];
+    EXPECT_NE(fills[0].find(argb(restingMark())), std::string::npos) << fills[0];
 }
 
 // ---- Image radio buttons -----------------------------------------------------------

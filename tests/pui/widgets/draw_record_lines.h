@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +19,14 @@ inline std::string hex(const zel::aip::Color& color) {
     const COLORREF ref = color.asCOLORREF();
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(ref), GetGValue(ref), GetBValue(ref));
+    return text;
+}
+
+// An opaque colour as the record writes GDI+ colours: "#ffrrggbb".
+inline std::string argb(const zel::aip::Color& color) {
+    const auto channel = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255)); };
+    char text[10];
+    std::snprintf(text, sizeof text, "#ff%02x%02x%02x", channel(color.red), channel(color.green), channel(color.blue));
     return text;
 }
 

@@ -2,6 +2,7 @@
 #include "core/detail/ProcessState.h"
 #include "widget_fixture.h"
 #include "zel_pui/Sources/PluginGlobals.h"
+#include "zel_pui/Sources/widgets/MouseTracking.h"
 #include "zel_pui/Sources/widgets/WinMfcTooltip.h"
 
 namespace {
@@ -147,6 +148,55 @@ TEST_F(Widgets, APressIsAClickUnlessTheMouseMovedWhileItWasHeld) {
         probe.mouseUp(4);
         EXPECT_EQ(probe.pressKind(), c.kind) << c.tracked << c.moved;
         EXPECT_EQ(probe.modifiers(), 4);
+    }
+}
+
+// A press whose release never reaches the control (a drag's loop takes it, a pop-up the
+// press hid) ends when the drag returns, or at the first move that carries no button.
+TEST_F(Widgets, APressEndsWhenItsDragReturnsOrAMoveCarriesNoButton) {
+    struct UpCounting : Probe {
+        using Probe::Probe;
+        bool onMouseUp() override {
+            ++ups;
+            return false;
+        }
+        int ups = 0;
+    };
+    enum class Then { DragReturns, Move };
+    const struct {
+        const char* name;
+        bool pressed;
+        Then then;
+        UINT moveFlags;
+        POINT moveTo;
+        bool stillDown;
+        std::int32_t kind;
+        int ups;
+    } cases[] = {
+        {"a drag returns from a press that never moved", true, Then::DragReturns, 0, {}, false, 2, 1},
+        {"a drag returns without a press", false, Then::DragReturns, 0, {}, false, 0, 0},
+        {"a move without a button at the press point", true, Then::Move, 0, {4, 4}, false, 1, 1},
+        // The press ends first; the move itself is then a plain move, which clears the kind.
+        {"a move without a button elsewhere", true, Then::Move, MK_SHIFT, {9, 4}, false, 0, 1},
+        {"a move with the left button held", true, Then::Move, MK_LBUTTON, {9, 4}, true, 2, 0},
+        {"a move with the right button held", true, Then::Move, MK_RBUTTON, {9, 4}, true, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpCounting probe{Rect(0, 0, 60, 20)};
+        window->addWidget(&probe);
+        probe.setTracksMouseDown(true);
+        const HWND control = probe.platformWindow()->GetSafeHwnd();
+        zel::pui::trackMouseMove(probe, probe, control, 0, CPoint(4, 4));  // the pointer comes in
+        if (c.pressed) probe.mouseDown(zel::aip::Point(4, 4), 0);
+        if (c.then == Then::DragReturns)
+            probe.dragEnded(0);
+        else
+            zel::pui::trackMouseMove(probe, probe, control, c.moveFlags, CPoint(c.moveTo));
+        EXPECT_EQ(probe.mouseIsDown(), c.stillDown);
+        EXPECT_EQ(probe.pressKind(), c.kind);
+        EXPECT_EQ(probe.ups, c.ups);
+        window->removeWidget(&probe);
     }
 }
 

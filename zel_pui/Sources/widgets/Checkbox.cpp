@@ -35,14 +35,6 @@ Checkbox* Checkbox::CheckboxCopy(const Checkbox& source) {
     return copy;
 }
 
-Checkbox::~Checkbox() { doubleClick_.release(); }
-
-void Checkbox::setClickCallback(zel::core::Callback* callback) {
-    doubleClick_.release();
-    click_.set(callback);
-    doubleClick_.set(callback);
-}
-
 void Checkbox::setState(std::int32_t state) {
     state_ = state;
     if (platformWindow_ != nullptr && platformWindow_->GetSafeHwnd() != nullptr)

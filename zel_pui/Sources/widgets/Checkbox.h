@@ -15,7 +15,7 @@
 namespace zel::pui {
 
 class Checkbox : public Widget,
-                 public ClickWidget,
+                 public SharedClickWidget,
                  public FocusableWidget,
                  public BlurrableWidget,
                  public CustomEventsWidget {
@@ -24,14 +24,9 @@ public:
     Checkbox(const zel::aip::Point& origin, double width, const std::string& caption, std::int32_t state);
     // Frame, text, state and a clone of the click callback; the rest starts afresh.
     static Checkbox* CheckboxCopy(const Checkbox& source);
-    // The click and double-click slots share one callback: only one of them deletes it.
-    ~Checkbox() override;
 
     Widget* clone() const override { return CheckboxCopy(*this); }
     void attachToWindow(Window* window) override;
-
-    // A double click runs the click callback too.
-    void setClickCallback(zel::core::Callback* callback) override;
 
     // 1 checked, 0 unchecked, -1 mixed; any other value is kept and draws no mark.
     virtual std::int32_t state() const { return state_; }

@@ -42,17 +42,7 @@ bool startChoicePaint(Widget* widget, HWND control, LPDRAWITEMSTRUCT item, Choic
     paint.bg = app->uiThemeColor(context, 10);
     paint.text = app->uiThemeColor(context, ::IsWindowEnabled(control) ? 20 : 30);
     paint.s = widget->uiScale(widget->window());
-    // The mark takes the panel colours whatever the window.
-    if (widget->hasFocus()) {
-        paint.mark = app->uiThemeColor(kPanelContext, 70);
-    } else {
-        paint.mark = app->uiThemeColor(kPanelContext, 10);
-        if (app->isDarkTheme()) {
-            paint.mark.lighten(1.0);
-        } else {
-            paint.mark.darken(0.6);
-        }
-    }
+    paint.mark = markColor(*app, widget->hasFocus());
     fillRect(paint.dc, paint.rc, paint.bg);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/ui/GdiPlusBitmap.h"
+#include "zel_pui/Sources/ui/ThemeColors.h"
 #include "zel_pui/Sources/widgets/ImageWidget.h"
 
 namespace zel::pui {
@@ -20,6 +21,17 @@ void frameRect(HDC dc, const RECT& rect, const Color& color) {
     HBRUSH brush = CreateSolidBrush(color.asCOLORREF());
     FrameRect(dc, &rect, brush);
     DeleteObject(brush);
+}
+
+Color markColor(zel::aip::Illustrator& app, bool focused) {
+    if (focused) return app.uiThemeColor(kPanelContext, 70);
+    Color mark = app.uiThemeColor(kPanelContext, 10);
+    if (app.isDarkTheme()) {
+        mark.lighten(1.0);
+    } else {
+        mark.darken(0.6);
+    }
+    return mark;
 }
 
 RECT shrunkByOne(RECT rect) { return RECT{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}; }

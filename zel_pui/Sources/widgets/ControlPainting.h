@@ -5,6 +5,7 @@
 #include <afxwin.h>
 #include <gdiplus.h>
 
+#include "aip/Illustrator.h"
 #include "aip/ui/Color.h"
 
 namespace zel::pui {
@@ -23,6 +24,10 @@ LONG linePixels(double scale);
 RECT frameRings(HDC dc, RECT rect, const zel::aip::Color& color, LONG width);
 // Each channel clamped to 0..1, then round(c x 255) half away from zero.
 Gdiplus::Color gdipColor(const zel::aip::Color& color, BYTE alpha = 255);
+// The colour of a check mark or a slider's ring, in the panel colours whatever the window:
+// the theme's focus colour while focused, else its background lightened fully in the dark
+// theme and darkened by 0.6 in the light one.
+zel::aip::Color markColor(zel::aip::Illustrator& app, bool focused);
 
 // A picture and where it is drawn: centred in the control at its size for the scale.
 struct Picture {

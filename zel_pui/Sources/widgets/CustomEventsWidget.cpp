@@ -49,6 +49,12 @@ bool CustomEventsWidget::mouseUp(std::int32_t modifiers) {
     return onMouseUp();
 }
 
+bool CustomEventsWidget::dragEnded(std::int32_t modifiers) {
+    if (!mouseDown_) return false;
+    pressKind_ = kPressDrag;
+    return mouseUp(modifiers);
+}
+
 void CustomEventsWidget::mouseInfo(zel::aip::Point& downPoint, zel::aip::Point& currentPoint,
                                    zel::aip::Rect& frame) const {
     downPoint = downPoint_;

@@ -25,6 +25,9 @@ public:
     virtual bool mouseDown(const zel::aip::Point& pixels, std::int32_t modifiers);
     virtual bool mouseUp(std::int32_t modifiers);
     virtual bool mouseMove(const zel::aip::Point& pixels, std::int32_t modifiers);
+    // A drag started from the press has returned: its loop took the button's release, so
+    // the press ends here, through mouseUp, as a drag. Nothing without a press.
+    bool dragEnded(std::int32_t modifiers);
     virtual bool mouseInside() const { return mouseInside_; }
     virtual void mouseInfo(zel::aip::Point& downPoint, zel::aip::Point& currentPoint, zel::aip::Rect& frame) const;
     virtual void setTracksMouseDown(bool tracks) { tracksMouseDown_ = tracks; }

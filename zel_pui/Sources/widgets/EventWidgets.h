@@ -49,6 +49,18 @@ protected:
     CallbackSlot doubleClick_;
 };
 
+// A click mix-in whose double clicks run the click callback: setting the click callback
+// puts the one object in both slots, and only the click slot deletes it.
+class SharedClickWidget : public ClickWidget {
+public:
+    ~SharedClickWidget() override { doubleClick_.release(); }
+    void setClickCallback(zel::core::Callback* callback) override {
+        doubleClick_.release();
+        click_.set(callback);
+        doubleClick_.set(callback);
+    }
+};
+
 class FocusableWidget {
 public:
     virtual ~FocusableWidget() = default;

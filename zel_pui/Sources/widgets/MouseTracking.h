@@ -9,8 +9,9 @@
 
 namespace zel::pui {
 
-// Only while the widget is placed in a window. False for a repeat: the same point within
-// 0.01 points with the same keys, which does nothing.
+// Only while the widget is placed in a window. A move with no button held ends a press the
+// mix-in still holds. False for a repeat: the same point within 0.01 points with the same
+// keys, which does nothing more.
 bool trackMouseMove(Widget& widget, CustomEventsWidget& mouse, HWND control, UINT flags, CPoint point);
 // The mouse has left the control: no longer inside, and no tooltip pending.
 void trackMouseLeave(Widget& widget, CustomEventsWidget& mouse);

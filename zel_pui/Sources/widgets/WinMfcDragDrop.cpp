@@ -1,8 +1,11 @@
 #include "zel_pui/Sources/widgets/WinMfcDragDrop.h"
 
 #include <cstring>
+#include <memory>
 
 #include "zel_plat/Sources/text/TextConversion.h"
+#include "zel_pui/Sources/widgets/CustomEventsWidget.h"
+#include "zel_pui/Sources/widgets/DroppedText.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
 #include "zel_pui/Sources/widgets/Widget.h"
 
@@ -11,29 +14,38 @@ namespace zel::pui {
 bool WinMfcDragDropTarget::registerWidget(Widget* widget) {
     CWnd* control = widget != nullptr ? widget->platformWindow() : nullptr;
     if (control == nullptr || control->GetSafeHwnd() == nullptr) return false;
-    droppable_ = dynamic_cast<DroppableWidget*>(widget);
-    return Register(control) != FALSE;
+    widget_ = widget;
+    return registerWindow(control);
 }
 
-DROPEFFECT WinMfcDragDropTarget::OnDragEnter(CWnd* window, COleDataObject* data, DWORD keys, CPoint point) {
-    return OnDragOver(window, data, keys, point);
+bool WinMfcDragDropTarget::registerWindow(CWnd* window) { return Register(window) != FALSE; }
+
+bool WinMfcDragDropTarget::accepts(CWnd* window, COleDataObject* data) const {
+    if (widget_ == nullptr || window == nullptr) return false;
+    const CWnd* control = widget_->platformWindow();
+    if (control == nullptr || control->GetSafeHwnd() != window->GetSafeHwnd()) return false;
+    const auto* droppable = dynamic_cast<const DroppableWidget*>(widget_);
+    if (droppable == nullptr || !droppable->acceptsDrops()) return false;
+    return data != nullptr && data->IsDataAvailable(CF_UNICODETEXT);
 }
 
-DROPEFFECT WinMfcDragDropTarget::OnDragOver(CWnd*, COleDataObject* data, DWORD, CPoint point) {
-    if (droppable_ == nullptr) return DROPEFFECT_NONE;
-    droppable_->dragOver(zel::aip::Point(point.x, point.y));
-    const bool offersText = data != nullptr && data->IsDataAvailable(CF_UNICODETEXT);
-    return droppable_->acceptsDrops() && offersText ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+DROPEFFECT WinMfcDragDropTarget::OnDragEnter(CWnd* window, COleDataObject* data, DWORD, CPoint) {
+    return accepts(window, data) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
 }
 
-BOOL WinMfcDragDropTarget::OnDrop(CWnd*, COleDataObject* data, DROPEFFECT, CPoint point) {
-    if (droppable_ == nullptr || data == nullptr) return FALSE;
-    HGLOBAL block = data->GetGlobalData(CF_UNICODETEXT);
+DROPEFFECT WinMfcDragDropTarget::OnDragOver(CWnd* window, COleDataObject* data, DWORD, CPoint point) {
+    if (!accepts(window, data)) return DROPEFFECT_NONE;
+    dynamic_cast<DroppableWidget*>(widget_)->dragOver(zel::aip::Point(point.x, point.y));
+    return DROPEFFECT_COPY;
+}
+
+BOOL WinMfcDragDropTarget::OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT, CPoint point) {
+    if (!accepts(window, data)) return FALSE;
+    HGLOBAL block = data->GetGlobalData(CF_UNICODETEXT);  // freed with the data object
     if (block == nullptr) return FALSE;
-    const auto* units = static_cast<const wchar_t*>(GlobalLock(block));
-    const std::string text = units != nullptr ? zel::plat::utf16ToUtf8(units) : std::string();
-    GlobalUnlock(block);
-    droppable_->drop(text, zel::aip::Point(point.x, point.y));
+    const std::optional<std::string> text = droppedUnicodeText(block);
+    if (!text) return FALSE;
+    dynamic_cast<DroppableWidget*>(widget_)->drop(*text, zel::aip::Point(point.x, point.y));
     return TRUE;
 }
 
@@ -42,14 +54,25 @@ void dragText(const std::string& text) {
     // One WCHAR per UTF-16 unit, and the terminating zero.
     const std::size_t bytes = sizeof(WCHAR) * (static_cast<std::size_t>(wide.GetLength()) + 1);
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (block == nullptr) return;
-    void* copy = GlobalLock(block);
-    std::memcpy(copy, static_cast<const wchar_t*>(wide), bytes);
+    void* copy = block != nullptr ? GlobalLock(block) : nullptr;
+    if (copy == nullptr) {
+        if (block != nullptr) GlobalFree(block);
+        return;
+    }
+    std::memcpy(copy, static_cast<const WCHAR*>(wide), bytes);
     GlobalUnlock(block);
-    WinMfcDragDataSource source;
-    source.CacheGlobalData(CF_UNICODETEXT, block);
-    WinMfcDragDropSource steering;
-    source.DoDragDrop(DROPEFFECT_COPY, nullptr, &steering);
+    auto source = std::make_unique<WinMfcDragDataSource>();
+    source->CacheGlobalData(CF_UNICODETEXT, block);
+    {
+        WinMfcDragDropSource steering;
+        source->DoDragDrop(DROPEFFECT_COPY, nullptr, &steering);
+    }
+    source.reset();  // as soon as the drag is over, and the block with it
+}
+
+void dragPressed(CustomEventsWidget& press, const std::string& text) {
+    dragText(text);
+    press.dragEnded(press.modifiers());
 }
 
 }  // namespace zel::pui

@@ -35,7 +35,7 @@ void WinMfcLabelBase::drag() {
     // The drag runs a modal loop, in which a drop may drop the last handle of the label.
     Widget::EventScope scope(label_);
     const std::string data = label_->dragData();
-    dragText(data.empty() ? label_->text() : data);
+    dragPressed(*label_, data.empty() ? label_->text() : data);
 }
 
 void WinMfcLabelBase::OnSetFocusReflect() {

@@ -34,6 +34,8 @@ enum AfxSig : int {
     AfxSig_vMEASURE,   // void (LPMEASUREITEMSTRUCT), reflected
     AfxSig_lwl,        // LRESULT (WPARAM, LPARAM)
     AfxSig_iwWw,       // int (UINT, CListBox*, UINT)
+    AfxSig_vwwW,       // void (UINT, UINT, CScrollBar*)
+    AfxSig_vww,        // void (UINT, UINT), reflected
     AfxSigCmd_v,       // void (), a command or a reflected control notification
     AfxSigCmd_b,       // BOOL (), a reflected control notification the parent may also see
     AfxSigNotify_v,    // void (NMHDR*, LRESULT*), reflected
@@ -106,6 +108,12 @@ private:
 #define ON_WM_CHARTOITEM() \
     AFX_ENTRY(WM_CHARTOITEM, 0, 0, 0, AfxSig_iwWw, int (CWnd::*)(UINT, CListBox*, UINT), &ThisClass::OnCharToItem)
 #define ON_WM_MOUSELEAVE() AFX_ENTRY(WM_MOUSELEAVE, 0, 0, 0, AfxSig_vv, void (CWnd::*)(), &ThisClass::OnMouseLeave)
+// A scroll request from a scroll bar or a control (a trackbar); the scroll bar only when
+// a CScrollBar object is attached to it.
+#define ON_WM_HSCROLL() \
+    AFX_ENTRY(WM_HSCROLL, 0, 0, 0, AfxSig_vwwW, void (CWnd::*)(UINT, UINT, CScrollBar*), &ThisClass::OnHScroll)
+#define ON_WM_VSCROLL() \
+    AFX_ENTRY(WM_VSCROLL, 0, 0, 0, AfxSig_vwwW, void (CWnd::*)(UINT, UINT, CScrollBar*), &ThisClass::OnVScroll)
 
 // Reflected to the control that sent them.
 #define ON_WM_CTLCOLOR_REFLECT() \
@@ -113,6 +121,10 @@ private:
 #define ON_WM_MEASUREITEM_REFLECT()                                                            \
     AFX_ENTRY(WM_MEASUREITEM + WM_REFLECT_BASE, 0, 0, 0, AfxSig_vMEASURE, void (CWnd::*)(LPMEASUREITEMSTRUCT), \
               &ThisClass::MeasureItem)
+#define ON_WM_HSCROLL_REFLECT() \
+    AFX_ENTRY(WM_HSCROLL + WM_REFLECT_BASE, 0, 0, 0, AfxSig_vww, void (CWnd::*)(UINT, UINT), &ThisClass::HScroll)
+#define ON_WM_VSCROLL_REFLECT() \
+    AFX_ENTRY(WM_VSCROLL + WM_REFLECT_BASE, 0, 0, 0, AfxSig_vww, void (CWnd::*)(UINT, UINT), &ThisClass::VScroll)
 #define ON_CONTROL_REFLECT(code, fn) \
     AFX_ENTRY(WM_COMMAND + WM_REFLECT_BASE, static_cast<UINT>(code), 0, 0, AfxSigCmd_v, void (CCmdTarget::*)(), &ThisClass::fn)
 #define ON_CONTROL_REFLECT_EX(code, fn) \

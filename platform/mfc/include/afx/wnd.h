@@ -9,6 +9,7 @@
 
 class CFont;
 class CListBox;
+class CScrollBar;
 
 // Window flags (CWnd::m_nFlags) of the modal loop.
 #define WF_MODALLOOP 0x0002
@@ -168,6 +169,9 @@ protected:
     void OnMouseMove(UINT, CPoint) { Default(); }
     void OnMouseLeave() { Default(); }
     int OnCharToItem(UINT, CListBox*, UINT) { return static_cast<int>(Default()); }
+    // Reflected to the control that sent them (lParam) first.
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
 
     // The procedure the window had before this object took it over.
     WNDPROC m_pfnSuper = nullptr;
@@ -202,3 +206,7 @@ public:
 private:
     CWnd* m_pWnd;
 };
+
+// A scroll bar window: what a WM_HSCROLL or WM_VSCROLL handler is handed (ON_WM_HSCROLL)
+// when a CScrollBar object is attached to the sender; no members.
+class CScrollBar : public CWnd {};

@@ -19,8 +19,8 @@ enum Keys : unsigned { NoKeys = 0, Shift = 1, Control = 2, Alt = 4 };
 
 // ---- Pointer (screen pixels) ------------------------------------------------------
 // Moves the pointer: WM_MOUSEMOVE to the window under it (or the capture), and
-// WM_MOUSELEAVE to a window that asked for TME_LEAVE and is left.
-void movePointer(POINT screenPoint);
+// WM_MOUSELEAVE to a window that asked for TME_LEAVE and is left. `keys` are held for the move.
+void movePointer(POINT screenPoint, unsigned keys = NoKeys);
 // Presses or releases a button where the pointer is. A second press within the double-click
 // time and rectangle, on a window whose class has CS_DBLCLKS, is a WM_xBUTTONDBLCLK.
 void pressButton(Button button, unsigned keys = NoKeys);

@@ -19,6 +19,7 @@ public:
     ModalScope(HWND window, win32::detail::ModalKind kind);
 
     HWND window() const { return window_; }
+    win32::detail::ModalKind kind() const { return kind_; }
     // The window's title as UTF-8.
     std::string title() const;
     // Clicks the centre of the first visible descendant whose text is `utf8Text`; false
