@@ -6,6 +6,7 @@
 #include "zel_pui/Sources/widgets/EntryData.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
 #include "zel_pui/Sources/widgets/PopupMenu.h"
+#include "zel_pui/Sources/widgets/Slider.h"
 #include "zel_pui/Sources/widgets/TabOrder.h"
 
 namespace {
@@ -266,6 +267,20 @@ TEST_F(PopupMirroring, APopupMenuClonesChoiceReachesTheSource) {
     clone->valueChanged();  // what the control reports for the user's choice
     EXPECT_EQ(chosen, "l");
     EXPECT_EQ(clone->currentID(), "l");
+}
+
+TEST_F(PopupMirroring, ASliderClonesValueReachesTheSourceBeforeItsCallback) {
+    auto* slider = own(swatches, new zel::pui::Slider(zel::aip::Rect(10, 90, 100, 20), 0.25));
+    double read = -1;
+    slider->setValueChangingCallback(new widgettest::Calls([&read, slider] { read = slider->value(); }));
+    BorderlessPanel* popup = open();
+    auto* clone = cloneIn<zel::pui::Slider>(popup, slider);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_DOUBLE_EQ(clone->value(), 0.25);
+    clone->setValue(0.75);
+    clone->valueChanging();  // what the trackbar reports while the thumb moves
+    EXPECT_DOUBLE_EQ(read, 0.75);
+    EXPECT_DOUBLE_EQ(slider->value(), 0.75);
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ public:
     void forwardPopupMenuChange();
     void forwardHierarchicalViewChange();
     void forwardHierarchicalViewToggle();
+    void forwardSliderChanging();
     void forwardTextFieldChange();
     void forwardTextFieldChanging();
     void forwardTextViewChange();

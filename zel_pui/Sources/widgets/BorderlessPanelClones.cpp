@@ -17,6 +17,7 @@
 #include "zel_pui/Sources/widgets/PopupCloneRows.h"
 #include "zel_pui/Sources/widgets/PopupMenu.h"
 #include "zel_pui/Sources/widgets/RadioButton.h"
+#include "zel_pui/Sources/widgets/Slider.h"
 #include "zel_pui/Sources/widgets/TextField.h"
 #include "zel_pui/Sources/widgets/TextView.h"
 
@@ -270,6 +271,14 @@ void BorderlessPanel::forwardHierarchicalViewToggle() {
                                        source.setExpandedEntry(nullptr);
                                        return After::Sync;
                                    });
+}
+
+void BorderlessPanel::forwardSliderChanging() {
+    forwardEvent<Slider>(currentValueChangingWidget(), kSliderType, [](Slider& clone, Slider& source) {
+        source.setValue(clone.value());
+        source.valueChanging();
+        return After::Sync;
+    });
 }
 
 void BorderlessPanel::forwardTextFieldChange() {

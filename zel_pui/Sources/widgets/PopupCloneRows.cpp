@@ -1,7 +1,7 @@
 // The classes a pop-up mirrors. Each sync copies the frame (moved into the pop-up's
 // 3-point margin), the enabled state, visibility and tooltip, and then what the class
-// shows. The rows of the colour well (60), custom widget (70), slider (130), stepper (140)
-// and the column views (40, 75) join this table with their classes.
+// shows. The rows of the colour well (60), custom widget (70), stepper (140) and the column
+// views (40, 75) join this table with their classes.
 #include "zel_pui/Sources/widgets/PopupCloneRows.h"
 
 #include <windows.h>
@@ -15,6 +15,7 @@
 #include "zel_pui/Sources/widgets/Label.h"
 #include "zel_pui/Sources/widgets/PopupMenu.h"
 #include "zel_pui/Sources/widgets/RadioButton.h"
+#include "zel_pui/Sources/widgets/Slider.h"
 #include "zel_pui/Sources/widgets/TextField.h"
 #include "zel_pui/Sources/widgets/TextView.h"
 #include "zel_pui/Sources/widgets/WebView.h"
@@ -145,6 +146,11 @@ void syncTextView(P&, Widget& clone, Widget& source) {
     syncTextStyle(as<TextView>(clone), as<TextView>(source));
 }
 
+void syncSlider(P&, Widget& clone, Widget& source) {
+    syncBase(clone, source, false);
+    as<Slider>(clone).setValue(as<Slider>(source).value());
+}
+
 void syncWebView(P&, Widget& clone, Widget& source) {
     syncBase(clone, source, false);
     as<WebView>(clone).navigate(as<WebView>(source).url());
@@ -161,6 +167,7 @@ const CloneRow kRows[] = {
     {kLabelType, isA<Label>, &P::forwardLabelClick, nullptr, nullptr, nullptr, syncLabel},
     {kPopupMenuType, isA<PopupMenu>, nullptr, &P::forwardPopupMenuChange, nullptr, nullptr, syncPopupMenu},
     {kRadioButtonType, isA<RadioButton>, &P::forwardRadioButtonClick, nullptr, nullptr, nullptr, syncRadioButton},
+    {kSliderType, isA<Slider>, nullptr, nullptr, &P::forwardSliderChanging, nullptr, syncSlider},
     {kTextFieldType, isA<TextField>, nullptr, &P::forwardTextFieldChange, &P::forwardTextFieldChanging, nullptr,
      syncTextField},
     {kTextViewType, isA<TextView>, nullptr, &P::forwardTextViewChange, &P::forwardTextViewChanging, nullptr,
