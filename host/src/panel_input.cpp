@@ -17,6 +17,7 @@
 #include <aihost/utf.h>
 
 #include "whole_number.h"
+#include "window_search.h"
 
 namespace aihost {
 
@@ -179,19 +180,9 @@ std::size_t popupRank(const std::string& name) {
 }
 
 HWND popupContentView(std::size_t rank) {
-    struct Walk {
-        std::size_t left;
-        HWND found = nullptr;
-    } walk{rank};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* w = reinterpret_cast<Walk*>(data);
-            if (!isPopup(window) || --w->left != 0) return TRUE;
-            w->found = firstChild(window);
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&walk));
-    return walk.found;
+    std::size_t left = rank;
+    const HWND popup = firstTopLevel([&left](HWND window) { return isPopup(window) && --left == 0; });
+    return popup != nullptr ? firstChild(popup) : nullptr;
 }
 
 PanelControl parsePanelControl(const std::string& text) {

@@ -14,6 +14,7 @@
 #include <aihost/utf.h>
 
 #include "whole_number.h"
+#include "window_search.h"
 
 namespace aihost {
 
@@ -34,19 +35,8 @@ double coordinate(const std::string& text, const std::string& whole) {
 
 // The shown top-level window of that title, or null.
 HWND shownWindowTitled(const std::string& title) {
-    struct Search {
-        std::string title;
-        HWND found = nullptr;
-    } search{title};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(param);
-            if (!IsWindowVisible(window) || win32::testing::windowText(window) != s.title) return TRUE;
-            s.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return firstTopLevel(
+        [&title](HWND window) { return IsWindowVisible(window) && win32::testing::windowText(window) == title; });
 }
 
 // The control a point names, and where the point is on the screen.
