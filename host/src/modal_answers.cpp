@@ -14,6 +14,8 @@
 #include <aihost/snapshots.h>
 #include <aihost/utf.h>
 
+#include "whole_number.h"
+
 namespace aihost {
 
 namespace {
@@ -49,11 +51,16 @@ DialogAnswer parseDialogAnswer(const std::string& text) {
     if (text == "cancel") return {DialogAnswer::Kind::Cancel, "", 0, text};
     if (startsWith(text, "click:") && text.size() > 6) return {DialogAnswer::Kind::Click, after(text, "click:"), 0, text};
     if (startsWith(text, "type:")) return {DialogAnswer::Kind::Type, after(text, "type:"), 0, text};
+    if (startsWith(text, "advance:")) {
+        const auto ms = wholeNumber(after(text, "advance:"), Application::kMaxAdvanceMilliseconds);
+        if (!ms) throw std::invalid_argument("not advance: with a whole number of milliseconds: " + text);
+        return {DialogAnswer::Kind::Advance, "", 0, text, *ms};
+    }
     if (startsWith(text, "key:")) {
         const std::string name = after(text, "key:");
         return {DialogAnswer::Kind::Key, name, namedKey(name), text};
     }
-    throw std::invalid_argument("not ok, cancel, click:CAPTION, type:TEXT or key:NAME: " + text);
+    throw std::invalid_argument("not ok, cancel, click:CAPTION, type:TEXT, key:NAME or advance:MS: " + text);
 }
 
 
@@ -102,6 +109,9 @@ void ModalAnswerer::answer(win32::testing::ModalScope& loop) {
                 break;
             case DialogAnswer::Kind::Type:
                 loop.type(next.text);
+                break;
+            case DialogAnswer::Kind::Advance:
+                loop.advance(next.milliseconds);
                 break;
             case DialogAnswer::Kind::Click:
                 if (!loop.clickButton(next.text))

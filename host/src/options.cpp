@@ -19,6 +19,10 @@
 #include <aihost/preferences.h>
 #include <aihost/render.h>
 #include <aihost/snapshots.h>
+#include <aihost/tools.h>
+#include <aihost/utf.h>
+
+#include <win32/testing_input.h>
 
 #include "whole_number.h"
 
@@ -296,8 +300,15 @@ const std::vector<Option>& optionTable() {
              p.snaps = true;
              addAction(p, [name, dir = p.snapshotDir](Application&) { snapWindows(*dir, name); });
          }},
+        {"--snap-screen", "NAME", "write DIR/NAME-screen.png: every shown window in z-order, pop-ups over their panels",
+         [](Parsing& p, const std::string& v) {
+             const std::string name = snapName(v);
+             p.snaps = true;
+             addAction(p, [name, dir = p.snapshotDir](Application&) { snapScreen(*dir, name); });
+         }},
         {"--dialog", "ANSWER",
-         "answer the next modal loop: ok (Enter), cancel (Escape), click:CAPTION, type:TEXT, key:NAME",
+         "answer the next modal loop: ok (Enter), cancel (Escape), click:CAPTION, type:TEXT, key:NAME, advance:MS "
+         "(time passes inside the loop, which goes on)",
          [](Parsing& p, const std::string& v) { p.line.dialogAnswers.push_back(parseDialogAnswer(v)); }},
         {"--show-panel", "TITLE", "show the plug-in panel titled TITLE, as the user's toggling does",
          [](Parsing& p, const std::string& v) { addPanelAction(p, v, [](Application& app, AIPanelRef panel) { app.showPanel(panel); }); }},
@@ -373,6 +384,23 @@ const std::vector<Option>& optionTable() {
              const NumberedInput input = parseNumberedInput(v);
              addAction(p, [input](Application& app) { choosePanelEntry(app, input.control, input.value); });
          }},
+        {"--click-nowhere", nullptr, "press and release the mouse where no window is: the active window loses the activation",
+         [](Parsing& p, const std::string&) {
+             addAction(p, [](Application& app) {
+                 app.trace("click nowhere");
+                 win32::testing::clickNowhere();
+             });
+         }},
+        {"--select-tool", "NAME", "select the plug-in tool named NAME, as the user's click in the toolbar does",
+         [](Parsing& p, const std::string& v) {
+             addAction(p, [v](Application& app) {
+                 const AIToolHandle tool = Tools::of(app).named(v);
+                 if (!tool) throw std::invalid_argument("aihost: no tool " + utf::quote(v));
+                 app.selectTool(tool);
+             });
+         }},
+        {"--deselect-tool", nullptr, "leave no tool selected",
+         [](Parsing& p, const std::string&) { addAction(p, [](Application& app) { app.deselectTool(); }); }},
         {"--hold", "KEY",
          "hold alt, shift or ctrl down during the next --click, --double-click or --right-click (may be given more "
          "than once)",
@@ -526,7 +554,8 @@ void printUsage(std::ostream& out) {
         << "               | --choose-flyout TITLE=N | --click PANEL/CAPTION | --type PANEL/#N=TEXT\n"
         << "               | --choose PANEL/#N=ENTRY | --hold KEY | --set-brightness LEVEL\n"
         << "               | --click WINDOW/#N@X,Y | --double-click T | --right-click T | --hover T | --drag T->T\n"
-        << "               | --drop-text T=TEXT | --key NAME | --type-focus TEXT ...] [--dialog ANSWER ...]\n"
+        << "               | --drop-text T=TEXT | --key NAME | --type-focus TEXT | --click-nowhere\n"
+        << "               | --select-tool NAME | --deselect-tool | --snap-screen NAME ...] [--dialog ANSWER ...]\n"
         << "       aihost --validate [--seed S] [--budget RUNS] [--jobs N] [host settings ...] [faults ...] --plugin PATH ...\n"
         << "the actions run in the order given, after the application has started\n";
     for (const Option& o : optionTable()) {

@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <windows.h>
@@ -16,6 +17,7 @@
 #include <aihost/utf.h>
 
 #include "whole_number.h"
+#include "window_search.h"
 
 namespace aihost {
 
@@ -52,18 +54,61 @@ std::string className(HWND window) {
     return utf::wideToUtf8(lower);
 }
 
-Found findControl(Application& app, const PanelControl& control) {
-    const AIPanelRef ref = app.findPanel(control.panel);
-    const std::string panelName = utf::quote(control.panel);
-    if (!ref) throw std::invalid_argument("aihost: no panel " + panelName);
+// The first window whose parent is `window`, or null.
+HWND firstChild(HWND window) {
+    struct Search {
+        HWND parent;
+        HWND found = nullptr;
+    } search{window};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (GetParent(child) != s->parent) return TRUE;
+            s->found = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A frameless pop-up: a dialog window without a caption that holds a window of its own
+// (the tooltip, also a frameless dialog, holds none).
+bool isPopup(HWND window) {
+    return IsWindowVisible(window) && className(window) == "#32770" &&
+           (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == 0 && firstChild(window) != nullptr;
+}
+
+// Where a target's controls are: a shown panel's client window, or a pop-up's content view.
+struct Holder {
+    HWND client = nullptr;
+    std::string label;  // panel#1 "Widgets", popup "popup"
+    std::string what;   // panel "Widgets", pop-up "popup"
+};
+
+Holder holderNamed(Application& app, const std::string& name) {
+    const std::string quoted = utf::quote(name);
+    if (const std::size_t rank = popupRank(name)) {
+        const HWND content = popupContentView(rank);
+        if (!content) throw std::invalid_argument("aihost: no pop-up " + quoted + " is shown");
+        return {content, "popup " + quoted, "pop-up " + quoted};
+    }
+    const AIPanelRef ref = app.findPanel(name);
+    if (!ref) throw std::invalid_argument("aihost: no panel " + quoted);
     const HostPanel* panel = Panels::of(app).find(ref);
     if (!panel->shown || !IsWindowVisible(static_cast<HWND>(panel->frame)))
-        throw std::invalid_argument("aihost: panel " + panelName + " is not shown");
-    const std::vector<HWND> controls = win32::testing::controlsInCreationOrder(static_cast<HWND>(panel->client));
+        throw std::invalid_argument("aihost: panel " + quoted + " is not shown");
+    return {static_cast<HWND>(panel->client), handles::label(ref) + " " + quoted, "panel " + quoted};
+}
+
+Found findControl(Application& app, const PanelControl& control) {
+    const Holder holder = holderNamed(app, control.panel);
+    const std::string& panelName = holder.what;
+    const std::vector<HWND> controls = win32::testing::controlsInCreationOrder(holder.client);
     std::size_t index = 0;
     if (control.number != 0) {
         if (control.number > controls.size())
-            throw std::invalid_argument("aihost: panel " + panelName + " has no control #" +
+            throw std::invalid_argument("aihost: " + panelName + " has no control #" +
                                         std::to_string(control.number) + " (it has " +
                                         std::to_string(controls.size()) + ")");
         index = control.number - 1;
@@ -72,15 +117,14 @@ Found findControl(Application& app, const PanelControl& control) {
             return IsWindowVisible(window) && win32::testing::windowText(window) == control.caption;
         });
         if (match == controls.end())
-            throw std::invalid_argument("aihost: panel " + panelName + " has no visible control " +
+            throw std::invalid_argument("aihost: " + panelName + " has no visible control " +
                                         utf::quote(control.caption));
         index = std::size_t(match - controls.begin());
     }
     const HWND window = controls[index];
     const std::string number = "#" + std::to_string(index + 1);
-    Found found{window, handles::label(ref) + " " + panelName + " " + number + " " +
-                            utf::quote(win32::testing::windowText(window)),
-                "control " + number + " of panel " + panelName};
+    Found found{window, holder.label + " " + number + " " + utf::quote(win32::testing::windowText(window)),
+                "control " + number + " of " + panelName};
     if (!IsWindowVisible(window)) throw std::invalid_argument("aihost: " + found.what + " is hidden");
     return found;
 }
@@ -124,6 +168,21 @@ std::size_t controlNumber(const std::string& digits) {
 
 bool allDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::size_t popupRank(const std::string& name) {
+    constexpr std::string_view kPopup = "popup";
+    if (name.rfind(kPopup, 0) != 0) return 0;
+    const std::string rest = name.substr(kPopup.size());
+    if (rest.empty()) return 1;
+    if (!allDigits(rest) || rest[0] == '0') return 0;
+    return std::size_t(wholeNumber(rest, kMaxControlNumber).value_or(0));
+}
+
+HWND popupContentView(std::size_t rank) {
+    std::size_t left = rank;
+    const HWND popup = firstTopLevel([&left](HWND window) { return isPopup(window) && --left == 0; });
+    return popup != nullptr ? firstChild(popup) : nullptr;
 }
 
 PanelControl parsePanelControl(const std::string& text) {

@@ -14,6 +14,7 @@
 #include <aihost/utf.h>
 
 #include "whole_number.h"
+#include "window_search.h"
 
 namespace aihost {
 
@@ -34,19 +35,8 @@ double coordinate(const std::string& text, const std::string& whole) {
 
 // The shown top-level window of that title, or null.
 HWND shownWindowTitled(const std::string& title) {
-    struct Search {
-        std::string title;
-        HWND found = nullptr;
-    } search{title};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(param);
-            if (!IsWindowVisible(window) || win32::testing::windowText(window) != s.title) return TRUE;
-            s.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return firstTopLevel(
+        [&title](HWND window) { return IsWindowVisible(window) && win32::testing::windowText(window) == title; });
 }
 
 // The control a point names, and where the point is on the screen.
@@ -129,6 +119,10 @@ TextDrop parseTextDrop(const std::string& text) {
 }
 
 HWND controlsRoot(Application& app, const std::string& window) {
+    if (const std::size_t rank = popupRank(window)) {
+        if (const HWND content = popupContentView(rank)) return content;
+        throw std::invalid_argument("aihost: no pop-up " + utf::quote(window) + " is shown");
+    }
     if (const AIPanelRef ref = app.findPanel(window)) {
         const HostPanel* panel = Panels::of(app).find(ref);
         if (!panel->shown || !IsWindowVisible(static_cast<HWND>(panel->frame)))

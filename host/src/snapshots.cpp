@@ -59,4 +59,13 @@ std::vector<std::string> snapWindows(const std::string& dir, const std::string& 
     return written;
 }
 
+std::string snapScreen(const std::string& dir, const std::string& name) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    const std::string path = (std::filesystem::path(dir) / (name + "-screen.png")).string();
+    if (!win32::testing::snapshotScreen(path))
+        throw std::invalid_argument("aihost: cannot write the picture \"" + path + "\" (is any window shown?)");
+    return path;
+}
+
 }  // namespace aihost

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include <aihost/application.h>
+#include <aihost/modal_answers.h>
 #include <aihost/options.h>
 #include <aihost/snapshots.h>
 
@@ -134,7 +136,16 @@ TEST(CommandLine, AMalformedCommandLineIsToldWhatIsWrong) {
          "--refuse: not SUITE or SUITE@VERSION: AI Nothing Suite@" + kLongDigits},
         {{"--plugin", "a.aip", "--fail", "AI Document List Suite.Count@" + kLongDigits},
          "--fail: not a call (@N or @N+, N from 1): AI Document List Suite.Count@" + kLongDigits},
-        {{"--plugin", "a.aip", "--dialog", kLongWord}, "--dialog: not ok, cancel, click:CAPTION, type:TEXT or key:NAME: " + kLongWord},
+        {{"--plugin", "a.aip", "--dialog", kLongWord},
+         "--dialog: not ok, cancel, click:CAPTION, type:TEXT, key:NAME or advance:MS: " + kLongWord},
+        {{"--plugin", "a.aip", "--dialog", "advance:"}, "--dialog: not advance: with a whole number of milliseconds: advance:"},
+        {{"--plugin", "a.aip", "--dialog", "advance:-5"},
+         "--dialog: not advance: with a whole number of milliseconds: advance:-5"},
+        {{"--plugin", "a.aip", "--dialog", "advance:" + kLongDigits},
+         "--dialog: not advance: with a whole number of milliseconds: advance:" + kLongDigits},
+        {{"--plugin", "a.aip", "--snap-screen", "s"}, "--snap needs --snapshot-dir"},
+        {{"--plugin", "a.aip", "--snapshot-dir", "d", "--snap-screen", "a/b"}, "--snap-screen: not a name without / or \\: a/b"},
+        {{"--plugin", "a.aip", "--select-tool"}, "--select-tool needs NAME"},
         {{"--plugin", "a.aip", "--snapshot-dir", "d", "--snap", kLongWord + "/"},
          "--snap: not a name without / or \\: " + kLongWord + "/"},
         {{"--plugin", "a.aip", "--save-as"}, "--save-as needs FILE"},
@@ -289,6 +300,23 @@ TEST(CommandLine, WindowTitlesBecomeFileNames) {
     EXPECT_EQ(aihost::titleForFileName(""), "untitled");
 }
 
+TEST(CommandLine, ModalLoopsMayBeLeftRunningWhileTimePasses) {
+    const CommandLine line = parseCommandLine({"--plugin", "a.aip", "--dialog", "advance:100", "--dialog", "cancel"});
+    ASSERT_EQ(line.error, "");
+    ASSERT_EQ(line.dialogAnswers.size(), 2u);
+    EXPECT_EQ(line.dialogAnswers[0].kind, aihost::DialogAnswer::Kind::Advance);
+    EXPECT_EQ(line.dialogAnswers[0].milliseconds, 100);
+}
+
+TEST(CommandLine, AToolThatIsNotThereFailsItsAction) {
+    const CommandLine line = parseCommandLine({"--plugin", "a.aip", "--select-tool", "Lasso", "--deselect-tool"});
+    ASSERT_EQ(line.error, "");
+    ASSERT_EQ(line.actions.size(), 2u);
+    aihost::Application app({}, nullptr);
+    EXPECT_THROW(line.actions[0](app), std::invalid_argument);
+    EXPECT_NO_THROW(line.actions[1](app));
+}
+
 TEST(CommandLine, TheLongestAdvanceIsTenYears) {
     const CommandLine line = parseCommandLine({"--plugin", "a.aip", "--advance", "315360000000"});
     EXPECT_EQ(line.error, "");
@@ -371,7 +399,8 @@ TEST(CommandLine, TheUsageNamesEveryOption) {
                                "--drive LETTER=DIR", "--webview MODE", "--update-server ANSWER|refuse|offline|slow:MS",
                                "--scripts DIR", "--host-pref PREFIX/SUFFIX=VALUE", "--no-browser", "--settings-folder DIR", "--exercise", "--refuse SUITE[@VERSION]",
                                "--fail SUITE.Function[=CODE][@N|@N+]", "--calls", "--validate", "--seed S",
-                               "--budget RUNS", "--jobs N", "--help"})
+                               "--budget RUNS", "--jobs N", "--click-nowhere", "--select-tool NAME", "--deselect-tool",
+                               "--snap-screen NAME", "--help"})
         EXPECT_NE(usage.str().find("\n  " + std::string(option) + " "), std::string::npos) << option;
 }
 

@@ -15,6 +15,7 @@
 
 #include <aihost/modal_answers.h>
 #include <aihost/options.h>
+#include <aihost/panel_input.h>
 #include <aihost/panels.h>
 #include <aihost/pointer_input.h>
 
@@ -242,6 +243,63 @@ TEST_F(PanelInputTest, ADragStartedByTheMovesTakesTheRestOfThemInItsLoop) {
     EXPECT_EQ(win32::testing::dragEvents().back(), "end drop");
     EXPECT_FALSE(aihost::DragInProgress::of(app).rest);
     RevokeDragDrop(field);
+}
+
+}  // namespace
+
+namespace {
+
+// Frameless pop-ups over the panel: dialog windows without a caption that hold a content
+// view of controls, found from the top of the z-order.
+class PopupInputTest : public PanelInputTest {
+protected:
+    // A shown pop-up with one owner-drawn button of that caption in its content view.
+    HWND makePopup(const wchar_t* caption, DWORD style = WS_POPUP | WS_VISIBLE, bool withView = true) {
+        const HWND popup = CreateWindowExW(0, L"#32770", L"", style, 400, 100, 120, 60, nullptr, nullptr, nullptr, nullptr);
+        if (withView) {
+            WNDCLASSW viewClass{};
+            viewClass.lpfnWndProc = DefWindowProcW;
+            viewClass.lpszClassName = L"PopupTestView";
+            RegisterClassW(&viewClass);  // a second time changes nothing
+            const HWND view = CreateWindowExW(0, L"PopupTestView", L"", WS_CHILD | WS_VISIBLE, 1, 1, 118, 58, popup,
+                                              nullptr, nullptr, nullptr);
+            CreateWindowExW(0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 5, 5, 80, 20, view,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(21)), nullptr, nullptr);
+        }
+        made.push_back(popup);
+        return popup;
+    }
+
+    void TearDown() override {
+        for (HWND popup : made) DestroyWindow(popup);
+        PanelInputTest::TearDown();
+    }
+
+    std::vector<HWND> made;
+};
+
+TEST_F(PopupInputTest, PopUpsAreNamedFromTheTopDown) {
+    const struct {
+        const char* name;
+        std::size_t rank;
+    } names[] = {{"popup", 1}, {"popup2", 2}, {"popup10", 10}, {"popup1", 1}, {"popup02", 0},
+                 {"popups", 0}, {"Popup", 0},  {"Tags", 0},     {"popup-2", 0}};
+    for (const auto& n : names) EXPECT_EQ(aihost::popupRank(n.name), n.rank) << n.name;
+
+    makePopup(L"Lower");
+    makePopup(L"Captioned", WS_POPUP | WS_VISIBLE | WS_CAPTION);
+    makePopup(L"Hidden", WS_POPUP);
+    makePopup(L"", WS_POPUP | WS_VISIBLE, false);  // a tooltip holds no window
+    makePopup(L"Upper");
+    EXPECT_EQ(failure({"--click", "popup/Upper"}), "");
+    EXPECT_EQ(failure({"--click", "popup2/#1"}), "");
+    std::vector<std::string> clicks;
+    for (const std::string& line : traceLines())
+        if (line.rfind("panel click", 0) == 0) clicks.push_back(line);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"panel click popup \"popup\" #1 \"Upper\"",
+                                                "panel click popup \"popup2\" #1 \"Lower\""}));
+    EXPECT_EQ(failure({"--click", "popup2/Upper"}), "aihost: pop-up \"popup2\" has no visible control \"Upper\"");
+    EXPECT_EQ(failure({"--click", "popup3/#1"}), "aihost: no pop-up \"popup3\" is shown");
 }
 
 }  // namespace

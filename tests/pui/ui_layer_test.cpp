@@ -8,8 +8,10 @@
 #include "aip/events/Notifier.h"
 #include "core/events/detail/__IntDispatcherData.h"
 #include "core/detail/__IntPluginSubclass.h"
+#include "pui/widgets/widget_fixture.h"
 #include "support/fixtures/direct_plugin.h"
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
+#include "zel_pui/Sources/widgets/WinMfcBorderlessPanel.h"
 #include "zel_pui/Sources/ui/KeyMonitors.h"
 #include "zel_pui/Sources/widgets/ModalDialog.h"
 #include "zel_pui/Sources/PluginGlobals.h"
@@ -42,19 +44,14 @@ private:
     int& live_;
 };
 
-// A pop-up registered as its constructor registers it, over a shown window of its own.
-class OpenPanel : public zel::pui::BorderlessPanel {
+// A pop-up that counts its deletions.
+class CountedPopUp : public zel::pui::BorderlessPanel {
 public:
-    OpenPanel(bool modal, int& deletions) : deletions_(deletions) {
-        modal_ = modal;
-        dialog_ = new CDialog;
-        dialog_->m_hWnd = CreateWindowExW(0, L"ZorozaPopUp", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
-                                          nullptr, nullptr);
-        zel::pui::uiGlobals()->borderlessPanels.pushBack(this);
-    }
-    ~OpenPanel() override { ++deletions_; }
+    CountedPopUp(bool modal, int& deletions)
+        : BorderlessPanel(modal, zel::aip::Point(0, 0), zel::aip::Size(10, 10)), deletions_(deletions) {}
+    ~CountedPopUp() override { ++deletions_; }
 
-    CDialog& dialog() const { return *dialog_; }
+    HWND hwnd() const { return dialog()->GetSafeHwnd(); }
 
 private:
     int& deletions_;
@@ -62,14 +59,6 @@ private:
 
 class UiLayer : public DirectPlugin {
 protected:
-    void SetUp() override {
-        DirectPlugin::SetUp();
-        WNDCLASSW popupClass{};
-        popupClass.lpfnWndProc = DefWindowProcW;
-        popupClass.lpszClassName = L"ZorozaPopUp";
-        RegisterClassW(&popupClass);
-    }
-
     zel::core::__IntPluginSubclass& layer() { return *zel::core::__IntPluginSubclass::instance(); }
 
     zel::aip::Notifier* brightnessNotifier() {
@@ -77,6 +66,7 @@ protected:
     }
 
     int deletions = 0;
+    widgettest::DialogTemplate dialogTemplate;  // the pop-ups' windows are made from it
 };
 
 TEST_F(UiLayer, SubscribesToBrightnessChangesUnderThePluginsName) {
@@ -110,24 +100,25 @@ TEST_F(UiLayer, SelectingOrDeselectingAToolClosesThePopUpsBetweenTheClientsCallb
     make().startup();
     plugin->setBeforeSelectCallback(Note(log, "before select"));
     plugin->setAfterSelectCallback(Note(log, "after select"));
-    auto* shown = new OpenPanel(false, deletions);
-    auto* modal = new OpenPanel(true, deletions);
+    auto* shown = new CountedPopUp(false, deletions);
+    auto* modal = new CountedPopUp(true, deletions);
+    ShowWindow(shown->hwnd(), SW_SHOW);
     take(log);
     layer().toolSelect();
     EXPECT_EQ(take(log), "before select\nafter select\n");
-    EXPECT_FALSE(IsWindowVisible(shown->dialog().m_hWnd));
-    EXPECT_EQ(modal->dialog().m_nModalResult, 0);
+    EXPECT_FALSE(IsWindowVisible(shown->hwnd()));
+    EXPECT_EQ(modal->dialog()->m_nModalResult, 0);
 
-    ShowWindow(shown->dialog().m_hWnd, SW_SHOW);
+    ShowWindow(shown->hwnd(), SW_SHOW);
     layer().toolDeselect();
-    EXPECT_FALSE(IsWindowVisible(shown->dialog().m_hWnd));
+    EXPECT_FALSE(IsWindowVisible(shown->hwnd()));
     EXPECT_EQ(deletions, 0);  // closed, not deleted
 }
 
 TEST_F(UiLayer, PreShutdownDeletesEveryPopUpAndReleasesTheKeyMonitors) {
     make().startup();
-    new OpenPanel(false, deletions);
-    new OpenPanel(true, deletions);
+    new CountedPopUp(false, deletions);
+    new CountedPopUp(true, deletions);
     int callbacks = 0;
     zel::pui::keyMonitors()->insert({zel::pui::VirtualKey(0x41), zel::pui::KeyMonitorDirection(1)},
                                     zel::pui::KeyMonitorMetadata{new Tracking(callbacks)});

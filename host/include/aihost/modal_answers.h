@@ -6,6 +6,7 @@
 #pragma once
 #include <deque>
 #include <set>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,19 +21,21 @@ namespace aihost {
 class Application;
 
 struct DialogAnswer {
-    enum class Kind { Ok, Cancel, Click, Type, Key };
+    enum class Kind { Ok, Cancel, Click, Type, Key, Advance };
     Kind kind = Kind::Ok;
     std::string text;    // the caption of Click, the text of Type
     int virtualKey = 0;  // of Key
     std::string given;   // the answer as written (ok, click:Yes ...)
+    std::int64_t milliseconds = 0;  // of Advance: time passes inside the loop, which goes on
 };
 
 // The virtual key of enter, escape, tab, space, backspace, delete, up, down, left, right,
 // home or end; std::invalid_argument for any other name.
 int namedKey(const std::string& name);
 
-// ok, cancel, click:CAPTION, type:TEXT or key:NAME (enter, escape, tab, space, backspace,
-// delete, up, down, left, right, home, end); std::invalid_argument otherwise.
+// ok, cancel, click:CAPTION, type:TEXT, key:NAME (enter, escape, tab, space, backspace,
+// delete, up, down, left, right, home, end) or advance:MS (a whole number of milliseconds up
+// to Application::kMaxAdvanceMilliseconds); std::invalid_argument otherwise.
 DialogAnswer parseDialogAnswer(const std::string& text);
 
 // Answers every modal loop of a session while it exists.

@@ -6,12 +6,15 @@
 #include <cstddef>
 #include <string>
 
+#include <windows.h>
+
 namespace aihost {
 
 class Application;
 
 // A control as the command line names it: "PANEL/CAPTION" (the first visible control of
-// that text) or "PANEL/#N". PANEL is what comes before the first '/'.
+// that text) or "PANEL/#N". PANEL is what comes before the first '/': a panel's title, or
+// "popup" (the topmost shown frameless pop-up), "popup2" the next one down, and so on.
 struct PanelControl {
     std::string panel;
     std::string caption;     // empty when named by number
@@ -25,6 +28,12 @@ constexpr std::size_t kMaxPanelInput = 4096;
 bool allDigits(const std::string& text);
 // N of "#N" from its digits: a whole number from 1 to 65535; std::invalid_argument otherwise.
 std::size_t controlNumber(const std::string& digits);
+// The rank of a pop-up's name, from the top: 1 for "popup", N for "popupN" (N without
+// leading zeros; "popup1" is "popup"); 0 for any other name.
+std::size_t popupRank(const std::string& name);
+// The content view of the rank-th shown frameless pop-up from the top of the z-order (a
+// dialog window without a caption that holds a window), or null when fewer are shown.
+HWND popupContentView(std::size_t rank);
 
 // PANEL/CAPTION or PANEL/#N; std::invalid_argument when malformed.
 PanelControl parsePanelControl(const std::string& text);

@@ -247,6 +247,17 @@ void rightClick(HWND hwnd, POINT clientPoint, unsigned keys) {
 
 void leave(HWND) { movePointer(kNowhere); }
 
+void clickNowhere() {
+    movePointer(kNowhere);
+    pressButton(Button::Left);
+    // No window takes the activation: the active one loses it and the focus goes with it.
+    if (GetCapture() == nullptr) {
+        SetActiveWindow(nullptr);
+        SetFocus(nullptr);
+    }
+    releaseButton(Button::Left);
+}
+
 bool clickCloseBox(HWND hwnd) {
     if (!(GetWindowLongW(hwnd, GWL_STYLE) & WS_SYSMENU)) return false;
     SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);

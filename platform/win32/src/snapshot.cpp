@@ -1,6 +1,7 @@
 // Pictures of windows: pending painting is finished first, then the top-level window's
 // surface is composed with the visible pop-ups it owns that lie above it, and cropped to
-// the window asked for.
+// the window asked for. The screen's picture composes every visible top-level window on
+// the desktop's colour instead, cropped to the windows' union.
 #include "internal.h"
 #include "internal_gdi.h"
 #include "internal_windows.h"
@@ -21,7 +22,10 @@ struct Layer {
 struct Picture {
     RECT crop;                 // screen coordinates
     std::vector<Layer> layers;  // bottom to top
+    bool desktop = false;      // the desktop's colour under the layers
 };
+
+constexpr double kDesktopGray = double(0x40) / 255.0;
 
 bool ownedBy(Window* w, HWND owner) {
     for (int depth = 0; w && depth < 64; ++depth) {
@@ -50,6 +54,32 @@ std::optional<Picture> plan(HWND hwnd) {
     return picture;
 }
 
+// Every visible top-level window, bottom first; null when none is shown.
+std::optional<Picture> planScreen(HWND) {
+    Lock lock(windowState().mutex);
+    Picture picture{RECT{}, {}, true};
+    const auto& order = windowState().zOrder;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Window* w = findWindow(*it);
+        if (!w || w->messageOnly || !(w->style & WS_VISIBLE)) continue;
+        const RECT onScreen = windowRectOnScreen(*w);
+        if (onScreen.right <= onScreen.left || onScreen.bottom <= onScreen.top) continue;
+        if (picture.layers.empty()) {
+            picture.crop = onScreen;
+        } else {
+            picture.crop.left = std::min(picture.crop.left, onScreen.left);
+            picture.crop.top = std::min(picture.crop.top, onScreen.top);
+            picture.crop.right = std::max(picture.crop.right, onScreen.right);
+            picture.crop.bottom = std::max(picture.crop.bottom, onScreen.bottom);
+        }
+        picture.layers.push_back(Layer{*it, onScreen});
+    }
+    if (picture.layers.empty()) return std::nullopt;
+    return picture;
+}
+
+using Planner = std::optional<Picture> (*)(HWND);
+
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
     out->insert(out->end(), data, data + length);
@@ -62,18 +92,23 @@ namespace win32::testing {
 
 namespace {
 
-// The composed picture as a new surface (the caller destroys it), or null for a dead window.
-cairo_surface_t* compose(HWND hwnd) {
-    auto before = plan(hwnd);
+// The composed picture as a new surface (the caller destroys it), or null when the planner
+// finds nothing to show.
+cairo_surface_t* compose(HWND hwnd, Planner planner = plan) {
+    auto before = planner(hwnd);
     if (!before) return nullptr;
     for (const Layer& layer : before->layers) RedrawWindow(layer.top, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const auto picture = plan(hwnd);  // painting may have moved things
+    const auto picture = planner(hwnd);  // painting may have moved things
     if (!picture) return nullptr;
     const RECT& crop = picture->crop;
     GdiLock lock(gdi().mutex);
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max<LONG>(1, crop.right - crop.left),
                                                       std::max<LONG>(1, crop.bottom - crop.top));
     cairo_t* cr = cairo_create(out);
+    if (picture->desktop) {
+        cairo_set_source_rgb(cr, kDesktopGray, kDesktopGray, kDesktopGray);
+        cairo_paint(cr);
+    }
     for (const Layer& layer : picture->layers) {
         const SIZE size{layer.onScreen.right - layer.onScreen.left, layer.onScreen.bottom - layer.onScreen.top};
         cairo_surface_t* surface = surfaceOf(gdi(), layer.top, size);
@@ -85,10 +120,7 @@ cairo_surface_t* compose(HWND hwnd) {
     return out;
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> snapshotPng(HWND hwnd) {
-    cairo_surface_t* out = compose(hwnd);
+std::vector<std::uint8_t> pngOf(cairo_surface_t* out) {
     if (!out) return {};
     std::vector<std::uint8_t> png;
     cairo_surface_write_to_png_stream(out, appendBytes, &png);
@@ -96,8 +128,15 @@ std::vector<std::uint8_t> snapshotPng(HWND hwnd) {
     return png;
 }
 
-Pixels snapshotPixels(HWND hwnd) {
-    cairo_surface_t* out = compose(hwnd);
+bool writeFile(const std::vector<std::uint8_t>& png, const std::string& path) {
+    if (png.empty()) return false;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    return std::fclose(file) == 0 && written;
+}
+
+Pixels pixelsOf(cairo_surface_t* out) {
     if (!out) return {};
     Pixels pixels{cairo_image_surface_get_width(out), cairo_image_surface_get_height(out), {}};
     const int stride = cairo_image_surface_get_stride(out);
@@ -110,13 +149,18 @@ Pixels snapshotPixels(HWND hwnd) {
     return pixels;
 }
 
-bool snapshot(HWND hwnd, const std::string& path) {
-    const std::vector<std::uint8_t> png = snapshotPng(hwnd);
-    if (png.empty()) return false;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-    return std::fclose(file) == 0 && written;
-}
+}  // namespace
+
+std::vector<std::uint8_t> snapshotPng(HWND hwnd) { return pngOf(compose(hwnd)); }
+
+Pixels snapshotPixels(HWND hwnd) { return pixelsOf(compose(hwnd)); }
+
+Pixels snapshotScreenPixels() { return pixelsOf(compose(nullptr, planScreen)); }
+
+std::vector<std::uint8_t> snapshotScreenPng() { return pngOf(compose(nullptr, planScreen)); }
+
+bool snapshotScreen(const std::string& path) { return writeFile(snapshotScreenPng(), path); }
+
+bool snapshot(HWND hwnd, const std::string& path) { return writeFile(snapshotPng(hwnd), path); }
 
 }  // namespace win32::testing

@@ -58,18 +58,22 @@ HierarchicalView::HierarchicalView(const HierarchicalView& other, CopyTag)
 
 HierarchicalView* HierarchicalView::HierarchicalViewCopy(const HierarchicalView& other) {
     auto* copy = new HierarchicalView(other, CopyTag{});
-    TreeEntryRecords clones;
     auto& source = const_cast<HierarchicalView&>(other);
-    for (BaseTreeEntryData* record : *source.entries()) {
+    copy->replaceEntries(source.copiedEntries(), true);
+    copy->updateParents();
+    copy->setSelectedIndexPath(source.selectedIndexPath());
+    return copy;
+}
+
+TreeEntryRecords HierarchicalView::copiedEntries() {
+    TreeEntryRecords clones;
+    for (BaseTreeEntryData* record : *entries()) {
         if (record == nullptr) continue;
         BaseTreeEntryData* clone = record->clone();
         copyChildEntries(clone, record);
         clones.pushBack(clone);
     }
-    copy->replaceEntries(clones, true);
-    copy->updateParents();
-    copy->setSelectedIndexPath(source.selectedIndexPath());
-    return copy;
+    return clones;
 }
 
 void HierarchicalView::copyChildEntries(BaseTreeEntryData* clone, const BaseTreeEntryData* source) {

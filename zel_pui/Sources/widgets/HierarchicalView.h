@@ -65,6 +65,8 @@ public:
 
     // For the control: the fields its handlers set around the callbacks.
     void setExpandedEntry(BaseTreeEntryData* record) { expandedEntry_ = record; }
+    // Copies of the top-level records with all their children, for the caller to own.
+    TreeEntryRecords copiedEntries();
     void setLastEditedEntry(BaseTreeEntryData* record) { lastEditedEntry_ = record; }
     // Set only while every native item is being deleted at the start of a rebuild.
     bool rebuilding() const { return rebuilding_; }

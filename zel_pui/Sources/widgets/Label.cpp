@@ -8,6 +8,7 @@
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/widgets/LinkedText.h"
+#include "zel_pui/Sources/widgets/Panel.h"
 #include "zel_pui/Sources/widgets/WinMfcLabels.h"
 
 namespace zel::pui {
@@ -63,7 +64,23 @@ Label::~Label() {
     linkedField_ = nullptr;
     linkedView_ = nullptr;
     linkedPanel_ = nullptr;
+    dropPopup();
     deleteTextColors();
+}
+
+BorderlessPanel* Label::livePopup() {
+    // The UI layer deletes every pop-up at pre-shutdown: the registry says whether it is ours still.
+    PluginGlobals* globals = uiGlobals();
+    if (popup_ != nullptr && (globals == nullptr || !globals->borderlessPanels.contains(popup_))) popup_ = nullptr;
+    return popup_;
+}
+
+void Label::dropPopup() {
+    BorderlessPanel* popup = livePopup();
+    popup_ = nullptr;
+    if (popup == nullptr) return;
+    popup->setContents(nullptr);
+    retire(popup);
 }
 
 std::string Label::text() { return hasImage() ? std::string() : Widget::text(); }
@@ -149,6 +166,7 @@ void Label::deleteTextColors() {
 void Label::dropLink() {
     if (linkedPanel_ != nullptr) {
         linkedPanel_ = nullptr;
+        dropPopup();
     } else if (linkedField_ != nullptr) {
         linkedField_->setBackLink(nullptr);
         linkedField_ = nullptr;
@@ -181,13 +199,16 @@ void Label::setLinkedTextView(LinkedText* view) {
 Panel* Label::linkedPanel() {
     // Nothing tells a label that its panel went: the open-panel list does.
     PluginGlobals* globals = uiGlobals();
-    if (linkedPanel_ != nullptr && (globals == nullptr || !globals->panels.contains(linkedPanel_)))
+    if (linkedPanel_ != nullptr && (globals == nullptr || !globals->panels.contains(linkedPanel_))) {
         linkedPanel_ = nullptr;
+        dropPopup();
+    }
     return linkedPanel_;
 }
 
 void Label::setLinkedPanel(Panel* panel) {
     if (linkedView_ != nullptr || linkedField_ != nullptr) dropLink();
+    if (panel != linkedPanel_) dropPopup();
     linkedPanel_ = panel;
     repaint();
 }
@@ -202,8 +223,51 @@ void Label::click() {
         return;
     }
     if (linkedPanel() == nullptr) return;
-    // The panel's pop-up would open here; without one, the open pop-ups still close.
-    BorderlessPanel::closeAll();
+    // A modal pop-up's run, and the events of its clones, may end this label.
+    EventScope opening(this);
+    togglePopup();
+}
+
+void Label::togglePopup() {
+    if (BorderlessPanel* popup = livePopup()) {
+        // The click that closed the pop-up by taking its activation does not open it again.
+        if (popup->isVisible() || popup->withinReopenGuard()) {
+            popup->close();
+            return;
+        }
+    }
+    Window* placed = window();
+    CWnd* control = platformWindow();
+    if (placed != nullptr && control != nullptr && control->GetSafeHwnd() != nullptr) placePopup(*placed, *control);
+    BorderlessPanel* parent = placed != nullptr && placed->type() == kBorderlessPanelWindow
+                                  ? BorderlessPanel::visibleWithWindow(placed)
+                                  : nullptr;
+    if (parent != nullptr) {
+        parent->setIgnoreNextDeactivation(true);
+    } else {
+        BorderlessPanel::closeAll();
+    }
+    if (popup_ == nullptr) return;
+    popup_->setContents(linkedPanel_);
+    // Before show: a modal pop-up's show returns only once it has closed, and may have
+    // been retired by then.
+    popup_->setParentPanel(parent);
+    popup_->show(nullptr);
+}
+
+void Label::placePopup(Window& placed, CWnd& control) {
+    const zel::aip::Rect source = linkedPanel_->frame();
+    const zel::aip::Size size(source.size.width + kPopupMargins, source.size.height + kPopupMargins);
+    if (popup_ == nullptr) {
+        popup_ = new BorderlessPanel(placed.type() == kModalDialogWindow, zel::aip::Point(0, 0), size);
+    } else {
+        popup_->setSize(size);
+    }
+    // Half a label height below the label, in pixels at the window's scale.
+    RECT rect{};
+    control.GetWindowRect(&rect);
+    const double below = kPopupDrop * frame().size.height * uiScale(&placed);
+    popup_->setPosition(zel::aip::Point(rect.left, rect.top + below));
 }
 
 void Label::setImageIDs(const PNGImageIDs& ids) {

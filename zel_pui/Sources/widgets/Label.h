@@ -18,6 +18,7 @@
 
 namespace zel::pui {
 
+class BorderlessPanel;
 class LinkedText;
 class Panel;
 
@@ -31,6 +32,11 @@ class Label : public TextWidget,
               public CustomEventsWidget,
               public virtual Widget {
 public:
+    // The pop-up is this many points wider and taller than the linked panel, and sits this
+    // many label heights below the label's top.
+    static constexpr double kPopupMargins = 6;
+    static constexpr double kPopupDrop = 1.5;
+
     enum Style : std::int32_t { kNoShape = 0, kFilledRect = 10, kRoundedRect = 20, kPill = 30 };
 
     // A text label; the frame clients see is (origin, width, 14), the control sits one
@@ -79,8 +85,11 @@ public:
     virtual void setLinkedPanel(Panel* panel);
 
     // The click callback, then, for an enabled label, the link: a linked field or view is
-    // focused with all of its text selected; a linked panel closes the open pop-ups.
+    // focused with all of its text selected; a linked panel's pop-up opens under the
+    // label, or closes when it is open.
     void click() override;
+    // The pop-up of the linked panel, while the label has one that is still registered.
+    BorderlessPanel* livePopup();
 
     // A text label never becomes an image label, nor a PNG label an SVG one: ids are
     // stored only where the label already has some; the hover-highlight flag always is.
@@ -95,6 +104,11 @@ private:
 
     // Drops the current field, view or panel link, with the back link.
     void dropLink();
+    // Empties and deletes the pop-up, if any.
+    void dropPopup();
+    void togglePopup();
+    // Makes or resizes the pop-up to the linked panel and places it under the label.
+    void placePopup(Window& placed, CWnd& control);
     void deleteTextColors();
     // Stores only the hover-highlight flag, in both id records.
     void setHoverHighlightOnly(std::uint8_t hoverHighlight);
@@ -102,6 +116,7 @@ private:
     LinkedText* linkedField_ = nullptr;  // not owned
     LinkedText* linkedView_ = nullptr;   // not owned
     Panel* linkedPanel_ = nullptr;       // not owned; checked against the open panels
+    BorderlessPanel* popup_ = nullptr;   // owned; made by the first click that opens it
     std::int32_t style_ = kNoShape;
     zel::aip::Color lightStyleColor_;
     zel::aip::Color darkStyleColor_;

@@ -13,6 +13,7 @@
 #include "aip/geo/Point.h"
 #include "aip/geo/Size.h"
 #include "core/utils/List.h"
+#include "zel_pui/Sources/widgets/WinMfcResidentDialog.h"
 
 namespace zel::core {
 class Callback;
@@ -28,29 +29,22 @@ class Window;
 // The MFC dialog on template 20, made modeless and run modally on its existing window.
 // The IDOK and IDCANCEL commands (Enter and Escape, or a text field's own Enter and
 // Escape) run the dialog's default or cancel action and then always end the run.
-class WinMfcModalDialog : public CDialog {
+class WinMfcModalDialog : public WinMfcResidentDialog {
 public:
     WinMfcModalDialog(ModalDialog* owner, CWnd* parent);
     // The owner is going away: later commands run nothing of it.
     void forgetOwner() { owner_ = nullptr; }
 
-    // Runs the modal loop on the window that exists already; neither creates nor destroys it.
-    INT_PTR DoModal() override;
-
 protected:
     void OnOK() override;
     void OnCancel() override;
-    HWND PreModal() override;
-    void PostModal() override;
+    // Focuses the first enabled text field or combo box and selects all its text.
+    void beforeModalLoop() override;
     // The dialog owns itself: its object goes with its window.
     void PostNcDestroy() override { DeleteAfterDispatch(); }
 
 private:
-    // Focuses the first enabled text field or combo box and selects all its text.
-    void focusFirstTextEntry();
-
-    ModalDialog* owner_;          // not owned
-    HWND disabledTop_ = nullptr;  // the top-level window PreModal turned off
+    ModalDialog* owner_;  // not owned
 };
 
 class ModalDialog {

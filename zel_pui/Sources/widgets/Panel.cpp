@@ -16,6 +16,7 @@
 #include "zel_pui/Sources/BasePlugin.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/Window.h"
+#include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/ui/WindowScale.h"
 #include "zel_pui/Sources/widgets/EntriesWidget.h"
 #include "zel_pui/Sources/widgets/EntryData.h"
@@ -79,6 +80,8 @@ Panel::Panel(const std::string& title, const zel::aip::Size& size, bool horizont
 
 Panel::~Panel() {
     if (PluginGlobals* globals = uiGlobals()) globals->panels.removeAll(this);
+    // No pop-up may keep clones that forward to this panel's widgets.
+    BorderlessPanel::sourcePanelGone(this);
     if (pendingPoll_ != 0) zel::aip::cancelScheduledCallback(pendingPoll_);
     ensurePanelSuites();
     destroyHostFlyoutMenu();

@@ -32,6 +32,10 @@ void doubleClick(HWND hwnd, POINT clientPoint, unsigned keys = NoKeys);
 void rightClick(HWND hwnd, POINT clientPoint, unsigned keys = NoKeys);
 // Moves the pointer off the window, to a point outside every window.
 void leave(HWND hwnd);
+// A press and release where no window is: the active window gets WM_NCACTIVATE(FALSE) and
+// WM_ACTIVATE(WA_INACTIVE), no window is active afterwards and the focus goes. A window
+// holding the capture gets the press and release instead, and the activation stays.
+void clickNowhere();
 
 // ---- Keyboard ---------------------------------------------------------------------
 // WM_KEYDOWN to the focus window, the WM_CHAR TranslateMessage makes of it, then WM_KEYUP.

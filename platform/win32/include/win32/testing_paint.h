@@ -32,6 +32,12 @@ std::vector<std::string> repaint(HWND hwnd, bool withChildren = true);
 bool snapshot(HWND hwnd, const std::string& path);
 // The same picture as PNG bytes (empty for a dead window).
 std::vector<std::uint8_t> snapshotPng(HWND hwnd);
+// Finishes pending painting, then writes the screen as a PNG file: every visible top-level
+// window, bottom of the z-order first, on a #404040 desktop, cropped to the union of their
+// rectangles (so a pop-up shows over the panel that opened it). False when no window is
+// shown or the file cannot be written.
+bool snapshotScreen(const std::string& path);
+std::vector<std::uint8_t> snapshotScreenPng();
 
 // The same picture as pixels: 0xAARRGGBB (premultiplied), rows top-down; empty for a dead window.
 struct Pixels {
@@ -41,5 +47,7 @@ struct Pixels {
     std::uint32_t at(int x, int y) const { return argb[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 Pixels snapshotPixels(HWND hwnd);
+// The screen's picture (snapshotScreen) as pixels; empty when no window is shown.
+Pixels snapshotScreenPixels();
 
 }  // namespace win32::testing

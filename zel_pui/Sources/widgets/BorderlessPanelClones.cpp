@@ -1,0 +1,300 @@
+// Mirroring a source panel: making the clones and forwarding their events to the
+// widgets they were copied from. Every forwarder acts only for a clone of this pop-up,
+// keeps the pop-up alive while the client's callback runs, and re-syncs only when that
+// callback left the clone and its source in place.
+#include <type_traits>
+
+#include "core/Callback.h"
+#include "zel_pui/Sources/PluginGlobals.h"
+#include "zel_pui/Sources/ui/Window.h"
+#include "zel_pui/Sources/widgets/BorderlessPanel.h"
+#include "zel_pui/Sources/widgets/Button.h"
+#include "zel_pui/Sources/widgets/Checkbox.h"
+#include "zel_pui/Sources/widgets/ComboBox.h"
+#include "zel_pui/Sources/widgets/HierarchicalView.h"
+#include "zel_pui/Sources/widgets/Label.h"
+#include "zel_pui/Sources/widgets/Panel.h"
+#include "zel_pui/Sources/widgets/PopupCloneRows.h"
+#include "zel_pui/Sources/widgets/PopupMenu.h"
+#include "zel_pui/Sources/widgets/RadioButton.h"
+#include "zel_pui/Sources/widgets/Slider.h"
+#include "zel_pui/Sources/widgets/TextField.h"
+#include "zel_pui/Sources/widgets/TextView.h"
+
+namespace zel::pui {
+
+namespace {
+
+using Forwarder = zel::core::__Callback<BorderlessPanel>;
+
+constexpr double kMargin = 3;
+
+Widget* currentExpandedWidget() {
+    PluginGlobals* globals = uiGlobals();
+    return globals != nullptr ? globals->lastExpanded : nullptr;
+}
+
+// A text entry's selection, read before client code may move it and put back after.
+template <class Entry>
+struct KeptSelection {
+    explicit KeptSelection(Entry& entry) {
+        if (!entry.selection(start, length)) start = length = 0;
+    }
+    void restore(Entry& entry) const { entry.setSelection(start, length); }
+    std::int32_t start = 0;
+    std::int32_t length = 0;
+};
+
+// Without a chosen entry the user is typing in the combo box: the sync rewrites its text
+// and the caret stays where it was.
+template <class Sync>
+void keepingTypedSelection(ComboBox& clone, Sync sync) {
+    if (clone.currentIndex() >= 0) {
+        sync();
+        return;
+    }
+    const KeptSelection<ComboBox> kept(clone);
+    sync();
+    kept.restore(clone);
+}
+
+}  // namespace
+
+Widget* BorderlessPanel::cloneOf(const Widget* source) const {
+    if (source == nullptr) return nullptr;
+    for (const ClonePair& pair : clones_) {
+        if (pair.second == source) return pair.first;
+    }
+    return nullptr;
+}
+
+void BorderlessPanel::setContents(Panel* source) {
+    if (window_ == nullptr) return;
+    sourcePanel_ = source;
+    dismantleGroupings();
+    if (utils::List<Widget*>* placed = window_->widgets()) {
+        while (!placed->isEmpty()) window_->removeWidget(placed->front());
+    }
+    focusClone_ = nullptr;
+    // A clone whose own event is running (it forwarded to a callback that emptied this
+    // pop-up) goes when that event unwinds.
+    std::vector<ClonePair> old;
+    old.swap(clones_);
+    for (const ClonePair& pair : old) retire(pair.first);
+
+    utils::List<Widget*>* widgets = source != nullptr ? source->widgets() : nullptr;
+    if (widgets == nullptr || widgets->isEmpty()) return;
+    for (Widget* widget : *widgets) {
+        const CloneRow* row = widget != nullptr ? cloneRowFor(widget->type()) : nullptr;
+        if (row == nullptr || !row->isOfClass(widget)) continue;
+        Widget* clone = widget->clone();
+        if (clone == nullptr || !row->isOfClass(clone)) {
+            delete clone;
+            continue;
+        }
+        addForwarders(*clone, *row);
+        clones_.emplace_back(clone, widget);
+    }
+    // In the source panel's order, so the clones stack and tab as the sources do.
+    for (const ClonePair& pair : clones_) {
+        pair.first->offset(kMargin, kMargin);
+        window_->addWidget(pair.first);
+    }
+    syncClones(false);
+}
+
+void BorderlessPanel::addForwarders(Widget& clone, const CloneRow& row) {
+    if (row.click != nullptr) dynamic_cast<ClickWidget&>(clone).setClickCallback(new Forwarder(this, row.click));
+    if (row.valueChanged != nullptr)
+        dynamic_cast<ValueChangedWidget&>(clone).setValueChangedCallback(new Forwarder(this, row.valueChanged));
+    if (row.valueChanging != nullptr)
+        dynamic_cast<ValueChangingWidget&>(clone).setValueChangingCallback(new Forwarder(this, row.valueChanging));
+    if (row.expand != nullptr)
+        dynamic_cast<HierarchicalView&>(clone).setExpandCallback(new Forwarder(this, row.expand));
+}
+
+template <class W>
+bool BorderlessPanel::mappedPair(Widget* current, std::int32_t type, W*& clone, W*& source) const {
+    if (current == nullptr || current->type() != type) return false;
+    for (const ClonePair& pair : clones_) {
+        if (pair.first != current) continue;
+        if (pair.second == nullptr || pair.second->type() != type) return false;
+        clone = dynamic_cast<W*>(pair.first);
+        source = dynamic_cast<W*>(pair.second);
+        return clone != nullptr && source != nullptr;
+    }
+    return false;
+}
+
+bool BorderlessPanel::sourceListed(const Widget* source) const {
+    utils::List<Widget*>* widgets = sourcePanel_ != nullptr ? sourcePanel_->widgets() : nullptr;
+    return widgets != nullptr && widgets->contains(const_cast<Widget*>(source));
+}
+
+bool BorderlessPanel::stillMapped(const Widget* clone, const Widget* source) const {
+    if (retired_ || !sourceListed(source)) return false;
+    for (const ClonePair& pair : clones_) {
+        if (pair.first == clone) return pair.second == source;
+    }
+    return false;
+}
+
+template <class W, class Step>
+void BorderlessPanel::forwardEvent(Widget* current, std::int32_t type, Step step) {
+    W* clone = nullptr;
+    W* source = nullptr;
+    if (!mappedPair(current, type, clone, source)) return;
+    Activity acting(this);
+    const After after = step(*clone, *source);
+    // The client's callback may have taken the pop-up, the clone or its source away.
+    if (after == After::Nothing || !stillMapped(clone, source)) return;
+    if (after == After::Sync) {
+        syncClones(true);
+    } else if constexpr (std::is_same_v<W, ComboBox>) {
+        keepingTypedSelection(*clone, [this] { syncClones(true); });
+    }
+}
+
+namespace {
+
+// The click of a check box or radio button: the source takes the clone's new state first,
+// so the client's callback reads it there.
+template <class Toggle>
+BorderlessPanel::After clickWithState(Toggle& clone, Toggle& source) {
+    source.setState(clone.state());
+    source.click();
+    return BorderlessPanel::After::Sync;
+}
+
+// What a text field or view was given: the key that did it, then the text.
+void copyTyping(TextField& clone, TextField& source) {
+    source.setLastKey(clone.lastKey(), clone.lastKeyModifiers());
+    source.setText(clone.text());
+}
+
+void copyTyping(TextView& clone, TextView& source) {
+    source.setLastKey(clone.lastKey());
+    source.setText(clone.text());
+}
+
+template <class Entry>
+BorderlessPanel::After committed(Entry& clone, Entry& source) {
+    copyTyping(clone, source);
+    source.valueChanged();
+    return BorderlessPanel::After::Sync;
+}
+
+}  // namespace
+
+template <class Entry>
+void BorderlessPanel::forwardTyping(Widget* current, std::int32_t type) {
+    forwardEvent<Entry>(current, type, [this](Entry& clone, Entry& source) {
+        // While the user types no sync runs: the caret stays where the typing left it.
+        const KeptSelection<Entry> kept(clone);
+        copyTyping(clone, source);
+        source.valueChanging();
+        if (stillMapped(&clone, &source)) kept.restore(clone);
+        return After::Nothing;
+    });
+}
+
+void BorderlessPanel::forwardButtonClick() {
+    forwardEvent<Button>(currentClickedWidget(), kButtonType, [](Button&, Button& source) {
+        source.click();
+        return After::Sync;
+    });
+}
+
+void BorderlessPanel::forwardCheckboxClick() {
+    forwardEvent<Checkbox>(currentClickedWidget(), kCheckboxType, clickWithState<Checkbox>);
+}
+
+void BorderlessPanel::forwardRadioButtonClick() {
+    forwardEvent<RadioButton>(currentClickedWidget(), kRadioButtonType, clickWithState<RadioButton>);
+}
+
+void BorderlessPanel::forwardLabelClick() {
+    forwardEvent<Label>(currentClickedWidget(), kLabelType, [](Label&, Label& source) {
+        // A label that opens a panel opens it from the clone, nested in this pop-up.
+        if (source.linkedPanel() != nullptr) return After::Nothing;
+        source.click();
+        return After::Sync;
+    });
+}
+
+void BorderlessPanel::forwardComboBoxChange() {
+    forwardEvent<ComboBox>(currentValueChangedWidget(), kComboBoxType, [](ComboBox& clone, ComboBox& source) {
+        source.setCurrentIndex(clone.currentIndex());
+        source.setText(clone.text());
+        source.valueChanged();
+        return After::SyncKeepingTyping;
+    });
+}
+
+void BorderlessPanel::forwardComboBoxChanging() {
+    forwardEvent<ComboBox>(currentValueChangingWidget(), kComboBoxType, [](ComboBox& clone, ComboBox& source) {
+        source.setText(clone.text());
+        source.valueChanging();
+        return After::SyncKeepingTyping;
+    });
+}
+
+void BorderlessPanel::forwardPopupMenuChange() {
+    forwardEvent<PopupMenu>(currentValueChangedWidget(), kPopupMenuType, [](PopupMenu& clone, PopupMenu& source) {
+        source.setCurrentIndex(clone.currentIndex());
+        source.valueChanged();
+        return After::Sync;
+    });
+}
+
+void BorderlessPanel::forwardHierarchicalViewChange() {
+    forwardEvent<HierarchicalView>(currentValueChangedWidget(), kHierarchicalViewType,
+                                   [](HierarchicalView& clone, HierarchicalView& source) {
+                                       source.setSelectedIndexPath(clone.selectedIndexPath());
+                                       source.valueChanged();
+                                       return After::Sync;
+                                   });
+}
+
+void BorderlessPanel::forwardHierarchicalViewToggle() {
+    forwardEvent<HierarchicalView>(currentExpandedWidget(), kHierarchicalViewType,
+                                   [this](HierarchicalView& clone, HierarchicalView& source) {
+                                       if (BaseTreeEntryData* toggled = clone.expandedEntry()) {
+                                           if (BaseTreeEntryData* match = source.entryAt(toggled->idPath())) {
+                                               match->setExpanded(toggled->expanded());
+                                               source.setExpandedEntry(match);
+                                               source.invalidate();
+                                           }
+                                       }
+                                       if (zel::core::Callback* expand = source.expandCallback()) expand->execute();
+                                       if (!stillMapped(&clone, &source)) return After::Nothing;
+                                       source.setExpandedEntry(nullptr);
+                                       return After::Sync;
+                                   });
+}
+
+void BorderlessPanel::forwardSliderChanging() {
+    forwardEvent<Slider>(currentValueChangingWidget(), kSliderType, [](Slider& clone, Slider& source) {
+        source.setValue(clone.value());
+        source.valueChanging();
+        return After::Sync;
+    });
+}
+
+void BorderlessPanel::forwardTextFieldChange() {
+    forwardEvent<TextField>(currentValueChangedWidget(), kTextFieldType, committed<TextField>);
+}
+
+void BorderlessPanel::forwardTextFieldChanging() {
+    forwardTyping<TextField>(currentValueChangingWidget(), kTextFieldType);
+}
+
+void BorderlessPanel::forwardTextViewChange() {
+    forwardEvent<TextView>(currentValueChangedWidget(), kTextViewType, committed<TextView>);
+}
+
+void BorderlessPanel::forwardTextViewChanging() {
+    forwardTyping<TextView>(currentValueChangingWidget(), kTextViewType);
+}
+
+}  // namespace zel::pui

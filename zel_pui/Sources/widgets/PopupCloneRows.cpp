@@ -1,0 +1,187 @@
+// The classes a pop-up mirrors. Each sync copies the frame (moved into the pop-up's
+// 3-point margin), the enabled state, visibility and tooltip, and then what the class
+// shows. The rows of the colour well (60), custom widget (70), stepper (140) and the column
+// views (40, 75) join this table with their classes.
+#include "zel_pui/Sources/widgets/PopupCloneRows.h"
+
+#include <windows.h>
+
+#include "zel_pui/Sources/widgets/BorderlessPanel.h"
+#include "zel_pui/Sources/widgets/Box.h"
+#include "zel_pui/Sources/widgets/Button.h"
+#include "zel_pui/Sources/widgets/Checkbox.h"
+#include "zel_pui/Sources/widgets/ComboBox.h"
+#include "zel_pui/Sources/widgets/HierarchicalView.h"
+#include "zel_pui/Sources/widgets/Label.h"
+#include "zel_pui/Sources/widgets/PopupMenu.h"
+#include "zel_pui/Sources/widgets/RadioButton.h"
+#include "zel_pui/Sources/widgets/Slider.h"
+#include "zel_pui/Sources/widgets/TextField.h"
+#include "zel_pui/Sources/widgets/TextView.h"
+#include "zel_pui/Sources/widgets/WebView.h"
+
+namespace zel::pui {
+
+namespace {
+
+using P = BorderlessPanel;
+
+// The margin between the pop-up's edge and the clones, in points.
+constexpr double kMargin = 3;
+
+template <class W>
+bool isA(const Widget* widget) {
+    return dynamic_cast<const W*>(widget) != nullptr;
+}
+
+template <class W>
+W& as(Widget& widget) {
+    return dynamic_cast<W&>(widget);
+}
+
+void syncBase(Widget& clone, Widget& source, bool withText) {
+    clone.setFrame(source.frame());
+    clone.offset(kMargin, kMargin);
+    if (withText) clone.setText(source.text());
+    clone.setEnabled(source.enabled());
+    clone.setVisible(source.visible());
+    clone.setTooltip(source.tooltip());
+}
+
+void syncWithText(P&, Widget& clone, Widget& source) { syncBase(clone, source, true); }
+
+void syncImages(ImageWidget& clone, const ImageWidget& source) {
+    clone.setImageIDs(source.imageIDs());
+    clone.setSVGIDs(source.svgIDs());
+}
+
+void syncTextStyle(TextWidget& clone, const TextWidget& source) {
+    clone.setBold(source.bold());
+    clone.setItalic(source.italic());
+}
+
+// The clone's entries become copies of the source's, the old ones deleted.
+void copyEntries(EntriesWidget& clone, EntriesWidget& source) {
+    EntryRecords copies;
+    if (const EntryRecords* records = source.entries()) {
+        for (BaseEntryData* record : *records) {
+            if (record != nullptr) copies.pushBack(record->clone());
+        }
+    }
+    clone.clearEntries(true);
+    clone.setEntries(copies, true);
+}
+
+void syncButton(P&, Widget& clone, Widget& source) {
+    syncBase(clone, source, true);
+    as<Button>(clone).setStyle(as<Button>(source).style());
+    syncImages(as<Button>(clone), as<Button>(source));
+}
+
+void syncCheckbox(P&, Widget& clone, Widget& source) {
+    syncBase(clone, source, true);
+    as<Checkbox>(clone).setState(as<Checkbox>(source).state());
+}
+
+void syncRadioButton(P&, Widget& clone, Widget& source) {
+    syncBase(clone, source, true);
+    as<RadioButton>(clone).setState(as<RadioButton>(source).state());
+    syncImages(as<RadioButton>(clone), as<RadioButton>(source));
+}
+
+void syncComboBox(P&, Widget& clone, Widget& source) {
+    syncBase(clone, source, false);
+    copyEntries(as<ComboBox>(clone), as<ComboBox>(source));
+    clone.setText(source.text());
+}
+
+void syncPopupMenu(P&, Widget& clone, Widget& source) {
+    syncBase(clone, source, false);
+    copyEntries(as<PopupMenu>(clone), as<PopupMenu>(source));
+    as<PopupMenu>(clone).setCurrentID(as<PopupMenu>(source).currentID());
+}
+
+void syncHierarchicalView(P&, Widget& clone, Widget& source) {
+    auto& tree = as<HierarchicalView>(clone);
+    auto& from = as<HierarchicalView>(source);
+    const HWND control = clone.platformWindow() != nullptr ? clone.platformWindow()->GetSafeHwnd() : nullptr;
+    const int scrolled = control != nullptr ? GetScrollPos(control, SB_VERT) : 0;
+    syncBase(clone, source, false);
+    const TreeEntryRecords copies = from.copiedEntries();
+    tree.clearEntries(true);
+    tree.setEntries(copies, true);
+    tree.setSelectedIndexPath(from.selectedIndexPath());
+    if (control != nullptr) SetScrollPos(control, SB_VERT, scrolled, TRUE);
+}
+
+// The clone of a linked field or view among the pop-up's clones, when it is of the class.
+template <class W>
+LinkedText* clonedLink(P& popup, LinkedText* link) {
+    auto* clone = dynamic_cast<W*>(popup.cloneOf(dynamic_cast<Widget*>(link)));
+    return clone;
+}
+
+void syncLabel(P& popup, Widget& clone, Widget& source) {
+    auto& label = as<Label>(clone);
+    auto& from = as<Label>(source);
+    syncBase(clone, source, true);
+    syncTextStyle(label, from);
+    syncImages(label, from);
+    // A different panel deletes the clone's own pop-up; the same one keeps it open.
+    label.setLinkedPanel(from.linkedPanel());
+    if (from.linkedTextField() != nullptr) {
+        if (LinkedText* field = clonedLink<TextField>(popup, from.linkedTextField())) label.setLinkedTextField(field);
+    } else if (from.linkedTextView() != nullptr) {
+        if (LinkedText* view = clonedLink<TextView>(popup, from.linkedTextView())) label.setLinkedTextView(view);
+    }
+}
+
+void syncTextField(P&, Widget& clone, Widget& source) {
+    syncBase(clone, source, true);
+    syncTextStyle(as<TextField>(clone), as<TextField>(source));
+}
+
+void syncTextView(P&, Widget& clone, Widget& source) {
+    syncBase(clone, source, true);
+    syncTextStyle(as<TextView>(clone), as<TextView>(source));
+}
+
+void syncSlider(P&, Widget& clone, Widget& source) {
+    syncBase(clone, source, false);
+    as<Slider>(clone).setValue(as<Slider>(source).value());
+}
+
+void syncWebView(P&, Widget& clone, Widget& source) {
+    syncBase(clone, source, false);
+    as<WebView>(clone).navigate(as<WebView>(source).url());
+}
+
+const CloneRow kRows[] = {
+    {kBoxType, isA<Box>, nullptr, nullptr, nullptr, nullptr, syncWithText},
+    {kButtonType, isA<Button>, &P::forwardButtonClick, nullptr, nullptr, nullptr, syncButton},
+    {kCheckboxType, isA<Checkbox>, &P::forwardCheckboxClick, nullptr, nullptr, nullptr, syncCheckbox},
+    {kComboBoxType, isA<ComboBox>, nullptr, &P::forwardComboBoxChange, &P::forwardComboBoxChanging, nullptr,
+     syncComboBox},
+    {kHierarchicalViewType, isA<HierarchicalView>, nullptr, &P::forwardHierarchicalViewChange, nullptr,
+     &P::forwardHierarchicalViewToggle, syncHierarchicalView},
+    {kLabelType, isA<Label>, &P::forwardLabelClick, nullptr, nullptr, nullptr, syncLabel},
+    {kPopupMenuType, isA<PopupMenu>, nullptr, &P::forwardPopupMenuChange, nullptr, nullptr, syncPopupMenu},
+    {kRadioButtonType, isA<RadioButton>, &P::forwardRadioButtonClick, nullptr, nullptr, nullptr, syncRadioButton},
+    {kSliderType, isA<Slider>, nullptr, nullptr, &P::forwardSliderChanging, nullptr, syncSlider},
+    {kTextFieldType, isA<TextField>, nullptr, &P::forwardTextFieldChange, &P::forwardTextFieldChanging, nullptr,
+     syncTextField},
+    {kTextViewType, isA<TextView>, nullptr, &P::forwardTextViewChange, &P::forwardTextViewChanging, nullptr,
+     syncTextView},
+    {kWebViewType, isA<WebView>, nullptr, nullptr, nullptr, nullptr, syncWebView},
+};
+
+}  // namespace
+
+const CloneRow* cloneRowFor(std::int32_t type) {
+    for (const CloneRow& row : kRows) {
+        if (row.type == type) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace zel::pui
