@@ -177,6 +177,21 @@ TEST_F(PresetManager, AnEmptyFolderGetsTheDefaultPresetAgainWheneverItIsEmptied)
     EXPECT_EQ(entries(), std::vector<std::string>{"Default"});
 }
 
+// The presets folder gone, and none named in the settings: nothing to list, and a new preset
+// is asked for but not written; rename and delete find no preset and ask nothing.
+TEST_F(PresetManager, WithoutAPresetsFolderNothingIsListedOrWritten) {
+    fs::remove_all(presetsFolder());
+    gKrvGlobals.presetsPath = home.root() + "/gone";
+    newPreset("Proof");
+    EXPECT_EQ(prompt, "Name for Plaqet preset:");
+    EXPECT_EQ(offered, "");
+    EXPECT_FALSE(fs::exists(presetsFolder()));
+    EXPECT_FALSE(fs::exists(home.root() + "/gone"));
+    EXPECT_EQ(entries(), std::vector<std::string>{});
+    click(kRenameIcon);
+    click(kDeleteIcon);
+}
+
 TEST_F(PresetFolder, ListsEachPresetFileOnceByTheNameItsTextGives) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"Office", "Print shop", "Studio"}));
     EXPECT_EQ(sortedNames(presetsFolder()), (std::vector<std::string>{"Folder.Plaqet.pset", "Office.Plaqet.pset",
