@@ -2,6 +2,7 @@
 // the panel's controls through the win32 stand-in, the name dialog and the overwrite question
 // are answered through its modal handler, and after each step the preset files, the recycle
 // bin, the popup and the settings are checked.
+#include <aihost/errors.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -190,6 +191,19 @@ TEST_F(PresetManager, WithoutAPresetsFolderNothingIsListedOrWritten) {
     EXPECT_EQ(entries(), std::vector<std::string>{});
     click(kRenameIcon);
     click(kDeleteIcon);
+}
+
+// Each typed key reaches the name field in its window procedure, which no exception may leave:
+// while the host cannot convert text the name is typed all the same.
+TEST_F(PresetManager, ANameTypedWhileTheHostCannotConvertTextIsKept) {
+    win32::testing::onModal([this](win32::testing::ModalScope& m) {
+        host.failFunction("AI Unicode String Suite", "InitializeUTF16", aihost::kInjectedFailureErr, -1);
+        m.type("Proof");
+        host.clearFaults();
+        m.key(VK_RETURN);
+    });
+    click(kNewIcon);
+    EXPECT_TRUE(fs::exists(presetsFolder() / "Proof.Plaqet.pset"));
 }
 
 TEST_F(PresetFolder, ListsEachPresetFileOnceByTheNameItsTextGives) {
