@@ -23,10 +23,6 @@ bool isChecked(const zel::core::RadioButton& radio) {
     return radio.state() == zel::core::RadioButton::CheckedState;
 }
 
-void save() {
-    if (krv::gKrvPrefs != nullptr) krv::gKrvPrefs->save();
-}
-
 // The number in the truncate-length field ("," reads as "."); 0 and not valid when the field
 // is empty or does not begin with a number.
 struct TruncateLength {
@@ -58,6 +54,10 @@ void readOptions(TagPanel& t, krvGlobals& s) {
 
 }  // namespace
 
+void Plugin::saveSettings() {
+    if (krv::gKrvPrefs != nullptr) krv::gKrvPrefs->save();
+}
+
 void Plugin::forgetPreset() {
     gKrvGlobals.presetName.clear();
     if (panel_) panel_->presetPopup.selectBlankEntry();
@@ -72,7 +72,7 @@ void Plugin::onPanelMenuItem() {
 void Plugin::onAutoUpdateToggled() {
     if (!panel_) return;
     gKrvGlobals.tagActive = !gKrvGlobals.tagActive;
-    save();
+    saveSettings();
     refreshPanel(gKrvGlobals.presetName.empty());
     panel_->autoUpdateButton.blur();
 }
@@ -80,7 +80,7 @@ void Plugin::onAutoUpdateToggled() {
 void Plugin::onCreateModeChanged() {
     if (!panel_) return;
     gKrvGlobals.newTextObjects = isChecked(panel_->createNewRadio);
-    save();
+    saveSettings();
     refreshPanel(gKrvGlobals.presetName.empty());
     panel_->createNewRadio.blur();
     panel_->updateOnlyRadio.blur();
@@ -89,7 +89,7 @@ void Plugin::onCreateModeChanged() {
 void Plugin::onExpandClicked() {
     if (!panel_) return;
     gKrvGlobals.compactPanel = !gKrvGlobals.compactPanel;
-    save();
+    saveSettings();
     panel_->expandButton.blur();
     refreshPanel(gKrvGlobals.presetName.empty());
 }
@@ -118,14 +118,14 @@ void Plugin::onTruncateLengthEdited() {
     // The preset is forgotten before the save, so the file never names a preset whose
     // settings it no longer holds.
     forgetPreset();
-    save();
+    saveSettings();
 }
 
 void Plugin::onOptionChanged() {
     if (!panel_) return;
     readOptions(*panel_, gKrvGlobals);
     forgetPreset();
-    save();
+    saveSettings();
     refreshPanel(gKrvGlobals.presetName.empty());
 }
 

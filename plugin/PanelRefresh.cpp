@@ -78,7 +78,7 @@ void Plugin::showCurrentPreset() {
     const std::string& name = gKrvGlobals.presetName;
     if (!name.empty()) {
         for (std::size_t i = 0; i < presets_.size(); ++i) {
-            if (presets_[i].name != name) continue;
+            if (presets_[i].preset.name != name) continue;
             t.presetPopup.setCurrentIndex(static_cast<std::int32_t>(i));
             break;
         }

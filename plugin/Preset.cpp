@@ -1,39 +1,67 @@
 #include "plugin/Preset.h"
 
+#include <variant>
+
 #include "plugin/krv/Globals.h"
 
 namespace tag {
+
+namespace {
+
+template <class T>
+struct SharedField {
+    T Preset::*preset;
+    T krvGlobals::*setting;
+};
+using AnyField = std::variant<SharedField<bool>, SharedField<std::string>, SharedField<std::int64_t>>;
+
+// The fields a preset carries over from and into the settings: all but its name and the
+// omitted colours, which stay the user's own.
+const AnyField kSharedFields[] = {
+    SharedField<bool>{&Preset::docName, &krvGlobals::docName},
+    SharedField<std::string>{&Preset::docNamePrefix, &krvGlobals::docNamePrefix},
+    SharedField<bool>{&Preset::docNameTruncate, &krvGlobals::docNameTruncate},
+    SharedField<std::int64_t>{&Preset::docTruncateLength, &krvGlobals::docTruncateLength},
+    SharedField<bool>{&Preset::docHideExtension, &krvGlobals::docHideExtension},
+    SharedField<bool>{&Preset::docPath, &krvGlobals::docPath},
+    SharedField<std::string>{&Preset::docPathPrefix, &krvGlobals::docPathPrefix},
+    SharedField<bool>{&Preset::userName, &krvGlobals::userName},
+    SharedField<std::string>{&Preset::userNamePrefix, &krvGlobals::userNamePrefix},
+    SharedField<std::int64_t>{&Preset::userNameFormat, &krvGlobals::userNameFormat},
+    SharedField<bool>{&Preset::saveDate, &krvGlobals::saveDate},
+    SharedField<std::string>{&Preset::saveDatePrefix, &krvGlobals::saveDatePrefix},
+    SharedField<bool>{&Preset::printDate, &krvGlobals::printDate},
+    SharedField<std::string>{&Preset::printDatePrefix, &krvGlobals::printDatePrefix},
+    SharedField<bool>{&Preset::spotColorNames, &krvGlobals::spotColorNames},
+    SharedField<std::string>{&Preset::spotColorPrefix, &krvGlobals::spotColorPrefix},
+    SharedField<std::int64_t>{&Preset::spotSeparator, &krvGlobals::spotSeparator},
+    SharedField<bool>{&Preset::spotNamesInColor, &krvGlobals::spotNamesInColor},
+    SharedField<bool>{&Preset::showSwatches, &krvGlobals::showSwatches},
+    SharedField<bool>{&Preset::listDocFonts, &krvGlobals::listDocFonts},
+    SharedField<std::string>{&Preset::fontsPrefix, &krvGlobals::fontsPrefix},
+    SharedField<bool>{&Preset::breaksInFonts, &krvGlobals::breaksInFonts},
+    SharedField<bool>{&Preset::dateMDY, &krvGlobals::dateMDY},
+    SharedField<bool>{&Preset::showTime, &krvGlobals::showTime},
+};
+
+}  // namespace
 
 Preset defaultPreset() { return Preset(); }
 
 Preset presetFromSettings(const std::string& name, const krvGlobals& settings) {
     Preset preset;
     preset.name = name;
-    preset.docName = settings.docName;
-    preset.docNamePrefix = settings.docNamePrefix;
-    preset.docNameTruncate = settings.docNameTruncate;
-    preset.docTruncateLength = settings.docTruncateLength;
-    preset.docHideExtension = settings.docHideExtension;
-    preset.docPath = settings.docPath;
-    preset.docPathPrefix = settings.docPathPrefix;
-    preset.userName = settings.userName;
-    preset.userNamePrefix = settings.userNamePrefix;
-    preset.userNameFormat = settings.userNameFormat;
-    preset.saveDate = settings.saveDate;
-    preset.saveDatePrefix = settings.saveDatePrefix;
-    preset.printDate = settings.printDate;
-    preset.printDatePrefix = settings.printDatePrefix;
-    preset.spotColorNames = settings.spotColorNames;
-    preset.spotColorPrefix = settings.spotColorPrefix;
-    preset.spotSeparator = settings.spotSeparator;
-    preset.spotNamesInColor = settings.spotNamesInColor;
-    preset.showSwatches = settings.showSwatches;
-    preset.listDocFonts = settings.listDocFonts;
-    preset.fontsPrefix = settings.fontsPrefix;
-    preset.breaksInFonts = settings.breaksInFonts;
-    preset.dateMDY = settings.dateMDY;
-    preset.showTime = settings.showTime;
+    for (const AnyField& field : kSharedFields) {
+        std::visit([&](const auto& f) { preset.*f.preset = settings.*f.setting; }, field);
+    }
     return preset;
+}
+
+void applyPreset(const Preset& preset, krvGlobals& settings) {
+    settings.presetName = preset.name;
+    for (const AnyField& field : kSharedFields) {
+        std::visit([&](const auto& f) { settings.*f.setting = preset.*f.preset; }, field);
+    }
 }
 
 }  // namespace tag

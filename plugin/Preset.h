@@ -46,4 +46,7 @@ Preset defaultPreset();
 // keep the built-in preset's list.
 Preset presetFromSettings(const std::string& name, const krvGlobals& settings);
 
+// The preset becomes the settings in force and the chosen preset; the omitted colours stay.
+void applyPreset(const Preset& preset, krvGlobals& settings);
+
 }  // namespace tag

@@ -17,7 +17,6 @@ namespace {
 
 const char kHeaderWord[] = "Plaqet";
 constexpr double kFormatVersion = 25.11;
-const char kExtension[] = ".Plaqet.pset";
 // The old form of the separator line: a switch between a line feed (2) and ", " (0).
 const char kFormerSeparatorLabel[] = "Breaks between colors:";
 constexpr std::int64_t kSeparatorLineFeed = 2;
@@ -136,7 +135,7 @@ Preset parsePreset(std::string text) {
 }
 
 std::string presetFilePath(const std::string& folder, const std::string& name) {
-    return folder + "\\" + name + kExtension;
+    return folder + "\\" + name + kPresetFileExtension;
 }
 
 }  // namespace tag

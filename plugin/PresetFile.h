@@ -9,6 +9,8 @@
 
 namespace tag {
 
+inline constexpr char kPresetFileExtension[] = ".Plaqet.pset";
+
 // Text values are written as they are, but for TAB, CR and LF, which become spaces: one of
 // them would end the value and start a line or field of its own.
 std::string formatPreset(Preset preset);

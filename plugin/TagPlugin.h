@@ -12,7 +12,7 @@
 #include "core/ClientSuites.h"
 #include "core/events/Notifier.h"
 #include "core/menus/MenuItem.h"
-#include "plugin/Preset.h"
+#include "plugin/PresetFolder.h"
 
 namespace zel::core {
 class Art;
@@ -135,6 +135,13 @@ private:
     void runScripts(unsigned script);
     // Empties the preset name and shows the popup's blank entry.
     void forgetPreset();
+    // Writes the preference file and the current document's settings.
+    void saveSettings();
+    // The text in the name dialog when it closes: empty after Cancel.
+    std::string askPresetName(const std::string& prompt, const std::string& name);
+    // The popup's current index when it stands for a preset of `presets_`; -1 otherwise (the
+    // blank entry, for one).
+    std::int32_t currentPresetIndex() const;
     void buildPanel();
     void showCurrentPreset();
 
@@ -146,7 +153,7 @@ private:
     zel::core::Notifier beforePrint_, afterPrint_, beforeSave_, afterSave_, beforeSaveAs_, beforeSaveACopyAs_,
         beforeSaveACopyAsSaveTags_, documentOpened_, documentChanged_, documentAboutToClose_;
     zel::core::ClientSuites suites_;
-    std::vector<Preset> presets_;
+    std::vector<ListedPreset> presets_;
     std::unique_ptr<TagPanel> panel_;
 };
 

@@ -9,6 +9,9 @@ namespace krv {
 inline constexpr char kMakerFolderName[] = "Kestrov";
 inline constexpr char kPluginFolderSuffix[] = "\\Plaqet 23";
 
+// The plug-in's presets folder in the maker's folder; not made. Empty without a data folder.
+std::string standardPresetsFolder();
+
 // True only for a folder: a file of that name does not count, since nothing can be made in it.
 bool folderExists(const std::string& path);
 

@@ -52,6 +52,7 @@ TEST(Validation, HowARunEndedIsJudgedFromItsExitAndWhatItWrote) {
         RunExit run;
         const char* verdict;
         bool failed;
+        aihost::RunKind kind = aihost::RunKind::Fault;
     } rows[] = {
         {"clean", exited(0, kSession + "ledger: clean\n"), "ok", false},
         {"signal", signaled, "crash (SIGSEGV)", true},
@@ -74,13 +75,20 @@ TEST(Validation, HowARunEndedIsJudgedFromItsExitAndWhatItWrote) {
          true},
         {"usage", exited(2, "", "aihost: cannot load x.aip: no such file\nusage: ...\n"),
          "failed to run (exit 2: aihost: cannot load x.aip: no such file)", true},
+        {"fault run stopped at an action", exited(2, kSession + "ledger: clean\n", "aihost: no panel \"P\"\n"),
+         "stopped at an action (aihost: no panel \"P\")", false},
+        {"clean run stopped at an action", exited(2, kSession + "ledger: clean\n", "aihost: no panel \"P\"\n"),
+         "failed to run (exit 2: aihost: no panel \"P\")", true, aihost::RunKind::Clean},
+        {"stopped with references left", exited(2, unclean, "aihost: no panel \"P\"\n"),
+         "unclean ledger (suite \"A\" 1 x1; suite \"B\" 2 x2; access access#1 x1 plugin#1; 2 more)", true},
         {"sanitizer trouble", exited(1, kSession + "ledger: clean\n", "==3==LeakSanitizer has encountered a fatal error.\n"),
          "failed to run (exit 1: ==3==LeakSanitizer has encountered a fatal error.)", true},
     };
     for (const auto& row : rows) {
-        const aihost::RunVerdict verdict = aihost::judgeRun(row.run);
+        const aihost::RunVerdict verdict = aihost::judgeRun(row.run, row.kind);
         EXPECT_EQ(verdict.text, row.verdict) << row.what;
         EXPECT_EQ(verdict.failed(), row.failed) << row.what;
+        EXPECT_EQ(verdict.stopped, std::string(row.verdict).starts_with("stopped")) << row.what;
     }
 }
 

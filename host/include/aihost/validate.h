@@ -70,11 +70,16 @@ struct RunVerdict {
     bool unclean = false;     // references the plug-ins left
     bool hostCaused = false;  // only references the host kept by refusing releases
     bool error = false;       // the run could not run (usage error, unloadable module ...)
-    std::string text;         // "ok", or each finding with its detail, separated by ", "
+    // A fault run's session ran but stopped at a user action it could not give: the fault
+    // took away what the action needed (a panel the plug-in could not make, say). Not a
+    // failure of the plug-in's; the clean run, though, must give every action.
+    bool stopped = false;
+    std::string text;  // "ok", or each finding with its detail, separated by ", "
 
     bool failed() const { return crash || leak || unclean || error; }
 };
-RunVerdict judgeRun(const RunExit& run);
+enum class RunKind { Clean, Fault };
+RunVerdict judgeRun(const RunExit& run, RunKind kind);
 
 // Runs the validation and prints one line per run, in the plan's order whatever order the
 // runs end in, and the summary to `out`:

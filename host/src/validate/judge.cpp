@@ -1,4 +1,5 @@
 // How a validation run ended, from its exit and what it wrote.
+#include <aihost/tool_session.h>
 #include <aihost/validate.h>
 
 #include <cstring>
@@ -68,7 +69,7 @@ std::string outstandingEntries(const std::vector<std::string>& out) {
 
 }  // namespace
 
-RunVerdict judgeRun(const RunExit& run) {
+RunVerdict judgeRun(const RunExit& run, RunKind kind) {
     RunVerdict verdict;
     std::vector<std::string> findings;
     const std::vector<std::string> out = linesOf(run.out);
@@ -91,7 +92,10 @@ RunVerdict judgeRun(const RunExit& run) {
         findings.push_back(std::string(verdict.hostCaused ? "host-caused unclean ledger" : "unclean ledger") + " (" +
                            outstandingEntries(out) + ")");
     }
-    if (findings.empty() && (!ranThrough || run.status != 0)) {
+    if (findings.empty() && ranThrough && run.status == kExitUsage && kind == RunKind::Fault) {
+        verdict.stopped = true;
+        findings.push_back("stopped at an action" + (err.empty() ? std::string() : " (" + err.front() + ")"));
+    } else if (findings.empty() && (!ranThrough || run.status != 0)) {
         verdict.error = true;
         const std::string why = err.empty() ? std::string() : ": " + err.front();
         findings.push_back("failed to run (exit " + std::to_string(run.status) + why + ")");

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 #include <unistd.h>
 
 #include <aihost/child_processes.h>
@@ -52,6 +53,21 @@ std::vector<std::string> runEnvironment() {
     return environment;
 }
 
+// The environment with the run's own home, data and configuration folders (made here), so
+// that the plug-ins' own files of one run (their preference and preset files) are neither
+// seen nor changed by another run, and the user's stay untouched.
+std::vector<std::string> withOwnHome(std::vector<std::string> environment, const std::filesystem::path& own) {
+    const std::pair<const char*, const char*> folders[] = {
+        {"HOME", "home"}, {"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "config"}};
+    for (const auto& [variable, name] : folders) {
+        const std::string prefix = std::string(variable) + "=";
+        std::erase_if(environment, [&](const std::string& entry) { return entry.starts_with(prefix); });
+        std::filesystem::create_directory(own / name);
+        environment.push_back(prefix + (own / name).string());
+    }
+    return environment;
+}
+
 // An argument as a shell would need it written.
 std::string shellWord(const std::string& word) {
     const bool plain = !word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
@@ -63,7 +79,7 @@ std::string shellWord(const std::string& word) {
 }
 
 struct Tally {
-    int runs = 0, crashes = 0, leaks = 0, unclean = 0, hostCaused = 0, errors = 0;
+    int runs = 0, crashes = 0, leaks = 0, unclean = 0, hostCaused = 0, errors = 0, stopped = 0;
 
     void add(const RunVerdict& v) {
         ++runs;
@@ -72,6 +88,7 @@ struct Tally {
         unclean += v.unclean;
         hostCaused += v.hostCaused;
         errors += v.error;
+        stopped += v.stopped;
     }
     bool failed() const { return crashes + leaks + unclean + errors > 0; }
     std::string summary() const {
@@ -79,6 +96,7 @@ struct Tally {
                            std::to_string(leaks) + " leaks, " + std::to_string(unclean) + " unclean ledgers, " +
                            std::to_string(hostCaused) + " host-caused";
         if (errors > 0) text += ", " + std::to_string(errors) + " failed to run";
+        if (stopped > 0) text += ", " + std::to_string(stopped) + " stopped at an action";
         return text;
     }
 };
@@ -104,7 +122,7 @@ public:
         for (const PlannedRun& run : planned) children.push_back(childFor(run.arguments));
         validation::runChildren(children, jobs, [&](std::size_t index, const RunExit& exit) {
             forget(children[index]);
-            judged(index, judgeRun(exit));
+            judged(index, judgeRun(exit, RunKind::Fault));
         });
     }
 
@@ -116,7 +134,7 @@ public:
     }
 
 private:
-    // Each run's files and preferences in a folder of its own.
+    // Each run's files, preferences and home in a folder of its own.
     validation::ChildRun childFor(const std::vector<std::string>& extra) {
         const std::filesystem::path own = std::filesystem::path(folder_.path()) / ("run-" + std::to_string(++runs_));
         std::filesystem::create_directory(own);
@@ -125,7 +143,7 @@ private:
         child.argv.insert(child.argv.end(), sessionArguments_.begin(), sessionArguments_.end());
         child.argv.insert(child.argv.end(), {"--exercise", "--settings-folder", (own / "settings").string()});
         child.argv.insert(child.argv.end(), extra.begin(), extra.end());
-        child.environment = environment_;
+        child.environment = withOwnHome(environment_, own);
         child.outFile = (own / "out").string();
         child.errFile = (own / "err").string();
         return child;
@@ -178,7 +196,7 @@ int validate(const std::string& executable, const std::vector<std::string>& sess
     };
 
     const RunExit clean = runner.run({"--calls"});
-    const RunVerdict cleanVerdict = judgeRun(clean);
+    const RunVerdict cleanVerdict = judgeRun(clean, RunKind::Clean);
     report("clean", cleanVerdict);
     if (!cleanVerdict.crash && !cleanVerdict.error) {
         const RunPlan plan = planFaultRuns(parseUsageReport(clean.out), settings);

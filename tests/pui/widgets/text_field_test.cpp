@@ -2,6 +2,7 @@
 // Enter, Tab and the loss of the focus, texts set by code, the field's height in dialogs
 // and when it is placed again, the disabled colours, drops, and Enter, Escape and Tab in
 // a running modal dialog.
+#include <aihost/errors.h>
 #include <ole/testing_drag_drop.h>
 #include <win32/testing_modal.h>
 
@@ -91,6 +92,21 @@ TEST_F(TextFields, EachTypedCharacterFiresOneValueChangingWithItsKey) {
         EXPECT_EQ(entry->lastKey(), "") << "cleared after the event";
         window->removeWidget(entry);
     }
+}
+
+// A typed character reaches the field in its window procedure, which no exception may leave:
+// while the host cannot convert text the character is typed all the same, without its key.
+TEST_F(TextFields, ACharacterTheHostCannotConvertIsTypedWithoutItsKey) {
+    TextField* entry = field("", window.get());
+    entry->focus();
+    host.failFunction("AI Unicode String Suite", "InitializeUTF16", aihost::kInjectedFailureErr, -1);
+    win32::testing::typeText("a");
+    host.pumpMessages();
+    host.clearFaults();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].event, "changing");
+    EXPECT_EQ(seen[0].key, "");
+    EXPECT_EQ(entry->text(), "a");
 }
 
 TEST_F(TextFields, TextSetByCodeFiresNothing) {

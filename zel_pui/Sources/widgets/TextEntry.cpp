@@ -1,6 +1,7 @@
 #include "zel_pui/Sources/widgets/TextEntry.h"
 
 #include <afxwin.h>
+#include <sdk/ai_error.h>
 
 #include "aip/text/HostText.h"
 #include "zel_pui/Sources/widgets/Widget.h"
@@ -42,7 +43,13 @@ std::string TypedCharacter::take(wchar_t unit) {
     if (unit >= 0xDC00 && unit <= 0xDFFF && pendingHigh_ != 0) units.push_back(pendingHigh_);
     pendingHigh_ = 0;
     units.push_back(unit);
-    return zel::aip::wideToUtf8(units);
+    // A key arrives in a window procedure, which nothing may leave: a character the host
+    // cannot convert is still typed, with no key to tell.
+    try {
+        return zel::aip::wideToUtf8(units);
+    } catch (const ai::Error&) {
+        return std::string();
+    }
 }
 
 }  // namespace zel::pui

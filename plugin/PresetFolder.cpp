@@ -1,0 +1,89 @@
+#include "plugin/PresetFolder.h"
+
+#include <algorithm>
+
+#include "core/files/Files.h"
+#include "core/ui/Alerts.h"
+#include "plugin/PresetFile.h"
+#include "plugin/krv/Folders.h"
+#include "plugin/krv/Globals.h"
+
+namespace tag {
+
+namespace {
+
+constexpr std::size_t kShortestPresetFileName = 12;
+constexpr std::size_t kLongestPresetName = 120;
+const char kRefusedCharacters[] = "\\/:*?\"<>|";
+
+bool isControlCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto first = std::find_if_not(text.begin(), text.end(), blank);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+// The files (not folders) whose names mark them as presets; a backup copy with a further
+// extension still counts.
+void keepPresetFiles(const std::string& folder, std::vector<std::string>& names) {
+    std::erase_if(names, [&](const std::string& name) {
+        return name.size() < kShortestPresetFileName || name.find(kPresetFileExtension) == std::string::npos ||
+               krv::folderExists(folder + "\\" + name);
+    });
+}
+
+}  // namespace
+
+bool isUsablePresetName(const std::string& name) {
+    const std::string bare = trimmed(name);
+    if (bare.empty() || bare == "." || bare == ".." || name.size() > kLongestPresetName) return false;
+    return name.find_first_of(kRefusedCharacters) == std::string::npos &&
+           std::none_of(name.begin(), name.end(), isControlCharacter);
+}
+
+bool loadPresets(std::vector<ListedPreset>& presets) {
+    presets.clear();
+    std::string& folder = gKrvGlobals.presetsPath;
+    if (!krv::folderExists(folder)) {
+        const std::string standard = krv::standardPresetsFolder();
+        if (!krv::folderExists(standard)) return false;
+        folder = standard;
+    }
+    std::vector<std::string> names;
+    if (!zel::core::listFolder(folder, names)) return false;
+    if (names.empty()) {
+        savePreset(defaultPreset());
+        if (!zel::core::listFolder(folder, names)) return false;
+    }
+    keepPresetFiles(folder, names);
+    if (names.empty()) {
+        savePreset(defaultPreset());
+        names.push_back(defaultPreset().name + kPresetFileExtension);
+    }
+    for (const std::string& name : names) {
+        const std::string file = folder + "\\" + name;
+        presets.push_back({parsePreset(zel::core::readFile(file)), file});
+    }
+    return true;
+}
+
+bool savePreset(const Preset& preset) {
+    const std::string& folder = gKrvGlobals.presetsPath;
+    if (!krv::folderExists(folder) || !isUsablePresetName(preset.name)) return false;
+    const std::string file = presetFilePath(folder, preset.name);
+    if (zel::core::pathExists(file) &&
+        zel::core::alerts::confirm("File exists. OK to overwrite " + preset.name + "?") !=
+            zel::core::alerts::DefaultResult) {
+        return false;
+    }
+    // The writer fills a temporary file beside and renames it over the old one, so a write
+    // that fails half-way leaves the old preset whole.
+    return zel::core::writeFile(file, formatPreset(preset));
+}
+
+}  // namespace tag

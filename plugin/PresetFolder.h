@@ -1,0 +1,34 @@
+// The preset files in the presets folder (`gKrvGlobals.presetsPath`): listing and reading them,
+// and writing one, asking before a file of that name is replaced.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plugin/Preset.h"
+
+namespace tag {
+
+// A preset as read from the folder, with the file it came from: renaming and deleting act
+// on that file, whatever name its text gives the preset.
+struct ListedPreset {
+    Preset preset;
+    std::string file;
+};
+
+// False for a name that would leave the presets folder or that file names refuse: empty
+// after trimming, "." or "..", holding a path separator, a drive or stream colon, a wildcard,
+// a quote, an angle bracket, a bar or a control character, or longer than 120 bytes.
+bool isUsablePresetName(const std::string& name);
+
+// The folder's preset files in the order of the listing; writes the default preset when
+// the folder holds none. False, with `presets` emptied, when no presets folder can be found
+// or listed.
+bool loadPresets(std::vector<ListedPreset>& presets);
+
+// True when the file `presetsPath\<name>.Plaqet.pset` was written. False without writing
+// when the folder is gone, the name is not usable or the user would not replace an
+// existing file; nothing is shown for a failed write.
+bool savePreset(const Preset& preset);
+
+}  // namespace tag
