@@ -21,6 +21,7 @@
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/widgets/CustomWidget.h"
 #include "zel_pui/Sources/widgets/Label.h"
+#include "zel_pui/Sources/widgets/WinMfcBorderlessPanel.h"
 
 namespace {
 
@@ -377,20 +378,14 @@ TEST_F(CustomWidgets, ACopyHasTheFrameTextAndClonedCallbacksButFreshState) {
     EXPECT_EQ(copy->dragOverCallback(), nullptr);
 }
 
-// A pop-up registered as the pop-up panels register theirs, over a shown window of its own.
-class OpenPopup : public zel::pui::BorderlessPanel {
+// A shown pop-up of the framework's own.
+class OpenPopup {
 public:
-    OpenPopup() {
-        WNDCLASSW popupClass{};
-        popupClass.lpfnWndProc = DefWindowProcW;
-        popupClass.lpszClassName = L"ZelCustomWidgetTestPopup";
-        RegisterClassW(&popupClass);
-        dialog_ = new CDialog;
-        dialog_->m_hWnd = CreateWindowExW(0, L"ZelCustomWidgetTestPopup", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
-                                          nullptr, nullptr, nullptr, nullptr);
-        zel::pui::uiGlobals()->borderlessPanels.pushBack(this);
-    }
-    HWND hwnd() const { return dialog_->m_hWnd; }
+    OpenPopup() : popup_(false, zel::aip::Point(0, 0), zel::aip::Size(10, 10)) { popup_.show(nullptr); }
+    HWND hwnd() const { return popup_.dialog() != nullptr ? popup_.dialog()->GetSafeHwnd() : nullptr; }
+
+private:
+    zel::pui::BorderlessPanel popup_;
 };
 
 class CustomWidgetsInAPopup : public CustomWidgets {
@@ -405,6 +400,7 @@ TEST_F(CustomWidgetsInAPopup, APressClosesEveryPopupAfterTheMouseDownCallback) {
     widget->setMouseDownCallback(new Calls([&] { visibleInCallback = IsWindowVisible(popup.hwnd()) != FALSE; }));
     SendMessageW(control(widget), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessageW(control(widget), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    ASSERT_NE(popup.hwnd(), nullptr);
     EXPECT_TRUE(visibleInCallback);
     EXPECT_FALSE(IsWindowVisible(popup.hwnd()));
 }
