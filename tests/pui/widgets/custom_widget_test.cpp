@@ -377,36 +377,22 @@ TEST_F(CustomWidgets, ACopyHasTheFrameTextAndClonedCallbacksButFreshState) {
     EXPECT_EQ(copy->dragOverCallback(), nullptr);
 }
 
-// A pop-up registered as the pop-up panels register theirs, over a shown window of its own.
-class OpenPopup : public zel::pui::BorderlessPanel {
-public:
-    OpenPopup() {
-        WNDCLASSW popupClass{};
-        popupClass.lpfnWndProc = DefWindowProcW;
-        popupClass.lpszClassName = L"ZelCustomWidgetTestPopup";
-        RegisterClassW(&popupClass);
-        dialog_ = new CDialog;
-        dialog_->m_hWnd = CreateWindowExW(0, L"ZelCustomWidgetTestPopup", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
-                                          nullptr, nullptr, nullptr, nullptr);
-        zel::pui::uiGlobals()->borderlessPanels.pushBack(this);
-    }
-    HWND hwnd() const { return dialog_->m_hWnd; }
-};
-
 class CustomWidgetsInAPopup : public CustomWidgets {
 protected:
     std::int32_t windowType() const override { return zel::pui::kBorderlessPanelWindow; }
 };
 
 TEST_F(CustomWidgetsInAPopup, APressClosesEveryPopupAfterTheMouseDownCallback) {
-    OpenPopup popup;
+    zel::pui::BorderlessPanel popup(false, Point(0, 0), zel::aip::Size(40, 30));
+    popup.show(nullptr);
+    ASSERT_TRUE(popup.isVisible());
     CustomWidget* widget = place();
     bool visibleInCallback = false;
-    widget->setMouseDownCallback(new Calls([&] { visibleInCallback = IsWindowVisible(popup.hwnd()) != FALSE; }));
+    widget->setMouseDownCallback(new Calls([&] { visibleInCallback = popup.isVisible(); }));
     SendMessageW(control(widget), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessageW(control(widget), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     EXPECT_TRUE(visibleInCallback);
-    EXPECT_FALSE(IsWindowVisible(popup.hwnd()));
+    EXPECT_FALSE(popup.isVisible());
 }
 
 }  // namespace
