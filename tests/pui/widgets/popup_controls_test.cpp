@@ -123,9 +123,9 @@ TEST_F(PopupControls, AClonedCustomWidgetShowsWhatItsSourceDrawsAfterEveryChange
         custom->setDrawColor(blue ? zel::aip::Color(0, 0, 1, 1) : zel::aip::Color(1, 0, 0, 1));
         custom->drawRect(Rect(0, 0, 30, 20), true);
     }));
-    // The client changes what the widget draws and asks for a repaint, which only
+    // A client callback changes what the widget draws and asks for a repaint, which only
     // invalidates the hidden source.
-    custom->setMouseEnterCallback(new widgettest::Calls([this, &blue] {
+    snap->setClickCallback(new widgettest::Calls([this, &blue] {
         blue = true;
         custom->redraw();
     }));
@@ -134,12 +134,23 @@ TEST_F(PopupControls, AClonedCustomWidgetShowsWhatItsSourceDrawsAfterEveryChange
     ASSERT_NE(clone, nullptr);
     host.pumpMessages();
     EXPECT_EQ(pixelOf(clone, 15, 10), kOpaqueRed);
-    win32::testing::movePointer(POINT{win32::testing::rectOnScreen(control(clone)).left + 5,
-                                      win32::testing::rectOnScreen(control(clone)).top + 5});
-    host.pumpMessages();
+    clickOn(cloneIn<zel::pui::Checkbox>(popup, snap));
     EXPECT_TRUE(blue);
     EXPECT_EQ(pixelOf(clone, 15, 10), kOpaqueBlue);
-    EXPECT_TRUE(clone->mouseInside()) << "the clone keeps the mouse state the source took from it";
+}
+
+TEST_F(PopupControls, AClonedCustomWidgetPassesItsMouseStateToTheSourceAndKeepsIt) {
+    Point seen(-1, -1);
+    custom->setMouseEnterCallback(new widgettest::Calls([this, &seen] { seen = custom->currentPoint(); }));
+    BorderlessPanel* popup = open();
+    auto* clone = cloneIn<CustomWidget>(popup, custom);
+    const RECT at = win32::testing::rectOnScreen(control(clone));
+    win32::testing::movePointer(POINT{at.left + 5, at.top + 6});
+    host.pumpMessages();
+    EXPECT_DOUBLE_EQ(seen.x, 5);
+    EXPECT_DOUBLE_EQ(seen.y, 6);
+    EXPECT_TRUE(custom->mouseInside());
+    EXPECT_TRUE(clone->mouseInside()) << "the sync leaves the clone the state the source took from it";
 }
 
 TEST_F(PopupControls, AColourWellPressedInAPopUpKeepsEveryVisiblePopUpOpenThroughTheNextDeactivation) {
