@@ -153,6 +153,18 @@ TEST_F(PopupControls, AClonedCustomWidgetPassesItsMouseStateToTheSourceAndKeepsI
     EXPECT_TRUE(clone->mouseInside()) << "the sync leaves the clone the state the source took from it";
 }
 
+TEST_F(PopupControls, ASourceDrawCallbackThatTakesThePopUpAwayLeavesNothingDangling) {
+    int draws = 0;
+    custom->setDrawCallback(new widgettest::Calls([this, &draws] {
+        if (++draws == 1) opener->setLinkedPanel(nullptr);  // while the clone paints
+    }));
+    open();
+    host.pumpMessages();
+    EXPECT_GE(draws, 1);
+    EXPECT_EQ(opener->livePopup(), nullptr);
+    EXPECT_TRUE(registered().empty());
+}
+
 TEST_F(PopupControls, AColourWellPressedInAPopUpKeepsEveryVisiblePopUpOpenThroughTheNextDeactivation) {
     BorderlessPanel* popup = open();
     ASSERT_TRUE(popup->isVisible());
