@@ -21,7 +21,6 @@
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/widgets/CustomWidget.h"
 #include "zel_pui/Sources/widgets/Label.h"
-#include "zel_pui/Sources/widgets/WinMfcBorderlessPanel.h"
 
 namespace {
 
@@ -378,31 +377,22 @@ TEST_F(CustomWidgets, ACopyHasTheFrameTextAndClonedCallbacksButFreshState) {
     EXPECT_EQ(copy->dragOverCallback(), nullptr);
 }
 
-// A shown pop-up of the framework's own.
-class OpenPopup {
-public:
-    OpenPopup() : popup_(false, zel::aip::Point(0, 0), zel::aip::Size(10, 10)) { popup_.show(nullptr); }
-    HWND hwnd() const { return popup_.dialog() != nullptr ? popup_.dialog()->GetSafeHwnd() : nullptr; }
-
-private:
-    zel::pui::BorderlessPanel popup_;
-};
-
 class CustomWidgetsInAPopup : public CustomWidgets {
 protected:
     std::int32_t windowType() const override { return zel::pui::kBorderlessPanelWindow; }
 };
 
 TEST_F(CustomWidgetsInAPopup, APressClosesEveryPopupAfterTheMouseDownCallback) {
-    OpenPopup popup;
+    zel::pui::BorderlessPanel popup(false, Point(0, 0), zel::aip::Size(40, 30));
+    popup.show(nullptr);
+    ASSERT_TRUE(popup.isVisible());
     CustomWidget* widget = place();
     bool visibleInCallback = false;
-    widget->setMouseDownCallback(new Calls([&] { visibleInCallback = IsWindowVisible(popup.hwnd()) != FALSE; }));
+    widget->setMouseDownCallback(new Calls([&] { visibleInCallback = popup.isVisible(); }));
     SendMessageW(control(widget), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessageW(control(widget), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    ASSERT_NE(popup.hwnd(), nullptr);
     EXPECT_TRUE(visibleInCallback);
-    EXPECT_FALSE(IsWindowVisible(popup.hwnd()));
+    EXPECT_FALSE(popup.isVisible());
 }
 
 }  // namespace

@@ -174,6 +174,13 @@ void BorderlessPanel::closeAll() {
     }
 }
 
+void BorderlessPanel::keepVisibleOpenThroughDeactivation() {
+    if (!framework()) return;
+    for (BorderlessPanel* panel : uiGlobals()->borderlessPanels) {
+        if (panel->isVisible()) panel->setIgnoreNextDeactivation(true);
+    }
+}
+
 bool BorderlessPanel::isVisible() const { return dialog_ != nullptr && ::IsWindowVisible(dialog_->GetSafeHwnd()); }
 
 void BorderlessPanel::setPosition(const zel::aip::Point& origin) {

@@ -17,6 +17,7 @@
 namespace zel::pui {
 
 struct CloneRow;
+class CustomWidget;
 class Panel;
 class RadioButtonGroup;
 class TabOrder;
@@ -63,6 +64,10 @@ public:
     void close();
     // close on every registered pop-up.
     static void closeAll();
+    // Every visible registered pop-up stays open through its next change of activation:
+    // a window that takes the activation from inside a pop-up (the host's colour picker)
+    // does not close it.
+    static void keepVisibleOpenThroughDeactivation();
     bool isVisible() const;
 
     // Screen pixels, not scaled.
@@ -123,6 +128,15 @@ public:
 
     // The forwarding callbacks the clones run; each acts only for a clone of this pop-up.
     void forwardButtonClick();
+    void forwardColorWellChange();
+    void forwardCustomWidgetMouseEnter();
+    void forwardCustomWidgetMouseMove();
+    void forwardCustomWidgetMouseLeave();
+    void forwardCustomWidgetMouseDown();
+    void forwardCustomWidgetMouseDrag();
+    void forwardCustomWidgetMouseUp();
+    // The source draws into its own control and the clone takes its pixels; no re-sync.
+    void forwardCustomWidgetDraw();
     void forwardCheckboxClick();
     void forwardRadioButtonClick();
     void forwardLabelClick();
@@ -132,6 +146,8 @@ public:
     void forwardHierarchicalViewChange();
     void forwardHierarchicalViewToggle();
     void forwardSliderChanging();
+    void forwardStepperUp();
+    void forwardStepperDown();
     void forwardTextFieldChange();
     void forwardTextFieldChanging();
     void forwardTextViewChange();
@@ -166,6 +182,9 @@ private:
     // A keystroke in a cloned text field or view: the source takes the key and the text.
     template <class Entry>
     void forwardTyping(Widget* current, std::int32_t type);
+    // A custom widget's mouse event: the source takes the clone's mouse state and fires
+    // the same event.
+    void forwardCustomWidgetMouse(Widget* current, bool (CustomWidget::*fire)());
 
     Window* window_ = nullptr;                 // owned
     WinMfcBorderlessPanel* dialog_ = nullptr;  // its window is destroyed with the pop-up

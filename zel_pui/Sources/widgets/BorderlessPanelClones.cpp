@@ -10,7 +10,10 @@
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/widgets/Button.h"
 #include "zel_pui/Sources/widgets/Checkbox.h"
+#include "zel_pui/Sources/widgets/ColorWell.h"
 #include "zel_pui/Sources/widgets/ComboBox.h"
+#include "zel_pui/Sources/widgets/ControlPixels.h"
+#include "zel_pui/Sources/widgets/CustomWidget.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
 #include "zel_pui/Sources/widgets/Label.h"
 #include "zel_pui/Sources/widgets/Panel.h"
@@ -18,6 +21,7 @@
 #include "zel_pui/Sources/widgets/PopupMenu.h"
 #include "zel_pui/Sources/widgets/RadioButton.h"
 #include "zel_pui/Sources/widgets/Slider.h"
+#include "zel_pui/Sources/widgets/Stepper.h"
 #include "zel_pui/Sources/widgets/TextField.h"
 #include "zel_pui/Sources/widgets/TextView.h"
 
@@ -103,14 +107,19 @@ void BorderlessPanel::setContents(Panel* source) {
     syncClones(false);
 }
 
+zel::core::Callback* makeForwarder(BorderlessPanel& popup, CloneRow::Forward forward) {
+    return new Forwarder(&popup, forward);
+}
+
 void BorderlessPanel::addForwarders(Widget& clone, const CloneRow& row) {
-    if (row.click != nullptr) dynamic_cast<ClickWidget&>(clone).setClickCallback(new Forwarder(this, row.click));
+    if (row.click != nullptr) dynamic_cast<ClickWidget&>(clone).setClickCallback(makeForwarder(*this, row.click));
     if (row.valueChanged != nullptr)
-        dynamic_cast<ValueChangedWidget&>(clone).setValueChangedCallback(new Forwarder(this, row.valueChanged));
+        dynamic_cast<ValueChangedWidget&>(clone).setValueChangedCallback(makeForwarder(*this, row.valueChanged));
     if (row.valueChanging != nullptr)
-        dynamic_cast<ValueChangingWidget&>(clone).setValueChangingCallback(new Forwarder(this, row.valueChanging));
+        dynamic_cast<ValueChangingWidget&>(clone).setValueChangingCallback(makeForwarder(*this, row.valueChanging));
     if (row.expand != nullptr)
-        dynamic_cast<HierarchicalView&>(clone).setExpandCallback(new Forwarder(this, row.expand));
+        dynamic_cast<HierarchicalView&>(clone).setExpandCallback(makeForwarder(*this, row.expand));
+    if (row.install != nullptr) row.install(*this, clone);
 }
 
 template <class W>
@@ -295,6 +304,88 @@ void BorderlessPanel::forwardTextViewChange() {
 
 void BorderlessPanel::forwardTextViewChanging() {
     forwardTyping<TextView>(currentValueChangingWidget(), kTextViewType);
+}
+
+void BorderlessPanel::forwardColorWellChange() {
+    forwardEvent<ColorWell>(currentValueChangedWidget(), kColorWellType, [](ColorWell& clone, ColorWell& source) {
+        source.setColor(clone.color());
+        source.valueChanged();
+        return After::Sync;
+    });
+}
+
+void BorderlessPanel::forwardStepperUp() {
+    forwardEvent<Stepper>(currentClickedWidget(), kStepperType, [](Stepper&, Stepper& source) {
+        source.pressUp();
+        return After::Sync;
+    });
+}
+
+void BorderlessPanel::forwardStepperDown() {
+    forwardEvent<Stepper>(currentClickedWidget(), kStepperType, [](Stepper&, Stepper& source) {
+        source.pressDown();
+        return After::Sync;
+    });
+}
+
+void BorderlessPanel::forwardCustomWidgetMouse(Widget* current, bool (CustomWidget::*fire)()) {
+    forwardEvent<CustomWidget>(current, kCustomWidgetType, [fire](CustomWidget& clone, CustomWidget& source) {
+        source.copyMouseState(clone);
+        (source.*fire)();
+        return After::Sync;
+    });
+}
+
+void BorderlessPanel::forwardCustomWidgetMouseEnter() {
+    forwardCustomWidgetMouse(currentMouseEnterWidget(), &CustomWidget::fireMouseEnter);
+}
+
+void BorderlessPanel::forwardCustomWidgetMouseMove() {
+    forwardCustomWidgetMouse(currentMouseMoveWidget(), &CustomWidget::onMouseMove);
+}
+
+void BorderlessPanel::forwardCustomWidgetMouseLeave() {
+    forwardCustomWidgetMouse(currentMouseLeaveWidget(), &CustomWidget::fireMouseLeave);
+}
+
+void BorderlessPanel::forwardCustomWidgetMouseDown() {
+    forwardCustomWidgetMouse(currentMouseDownWidget(), &CustomWidget::onMouseDown);
+}
+
+void BorderlessPanel::forwardCustomWidgetMouseDrag() {
+    forwardCustomWidgetMouse(currentMouseDragWidget(), &CustomWidget::onMouseDrag);
+}
+
+void BorderlessPanel::forwardCustomWidgetMouseUp() {
+    forwardCustomWidgetMouse(currentMouseUpWidget(), &CustomWidget::onMouseUp);
+}
+
+void BorderlessPanel::forwardCustomWidgetDraw() {
+    CustomWidget* clone = nullptr;
+    CustomWidget* source = nullptr;
+    if (!mappedPair(currentDrawnWidget(), kCustomWidgetType, clone, source)) return;
+    Activity acting(this);
+    source->copyMouseState(*clone);
+    const HWND sourceControl = controlOf(*source);
+    if (source->isDrawing() || source->drawCallback() == nullptr || sourceControl == nullptr) return;
+    // A context of the whole control, not a paint's: outside WM_PAINT the update region is
+    // empty and a paint context would clip the source's drawing away.
+    const HDC sourceContext = GetDC(sourceControl);
+    CDC drawing;
+    drawing.Attach(sourceContext);
+    const double scale = source->uiScale(source->window());
+    source->runDrawCallback(&drawing);
+    drawing.Detach();
+    if (stillMapped(clone, source)) {
+        if (CDC* painting = clone->drawContext()) {
+            copyShownPixels(sourceContext, painting->GetSafeHdc(), *clone, scale);
+        } else if (const HWND cloneControl = controlOf(*clone)) {
+            const HDC cloneContext = GetDC(cloneControl);
+            copyShownPixels(sourceContext, cloneContext, *clone, scale);
+            ReleaseDC(cloneControl, cloneContext);
+        }
+    }
+    ReleaseDC(sourceControl, sourceContext);
 }
 
 }  // namespace zel::pui

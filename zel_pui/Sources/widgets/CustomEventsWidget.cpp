@@ -13,6 +13,16 @@ zel::aip::Point CustomEventsWidget::toPoints(const zel::aip::Point& pixels) cons
     return zel::aip::Point(pixels.x / scale, pixels.y / scale);
 }
 
+void CustomEventsWidget::copyMouseState(const CustomEventsWidget& from) {
+    tracksMouseDown_ = from.tracksMouseDown_;
+    mouseDown_ = from.mouseDown_;
+    mouseInside_ = from.mouseInside_;
+    downPoint_ = from.downPoint_;
+    currentPoint_ = from.currentPoint_;
+    modifiers_ = from.modifiers_;
+    pressKind_ = from.pressKind_;
+}
+
 bool CustomEventsWidget::mouseDown(const zel::aip::Point& pixels, std::int32_t modifiers) {
     downPoint_ = toPoints(pixels);
     currentPoint_ = downPoint_;

@@ -45,6 +45,9 @@ public:
         modifiers_ = modifiers;
     }
     zel::aip::Point currentPoint() const { return currentPoint_; }
+    // Takes everything another widget's tracking holds: the flags, both points, the
+    // modifiers and the press kind. A pop-up's clone and its source share it this way.
+    void copyMouseState(const CustomEventsWidget& from);
 
 private:
     // Pixels to points with the scale of the widget's window (1 without one).

@@ -47,11 +47,7 @@ CustomWidget* CustomWidget::CustomWidgetCopy(const CustomWidget& source) {
 CustomWidget::~CustomWidget() {
     if (auto* control = dynamic_cast<WinMfcCustomWidget*>(platformWindow_)) control->forgetWidget();
     // The opener owns its pop-up whatever became of the source.
-    if (popup_ != nullptr) {
-        popup_->close();
-        delete popup_;
-        popup_ = nullptr;
-    }
+    popup_.drop();
     popupSource_ = nullptr;
 }
 
@@ -63,28 +59,38 @@ void CustomWidget::attachToWindow(Window* window) {
 Panel* CustomWidget::popupSource() {
     // Nothing tells the widget that its source went: the open-panel list does.
     PluginGlobals* globals = uiGlobals();
-    if (popupSource_ != nullptr && (globals == nullptr || !globals->panels.contains(popupSource_)))
+    if (popupSource_ != nullptr && (globals == nullptr || !globals->panels.contains(popupSource_))) {
         popupSource_ = nullptr;
+        popup_.drop();
+    }
     return popupSource_;
 }
 
 void CustomWidget::setPopupSource(Panel* source) {
-    if (popup_ != nullptr && source != popupSource_) {
-        popup_->close();
-        delete popup_;
-        popup_ = nullptr;
-    }
+    if (source != popupSource_) popup_.drop();
     popupSource_ = source;
 }
 
-void CustomWidget::togglePopup(const zel::aip::Point&, Widget*) {
-    // The pop-up panels build, place and show the pop-up here; until they exist an open
-    // pop-up can only be closed.
-    closePopup();
+void CustomWidget::togglePopup(const zel::aip::Point& at, Widget* focusWidget) {
+    if (uiGlobals() == nullptr) return;
+    Panel* source = popupSource();
+    if (source == nullptr || popup_.closeIfOpen()) return;
+    Window* placed = window();
+    CWnd* control = platformWindow();
+    if (placed != nullptr && control != nullptr && control->GetSafeHwnd() != nullptr) {
+        RECT rect{};
+        control->GetWindowRect(&rect);
+        popup_.place(*placed, *source, zel::aip::Point(rect.left + at.x, rect.top + at.y + kPopupDrop));
+    }
+    BorderlessPanel* parent = PopupOpener::parentFor(placed);
+    // A modal pop-up's run, and the events of its clones, may end this widget.
+    EventScope opening(this);
+    popup_.open(source, parent, focusWidget);
 }
 
 void CustomWidget::closePopup() {
-    if (popup_ != nullptr) popup_->close();
+    BorderlessPanel* popup = popup_.live();
+    if (popup != nullptr && popup->isVisible()) popup->close();
 }
 
 bool CustomWidget::fireMouseEnter() { return fireOwnEvent(this, inMouseEnter_, &PluginGlobals::lastMouseEnter, mouseEnter_); }

@@ -1,8 +1,7 @@
 // A blank control that its client draws and whose mouse it reports: a draw callback that
 // calls the drawing primitives (in points, in one drawing colour) and six mouse callbacks.
 // It drags its text out and takes text drops like a label. A custom widget may also show a
-// pop-up of another panel's widgets next to itself; the pop-up itself comes with the
-// pop-up panels: until then the source is kept and toggling shows nothing.
+// pop-up of another panel's widgets next to itself.
 #pragma once
 #include <afxwin.h>
 
@@ -15,13 +14,13 @@
 #include "aip/ui/Color.h"
 #include "zel_pui/Sources/widgets/CustomEventsWidget.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
+#include "zel_pui/Sources/widgets/PopupOpener.h"
 #include "zel_pui/Sources/widgets/Widget.h"
 
 namespace zel::aip { class Font; }
 
 namespace zel::pui {
 
-class BorderlessPanel;
 class Panel;
 
 class CustomWidget : public DraggableWidget,
@@ -37,7 +36,7 @@ public:
     // As a new one, in the source's frame with its text and clones of its seven callbacks
     // and its drag-over and drop callbacks.
     static CustomWidget* CustomWidgetCopy(const CustomWidget& source);
-    // Deletes the callbacks, then ends the pop-up.
+    // Deletes the callbacks, then empties and ends the pop-up.
     ~CustomWidget() override;
 
     Widget* clone() const override { return CustomWidgetCopy(*this); }
@@ -83,13 +82,21 @@ public:
     virtual void drawText(const zel::aip::Point& topLeft, const std::string& text, const zel::aip::Font* font,
                           double size);
 
-    // The source while its panel is still open: a panel that has gone is forgotten here.
+    // The pop-up sits this many pixels below the point it is opened at.
+    static constexpr double kPopupDrop = 8;
+
+    // The source while its panel is still open: a panel that has gone is forgotten here,
+    // and its pop-up ended.
     virtual Panel* popupSource();
     // Another source ends the pop-up built for the previous one.
     virtual void setPopupSource(Panel* source);
-    // Where the pop-up would open (the point added to the control's screen position) with
-    // the source widget to focus; it shows nothing until the pop-up panels exist.
+    // Closes the open pop-up; otherwise, unless the click that closed it by taking the
+    // activation is this one, shows it at the point added to the control's screen position
+    // (pixels), kPopupDrop lower, the clone of `focusWidget` (of the source) focused. Inside
+    // a pop-up, that one stays open and becomes the new one's parent. Nothing without the
+    // framework's globals or a source.
     virtual void togglePopup(const zel::aip::Point& at, Widget* focusWidget);
+    // Closes the pop-up when it is visible.
     virtual void closePopup();
 
     // The mouse callbacks, each guarded against re-entry; false when it did not run.
@@ -122,7 +129,7 @@ private:
     bool inMouseUp_ = false;
     bool drawing_ = false;
     Panel* popupSource_ = nullptr;        // not owned
-    BorderlessPanel* popup_ = nullptr;    // owned; made by the pop-up panels
+    PopupOpener popup_;                   // made by the first toggle that can place it
     CallbackSlot mouseEnter_;
     CallbackSlot mouseMove_;
     CallbackSlot mouseLeave_;

@@ -64,23 +64,8 @@ Label::~Label() {
     linkedField_ = nullptr;
     linkedView_ = nullptr;
     linkedPanel_ = nullptr;
-    dropPopup();
+    popup_.drop();
     deleteTextColors();
-}
-
-BorderlessPanel* Label::livePopup() {
-    // The UI layer deletes every pop-up at pre-shutdown: the registry says whether it is ours still.
-    PluginGlobals* globals = uiGlobals();
-    if (popup_ != nullptr && (globals == nullptr || !globals->borderlessPanels.contains(popup_))) popup_ = nullptr;
-    return popup_;
-}
-
-void Label::dropPopup() {
-    BorderlessPanel* popup = livePopup();
-    popup_ = nullptr;
-    if (popup == nullptr) return;
-    popup->setContents(nullptr);
-    retire(popup);
 }
 
 std::string Label::text() { return hasImage() ? std::string() : Widget::text(); }
@@ -166,7 +151,7 @@ void Label::deleteTextColors() {
 void Label::dropLink() {
     if (linkedPanel_ != nullptr) {
         linkedPanel_ = nullptr;
-        dropPopup();
+        popup_.drop();
     } else if (linkedField_ != nullptr) {
         linkedField_->setBackLink(nullptr);
         linkedField_ = nullptr;
@@ -201,14 +186,14 @@ Panel* Label::linkedPanel() {
     PluginGlobals* globals = uiGlobals();
     if (linkedPanel_ != nullptr && (globals == nullptr || !globals->panels.contains(linkedPanel_))) {
         linkedPanel_ = nullptr;
-        dropPopup();
+        popup_.drop();
     }
     return linkedPanel_;
 }
 
 void Label::setLinkedPanel(Panel* panel) {
     if (linkedView_ != nullptr || linkedField_ != nullptr) dropLink();
-    if (panel != linkedPanel_) dropPopup();
+    if (panel != linkedPanel_) popup_.drop();
     linkedPanel_ = panel;
     repaint();
 }
@@ -229,45 +214,21 @@ void Label::click() {
 }
 
 void Label::togglePopup() {
-    if (BorderlessPanel* popup = livePopup()) {
-        // The click that closed the pop-up by taking its activation does not open it again.
-        if (popup->isVisible() || popup->withinReopenGuard()) {
-            popup->close();
-            return;
-        }
-    }
+    if (popup_.closeIfOpen()) return;
     Window* placed = window();
     CWnd* control = platformWindow();
     if (placed != nullptr && control != nullptr && control->GetSafeHwnd() != nullptr) placePopup(*placed, *control);
-    BorderlessPanel* parent = placed != nullptr && placed->type() == kBorderlessPanelWindow
-                                  ? BorderlessPanel::visibleWithWindow(placed)
-                                  : nullptr;
-    if (parent != nullptr) {
-        parent->setIgnoreNextDeactivation(true);
-    } else {
-        BorderlessPanel::closeAll();
-    }
-    if (popup_ == nullptr) return;
-    popup_->setContents(linkedPanel_);
-    // Before show: a modal pop-up's show returns only once it has closed, and may have
-    // been retired by then.
-    popup_->setParentPanel(parent);
-    popup_->show(nullptr);
+    BorderlessPanel* parent = PopupOpener::parentFor(placed);
+    if (parent == nullptr) BorderlessPanel::closeAll();
+    popup_.open(linkedPanel_, parent, nullptr);
 }
 
 void Label::placePopup(Window& placed, CWnd& control) {
-    const zel::aip::Rect source = linkedPanel_->frame();
-    const zel::aip::Size size(source.size.width + kPopupMargins, source.size.height + kPopupMargins);
-    if (popup_ == nullptr) {
-        popup_ = new BorderlessPanel(placed.type() == kModalDialogWindow, zel::aip::Point(0, 0), size);
-    } else {
-        popup_->setSize(size);
-    }
     // Half a label height below the label, in pixels at the window's scale.
     RECT rect{};
     control.GetWindowRect(&rect);
     const double below = kPopupDrop * frame().size.height * uiScale(&placed);
-    popup_->setPosition(zel::aip::Point(rect.left, rect.top + below));
+    popup_.place(placed, *linkedPanel_, zel::aip::Point(rect.left, rect.top + below));
 }
 
 void Label::setImageIDs(const PNGImageIDs& ids) {

@@ -14,6 +14,7 @@
 #include "zel_pui/Sources/widgets/CustomEventsWidget.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
 #include "zel_pui/Sources/widgets/ImageWidget.h"
+#include "zel_pui/Sources/widgets/PopupOpener.h"
 #include "zel_pui/Sources/widgets/TextWidget.h"
 
 namespace zel::pui {
@@ -32,9 +33,7 @@ class Label : public TextWidget,
               public CustomEventsWidget,
               public virtual Widget {
 public:
-    // The pop-up is this many points wider and taller than the linked panel, and sits this
-    // many label heights below the label's top.
-    static constexpr double kPopupMargins = 6;
+    // The pop-up sits this many label heights below the label's top.
     static constexpr double kPopupDrop = 1.5;
 
     enum Style : std::int32_t { kNoShape = 0, kFilledRect = 10, kRoundedRect = 20, kPill = 30 };
@@ -89,7 +88,7 @@ public:
     // label, or closes when it is open.
     void click() override;
     // The pop-up of the linked panel, while the label has one that is still registered.
-    BorderlessPanel* livePopup();
+    BorderlessPanel* livePopup() { return popup_.live(); }
 
     // A text label never becomes an image label, nor a PNG label an SVG one: ids are
     // stored only where the label already has some; the hover-highlight flag always is.
@@ -104,8 +103,6 @@ private:
 
     // Drops the current field, view or panel link, with the back link.
     void dropLink();
-    // Empties and deletes the pop-up, if any.
-    void dropPopup();
     void togglePopup();
     // Makes or resizes the pop-up to the linked panel and places it under the label.
     void placePopup(Window& placed, CWnd& control);
@@ -116,7 +113,7 @@ private:
     LinkedText* linkedField_ = nullptr;  // not owned
     LinkedText* linkedView_ = nullptr;   // not owned
     Panel* linkedPanel_ = nullptr;       // not owned; checked against the open panels
-    BorderlessPanel* popup_ = nullptr;   // owned; made by the first click that opens it
+    PopupOpener popup_;                  // made by the first click that opens it
     std::int32_t style_ = kNoShape;
     zel::aip::Color lightStyleColor_;
     zel::aip::Color darkStyleColor_;

@@ -1,7 +1,6 @@
 // The classes a pop-up mirrors. Each sync copies the frame (moved into the pop-up's
 // 3-point margin), the enabled state, visibility and tooltip, and then what the class
-// shows. The rows of the colour well (60), custom widget (70), stepper (140) and the column
-// views (40, 75) join this table with their classes.
+// shows. The rows of the column views (40, 75) join this table with their classes.
 #include "zel_pui/Sources/widgets/PopupCloneRows.h"
 
 #include <windows.h>
@@ -10,12 +9,16 @@
 #include "zel_pui/Sources/widgets/Box.h"
 #include "zel_pui/Sources/widgets/Button.h"
 #include "zel_pui/Sources/widgets/Checkbox.h"
+#include "zel_pui/Sources/widgets/ColorWell.h"
 #include "zel_pui/Sources/widgets/ComboBox.h"
+#include "zel_pui/Sources/widgets/ControlPixels.h"
+#include "zel_pui/Sources/widgets/CustomWidget.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
 #include "zel_pui/Sources/widgets/Label.h"
 #include "zel_pui/Sources/widgets/PopupMenu.h"
 #include "zel_pui/Sources/widgets/RadioButton.h"
 #include "zel_pui/Sources/widgets/Slider.h"
+#include "zel_pui/Sources/widgets/Stepper.h"
 #include "zel_pui/Sources/widgets/TextField.h"
 #include "zel_pui/Sources/widgets/TextView.h"
 #include "zel_pui/Sources/widgets/WebView.h"
@@ -49,6 +52,8 @@ void syncBase(Widget& clone, Widget& source, bool withText) {
 }
 
 void syncWithText(P&, Widget& clone, Widget& source) { syncBase(clone, source, true); }
+
+void syncPlain(P&, Widget& clone, Widget& source) { syncBase(clone, source, false); }
 
 void syncImages(ImageWidget& clone, const ImageWidget& source) {
     clone.setImageIDs(source.imageIDs());
@@ -151,6 +156,38 @@ void syncSlider(P&, Widget& clone, Widget& source) {
     as<Slider>(clone).setValue(as<Slider>(source).value());
 }
 
+void syncColorWell(P&, Widget& clone, Widget& source) {
+    syncBase(clone, source, false);
+    as<ColorWell>(clone).setColor(as<ColorWell>(source).color());
+}
+
+// The clone shows the source's pixels at once, then repaints without erasing: the source's
+// own repaint may still be pending (a client's redraw only invalidates), and the clone's
+// paint draws the source afresh through the draw forwarder.
+void syncCustomWidget(P&, Widget& clone, Widget& source) {
+    syncBase(clone, source, false);
+    copyControlPixels(source, clone, clone.uiScale(clone.window()));
+    clone.invalidate();
+    as<CustomWidget>(clone).copyMouseState(as<CustomWidget>(source));
+}
+
+void installCustomWidget(P& popup, Widget& clone) {
+    auto& widget = as<CustomWidget>(clone);
+    widget.setMouseEnterCallback(makeForwarder(popup, &P::forwardCustomWidgetMouseEnter));
+    widget.setMouseMoveCallback(makeForwarder(popup, &P::forwardCustomWidgetMouseMove));
+    widget.setMouseLeaveCallback(makeForwarder(popup, &P::forwardCustomWidgetMouseLeave));
+    widget.setMouseDownCallback(makeForwarder(popup, &P::forwardCustomWidgetMouseDown));
+    widget.setMouseDragCallback(makeForwarder(popup, &P::forwardCustomWidgetMouseDrag));
+    widget.setMouseUpCallback(makeForwarder(popup, &P::forwardCustomWidgetMouseUp));
+    widget.setDrawCallback(makeForwarder(popup, &P::forwardCustomWidgetDraw));
+}
+
+void installStepper(P& popup, Widget& clone) {
+    auto& stepper = as<Stepper>(clone);
+    stepper.setUpCallback(makeForwarder(popup, &P::forwardStepperUp));
+    stepper.setDownCallback(makeForwarder(popup, &P::forwardStepperDown));
+}
+
 void syncWebView(P&, Widget& clone, Widget& source) {
     syncBase(clone, source, false);
     as<WebView>(clone).navigate(as<WebView>(source).url());
@@ -162,12 +199,15 @@ const CloneRow kRows[] = {
     {kCheckboxType, isA<Checkbox>, &P::forwardCheckboxClick, nullptr, nullptr, nullptr, syncCheckbox},
     {kComboBoxType, isA<ComboBox>, nullptr, &P::forwardComboBoxChange, &P::forwardComboBoxChanging, nullptr,
      syncComboBox},
+    {kColorWellType, isA<ColorWell>, nullptr, &P::forwardColorWellChange, nullptr, nullptr, syncColorWell},
+    {kCustomWidgetType, isA<CustomWidget>, nullptr, nullptr, nullptr, nullptr, syncCustomWidget, installCustomWidget},
     {kHierarchicalViewType, isA<HierarchicalView>, nullptr, &P::forwardHierarchicalViewChange, nullptr,
      &P::forwardHierarchicalViewToggle, syncHierarchicalView},
     {kLabelType, isA<Label>, &P::forwardLabelClick, nullptr, nullptr, nullptr, syncLabel},
     {kPopupMenuType, isA<PopupMenu>, nullptr, &P::forwardPopupMenuChange, nullptr, nullptr, syncPopupMenu},
     {kRadioButtonType, isA<RadioButton>, &P::forwardRadioButtonClick, nullptr, nullptr, nullptr, syncRadioButton},
     {kSliderType, isA<Slider>, nullptr, nullptr, &P::forwardSliderChanging, nullptr, syncSlider},
+    {kStepperType, isA<Stepper>, nullptr, nullptr, nullptr, nullptr, syncPlain, installStepper},
     {kTextFieldType, isA<TextField>, nullptr, &P::forwardTextFieldChange, &P::forwardTextFieldChanging, nullptr,
      syncTextField},
     {kTextViewType, isA<TextView>, nullptr, &P::forwardTextViewChange, &P::forwardTextViewChanging, nullptr,

@@ -53,9 +53,16 @@ bool Stepper::onMouseDown() {
     zel::aip::Rect frame;
     mouseInfo(down, current, frame);
     const double height = frameInWindow(nullptr).size.height;
-    pressed(this, down.y <= height / 2 ? upCallback() : downCallback());
+    if (down.y <= height / 2)
+        pressUp();
+    else
+        pressDown();
     return true;
 }
+
+void Stepper::pressUp() { pressed(this, upCallback()); }
+
+void Stepper::pressDown() { pressed(this, downCallback()); }
 
 bool Stepper::onMouseUp() {
     pressed(this, nullptr);

@@ -25,6 +25,10 @@ public:
     virtual zel::core::Callback* downCallback() const { return down_.get(); }
     virtual void setDownCallback(zel::core::Callback* callback) { down_.set(callback); }
 
+    // Record the stepper as the last clicked widget and run the up or down callback, if
+    // any, as a press on that half does.
+    void pressUp();
+    void pressDown();
     // Records the stepper as the last clicked widget and runs the callback of the half
     // pressed: up when the press is at most half the frame's height down.
     bool onMouseDown() override;

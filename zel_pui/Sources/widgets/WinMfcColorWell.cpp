@@ -4,6 +4,8 @@
 
 #include "aip/Illustrator.h"
 #include "zel_pui/Sources/PluginGlobals.h"
+#include "zel_pui/Sources/ui/Window.h"
+#include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/widgets/ColorText.h"
 #include "zel_pui/Sources/widgets/ColorWell.h"
 #include "zel_pui/Sources/widgets/MouseTracking.h"
@@ -30,6 +32,9 @@ void WinMfcColorWell::OnLButtonDown(UINT flags, CPoint point) {
     }
     well_->mouseDown(zel::aip::Point(point.x, point.y), mouseModifiers(flags));
     Default();
+    // The picker that the release opens takes the activation from the pop-up holding the well.
+    if (well_ != nullptr && well_->window() != nullptr && well_->window()->type() == kBorderlessPanelWindow)
+        BorderlessPanel::keepVisibleOpenThroughDeactivation();
 }
 
 void WinMfcColorWell::OnLButtonUp(UINT flags, CPoint) {
