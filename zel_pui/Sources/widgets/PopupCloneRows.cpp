@@ -6,11 +6,14 @@
 
 #include <windows.h>
 
+#include "core/Callback.h"
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/widgets/Box.h"
 #include "zel_pui/Sources/widgets/Button.h"
 #include "zel_pui/Sources/widgets/Checkbox.h"
+#include "zel_pui/Sources/widgets/ColumnView.h"
 #include "zel_pui/Sources/widgets/ComboBox.h"
+#include "zel_pui/Sources/widgets/HierColumnView.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
 #include "zel_pui/Sources/widgets/Label.h"
 #include "zel_pui/Sources/widgets/PopupMenu.h"
@@ -112,6 +115,56 @@ void syncHierarchicalView(P&, Widget& clone, Widget& source) {
     tree.setEntries(copies, true);
     tree.setSelectedIndexPath(from.selectedIndexPath());
     if (control != nullptr) SetScrollPos(control, SB_VERT, scrolled, TRUE);
+}
+
+// Widths, their lock and the selection follow the rows, as the view's own copy takes them.
+template <class View>
+void syncColumns(View& clone, View& source) {
+    clone.setColumnWidths(source.columnWidths());
+    clone.setColumnWidthsLocked(source.columnWidthsLocked());
+}
+
+void syncColumnView(P&, Widget& clone, Widget& source) {
+    auto& view = as<ColumnView>(clone);
+    auto& from = as<ColumnView>(source);
+    syncBase(clone, source, false);
+    ColumnRows copies;
+    for (BaseColumnEntryData* row : *from.entries()) {
+        if (row != nullptr) copies.pushBack(row->clone());
+    }
+    view.clearEntries(true);
+    view.setEntriesAndUpdate(copies, true);
+    syncColumns(view, from);
+    view.setSelectedIndex(from.selectedIndex());
+}
+
+void syncHierColumnView(P&, Widget& clone, Widget& source) {
+    auto& view = as<HierColumnView>(clone);
+    auto& from = as<HierColumnView>(source);
+    syncBase(clone, source, false);
+    // The rebuild expands the copied entries without running the clone's expand callback,
+    // so no forward starts while the entries are being replaced.
+    const TreeColumnRecords copies = from.copiedEntries();
+    view.clearEntries(true);
+    view.setEntriesAndUpdate(copies, true);
+    syncColumns(view, from);
+    view.setSelectedIndexPath(from.selectedIndexPath());
+}
+
+using Forwarder = zel::core::__Callback<BorderlessPanel>;
+
+// The cell callbacks lie outside the mix-ins. Double clicks stay unforwarded.
+void installColumnViewForwarders(P& popup, Widget& clone) {
+    auto& view = as<ColumnView>(clone);
+    view.setClickCallback(new Forwarder(&popup, &P::forwardColumnViewClick));
+    view.setEditCallback(new Forwarder(&popup, &P::forwardColumnViewEdit));
+}
+
+void installHierColumnViewForwarders(P& popup, Widget& clone) {
+    auto& view = as<HierColumnView>(clone);
+    view.setClickCallback(new Forwarder(&popup, &P::forwardHierColumnViewClick));
+    view.setExpandCallback(new Forwarder(&popup, &P::forwardHierColumnViewToggle));
+    view.setEditCallback(new Forwarder(&popup, &P::forwardHierColumnViewEdit));
 }
 
 // The clone of a linked field or view among the pop-up's clones, when it is of the class.
