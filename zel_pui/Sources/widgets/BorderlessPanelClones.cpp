@@ -110,14 +110,19 @@ void BorderlessPanel::setContents(Panel* source) {
     syncClones(false);
 }
 
+zel::core::Callback* makeForwarder(BorderlessPanel& popup, CloneRow::Forward forward) {
+    return new Forwarder(&popup, forward);
+}
+
 void BorderlessPanel::addForwarders(Widget& clone, const CloneRow& row) {
-    if (row.click != nullptr) dynamic_cast<ClickWidget&>(clone).setClickCallback(new Forwarder(this, row.click));
+    if (row.click != nullptr) dynamic_cast<ClickWidget&>(clone).setClickCallback(makeForwarder(*this, row.click));
     if (row.valueChanged != nullptr)
-        dynamic_cast<ValueChangedWidget&>(clone).setValueChangedCallback(new Forwarder(this, row.valueChanged));
+        dynamic_cast<ValueChangedWidget&>(clone).setValueChangedCallback(makeForwarder(*this, row.valueChanged));
     if (row.valueChanging != nullptr)
-        dynamic_cast<ValueChangingWidget&>(clone).setValueChangingCallback(new Forwarder(this, row.valueChanging));
+        dynamic_cast<ValueChangingWidget&>(clone).setValueChangingCallback(makeForwarder(*this, row.valueChanging));
     if (row.expand != nullptr)
-        dynamic_cast<HierarchicalView&>(clone).setExpandCallback(new Forwarder(this, row.expand));
+        dynamic_cast<HierarchicalView&>(clone).setExpandCallback(makeForwarder(*this, row.expand));
+    if (row.install != nullptr) row.install(*this, clone);
 }
 
 template <class W>

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+namespace zel::core { class Callback; }
+
 namespace zel::pui {
 
 class BorderlessPanel;
@@ -23,7 +25,15 @@ struct CloneRow {
     Forward expand;
     // Gives the clone the source's state; both are of the row's class.
     void (*sync)(BorderlessPanel& popup, Widget& clone, Widget& source);
+    // Installs the forwarders a class takes through setters of its own, beyond the four
+    // columns above (a stepper's arrows, a custom widget's mouse and drawing); null where
+    // the columns cover the class. The clone is of the row's class.
+    void (*install)(BorderlessPanel& popup, Widget& clone) = nullptr;
 };
+
+// A forwarding callback record: the pop-up and one of its forwarders, owned by the
+// setter it is handed to.
+zel::core::Callback* makeForwarder(BorderlessPanel& popup, CloneRow::Forward forward);
 
 // The row of a type code, or null for a code the pop-ups do not clone.
 const CloneRow* cloneRowFor(std::int32_t type);
