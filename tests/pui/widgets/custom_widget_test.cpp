@@ -21,6 +21,7 @@
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/widgets/CustomWidget.h"
 #include "zel_pui/Sources/widgets/Label.h"
+#include "zel_pui/Sources/widgets/WinMfcBorderlessPanel.h"
 
 namespace {
 
@@ -377,36 +378,23 @@ TEST_F(CustomWidgets, ACopyHasTheFrameTextAndClonedCallbacksButFreshState) {
     EXPECT_EQ(copy->dragOverCallback(), nullptr);
 }
 
-// A pop-up registered as the pop-up panels register theirs, over a shown window of its own.
-class OpenPopup : public zel::pui::BorderlessPanel {
-public:
-    OpenPopup() {
-        WNDCLASSW popupClass{};
-        popupClass.lpfnWndProc = DefWindowProcW;
-        popupClass.lpszClassName = L"ZelCustomWidgetTestPopup";
-        RegisterClassW(&popupClass);
-        dialog_ = new CDialog;
-        dialog_->m_hWnd = CreateWindowExW(0, L"ZelCustomWidgetTestPopup", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
-                                          nullptr, nullptr, nullptr, nullptr);
-        zel::pui::uiGlobals()->borderlessPanels.pushBack(this);
-    }
-    HWND hwnd() const { return dialog_->m_hWnd; }
-};
-
 class CustomWidgetsInAPopup : public CustomWidgets {
 protected:
     std::int32_t windowType() const override { return zel::pui::kBorderlessPanelWindow; }
 };
 
 TEST_F(CustomWidgetsInAPopup, APressClosesEveryPopupAfterTheMouseDownCallback) {
-    OpenPopup popup;
+    zel::pui::BorderlessPanel popup(false, zel::aip::Point(0, 0), zel::aip::Size(10, 10));
+    popup.show(nullptr);
+    const HWND shown = popup.dialog()->GetSafeHwnd();
+    ASSERT_TRUE(IsWindowVisible(shown));
     CustomWidget* widget = place();
     bool visibleInCallback = false;
-    widget->setMouseDownCallback(new Calls([&] { visibleInCallback = IsWindowVisible(popup.hwnd()) != FALSE; }));
+    widget->setMouseDownCallback(new Calls([&] { visibleInCallback = IsWindowVisible(shown) != FALSE; }));
     SendMessageW(control(widget), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessageW(control(widget), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     EXPECT_TRUE(visibleInCallback);
-    EXPECT_FALSE(IsWindowVisible(popup.hwnd()));
+    EXPECT_FALSE(IsWindowVisible(shown));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <win32/testing_list_view.h>
+
 #include "popup_fixture.h"
 #include "zel_pui/Sources/widgets/ColumnEntryData.h"
 #include "zel_pui/Sources/widgets/ColumnView.h"
@@ -58,13 +60,13 @@ protected:
             rows.pushBack(new zel::pui::ColumnEntryData(id, {std::string(id) + " a", middle, std::string(id) + " c"},
                                                         zel::pui::ColumnImageIDs(), {false, true, false}, true));
         }
-        list->setEntries(rows, true);
+        list->setEntriesAndUpdate(rows, true);
         tree = own(swatches, new HierColumnView(zel::aip::Rect(10, 200, 300, 170), kTitles, true));
         tree->setColumnWidths({100, 60, 80});
         zel::pui::TreeColumnRecords roots;
         roots.pushBack(entry("a", {entry("a1", {entry("x")}, true)}, true));
         roots.pushBack(entry("b", {entry("b1")}));
-        tree->setEntries(roots, true);
+        tree->setEntriesAndUpdate(roots, true);
 
         list->setClickCallback(new widgettest::Calls([this] { events.push_back("list click " + listCell(list->clickedEntry(), list->clickedColumn())); }));
         list->setValueChangedCallback(new widgettest::Calls([this] { events.push_back("list changed " + std::to_string(list->selectedIndex())); }));
@@ -198,7 +200,7 @@ TEST_F(PopupColumnViews, InputOnTheClonesReachesTheSourcesWithTheirOwnRows) {
         {"expanding an entry",
          [this](BorderlessPanel* p) { win32::testing::click(hwnd(treeClone(p)), expandZone(treeClone(p), {"b"})); },
          // One expand only: the clone's rebuild in the sync runs no expand callback.
-         {"tree expand b open", "tree changed b"},
+         {"tree changed b", "tree expand b open"},
          [this](BorderlessPanel* p) {
              EXPECT_TRUE(tree->entryAt({"b"})->expanded());
              EXPECT_TRUE(treeClone(p).entryAt({"b"})->expanded());
@@ -210,7 +212,8 @@ TEST_F(PopupColumnViews, InputOnTheClonesReachesTheSourcesWithTheirOwnRows) {
              win32::testing::typeText("New");
              win32::testing::pressKey(VK_RETURN);
          },
-         {"list click r2 1 Old", "list changed 1", "list edit r2 1 New"},
+         // r2 is still selected from the first case: no value change.
+         {"list click r2 1 Old", "list edit r2 1 New"},
          [this](BorderlessPanel* p) {
              EXPECT_EQ((*list->entries())[1]->texts()[1], "New");
              EXPECT_EQ((*listClone(p).entries())[1]->texts()[1], "New") << "the sync keeps the user's text";

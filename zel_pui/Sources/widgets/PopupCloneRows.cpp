@@ -1,12 +1,11 @@
 // The classes a pop-up mirrors. Each sync copies the frame (moved into the pop-up's
 // 3-point margin), the enabled state, visibility and tooltip, and then what the class
-// shows. The rows of the colour well (60), custom widget (70), stepper (140) and the column
-// views (40, 75) join this table with their classes.
+// shows. The rows of the colour well (60), custom widget (70) and stepper (140) join this
+// table with their classes.
 #include "zel_pui/Sources/widgets/PopupCloneRows.h"
 
 #include <windows.h>
 
-#include "core/Callback.h"
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/widgets/Box.h"
 #include "zel_pui/Sources/widgets/Button.h"
@@ -151,20 +150,18 @@ void syncHierColumnView(P&, Widget& clone, Widget& source) {
     view.setSelectedIndexPath(from.selectedIndexPath());
 }
 
-using Forwarder = zel::core::__Callback<BorderlessPanel>;
-
 // The cell callbacks lie outside the mix-ins. Double clicks stay unforwarded.
 void installColumnViewForwarders(P& popup, Widget& clone) {
     auto& view = as<ColumnView>(clone);
-    view.setClickCallback(new Forwarder(&popup, &P::forwardColumnViewClick));
-    view.setEditCallback(new Forwarder(&popup, &P::forwardColumnViewEdit));
+    view.setClickCallback(makeForwarder(popup, &P::forwardColumnViewClick));
+    view.setEditCallback(makeForwarder(popup, &P::forwardColumnViewEdit));
 }
 
 void installHierColumnViewForwarders(P& popup, Widget& clone) {
     auto& view = as<HierColumnView>(clone);
-    view.setClickCallback(new Forwarder(&popup, &P::forwardHierColumnViewClick));
-    view.setExpandCallback(new Forwarder(&popup, &P::forwardHierColumnViewToggle));
-    view.setEditCallback(new Forwarder(&popup, &P::forwardHierColumnViewEdit));
+    view.setClickCallback(makeForwarder(popup, &P::forwardHierColumnViewClick));
+    view.setExpandCallback(makeForwarder(popup, &P::forwardHierColumnViewToggle));
+    view.setEditCallback(makeForwarder(popup, &P::forwardHierColumnViewEdit));
 }
 
 // The clone of a linked field or view among the pop-up's clones, when it is of the class.
@@ -213,8 +210,12 @@ const CloneRow kRows[] = {
     {kBoxType, isA<Box>, nullptr, nullptr, nullptr, nullptr, syncWithText},
     {kButtonType, isA<Button>, &P::forwardButtonClick, nullptr, nullptr, nullptr, syncButton},
     {kCheckboxType, isA<Checkbox>, &P::forwardCheckboxClick, nullptr, nullptr, nullptr, syncCheckbox},
+    {kColumnViewType, isA<ColumnView>, nullptr, &P::forwardColumnViewChange, nullptr, nullptr, syncColumnView,
+     installColumnViewForwarders},
     {kComboBoxType, isA<ComboBox>, nullptr, &P::forwardComboBoxChange, &P::forwardComboBoxChanging, nullptr,
      syncComboBox},
+    {kHierColumnViewType, isA<HierColumnView>, nullptr, &P::forwardHierColumnViewChange, nullptr, nullptr,
+     syncHierColumnView, installHierColumnViewForwarders},
     {kHierarchicalViewType, isA<HierarchicalView>, nullptr, &P::forwardHierarchicalViewChange, nullptr,
      &P::forwardHierarchicalViewToggle, syncHierarchicalView},
     {kLabelType, isA<Label>, &P::forwardLabelClick, nullptr, nullptr, nullptr, syncLabel},
