@@ -8,6 +8,7 @@
 
 #include <win32/testing_list_view.h>
 
+#include "hier_column_fixture.h"
 #include "popup_fixture.h"
 #include "zel_pui/Sources/widgets/ColumnEntryData.h"
 #include "zel_pui/Sources/widgets/ColumnView.h"
@@ -28,14 +29,6 @@ using zel::pui::WinMfcHierColumnView;
 using IDPath = std::vector<std::string>;
 
 const std::vector<std::string> kTitles{"Name", "Size", "Kind"};
-
-BaseTreeColumnEntryData* entry(const std::string& id, std::initializer_list<BaseTreeColumnEntryData*> children = {},
-                               bool expanded = false) {
-    auto* record = new zel::pui::TreeColumnEntryData(id, {id, id + ".1", id + ".2"}, zel::pui::ColumnImageIDs(),
-                                                     {false, true, true}, true, expanded);
-    for (BaseTreeColumnEntryData* child : children) record->children.pushBack(child);
-    return record;
-}
 
 std::string joined(const IDPath& ids) {
     std::string text;
@@ -63,27 +56,35 @@ protected:
         list->setEntriesAndUpdate(rows, true);
         tree = own(swatches, new HierColumnView(zel::aip::Rect(10, 200, 300, 170), kTitles, true));
         tree->setColumnWidths({100, 60, 80});
-        zel::pui::TreeColumnRecords roots;
-        roots.pushBack(entry("a", {entry("a1", {entry("x")}, true)}, true));
-        roots.pushBack(entry("b", {entry("b1")}));
-        tree->setEntriesAndUpdate(roots, true);
+        using widgettest::cells;
+        tree->setEntriesAndUpdate(
+            widgettest::columnRecords({widgettest::open("a", {widgettest::open("a1", {cells("x")})}),
+                                       cells("b", {cells("b1")})}),
+            true);
 
-        list->setClickCallback(new widgettest::Calls([this] { events.push_back("list click " + listCell(list->clickedEntry(), list->clickedColumn())); }));
-        list->setValueChangedCallback(new widgettest::Calls([this] { events.push_back("list changed " + std::to_string(list->selectedIndex())); }));
-        list->setEditCallback(new widgettest::Calls([this] {
-            events.push_back("list edit " + listCell(list->editedEntry(), list->editedColumn()));
-        }));
-        list->setDoubleClickCallback(new widgettest::Calls([this] { events.push_back("list double click"); }));
-        tree->setClickCallback(new widgettest::Calls([this] { events.push_back("tree click " + treeCell(tree->clickedEntry(), tree->clickedColumn())); }));
-        tree->setValueChangedCallback(new widgettest::Calls([this] { events.push_back("tree changed " + joined(tree->selectedIDPath())); }));
-        tree->setExpandCallback(new widgettest::Calls([this] {
+        list->setClickCallback(logging("list click ",
+                                       [this] { return listCell(list->clickedEntry(), list->clickedColumn()); }));
+        list->setValueChangedCallback(logging("list changed ",
+                                              [this] { return std::to_string(list->selectedIndex()); }));
+        list->setEditCallback(logging("list edit ",
+                                      [this] { return listCell(list->editedEntry(), list->editedColumn()); }));
+        list->setDoubleClickCallback(logging("list double click", [] { return std::string(); }));
+        tree->setClickCallback(logging("tree click ",
+                                       [this] { return treeCell(tree->clickedEntry(), tree->clickedColumn()); }));
+        tree->setValueChangedCallback(logging("tree changed ", [this] { return joined(tree->selectedIDPath()); }));
+        tree->setExpandCallback(logging("tree expand ", [this] {
             BaseTreeColumnEntryData* toggled = tree->expandedEntry();
-            events.push_back("tree expand " + (toggled != nullptr ? ownEntry(toggled) + (toggled->expanded() ? " open" : " shut") : "(none)"));
+            if (toggled == nullptr) return std::string("(none)");
+            return ownEntry(toggled) + (toggled->expanded() ? " open" : " shut");
         }));
-        tree->setEditCallback(new widgettest::Calls([this] {
-            events.push_back("tree edit " + treeCell(tree->editedEntry(), tree->editedColumn()));
-        }));
-        tree->setDoubleClickCallback(new widgettest::Calls([this] { events.push_back("tree double click"); }));
+        tree->setEditCallback(logging("tree edit ",
+                                      [this] { return treeCell(tree->editedEntry(), tree->editedColumn()); }));
+        tree->setDoubleClickCallback(logging("tree double click", [] { return std::string(); }));
+    }
+
+    // A source callback that writes the prefix and what `read` finds into `events`.
+    zel::core::Callback* logging(const std::string& prefix, std::function<std::string()> read) {
+        return new widgettest::Calls([this, prefix, read] { events.push_back(prefix + read()); });
     }
 
     // A source row as the callbacks see it: its id, column and text, or "foreign" when the
@@ -100,7 +101,8 @@ protected:
     }
     std::string treeCell(BaseTreeColumnEntryData* record, std::int32_t column) {
         if (record == nullptr) return "(none) " + std::to_string(column);
-        return ownEntry(record) + " " + std::to_string(column) + " " + record->texts()[static_cast<std::size_t>(column)];
+        const std::string text = record->texts()[static_cast<std::size_t>(column)];
+        return ownEntry(record) + " " + std::to_string(column) + " " + text;
     }
 
     BorderlessPanel* open() {
