@@ -120,6 +120,14 @@ TEST_F(HierColumnControl, TheExpandColumnTogglesAndTheRestOnlySelects) {
     }
 }
 
+TEST_F(HierColumnControl, TheExpandZoneStillTogglesWhenTheSelectionCallbackRebuildsTheItems) {
+    HierColumnView& view = make({cells("a", {cells("a1")}), cells("b")});
+    view.setValueChangedCallback(new Calls([&view] { view.invalidate(); }));
+    const RECT row = rowOf({"a"});
+    click(POINT{static_cast<int>(14 * scale()) - 1, (row.top + row.bottom) / 2});
+    EXPECT_TRUE(view.entryAt({"a"})->expanded());
+}
+
 TEST_F(HierColumnControl, ADoubleClickEditsAnEditableCellAndReportsAnyOther) {
     BaseTreeColumnEntryData* deep = cells("x");
     deep->setEditable({true, true, true});

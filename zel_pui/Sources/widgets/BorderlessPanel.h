@@ -145,6 +145,13 @@ public:
     void forwardPopupMenuChange();
     void forwardHierarchicalViewChange();
     void forwardHierarchicalViewToggle();
+    void forwardColumnViewClick();
+    void forwardColumnViewChange();
+    void forwardColumnViewEdit();
+    void forwardHierColumnViewClick();
+    void forwardHierColumnViewToggle();
+    void forwardHierColumnViewChange();
+    void forwardHierColumnViewEdit();
     void forwardSliderChanging();
     void forwardStepperUp();
     void forwardStepperDown();
@@ -185,6 +192,18 @@ private:
     // A custom widget's mouse event: the source takes the clone's mouse state and fires
     // the same event.
     void forwardCustomWidgetMouse(Widget* current, bool (CustomWidget::*fire)());
+    // A cloned tree's expand or collapse: the source's entry of the same id path takes the
+    // clone's state, then the source's expand callback runs with it as the expanded entry.
+    template <class View>
+    void forwardToggle(std::int32_t type);
+    // A cell click on a cloned column view: the source's callback runs with the source's
+    // row of the same id (or id path) and the clone's column set, reset after it.
+    template <class View>
+    void forwardCellClick(std::int32_t type);
+    // An in-place edit of a cloned column view: the text goes into the source's cell of
+    // the same row and column, then the source's edit callback runs with that cell set.
+    template <class View>
+    void forwardCellEdit(std::int32_t type);
 
     Window* window_ = nullptr;                 // owned
     WinMfcBorderlessPanel* dialog_ = nullptr;  // its window is destroyed with the pop-up

@@ -11,9 +11,11 @@
 #include "zel_pui/Sources/widgets/Button.h"
 #include "zel_pui/Sources/widgets/Checkbox.h"
 #include "zel_pui/Sources/widgets/ColorWell.h"
+#include "zel_pui/Sources/widgets/ColumnView.h"
 #include "zel_pui/Sources/widgets/ComboBox.h"
 #include "zel_pui/Sources/widgets/ControlPixels.h"
 #include "zel_pui/Sources/widgets/CustomWidget.h"
+#include "zel_pui/Sources/widgets/HierColumnView.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
 #include "zel_pui/Sources/widgets/Label.h"
 #include "zel_pui/Sources/widgets/Panel.h"
@@ -36,6 +38,11 @@ constexpr double kMargin = 3;
 Widget* currentExpandedWidget() {
     PluginGlobals* globals = uiGlobals();
     return globals != nullptr ? globals->lastExpanded : nullptr;
+}
+
+Widget* currentEditedWidget() {
+    PluginGlobals* globals = uiGlobals();
+    return globals != nullptr ? globals->lastEdited : nullptr;
 }
 
 // A text entry's selection, read before client code may move it and put back after.
@@ -193,6 +200,39 @@ BorderlessPanel::After committed(Entry& clone, Entry& source) {
     return BorderlessPanel::After::Sync;
 }
 
+template <class Tree>
+BorderlessPanel::After pathChosen(Tree& clone, Tree& source) {
+    source.setSelectedIndexPath(clone.selectedIndexPath());
+    source.valueChanged();
+    return BorderlessPanel::After::Sync;
+}
+
+// The source's row of a clone's row: the first of the same id, or of the same id path in
+// a tree; null when the source has none.
+BaseColumnEntryData* sourceRow(ColumnView& source, const BaseColumnEntryData* row) {
+    if (row == nullptr) return nullptr;
+    for (BaseColumnEntryData* candidate : *source.entries()) {
+        if (candidate != nullptr && candidate->id() == row->id()) return candidate;
+    }
+    return nullptr;
+}
+
+BaseTreeColumnEntryData* sourceRow(HierColumnView& source, const BaseTreeColumnEntryData* entry) {
+    return entry != nullptr ? source.entryAt(entry->idPath()) : nullptr;
+}
+
+// Copies the text of the clone's cell into the source's; false when either has no such cell.
+template <class Row>
+bool copyCell(const Row& from, Row& to, std::int32_t column) {
+    const auto c = static_cast<std::size_t>(column);
+    ColumnTexts texts = to.texts();
+    const ColumnTexts edited = from.texts();
+    if (column < 0 || c >= texts.size() || c >= edited.size()) return false;
+    texts[c] = edited[c];
+    to.setTexts(texts);
+    return true;
+}
+
 }  // namespace
 
 template <class Entry>
@@ -204,6 +244,51 @@ void BorderlessPanel::forwardTyping(Widget* current, std::int32_t type) {
         source.valueChanging();
         if (stillMapped(&clone, &source)) kept.restore(clone);
         return After::Nothing;
+    });
+}
+
+template <class View>
+void BorderlessPanel::forwardToggle(std::int32_t type) {
+    forwardEvent<View>(currentExpandedWidget(), type, [this](View& clone, View& source) {
+        if (auto* toggled = clone.expandedEntry()) {
+            if (auto* match = source.entryAt(toggled->idPath())) {
+                match->setExpanded(toggled->expanded());
+                source.setExpandedEntry(match);
+                source.invalidate();
+            }
+        }
+        if (zel::core::Callback* expand = source.expandCallback()) expand->execute();
+        if (!stillMapped(&clone, &source)) return After::Nothing;
+        source.setExpandedEntry(nullptr);
+        return After::Sync;
+    });
+}
+
+template <class View>
+void BorderlessPanel::forwardCellClick(std::int32_t type) {
+    forwardEvent<View>(currentCellEventWidget(), type, [this](View& clone, View& source) {
+        source.setClickedCell(sourceRow(source, clone.clickedEntry()), clone.clickedColumn());
+        if (zel::core::Callback* click = source.clickCallback()) click->execute();
+        if (!stillMapped(&clone, &source)) return After::Nothing;
+        source.setClickedCell(nullptr, -1);
+        return After::Sync;
+    });
+}
+
+template <class View>
+void BorderlessPanel::forwardCellEdit(std::int32_t type) {
+    forwardEvent<View>(currentEditedWidget(), type, [this](View& clone, View& source) {
+        auto* edited = clone.editedEntry();
+        const std::int32_t column = clone.editedColumn();
+        auto* row = sourceRow(source, edited);
+        // Without the row in the source there is nothing to keep: the sync shows the source.
+        if (row == nullptr || !copyCell(*edited, *row, column)) return After::Sync;
+        source.invalidate();
+        source.setEditedCell(row, column);
+        if (zel::core::Callback* edit = source.editCallback()) edit->execute();
+        if (!stillMapped(&clone, &source)) return After::Nothing;
+        source.setEditedCell(nullptr, -1);
+        return After::Sync;
     });
 }
 
@@ -257,30 +342,10 @@ void BorderlessPanel::forwardPopupMenuChange() {
 }
 
 void BorderlessPanel::forwardHierarchicalViewChange() {
-    forwardEvent<HierarchicalView>(currentValueChangedWidget(), kHierarchicalViewType,
-                                   [](HierarchicalView& clone, HierarchicalView& source) {
-                                       source.setSelectedIndexPath(clone.selectedIndexPath());
-                                       source.valueChanged();
-                                       return After::Sync;
-                                   });
+    forwardEvent<HierarchicalView>(currentValueChangedWidget(), kHierarchicalViewType, pathChosen<HierarchicalView>);
 }
 
-void BorderlessPanel::forwardHierarchicalViewToggle() {
-    forwardEvent<HierarchicalView>(currentExpandedWidget(), kHierarchicalViewType,
-                                   [this](HierarchicalView& clone, HierarchicalView& source) {
-                                       if (BaseTreeEntryData* toggled = clone.expandedEntry()) {
-                                           if (BaseTreeEntryData* match = source.entryAt(toggled->idPath())) {
-                                               match->setExpanded(toggled->expanded());
-                                               source.setExpandedEntry(match);
-                                               source.invalidate();
-                                           }
-                                       }
-                                       if (zel::core::Callback* expand = source.expandCallback()) expand->execute();
-                                       if (!stillMapped(&clone, &source)) return After::Nothing;
-                                       source.setExpandedEntry(nullptr);
-                                       return After::Sync;
-                                   });
-}
+void BorderlessPanel::forwardHierarchicalViewToggle() { forwardToggle<HierarchicalView>(kHierarchicalViewType); }
 
 void BorderlessPanel::forwardSliderChanging() {
     forwardEvent<Slider>(currentValueChangingWidget(), kSliderType, [](Slider& clone, Slider& source) {
@@ -309,6 +374,16 @@ void BorderlessPanel::forwardTextViewChanging() {
 void BorderlessPanel::forwardColorWellChange() {
     forwardEvent<ColorWell>(currentValueChangedWidget(), kColorWellType, [](ColorWell& clone, ColorWell& source) {
         source.setColor(clone.color());
+        source.valueChanged();
+        return After::Sync;
+    });
+}
+
+void BorderlessPanel::forwardColumnViewClick() { forwardCellClick<ColumnView>(kColumnViewType); }
+
+void BorderlessPanel::forwardColumnViewChange() {
+    forwardEvent<ColumnView>(currentValueChangedWidget(), kColumnViewType, [](ColumnView& clone, ColumnView& source) {
+        source.setSelectedIndex(clone.selectedIndex());
         source.valueChanged();
         return After::Sync;
     });
@@ -387,5 +462,17 @@ void BorderlessPanel::forwardCustomWidgetDraw() {
     }
     ReleaseDC(sourceControl, sourceContext);
 }
+
+void BorderlessPanel::forwardColumnViewEdit() { forwardCellEdit<ColumnView>(kColumnViewType); }
+
+void BorderlessPanel::forwardHierColumnViewClick() { forwardCellClick<HierColumnView>(kHierColumnViewType); }
+
+void BorderlessPanel::forwardHierColumnViewToggle() { forwardToggle<HierColumnView>(kHierColumnViewType); }
+
+void BorderlessPanel::forwardHierColumnViewChange() {
+    forwardEvent<HierColumnView>(currentValueChangedWidget(), kHierColumnViewType, pathChosen<HierColumnView>);
+}
+
+void BorderlessPanel::forwardHierColumnViewEdit() { forwardCellEdit<HierColumnView>(kHierColumnViewType); }
 
 }  // namespace zel::pui

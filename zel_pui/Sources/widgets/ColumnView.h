@@ -78,6 +78,15 @@ public:
     void runClick(BaseColumnEntryData* row, std::int32_t column);
     void runDoubleClick(BaseColumnEntryData* row, std::int32_t column);
     void runEdit(BaseColumnEntryData* row, std::int32_t column);
+    // For a pop-up forwarding a clone's cell event: the records its callbacks read.
+    void setClickedCell(BaseColumnEntryData* row, std::int32_t column) {
+        eventRow_ = row;
+        eventColumn_ = column;
+    }
+    void setEditedCell(BaseColumnEntryData* row, std::int32_t column) {
+        editedRow_ = row;
+        editedColumn_ = column;
+    }
     // The background of unselected rows for the window's context.
     COLORREF backgroundColor() const;
 

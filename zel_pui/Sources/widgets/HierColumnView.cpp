@@ -67,17 +67,21 @@ HierColumnView::HierColumnView(const HierColumnView& other, CopyTag)
 HierColumnView* HierColumnView::HierColumnViewCopy(const HierColumnView& other) {
     auto* copy = new HierColumnView(other, CopyTag{});
     auto& source = const_cast<HierColumnView&>(other);
+    copy->setEntries(source.copiedEntries(), true);
+    copy->resetParents();
+    copy->setSelectedIndexPath(source.selectedIndexPath());
+    return copy;
+}
+
+TreeColumnRecords HierColumnView::copiedEntries() {
     TreeColumnRecords clones;
-    for (BaseTreeColumnEntryData* record : *source.entries()) {
+    for (BaseTreeColumnEntryData* record : *entries()) {
         if (record == nullptr) continue;
         BaseTreeColumnEntryData* clone = record->clone();
         cloneChildren(clone, record);
         clones.pushBack(clone);
     }
-    copy->setEntries(clones, true);
-    copy->resetParents();
-    copy->setSelectedIndexPath(source.selectedIndexPath());
-    return copy;
+    return clones;
 }
 
 HierColumnView::~HierColumnView() {

@@ -35,6 +35,8 @@ public:
 
     Widget* clone() const override { return HierColumnViewCopy(*this); }
     virtual HierColumnView* cloneView() const { return HierColumnViewCopy(*this); }
+    // Copies of the top-level records with all their children, for the caller to own.
+    TreeColumnRecords copiedEntries();
 
     IndexPath selectedIndexPath() override { return storedIndexPath(); }
     // Clears the native selection, stores the path when valid and selects its item

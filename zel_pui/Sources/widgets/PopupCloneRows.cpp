@@ -1,6 +1,6 @@
 // The classes a pop-up mirrors. Each sync copies the frame (moved into the pop-up's
 // 3-point margin), the enabled state, visibility and tooltip, and then what the class
-// shows. The rows of the column views (40, 75) join this table with their classes.
+// shows.
 #include "zel_pui/Sources/widgets/PopupCloneRows.h"
 
 #include <windows.h>
@@ -10,9 +10,11 @@
 #include "zel_pui/Sources/widgets/Button.h"
 #include "zel_pui/Sources/widgets/Checkbox.h"
 #include "zel_pui/Sources/widgets/ColorWell.h"
+#include "zel_pui/Sources/widgets/ColumnView.h"
 #include "zel_pui/Sources/widgets/ComboBox.h"
 #include "zel_pui/Sources/widgets/ControlPixels.h"
 #include "zel_pui/Sources/widgets/CustomWidget.h"
+#include "zel_pui/Sources/widgets/HierColumnView.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
 #include "zel_pui/Sources/widgets/Label.h"
 #include "zel_pui/Sources/widgets/PopupMenu.h"
@@ -119,6 +121,54 @@ void syncHierarchicalView(P&, Widget& clone, Widget& source) {
     if (control != nullptr) SetScrollPos(control, SB_VERT, scrolled, TRUE);
 }
 
+// Widths, their lock and the selection follow the rows, as the view's own copy takes them.
+template <class View>
+void syncColumns(View& clone, View& source) {
+    clone.setColumnWidths(source.columnWidths());
+    clone.setColumnWidthsLocked(source.columnWidthsLocked());
+}
+
+void syncColumnView(P&, Widget& clone, Widget& source) {
+    auto& view = as<ColumnView>(clone);
+    auto& from = as<ColumnView>(source);
+    syncBase(clone, source, false);
+    ColumnRows copies;
+    for (BaseColumnEntryData* row : *from.entries()) {
+        if (row != nullptr) copies.pushBack(row->clone());
+    }
+    view.clearEntries(true);
+    view.setEntriesAndUpdate(copies, true);
+    syncColumns(view, from);
+    view.setSelectedIndex(from.selectedIndex());
+}
+
+void syncHierColumnView(P&, Widget& clone, Widget& source) {
+    auto& view = as<HierColumnView>(clone);
+    auto& from = as<HierColumnView>(source);
+    syncBase(clone, source, false);
+    // The rebuild expands the copied entries without running the clone's expand callback,
+    // so no forward starts while the entries are being replaced.
+    const TreeColumnRecords copies = from.copiedEntries();
+    view.clearEntries(true);
+    view.setEntriesAndUpdate(copies, true);
+    syncColumns(view, from);
+    view.setSelectedIndexPath(from.selectedIndexPath());
+}
+
+// The cell callbacks lie outside the mix-ins. Double clicks stay unforwarded.
+void installColumnViewForwarders(P& popup, Widget& clone) {
+    auto& view = as<ColumnView>(clone);
+    view.setClickCallback(makeForwarder(popup, &P::forwardColumnViewClick));
+    view.setEditCallback(makeForwarder(popup, &P::forwardColumnViewEdit));
+}
+
+void installHierColumnViewForwarders(P& popup, Widget& clone) {
+    auto& view = as<HierColumnView>(clone);
+    view.setClickCallback(makeForwarder(popup, &P::forwardHierColumnViewClick));
+    view.setExpandCallback(makeForwarder(popup, &P::forwardHierColumnViewToggle));
+    view.setEditCallback(makeForwarder(popup, &P::forwardHierColumnViewEdit));
+}
+
 // The clone of a linked field or view among the pop-up's clones, when it is of the class.
 template <class W>
 LinkedText* clonedLink(P& popup, LinkedText* link) {
@@ -197,10 +247,14 @@ const CloneRow kRows[] = {
     {kBoxType, isA<Box>, nullptr, nullptr, nullptr, nullptr, syncWithText},
     {kButtonType, isA<Button>, &P::forwardButtonClick, nullptr, nullptr, nullptr, syncButton},
     {kCheckboxType, isA<Checkbox>, &P::forwardCheckboxClick, nullptr, nullptr, nullptr, syncCheckbox},
+    {kColumnViewType, isA<ColumnView>, nullptr, &P::forwardColumnViewChange, nullptr, nullptr, syncColumnView,
+     installColumnViewForwarders},
     {kComboBoxType, isA<ComboBox>, nullptr, &P::forwardComboBoxChange, &P::forwardComboBoxChanging, nullptr,
      syncComboBox},
     {kColorWellType, isA<ColorWell>, nullptr, &P::forwardColorWellChange, nullptr, nullptr, syncColorWell},
     {kCustomWidgetType, isA<CustomWidget>, nullptr, nullptr, nullptr, nullptr, syncCustomWidget, installCustomWidget},
+    {kHierColumnViewType, isA<HierColumnView>, nullptr, &P::forwardHierColumnViewChange, nullptr, nullptr,
+     syncHierColumnView, installHierColumnViewForwarders},
     {kHierarchicalViewType, isA<HierarchicalView>, nullptr, &P::forwardHierarchicalViewChange, nullptr,
      &P::forwardHierarchicalViewToggle, syncHierarchicalView},
     {kLabelType, isA<Label>, &P::forwardLabelClick, nullptr, nullptr, nullptr, syncLabel},

@@ -345,7 +345,11 @@ void WinMfcHierColumnView::OnLButtonUp(UINT flags, CPoint point) {
         SelectItem(item);
         if (view_ == nullptr) return;
         view_->focus();
-        if (point.x < kToggleZone * view_->uiScale(view_->window())) Expand(item, TVE_TOGGLE);
+        // The selection's callback may have rebuilt every item (a clone in a pop-up re-syncs
+        // after a forwarded selection): the item under the pointer is looked up again.
+        if (point.x < kToggleZone * view_->uiScale(view_->window())) {
+            if (HTREEITEM current = HitTest(point)) Expand(current, TVE_TOGGLE);
+        }
     }
     if (drag_.dragging()) drag_.end(*this, point);
 }
