@@ -253,6 +253,22 @@ TEST_F(ModalPopups, AModalPopUpRunsUntilClosedAndIgnoresDeactivation) {
     EXPECT_TRUE(win32::testing::modalEvents().empty());
 }
 
+// Closing a modal dialog destroys the windows it owns, the closed pop-up's among them, while
+// the label keeps the pop-up until the label goes.
+TEST_F(ModalPopups, APopUpWhoseWindowWentWithItsOwnerIsDroppedSafely) {
+    win32::testing::onModal([](win32::testing::ModalScope& loop) { loop.key(VK_ESCAPE); });
+    clickOn(opener);
+    BorderlessPanel* popup = openerPopup();
+    ASSERT_NE(popup, nullptr);
+    ::DestroyWindow(popup->dialog()->GetSafeHwnd());
+    EXPECT_EQ(popup->dialog(), nullptr);
+    EXPECT_EQ(popup->window()->platformWindow(), nullptr);
+    window->removeWidget(opener);
+    delete opener;
+    opener = nullptr;
+    EXPECT_TRUE(registered().empty());
+}
+
 TEST_F(ModalPopups, ACallbackThatDeletesItsModalPopUpEndsTheRunSafely) {
     snap->setClickCallback(new widgettest::Calls([this] { opener->setLinkedPanel(more); }));
     win32::testing::onModal([this](win32::testing::ModalScope& loop) {

@@ -43,6 +43,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     virtual CWnd* platformWindow() const { return contentView_; }
+    // The content view's window went with a window that owned it, and its object with it.
+    void forgetContentView() { contentView_ = nullptr; }
     // The content view's rectangle in screen pixels; empty without a view.
     virtual zel::aip::Rect frame() const;
     // Places the widget (its control is made in the content view) and lists it once. A

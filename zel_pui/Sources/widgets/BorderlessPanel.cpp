@@ -105,6 +105,12 @@ BorderlessPanel::~BorderlessPanel() {
     if (dialog_ != nullptr) dialog_->DestroyWindow();
 }
 
+void BorderlessPanel::forgetDialog() {
+    dialog_ = nullptr;
+    // The content view was a child of the dialog and went with it.
+    if (window_ != nullptr) window_->forgetContentView();
+}
+
 void retire(BorderlessPanel* panel) {
     if (panel == nullptr) return;
     if (panel->activity_ == 0) {

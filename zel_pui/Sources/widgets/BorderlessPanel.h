@@ -91,6 +91,8 @@ public:
     bool isModal() const { return modal_; }
     Window* window() const { return window_; }
     WinMfcBorderlessPanel* dialog() const { return dialog_; }
+    // Its window was destroyed from outside (with the window that owns it).
+    void forgetDialog();
     Panel* sourcePanel() const { return sourcePanel_; }
     // The clones with their sources, in the source panel's order.
     const std::vector<ClonePair>& clones() const { return clones_; }

@@ -25,6 +25,12 @@ LRESULT WinMfcBorderlessPanel::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     return result;
 }
 
+void WinMfcBorderlessPanel::PostNcDestroy() {
+    if (panel_ != nullptr) panel_->forgetDialog();
+    panel_ = nullptr;
+    DeleteAfterDispatch();
+}
+
 void WinMfcBorderlessPanel::paintFrame() {
     // The paint context, not a window context: its erase comes first and would cover the
     // frame, since the pop-up's client area is its whole window.

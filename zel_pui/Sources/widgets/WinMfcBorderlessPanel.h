@@ -23,8 +23,9 @@ protected:
         m_nFlags |= WF_CONTINUEMODAL;
         return WinMfcResidentDialog::PreModal();
     }
-    // The dialog owns itself: its object goes with its window.
-    void PostNcDestroy() override { DeleteAfterDispatch(); }
+    // The dialog owns itself: its object goes with its window, which its owner (a modal
+    // dialog closing) may destroy before the pop-up goes; the pop-up then forgets it.
+    void PostNcDestroy() override;
 
 private:
     void paintFrame();
