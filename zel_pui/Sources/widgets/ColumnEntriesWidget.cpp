@@ -11,7 +11,7 @@ ColumnEntriesWidget::ColumnEntriesWidget(std::size_t columnCount, bool headerVis
 
 ColumnEntriesWidget::~ColumnEntriesWidget() {
     PluginGlobals* globals = uiGlobals();
-    if (globals == nullptr || !globals->entryOwnership.columnEntries) return;
+    if (!ownsEntries_ && (globals == nullptr || !globals->entryOwnership.columnEntries)) return;
     for (BaseColumnEntryData* row : rows_) delete row;
     rows_.clear();
 }

@@ -20,7 +20,8 @@ HierColumnEntriesWidget::~HierColumnEntriesWidget() {
     // Copies own their cloned records; the public handles clear the flag around their own
     // releases, because their records belong to the public entries.
     PluginGlobals* globals = uiGlobals();
-    if (globals != nullptr && globals->entryOwnership.hierColumnEntries) treepaths::deleteRecords(*roots_);
+    if (ownsEntries_ || (globals != nullptr && globals->entryOwnership.hierColumnEntries))
+        treepaths::deleteRecords(*roots_);
     roots_->clear();
     delete roots_;
     delete titles_;
