@@ -23,10 +23,12 @@ std::filesystem::path snapshotFolder(const std::string& name) {
     return dir;
 }
 
-// One session of the views module with its notes on standard error, pictures into `dir`.
+// One session of the views module with its notes on standard error, pictures into `dir`. Its
+// settings folder is its own, so no UI scale another session stored sizes its pictures.
 CommandResult viewsSession(const std::filesystem::path& dir, const std::string& actions) {
     return runCommand(std::string("ZEL_DEBUG_OUTPUT=1 ") + AIHOST_EXE + " --snapshot-dir '" + dir.string() +
-                      "' --plugin " + VIEWS_MODULE + " " + actions + " 2>&1");
+                      "' --settings-folder '" + (dir / "settings").string() + "' --plugin " + VIEWS_MODULE + " " +
+                      actions + " 2>&1");
 }
 
 // The texts must come in this order, others may stand between them.
@@ -39,10 +41,11 @@ void expectLinesInOrder(const CommandResult& run, const std::vector<std::string>
     }
 }
 
-void expectLooksLikeGolden(const std::filesystem::path& snap, const std::string& golden, const std::string& theme) {
+void expectLooksLikeGolden(const std::filesystem::path& snap, const std::string& golden, const std::string& theme,
+                           double scale = 1.0) {
     win32::testing::Pixels shown;
     ASSERT_TRUE(widgettest::readPng(snap, shown)) << snap;
-    widgettest::expectLooksLikeGolden(widgettest::goldenFile(golden, theme, 1.0), shown);
+    widgettest::expectLooksLikeGolden(widgettest::goldenFile(golden, theme, scale), shown);
 }
 
 // The first session: the panel dark; the label's pop-up, closed by a click elsewhere; the
@@ -63,7 +66,7 @@ const char* const kEveryView =
     "--click 'popup/#1@6,6' --snap-screen light-popup-clicked "
     "--click-nowhere --advance 300 "
     "--double-click 'Views/#6@40,36' --type-focus Renamed --key enter "
-    "--drag 'Views/#6@40,20->Views/#6@40,50' --snap light-edited";
+    "--drag 'Views/#6@40,20->Views/#6@40,58' --snap light-edited";
 
 TEST(ViewsWalk, OneSessionShowsEveryViewDarkThenLightAndTheirEventsReachTheModule) {
     const std::filesystem::path dir = snapshotFolder("views_walk");
@@ -93,6 +96,23 @@ TEST(ViewsWalk, OneSessionShowsEveryViewDarkThenLightAndTheirEventsReachTheModul
     for (const char* theme : {"dark", "light"}) {
         expectLooksLikeGolden(dir / (std::string(theme) + "-Views.png"), "views-panel", theme);
         expectLooksLikeGolden(dir / (std::string(theme) + "-popup-screen.png"), "views-popup-screen", theme);
+    }
+}
+
+// At UI scale 2 the panel and the pop-up below its label are the same pictures, twice as large.
+TEST(ViewsWalk, AtScaleTwoThePanelAndItsPopupAreDrawnTwiceAsLarge) {
+    const std::filesystem::path dir = snapshotFolder("views_walk_scale2");
+    const CommandResult run = viewsSession(dir,
+                                           "--ui-scale 2 --brightness dark --show-panel Views --snap dark "
+                                           "--click 'Views/#1@4,6' --snap-screen dark-popup "
+                                           "--click-nowhere --advance 300 --set-brightness light --snap light "
+                                           "--click 'Views/#1@4,6' --snap-screen light-popup");
+    ASSERT_EQ(run.status, 0) << run.output;
+    expectLinesInOrder(run, {"ledger: clean\n"});
+    if (!widgettest::controlFontIsDejaVuSans()) GTEST_SKIP() << "the control font does not resolve to DejaVu Sans";
+    for (const char* theme : {"dark", "light"}) {
+        expectLooksLikeGolden(dir / (std::string(theme) + "-Views.png"), "views-panel", theme, 2.0);
+        expectLooksLikeGolden(dir / (std::string(theme) + "-popup-screen.png"), "views-popup-screen", theme, 2.0);
     }
 }
 
