@@ -97,6 +97,19 @@ TEST_F(DocumentFileTool, RenderDrawsTheCurrentDocumentIntoAPicture) {
     EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
 }
 
+// fontconfig, which finds the faces the text is drawn in, loses a few blocks of its
+// configuration when the configuration folder's path is long, as a validation run's own
+// folder can be under a deep checkout. The session must still end without a reported leak.
+TEST_F(DocumentFileTool, APrintUnderADeepConfigurationFolderEndsClean) {
+    const fs::path deep = folder / std::string(120, 'd') / "config";
+    fs::create_directories(deep);
+    const CommandResult run = runCommand("XDG_CONFIG_HOME=" + deep.string() + " " + std::string(AIHOST_EXE) +
+                                         " --settings-folder " + (folder / "settings").string() + " --plugin " +
+                                         CLIENT_MODULE + " --open " +
+                                         kSample + " --print " + (folder / "deep.png").string() + " 2>&1");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 TEST_F(DocumentFileTool, AFileThatCannotBeOpenedIsAUsageError) {
     std::ofstream(folder / "bad.json") << "{\n  \"name\": \"a\",\n  \"layers\": [{\"title\": 1}]\n}\n";
     std::ofstream(folder / "broken.json") << "{\n  \"name\": \"a\",\n  \"layers\": [}\n";

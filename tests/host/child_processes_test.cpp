@@ -1,6 +1,7 @@
 // The child processes of aihost --validate: several at once, each with its own files and
-// exit, a hung one killed at its limit while the others go on, and none left behind when
-// one cannot be started. The clock is the test's, so no test waits out a limit.
+// exit, a hung one killed at its CPU or real-time limit while the others go on, and none
+// left behind when one cannot be started. The clock and the CPU times are the test's, so
+// no test waits out a limit.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <aihost/child_processes.h>
@@ -65,7 +67,7 @@ TEST_F(ChildProcessesTest, EachRunEndsWithItsOwnFilesAndExitHoweverManyRunAtOnce
         aihost::validation::runChildren(runs, jobs, [&](std::size_t index, RunExit exit) {
             ASSERT_LT(index, runs.size());
             ++seen[index];
-            EXPECT_FALSE(exit.timedOut) << index;
+            EXPECT_EQ(exit.hang, aihost::Hang::None) << index;
             if (index == 5) {
                 EXPECT_EQ(exit.signal, SIGSEGV);
                 return;
@@ -81,30 +83,58 @@ TEST_F(ChildProcessesTest, EachRunEndsWithItsOwnFilesAndExitHoweverManyRunAtOnce
     }
 }
 
+// A run spinning past its CPU limit and one waiting past the real-time limit are each
+// killed while the others go on; nothing else counts, so a loaded machine kills no run.
 TEST_F(ChildProcessesTest, AHungRunIsKilledAtItsLimitWhileTheOthersGoOn) {
-    const std::vector<ChildRun> runs = {hung(), quick(1), quick(2), quick(3)};
-    // The time stands still until the quick runs have ended, then a minute and more passes.
-    const Time start = std::chrono::steady_clock::now();
-    int quickEnded = 0;
-    const auto now = [&] { return quickEnded < 3 ? start : start + std::chrono::seconds(aihost::kRunTimeoutSeconds); };
-    std::vector<std::size_t> order;
-    std::vector<RunExit> exits(runs.size());
-    aihost::validation::runChildren(
-        runs, 2,
-        [&](std::size_t index, RunExit exit) {
-            order.push_back(index);
-            quickEnded += index != 0;
-            exits[index] = std::move(exit);
-        },
-        now);
-    EXPECT_THAT(order, ::testing::ElementsAre(1, 2, 3, 0));
-    EXPECT_TRUE(exits[0].timedOut);
-    EXPECT_EQ(exits[0].signal, 0);  // the kill is the pool's, not a crash of its own
-    for (std::size_t k = 1; k <= 3; ++k) {
-        EXPECT_FALSE(exits[k].timedOut) << k;
-        EXPECT_EQ(exits[k].status, static_cast<int>(k));
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    const struct {
+        aihost::Hang hang;
+        seconds wallPassed;    // once the quick runs have ended
+        milliseconds cpuUsed;  // by every run, once the quick runs have ended
+    } rows[] = {
+        {aihost::Hang::Spun, seconds(0), seconds(aihost::kRunCpuLimitSeconds)},
+        {aihost::Hang::Waited, seconds(aihost::kRunWallLimitSeconds), seconds(aihost::kRunCpuLimitSeconds) - milliseconds(1)},
+    };
+    for (const auto& row : rows) {
+        const std::vector<ChildRun> runs = {hung(), quick(1), quick(2), quick(3)};
+        // Neither time nor CPU passes until the quick runs have ended.
+        const Time start = std::chrono::steady_clock::now();
+        int quickEnded = 0;
+        const auto now = [&] { return quickEnded < 3 ? start : start + row.wallPassed; };
+        const auto cpuOf = [&](pid_t) { return quickEnded < 3 ? milliseconds::zero() : row.cpuUsed; };
+        std::vector<std::size_t> order;
+        std::vector<RunExit> exits(runs.size());
+        aihost::validation::runChildren(
+            runs, 2,
+            [&](std::size_t index, RunExit exit) {
+                order.push_back(index);
+                quickEnded += index != 0;
+                exits[index] = std::move(exit);
+            },
+            now, cpuOf);
+        EXPECT_THAT(order, ::testing::ElementsAre(1, 2, 3, 0));
+        EXPECT_EQ(exits[0].hang, row.hang);
+        EXPECT_EQ(exits[0].signal, 0);  // the kill is the pool's, not a crash of its own
+        for (std::size_t k = 1; k <= 3; ++k) {
+            EXPECT_EQ(exits[k].hang, aihost::Hang::None) << k;
+            EXPECT_EQ(exits[k].status, static_cast<int>(k));
+        }
+        expectNoChildLeft();
     }
-    expectNoChildLeft();
+}
+
+// The CPU a process has spent is read from the system, and a process that is gone has
+// spent none.
+TEST(ProcessCpuTime, GrowsWhileAProcessWorksAndIsZeroForNone) {
+    const pid_t self = getpid();
+    const auto before = aihost::validation::processCpuTime(self);
+    // Work until the next tick of the system's accounting, a few milliseconds.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (aihost::validation::processCpuTime(self) == before && std::chrono::steady_clock::now() < giveUp) {
+    }
+    EXPECT_GT(aihost::validation::processCpuTime(self), before);
+    EXPECT_EQ(aihost::validation::processCpuTime(-1), std::chrono::milliseconds::zero());
 }
 
 TEST_F(ChildProcessesTest, AProgramThatCannotStartEndsTheRunsAndLeavesNoChildBehind) {

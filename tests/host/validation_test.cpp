@@ -28,9 +28,10 @@ RunExit exited(int status, std::string out, std::string err = {}) {
 TEST(Validation, HowARunEndedIsJudgedFromItsExitAndWhatItWrote) {
     RunExit signaled = exited(0, "");
     signaled.signal = SIGSEGV;
-    RunExit hung = exited(0, "");
-    hung.timedOut = true;
-    hung.signal = SIGKILL;
+    RunExit spun = exited(0, "");
+    spun.hang = aihost::Hang::Spun;
+    RunExit waited = exited(0, "");
+    waited.hang = aihost::Hang::Waited;
     const std::string leakReport =
         "=================================================================\n"
         "==7==ERROR: LeakSanitizer: detected memory leaks\n\n"
@@ -56,7 +57,8 @@ TEST(Validation, HowARunEndedIsJudgedFromItsExitAndWhatItWrote) {
     } rows[] = {
         {"clean", exited(0, kSession + "ledger: clean\n"), "ok", false},
         {"signal", signaled, "crash (SIGSEGV)", true},
-        {"hang", hung, "crash (hang: killed after 60 s)", true},
+        {"spinning hang", spun, "crash (hang: killed after 60 s of CPU)", true},
+        {"waiting hang", waited, "crash (hang: killed after 300 s)", true},
         {"address error",
          exited(23, "", "==9==ERROR: AddressSanitizer: heap-use-after-free on address 0x6 at pc 0x5\n"),
          "crash (AddressSanitizer: heap-use-after-free)", true},

@@ -143,7 +143,9 @@ TEST(WebViewOption, EachModeSetsItsRuntimeAndFaultForTheSessionOnly) {
             EXPECT_TRUE(sameFaults(webview2::testing::faults(), aihost::parseWebViewMode(c.mode).faults));
         }
         EXPECT_EQ(registeredRuntime(), L"");
-        if (!runtime.empty()) EXPECT_FALSE(std::filesystem::exists(runtime));
+        if (!runtime.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(runtime));
+        }
         EXPECT_TRUE(sameFaults(webview2::testing::faults(), Faults{}));
     }
 }

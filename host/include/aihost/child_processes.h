@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 #include <aihost/validate.h>
 
 namespace aihost::validation {
@@ -16,21 +18,25 @@ struct ChildRun {
     std::vector<std::string> environment;  // NAME=VALUE, the whole environment
     std::string outFile;                   // standard output goes here
     std::string errFile;                   // standard error goes here
-    int timeoutSeconds = kRunTimeoutSeconds;
 };
 
-// Where the time limits are read from: the steady clock, but in tests.
+// Where the limits are read from: the steady clock and the children's CPU time, but in tests.
 using Clock = std::function<std::chrono::steady_clock::time_point()>;
+using CpuTime = std::function<std::chrono::milliseconds(pid_t)>;
+
+// The CPU a process has spent, user and system; zero once it cannot be read.
+std::chrono::milliseconds processCpuTime(pid_t pid);
 
 // Called with a run's index in the list and how it ended.
 using RunEnded = std::function<void(std::size_t index, RunExit exit)>;
 
 // Starts the runs in their order (standard input from /dev/null), at most `jobs` at once,
-// kills each one still running at its time limit, and hands each one's end to `ended` as
-// it comes, in whatever order they end. Throws std::runtime_error when a child cannot be
-// started; the children still running are killed first.
+// kills each one still running past its limits (kRunCpuLimitSeconds of CPU,
+// kRunWallLimitSeconds of real time), and hands each one's end to `ended` as it comes, in
+// whatever order they end. Throws std::runtime_error when a child cannot be started; the
+// children still running are killed first.
 void runChildren(const std::vector<ChildRun>& runs, int jobs, const RunEnded& ended,
-                 const Clock& now = std::chrono::steady_clock::now);
+                 const Clock& now = std::chrono::steady_clock::now, const CpuTime& cpuOf = processCpuTime);
 
 // One run on its own.
 RunExit runChild(const ChildRun& run);

@@ -52,12 +52,18 @@ struct RunPlan {
 // planned order.
 RunPlan planFaultRuns(const UsageReport& clean, const ValidationSettings& settings);
 
-// A run that takes longer is taken for hung and killed.
-constexpr int kRunTimeoutSeconds = 60;
+// A run is taken for hung and killed when it has spent this much CPU (it spins) ...
+constexpr int kRunCpuLimitSeconds = 60;
+// ... or has run this long (it waits for ever). Real time alone would not do: on a loaded
+// machine a run takes many times its CPU, and a stalled machine passes real time for all.
+constexpr int kRunWallLimitSeconds = 300;
+
+// Why a run was killed as hung, if it was.
+enum class Hang { None, Spun, Waited };
 
 // How a run's process ended.
 struct RunExit {
-    bool timedOut = false;
+    Hang hang = Hang::None;
     int signal = 0;  // the signal that ended it, or 0
     int status = 0;  // its exit status when no signal ended it
     std::string out;

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace aihost::validation {
 
@@ -87,10 +88,10 @@ int reap(pid_t pid) {
     return status;
 }
 
-RunExit exitOf(const ChildRun& run, int status, bool timedOut) {
+RunExit exitOf(const ChildRun& run, int status, Hang hang) {
     RunExit result;
-    result.timedOut = timedOut;
-    if (WIFSIGNALED(status) && !timedOut) result.signal = WTERMSIG(status);
+    result.hang = hang;
+    if (WIFSIGNALED(status) && hang == Hang::None) result.signal = WTERMSIG(status);
     if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
     result.out = readFile(run.outFile);
     result.err = readFile(run.errFile);
@@ -101,7 +102,7 @@ RunExit exitOf(const ChildRun& run, int status, bool timedOut) {
 // the pool goes (a child that could not start, an exception out of the caller) is killed.
 class Pool {
 public:
-    explicit Pool(const Clock& now) : now_(now) {}
+    Pool(const Clock& now, const CpuTime& cpuOf) : now_(now), cpuOf_(cpuOf) {}
     ~Pool() {
         for (const Running& child : running_) {
             kill(child.pid, SIGKILL);
@@ -114,7 +115,7 @@ public:
     std::size_t size() const { return running_.size(); }
 
     void start(std::size_t index, const ChildRun& run) {
-        const auto deadline = now_() + std::chrono::seconds(run.timeoutSeconds);
+        const auto deadline = now_() + std::chrono::seconds(kRunWallLimitSeconds);
         running_.push_back({index, &run, spawn(run), deadline});
     }
 
@@ -124,17 +125,17 @@ public:
             const Running child = running_[i];
             int status = 0;
             const bool done = waitpid(child.pid, &status, WNOHANG) == child.pid;
-            const bool late = !done && now_() >= child.deadline;
-            if (!done && !late) {
+            const Hang hang = done ? Hang::None : hangOf(child);
+            if (!done && hang == Hang::None) {
                 ++i;
                 continue;
             }
-            if (late) {
+            if (hang != Hang::None) {
                 kill(child.pid, SIGKILL);
                 status = reap(child.pid);
             }
             running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(i));
-            ended(child.index, exitOf(*child.run, status, late));
+            ended(child.index, exitOf(*child.run, status, hang));
         }
     }
 
@@ -154,15 +155,40 @@ private:
         pid_t pid;
         std::chrono::steady_clock::time_point deadline;
     };
+    Hang hangOf(const Running& child) const {
+        if (cpuOf_(child.pid) >= std::chrono::seconds(kRunCpuLimitSeconds)) return Hang::Spun;
+        if (now_() >= child.deadline) return Hang::Waited;
+        return Hang::None;
+    }
+
     Clock now_;
+    CpuTime cpuOf_;
     std::vector<Running> running_;
 };
 
 }  // namespace
 
-void runChildren(const std::vector<ChildRun>& runs, int jobs, const RunEnded& ended, const Clock& now) {
+std::chrono::milliseconds processCpuTime(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    // The command's name, in parentheses, may hold spaces: the fields are counted after it.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) return std::chrono::milliseconds::zero();
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string skipped;
+    for (int field = 3; field < 14; ++field) fields >> skipped;  // state ... cmajflt
+    long long user = 0;
+    long long system = 0;
+    if (!(fields >> user >> system)) return std::chrono::milliseconds::zero();
+    const long ticks = sysconf(_SC_CLK_TCK);
+    return std::chrono::milliseconds((user + system) * 1000 / (ticks > 0 ? ticks : 100));
+}
+
+void runChildren(const std::vector<ChildRun>& runs, int jobs, const RunEnded& ended, const Clock& now,
+                 const CpuTime& cpuOf) {
     const ChildSignalBlocked blocked;
-    Pool pool(now);
+    Pool pool(now, cpuOf);
     const auto most = static_cast<std::size_t>(std::max(jobs, 1));
     std::size_t next = 0;
     while (true) {

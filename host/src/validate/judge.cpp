@@ -34,7 +34,8 @@ std::string signalName(int signal) {
 
 // "crash (<why>)" when the run crashed, else empty.
 std::string crashOf(const RunExit& run, const std::vector<std::string>& err, const std::vector<std::string>& out) {
-    if (run.timedOut) return "hang: killed after " + std::to_string(kRunTimeoutSeconds) + " s";
+    if (run.hang == Hang::Spun) return "hang: killed after " + std::to_string(kRunCpuLimitSeconds) + " s of CPU";
+    if (run.hang == Hang::Waited) return "hang: killed after " + std::to_string(kRunWallLimitSeconds) + " s";
     if (auto kind = after(err, "ERROR: AddressSanitizer: ")) return "AddressSanitizer: " + untilSpace(*kind);
     if (auto what = after(err, "runtime error: ")) return "undefined behaviour: " + what->substr(0, 100);
     if (run.signal != 0) return signalName(run.signal);
