@@ -88,14 +88,12 @@ public:
     // the top 7 pixels of a row, after the row above (the first child of the row above
     // when that row is the parent); empty when there is no place.
     IdPath dropTargetPath(int x, int y) const;
-    void dropAt(CPoint point);
 
 protected:
     void OnCustomDraw(NMHDR* header, LRESULT* result);
     void OnSelChanged(NMHDR* header, LRESULT* result);
     void OnBeginLabelEdit(NMHDR* header, LRESULT* result);
     void OnEndLabelEdit(NMHDR* header, LRESULT* result);
-    void OnBeginDrag(NMHDR* header, LRESULT* result);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnLButtonDown(UINT flags, CPoint point);
 

@@ -1,6 +1,6 @@
 // What the tree view's control and the hierarchical column view's do alike: the live
-// record of an item, the item at an index path, focus and expansion reports, and the mouse
-// apart from the left press and double click.
+// record of an item, the item at an index path, focus and expansion reports, the start and
+// the drop of the reorder drag, and the mouse apart from the left press and double click.
 //
 // A release on a row selects it and focuses the view; one within the toggle zone at the
 // row's left also opens or closes it. Right presses and releases reach the view's mouse
@@ -64,6 +64,9 @@ public:
 
     bool dragging() const { return drag_.dragging(); }
     const IdPath& dropTarget() const { return drag_.target(); }
+    // Reports the reorder of the dragged row to the place under the point, when the view
+    // still takes it.
+    void dropAt(CPoint point) { drag_.dropAt(control(), point); }
 
 protected:
     // `toggleZone`: the points from a row's left edge within which a release also opens
@@ -95,6 +98,12 @@ protected:
         view->setExpandedEntry(record);
         runCallback(callback);
         view->setExpandedEntry(nullptr);
+    }
+
+    void OnBeginDrag(NMHDR* header, LRESULT* result) {
+        *result = 0;
+        const auto* start = reinterpret_cast<NMTREEVIEWW*>(header);
+        drag_.begin(control(), start->itemNew.hItem, CPoint(start->ptDrag.x, start->ptDrag.y));
     }
 
     void OnSetFocusReflect(NMHDR*, LRESULT* result) {
