@@ -45,10 +45,10 @@ std::int32_t publicWidgetType(std::int32_t platformType) {
 }
 
 __IntWidgetData::~__IntWidgetData() {
-    if (owned) {
-        // The entry records a list widget shows belong to the public entries, which free
-        // them themselves.
-        const zel::pui::EntryOwnershipPause keepEntryRecords;
+    if (owned && platformWidget != nullptr) {
+        // The entry records the widget shows belong to the public entries, which free them
+        // themselves; the copies in a pop-up that goes with it own theirs.
+        const zel::pui::EntryOwnershipPause keepEntryRecords(*platformWidget);
         zel::pui::retire(platformWidget);
     }
     platformWidget = nullptr;

@@ -50,6 +50,8 @@ struct PluginGlobals {
 
     // Whether destroyed list widgets delete their entry records (set at start).
     EntryOwnershipFlags entryOwnership;
+    // The widget whose entry records a scoped pause keeps, while one runs.
+    const Widget* entryRecordsKeptFor = nullptr;
 
     // The widget of the last event of each kind; not owned, never cleared.
     Widget* lastClicked = nullptr;

@@ -2,55 +2,20 @@
 // (LVN_BEGINLABELEDITW), so the parent may read and subclass it there; once agreed it is
 // placed over the label with SetWindowPos (so a subclass sees WM_WINDOWPOSCHANGING), shown,
 // and placed again after every change of its text. LVN_ENDLABELEDITW reports its text (null
-// when cancelled). An EDIT neither ends itself on Enter nor wants Enter and Escape in a
-// dialog, so the list subclasses it for those keys and for the loss of its focus.
+// when cancelled). Enter, Escape and the loss of its focus end the edit
+// (internal_label_editor.h).
+#include "internal_label_editor.h"
 #include "internal_list_view.h"
 
 namespace win32impl::list {
 
 namespace {
 
-// The edit's own procedure, kept on the edit while the list's subclass is in place.
-constexpr const WCHAR* kEditProcProperty = L"win32impl.list.editProc";
-
+// Ends the list's edit while the editor is still its open one.
 void endIfOpen(HWND editor, bool accept) {
     const HWND list = GetParent(editor);
     const State* s = stateOf(list);
     if (s && s->editor == editor) endLabelEdit(list, accept);
-}
-
-LRESULT CALLBACK labelEditorProc(HWND editor, UINT m, WPARAM wp, LPARAM lp) {
-    const auto editProc = reinterpret_cast<WNDPROC>(GetPropW(editor, kEditProcProperty));
-    if (!editProc) return DefWindowProcW(editor, m, wp, lp);
-    switch (m) {
-    case WM_GETDLGCODE: return CallWindowProcW(editProc, editor, m, wp, lp) | DLGC_WANTALLKEYS;
-    case WM_CHAR:
-        if (wp != VK_RETURN && wp != VK_ESCAPE) break;
-        endIfOpen(editor, wp == VK_RETURN);
-        return 0;
-    case WM_KILLFOCUS: {
-        const LRESULT result = CallWindowProcW(editProc, editor, m, wp, lp);
-        endIfOpen(editor, true);
-        return result;
-    }
-    case WM_NCDESTROY:
-        RemovePropW(editor, kEditProcProperty);
-        SetWindowLongPtrW(editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc));
-        break;
-    default: break;
-    }
-    return CallWindowProcW(editProc, editor, m, wp, lp);
-}
-
-HWND makeEditor(HWND list, const State& s, const std::wstring& text) {
-    const HWND editor = CreateWindowExW(0, L"EDIT", text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0,
-                                        list, nullptr, nullptr, nullptr);
-    if (!editor) return nullptr;
-    const LONG_PTR editProc = GetWindowLongPtrW(editor, GWLP_WNDPROC);
-    SetPropW(editor, kEditProcProperty, reinterpret_cast<HANDLE>(editProc));
-    SetWindowLongPtrW(editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(labelEditorProc));
-    SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(s.font), FALSE);
-    return editor;
 }
 
 NMLVDISPINFOW editRecord(const State& s, int index) {
@@ -88,7 +53,7 @@ HWND beginLabelEdit(HWND list, int index) {
     if (!(s = stateOf(list)) || !valid(*s, index)) return nullptr;
     ensureVisible(list, *s, index);
     std::wstring text = textOf(s->items[static_cast<std::size_t>(index)], 0);
-    const HWND editor = makeEditor(list, *s, text);
+    const HWND editor = createLabelEditor(list, text, s->font, endIfOpen);
     if (!editor) return nullptr;
     s->editor = editor;
     s->editItem = index;

@@ -1,7 +1,7 @@
 // Editing an item's label in place: the parent agrees with TVN_BEGINLABELEDITW, an EDIT
 // child opens over the label, and TVN_ENDLABELEDITW reports its text (null when cancelled).
-// An EDIT neither ends itself on Enter nor wants Enter and Escape in a dialog, so the tree
-// subclasses it for those keys and for the loss of its focus.
+// Enter, Escape and the loss of its focus end the edit (internal_label_editor.h).
+#include "internal_label_editor.h"
 #include "internal_tree_view.h"
 
 #include <algorithm>
@@ -10,48 +10,11 @@ namespace win32impl::tree {
 
 namespace {
 
-// The edit's own procedure, kept on the edit while the tree's subclass is in place.
-constexpr const WCHAR* kEditProcProperty = L"win32impl.tree.editProc";
-
-LRESULT CALLBACK labelEditorProc(HWND editor, UINT m, WPARAM wp, LPARAM lp) {
-    const auto editProc = reinterpret_cast<WNDPROC>(GetPropW(editor, kEditProcProperty));
-    if (!editProc) return DefWindowProcW(editor, m, wp, lp);
-    const auto endsOpenEdit = [editor](bool accept) {
-        const HWND tree = GetParent(editor);
-        const State* s = stateOf(tree);
-        if (s && s->editor == editor) endLabelEdit(tree, accept);
-    };
-    switch (m) {
-    case WM_GETDLGCODE: return CallWindowProcW(editProc, editor, m, wp, lp) | DLGC_WANTALLKEYS;
-    case WM_CHAR:
-        if (wp != VK_RETURN && wp != VK_ESCAPE) break;
-        endsOpenEdit(wp == VK_RETURN);
-        return 0;
-    case WM_KILLFOCUS: {
-        const LRESULT result = CallWindowProcW(editProc, editor, m, wp, lp);
-        endsOpenEdit(true);
-        return result;
-    }
-    case WM_NCDESTROY:
-        RemovePropW(editor, kEditProcProperty);
-        SetWindowLongPtrW(editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc));
-        break;
-    default: break;
-    }
-    return CallWindowProcW(editProc, editor, m, wp, lp);
-}
-
-// A hidden EDIT child of the tree holding `text`, subclassed for Enter, Escape and focus
-// loss; null when it could not be made. It is placed and shown once the parent agrees.
-HWND createEditor(HWND tree, const std::wstring& text, HFONT font) {
-    const HWND editor = CreateWindowExW(0, L"EDIT", text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0,
-                                        tree, nullptr, nullptr, nullptr);
-    if (!editor) return nullptr;
-    const LONG_PTR editProc = GetWindowLongPtrW(editor, GWLP_WNDPROC);
-    SetPropW(editor, kEditProcProperty, reinterpret_cast<HANDLE>(editProc));
-    SetWindowLongPtrW(editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(labelEditorProc));
-    SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return editor;
+// Ends the tree's edit while the editor is still its open one.
+void endIfOpen(HWND editor, bool accept) {
+    const HWND tree = GetParent(editor);
+    const State* s = stateOf(tree);
+    if (s && s->editor == editor) endLabelEdit(tree, accept);
 }
 
 // Forgets and destroys an editor the parent refused or took away during its notification.
@@ -84,7 +47,7 @@ HWND beginLabelEdit(HWND tree, HTREEITEM handle) {
     if (!(s = stateOf(tree)) || !find(*s, handle)) return nullptr;
     std::wstring text = find(*s, handle)->text;
     // The editor exists while the parent decides, so TVM_GETEDITCONTROL answers it there.
-    const HWND editor = createEditor(tree, text, s->font);
+    const HWND editor = createLabelEditor(tree, text, s->font, endIfOpen);
     if (!editor || !(s = stateOf(tree))) return nullptr;
     s->editor = editor;
     s->editItem = reinterpret_cast<std::uintptr_t>(handle);

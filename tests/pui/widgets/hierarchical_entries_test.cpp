@@ -4,6 +4,8 @@
 // the records at the end.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "pui/widgets/tree_fixture.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/widgets/EntryOwnership.h"
@@ -280,6 +282,33 @@ TEST_F(HierarchicalEntries, TheWidgetDeletesItsTreeOnlyUnderTheOwnershipFlag) {
     }
     EXPECT_TRUE(isLiveTreeRecord(foreign));
     delete foreign;
+}
+
+TEST_F(HierarchicalEntries, AScopedPauseKeepsTheRecordsOfItsOwnWidgetAlone) {
+    // Two widgets go while a pause scoped to the first runs: the first keeps its records,
+    // the second (a copy going with it) deletes its own; once the pause ends, the first's
+    // flag holds again.
+    BaseTreeEntryData* kept = node("k", {node("c")});
+    BaseTreeEntryData* copied = node("k", {node("c")});
+    BaseTreeEntryData* later = node("l");
+    auto released = std::make_unique<TreeProbe>();
+    auto copy = std::make_unique<TreeProbe>();
+    released->fill({kept});
+    copy->fill({copied});
+    {
+        const zel::pui::EntryOwnershipPause pause(*released);
+        EXPECT_TRUE(zel::pui::uiGlobals()->entryOwnership.hierEntries) << "the flags stay as they are";
+        released.reset();
+        copy.reset();
+    }
+    EXPECT_TRUE(isLiveTreeRecord(kept));
+    EXPECT_FALSE(isLiveTreeRecord(copied));
+    {
+        TreeProbe tree;
+        tree.fill({later});
+    }
+    EXPECT_FALSE(isLiveTreeRecord(later));
+    delete kept;
 }
 
 }  // namespace

@@ -4,15 +4,18 @@
 // follow the sources again without starting another forward.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <win32/testing_list_view.h>
 
+#include "core/ui/detail/__IntWidgetData.h"
 #include "hier_column_fixture.h"
 #include "popup_fixture.h"
 #include "zel_pui/Sources/widgets/ColumnEntryData.h"
 #include "zel_pui/Sources/widgets/ColumnView.h"
 #include "zel_pui/Sources/widgets/HierColumnView.h"
+#include "zel_pui/Sources/widgets/LiveTreeRecords.h"
 #include "zel_pui/Sources/widgets/TreeColumnEntryData.h"
 #include "zel_pui/Sources/widgets/WinMfcColumnView.h"
 #include "zel_pui/Sources/widgets/WinMfcHierColumnView.h"
@@ -290,6 +293,24 @@ TEST_F(PopupColumnViews, ThePopUpGoesWithItsClonedRowsAndEntries) {
         opener->setLinkedPanel(swatches);
     }
     EXPECT_EQ(tree->entryAt({"a", "a1", "x"})->texts()[0], "x") << "the source's records stay";
+}
+
+TEST_F(PopupColumnViews, TheOpenersLastHandleGoingTakesThePopUpWithItsCopiedRows) {
+    // The record behind the opener's public handles retires it with the ownership of entry
+    // records paused for the opener alone: the clones in the pop-up that goes with it free
+    // their copies (the column view's rows show under the leak checker), and the sources
+    // keep their records.
+    BorderlessPanel* popup = open();
+    ASSERT_NE(popup, nullptr);
+    const BaseTreeColumnEntryData* copied = treeClone(popup).entryAt({"a", "a1", "x"});
+    ASSERT_TRUE(zel::pui::isLiveTreeRecord(copied));
+    window->removeWidget(opener);
+    delete new zel::core::__IntWidgetData(std::exchange(opener, nullptr));
+    host.pumpMessages();
+    EXPECT_TRUE(registered().empty()) << "the pop-up went with its opener";
+    EXPECT_FALSE(zel::pui::isLiveTreeRecord(copied));
+    EXPECT_TRUE(zel::pui::isLiveTreeRecord(tree->entryAt({"a", "a1", "x"})));
+    EXPECT_EQ((*list->entries())[1]->texts()[1], "Old");
 }
 
 }  // namespace

@@ -10,8 +10,7 @@ ColumnEntriesWidget::ColumnEntriesWidget(std::size_t columnCount, bool headerVis
 }
 
 ColumnEntriesWidget::~ColumnEntriesWidget() {
-    PluginGlobals* globals = uiGlobals();
-    if (!ownsEntries_ && (globals == nullptr || !globals->entryOwnership.columnEntries)) return;
+    if (!ownsEntryRecords(*this, &EntryOwnershipFlags::columnEntries)) return;
     for (BaseColumnEntryData* row : rows_) delete row;
     rows_.clear();
 }

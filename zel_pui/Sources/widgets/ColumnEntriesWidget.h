@@ -67,10 +67,6 @@ public:
     virtual void clearEntries(bool deleteOld);
     // Runs at the start of every rebuild and after a copy filled its rows; nothing here.
     virtual void entriesHook() {}
-    // A pop-up's copy owns its records whatever the ownership flag says: they belong to no
-    // public entry, and a handle pausing the flag while its own widget goes (which may take
-    // an opener and its pop-up with it) must not leave them behind.
-    void ownEntries() { ownsEntries_ = true; }
 
 protected:
     // The position of the first row with the id; -1 when none.
@@ -89,7 +85,6 @@ private:
     ColumnTitles titles_;
     ColumnRows rows_;
     std::int32_t selectedIndex_ = -1;
-    bool ownsEntries_ = false;
 };
 
 }  // namespace zel::pui

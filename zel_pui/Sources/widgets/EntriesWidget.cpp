@@ -16,10 +16,9 @@ EntriesWidget::EntriesWidget(const zel::aip::Rect& frame, const std::string& tex
     : Widget(0, frame, text), entries_(new EntryRecords) {}
 
 EntriesWidget::~EntriesWidget() {
-    // The records of public entries survive: their handles clear the flag while they
-    // release the widget.
-    PluginGlobals* globals = uiGlobals();
-    if (globals != nullptr && globals->entryOwnership.entries) deleteRecords(*entries_);
+    // The records of public entries survive: their handles pause the flag for the widget
+    // they release.
+    if (ownsEntryRecords(*this, &EntryOwnershipFlags::entries)) deleteRecords(*entries_);
     delete entries_;
 }
 

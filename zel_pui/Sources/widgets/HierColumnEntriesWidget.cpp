@@ -17,11 +17,9 @@ HierColumnEntriesWidget::HierColumnEntriesWidget(std::size_t columnCount, bool h
 }
 
 HierColumnEntriesWidget::~HierColumnEntriesWidget() {
-    // Copies own their cloned records; the public handles clear the flag around their own
-    // releases, because their records belong to the public entries.
-    PluginGlobals* globals = uiGlobals();
-    if (ownsEntries_ || (globals != nullptr && globals->entryOwnership.hierColumnEntries))
-        treepaths::deleteRecords(*roots_);
+    // Copies own their cloned records; the public handles pause the flag for the widget
+    // they release, because its records belong to the public entries.
+    if (ownsEntryRecords(*this, &EntryOwnershipFlags::hierColumnEntries)) treepaths::deleteRecords(*roots_);
     roots_->clear();
     delete roots_;
     delete titles_;
@@ -62,28 +60,15 @@ void HierColumnEntriesWidget::setEntriesAndUpdate(const TreeColumnRecords& recor
 }
 
 bool HierColumnEntriesWidget::insertEntry(Record* record, const IDPath& afterPath) {
-    // A record already in the tree must not be deleted as a duplicate of itself.
-    if (record == nullptr || treepaths::holds(*roots_, static_cast<const Record*>(record)) ||
-        treepaths::namesNoPlace(afterPath))
+    if (!treepaths::insertAfter(*roots_, record, afterPath, [this](const IDPath& ids) { return hasEntry(ids); }))
         return false;
-    IDPath siblingPath = treepaths::withoutLast(afterPath);
-    siblingPath.push_back(record->id());
-    if (hasEntry(siblingPath)) {
-        delete record;
-        return false;
-    }
-    if (!treepaths::placeAfter(*roots_, record, afterPath)) return false;
     invalidate();
     return true;
 }
 
 Record* HierColumnEntriesWidget::removeEntry(const IDPath& ids) {
-    TreeColumnRecords* siblings = treepaths::siblingsOf(*roots_, ids);
-    if (siblings == nullptr) return nullptr;
-    const std::int64_t position = treepaths::positionOf(*siblings, ids.back(), &Record::id);
-    Record* record = treepaths::recordAt(*siblings, position);
+    Record* record = treepaths::takeOut(*roots_, ids);
     if (record == nullptr) return nullptr;
-    siblings->removeAt(static_cast<std::uint64_t>(position));
     // Its old parent may be deleted while the record lives on elsewhere.
     record->linkParent(nullptr);
     invalidate();

@@ -74,10 +74,6 @@ public:
     virtual void setParentRecursively(BaseTreeColumnEntryData* parent, BaseTreeColumnEntryData* record);
 
     void invalidate() override { resetParents(); }
-    // A pop-up's copy owns its records whatever the ownership flag says: they belong to no
-    // public entry, and a handle pausing the flag while its own widget goes (which may take
-    // an opener and its pop-up with it) must not leave them behind.
-    void ownEntries() { ownsEntries_ = true; }
 
 protected:
     const IndexPath& storedIndexPath() const { return *selectedIndexPath_; }
@@ -88,7 +84,6 @@ private:
     ColumnTitles* titles_;
     TreeColumnRecords* roots_;
     IndexPath* selectedIndexPath_;
-    bool ownsEntries_ = false;
 };
 
 }  // namespace zel::pui

@@ -104,12 +104,8 @@ bool HierColumnView::setSelectedIndexPath(const IndexPath& path) {
     const IndexPath& stored = storedIndexPath();
     if (globals == nullptr || stored.empty()) return false;
     // The items are in the order of the records, which the rebuild guarantees.
-    HTREEITEM item = nullptr;
-    for (std::size_t level = 0; level < stored.size(); ++level) {
-        item = level == 0 ? tree->GetRootItem() : tree->GetChildItem(item);
-        for (std::int32_t step = 0; item != nullptr && step < stored[level]; ++step) item = tree->GetNextSiblingItem(item);
-        if (item == nullptr) return false;
-    }
+    const HTREEITEM item = tree->itemAt(stored);
+    if (item == nullptr) return false;
     if (tree->recordOf(item) == nullptr) return false;
     FlagRaise quiet(globals->suppressValueChange);
     tree->SelectItem(item);

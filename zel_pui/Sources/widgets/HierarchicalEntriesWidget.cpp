@@ -7,18 +7,15 @@
 namespace zel::pui {
 
 using Key = std::string (BaseTreeEntryData::*)() const;
-using treepaths::namesNoPlace;
 using treepaths::positionOf;
-using treepaths::withoutLast;
 
 HierarchicalEntriesWidget::HierarchicalEntriesWidget(const zel::aip::Rect& frame)
     : Widget(0, frame, std::string()), roots_(new TreeEntryRecords), selectedIndexPath_(new TreeIndexPath) {}
 
 HierarchicalEntriesWidget::~HierarchicalEntriesWidget() {
-    // The records of public entries survive: their handles clear the flag while they
-    // release the widget.
-    PluginGlobals* globals = uiGlobals();
-    if (globals != nullptr && globals->entryOwnership.hierEntries) treepaths::deleteRecords(*roots_);
+    // The records of public entries survive: their handles pause the flag for the widget
+    // they release.
+    if (ownsEntryRecords(*this, &EntryOwnershipFlags::hierEntries)) treepaths::deleteRecords(*roots_);
     roots_->clear();
     delete roots_;
     delete selectedIndexPath_;
@@ -50,26 +47,15 @@ void HierarchicalEntriesWidget::setEntries(const TreeEntryRecords& records, bool
 }
 
 bool HierarchicalEntriesWidget::insertEntry(BaseTreeEntryData* record, const TreeIDPath& afterPath) {
-    // A record already in the tree must not be deleted as a duplicate of itself.
-    if (record == nullptr || holds(record) || namesNoPlace(afterPath)) return false;
-    TreeIDPath siblingPath = withoutLast(afterPath);
-    siblingPath.push_back(record->id());
-    if (hasEntry(siblingPath)) {
-        delete record;
+    if (!treepaths::insertAfter(*roots_, record, afterPath, [this](const TreeIDPath& ids) { return hasEntry(ids); }))
         return false;
-    }
-    if (!treepaths::placeAfter(*roots_, record, afterPath)) return false;
     invalidate();
     return true;
 }
 
 BaseTreeEntryData* HierarchicalEntriesWidget::removeEntry(const TreeIDPath& ids) {
-    TreeEntryRecords* siblings = siblingsOf(ids);
-    if (siblings == nullptr) return nullptr;
-    const std::int64_t position = positionOf(*siblings, ids.back(), &BaseTreeEntryData::id);
-    BaseTreeEntryData* record = treepaths::recordAt(*siblings, position);
+    BaseTreeEntryData* record = treepaths::takeOut(*roots_, ids);
     if (record == nullptr) return nullptr;
-    siblings->removeAt(static_cast<std::uint64_t>(position));
     // Its old parent may be deleted while the record lives on elsewhere.
     record->parent_ = nullptr;
     invalidate();

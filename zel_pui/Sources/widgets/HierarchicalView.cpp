@@ -105,12 +105,8 @@ bool HierarchicalView::setSelectedIndexPath(const TreeIndexPath& path) {
     const TreeIndexPath& stored = storedIndexPath();
     if (globals == nullptr || stored.empty()) return false;
     // The items are in the order of the records, which the rebuild guarantees.
-    HTREEITEM item = nullptr;
-    for (std::size_t level = 0; level < stored.size(); ++level) {
-        item = level == 0 ? tree->GetRootItem() : tree->GetChildItem(item);
-        for (std::int32_t step = 0; item != nullptr && step < stored[level]; ++step) item = tree->GetNextSiblingItem(item);
-        if (item == nullptr) return false;
-    }
+    const HTREEITEM item = tree->itemAt(stored);
+    if (item == nullptr) return false;
     TVITEMW data{};
     data.mask = TVIF_PARAM | TVIF_CHILDREN | TVIF_HANDLE;
     data.hItem = item;

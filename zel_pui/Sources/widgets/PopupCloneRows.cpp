@@ -158,14 +158,12 @@ void syncHierColumnView(P&, Widget& clone, Widget& source) {
 // The cell callbacks lie outside the mix-ins. Double clicks stay unforwarded.
 void installColumnViewForwarders(P& popup, Widget& clone) {
     auto& view = as<ColumnView>(clone);
-    view.ownEntries();
     view.setClickCallback(makeForwarder(popup, &P::forwardColumnViewClick));
     view.setEditCallback(makeForwarder(popup, &P::forwardColumnViewEdit));
 }
 
 void installHierColumnViewForwarders(P& popup, Widget& clone) {
     auto& view = as<HierColumnView>(clone);
-    view.ownEntries();
     view.setClickCallback(makeForwarder(popup, &P::forwardHierColumnViewClick));
     view.setExpandCallback(makeForwarder(popup, &P::forwardHierColumnViewToggle));
     view.setEditCallback(makeForwarder(popup, &P::forwardHierColumnViewEdit));

@@ -158,6 +158,35 @@ bool placeAfter(Records<Record>& roots, Record* record, const IDPath& afterPath)
     return true;
 }
 
+// Inserts a new record at the after path. False, and nothing placed, for a null record,
+// one already in the tree, a path that names no place, or a parent or sibling named that
+// is missing; a record whose id a sibling there already has (`hasEntry` of its id path) is
+// deleted.
+template <class Record, class HasEntry>
+bool insertAfter(Records<Record>& roots, Record* record, const IDPath& afterPath, HasEntry hasEntry) {
+    // A record already in the tree must not be deleted as a duplicate of itself.
+    if (record == nullptr || holds(roots, static_cast<const Record*>(record)) || namesNoPlace(afterPath)) return false;
+    IDPath siblingPath = withoutLast(afterPath);
+    siblingPath.push_back(record->id());
+    if (hasEntry(siblingPath)) {
+        delete record;
+        return false;
+    }
+    return placeAfter(roots, record, afterPath);
+}
+
+// Takes the record the id path names out of its list and returns it, or null when there
+// is none; the caller unlinks its parent.
+template <class Record>
+Record* takeOut(Records<Record>& roots, const IDPath& ids) {
+    Records<Record>* siblings = siblingsOf(roots, ids);
+    if (siblings == nullptr) return nullptr;
+    const std::int64_t position = positionOf(*siblings, ids.back(), &Record::id);
+    Record* record = recordAt(*siblings, position);
+    if (record != nullptr) siblings->removeAt(static_cast<std::uint64_t>(position));
+    return record;
+}
+
 // The record's index path through its parent pointers and identity: its position among its
 // parent's children at each level, then among the roots; empty when a link is broken.
 template <class Record>

@@ -8,6 +8,7 @@
 #include <afxwin.h>
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,28 @@ public:
     // The place under the pointer; shown only while dragging.
     const IdPath& target() const { return target_; }
 
+    // A press on the item (null: on no row that may be dragged) at a client point. The
+    // controls do not pass presses on, so the tree's own drag detection never runs.
+    void arm(HTREEITEM item, CPoint point) {
+        pressItem_ = item;
+        pressPoint_ = point;
+    }
+    void disarm() { pressItem_ = nullptr; }
+
+    // A move: once the pointer is past the system's drag distance from the armed press
+    // with the left button held, the drag begins from the press; while dragging, the
+    // picture follows.
+    void move(Control& tree, UINT flags, CPoint point) {
+        if (pressItem_ != nullptr && (flags & MK_LBUTTON) != 0 && !dragging_ &&
+            (std::abs(point.x - pressPoint_.x) > GetSystemMetrics(SM_CXDRAG) ||
+             std::abs(point.y - pressPoint_.y) > GetSystemMetrics(SM_CYDRAG))) {
+            const HTREEITEM item = pressItem_;
+            pressItem_ = nullptr;
+            begin(tree, item, pressPoint_);
+        }
+        if (dragging_) follow(tree, point);
+    }
+
     // Only for a reorderable view and an item with a record: the row's picture follows the
     // pointer from now on and the control takes the capture.
     void begin(Control& tree, HTREEITEM item, CPoint point) {
@@ -160,6 +183,9 @@ public:
 private:
     CImageList* images_ = nullptr;  // owned; one per drag
     bool dragging_ = false;
+    // The armed press: its item and client point.
+    HTREEITEM pressItem_ = nullptr;
+    CPoint pressPoint_;
     IdPath source_;
     IdPath target_;
 };

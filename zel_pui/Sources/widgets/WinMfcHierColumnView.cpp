@@ -2,15 +2,10 @@
 
 #include <cstdlib>
 
-#include "aip/Illustrator.h"
-#include "aip/PluginGlobals.h"
 #include "aip/text/HostText.h"
 #include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/widgets/HierColumnView.h"
-#include "zel_pui/Sources/widgets/LiveTreeRecords.h"
-#include "zel_pui/Sources/widgets/MouseTracking.h"
-#include "zel_pui/Sources/widgets/WinMfcButtons.h"
 
 namespace zel::pui {
 
@@ -18,12 +13,6 @@ namespace {
 
 constexpr DWORD kHeaderStyle = WS_CHILD | WS_VISIBLE | HDS_FULLDRAG;
 static_assert(kHeaderStyle == 0x50000080);
-// Points from the left edge of a row within which a release also opens or closes it.
-constexpr double kToggleZone = 14;
-
-PluginGlobals* controlGlobals() {
-    return zel::aip::PluginGlobals::existing() != nullptr ? uiGlobals() : nullptr;
-}
 
 int rounded(double value) { return static_cast<int>(geo::roundHalfAwayFromZero(value)); }
 
@@ -134,17 +123,6 @@ BOOL WinMfcHierColumnView::CreateEx(DWORD exStyle, DWORD style, const RECT& rect
     return TRUE;
 }
 
-BaseTreeColumnEntryData* WinMfcHierColumnView::recordOf(HTREEITEM item) const {
-    if (item == nullptr) return nullptr;
-    TVITEMW data{};
-    data.mask = TVIF_PARAM | TVIF_HANDLE;
-    data.hItem = item;
-    if (!GetItem(&data)) return nullptr;
-    // A record the caller took out and freed may still be named until the next rebuild.
-    auto* record = reinterpret_cast<BaseTreeColumnEntryData*>(data.lParam);
-    return isLiveTreeRecord(record) ? record : nullptr;
-}
-
 void WinMfcHierColumnView::dropEditor() {
     __WinMfcHCVEdit* editor = editor_;
     if (editor == nullptr) return;
@@ -189,17 +167,9 @@ int WinMfcHierColumnView::editorX(const BaseTreeColumnEntryData& record, std::in
     return depth == 0 ? rounded(10 * s) : rounded(20 * s * depth);
 }
 
-void WinMfcHierColumnView::runCallback(zel::core::Callback* callback) {
-    Widget::EventScope scope(view_);
-    zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
-    if (app != nullptr) app->pushAppContext();
-    callback->execute();
-    if (app != nullptr) app->popAppContext();
-}
-
 void WinMfcHierColumnView::OnSelChanged(NMHDR* header, LRESULT* result) {
     *result = 0;
-    PluginGlobals* globals = controlGlobals();
+    PluginGlobals* globals = treeControlGlobals();
     if (view_ == nullptr || globals == nullptr || globals->suppressValueChange) return;
     const auto* change = reinterpret_cast<NMTREEVIEWW*>(header);
     BaseTreeColumnEntryData* record = recordOf(change->itemNew.hItem);
@@ -209,27 +179,10 @@ void WinMfcHierColumnView::OnSelChanged(NMHDR* header, LRESULT* result) {
     view_->valueChanged();
 }
 
-void WinMfcHierColumnView::OnItemExpanded(NMHDR* header, LRESULT* result) {
-    *result = 0;
-    PluginGlobals* globals = controlGlobals();
-    if (view_ == nullptr || globals == nullptr) return;
-    const auto* change = reinterpret_cast<NMTREEVIEWW*>(header);
-    BaseTreeColumnEntryData* record = recordOf(change->itemNew.hItem);
-    if (record == nullptr) return;
-    record->setExpanded(change->action == TVE_EXPAND);
-    zel::core::Callback* callback = view_->expandCallback();
-    if (callback == nullptr || globals->suppressTreeExpand) return;
-    globals->lastExpanded = view_;
-    Widget::EventScope scope(view_);
-    view_->setExpandedEntry(record);
-    runCallback(callback);
-    view_->setExpandedEntry(nullptr);
-}
-
 void WinMfcHierColumnView::OnBeginLabelEdit(NMHDR* header, LRESULT* result) {
     *result = TRUE;
     const auto* info = reinterpret_cast<NMTVDISPINFOW*>(header);
-    if (!doubleClickRunning_ || view_ == nullptr || controlGlobals() == nullptr || view_->entries() == nullptr) return;
+    if (!doubleClickRunning_ || view_ == nullptr || treeControlGlobals() == nullptr || view_->entries() == nullptr) return;
     BaseTreeColumnEntryData* record = recordOf(info->item.hItem);
     if (record == nullptr || record != editEntry_ || !editableCell(*record, editColumn_)) return;
     const HWND edit = reinterpret_cast<HWND>(SendMessage(TVM_GETEDITCONTROL));
@@ -251,7 +204,7 @@ void WinMfcHierColumnView::OnEndLabelEdit(NMHDR* header, LRESULT* result) {
     BaseTreeColumnEntryData* edited = editor_ != nullptr ? editor_->record() : nullptr;
     const std::int32_t column = editor_ != nullptr ? editor_->column() : -1;
     dropEditor();
-    PluginGlobals* globals = controlGlobals();
+    PluginGlobals* globals = treeControlGlobals();
     const auto* info = reinterpret_cast<NMTVDISPINFOW*>(header);
     if (view_ == nullptr || globals == nullptr || view_->entries() == nullptr || info->item.pszText == nullptr) return;
     BaseTreeColumnEntryData* record = recordOf(info->item.hItem);
@@ -271,16 +224,6 @@ void WinMfcHierColumnView::OnEndLabelEdit(NMHDR* header, LRESULT* result) {
     if (view_ != nullptr) view_->setEditedCell(nullptr, -1);
 }
 
-void WinMfcHierColumnView::OnSetFocusReflect(NMHDR*, LRESULT* result) {
-    *result = 0;
-    if (view_ != nullptr) view_->focused();
-}
-
-void WinMfcHierColumnView::OnKillFocus(NMHDR*, LRESULT* result) {
-    *result = 0;
-    if (view_ != nullptr) view_->blurred();
-}
-
 void WinMfcHierColumnView::OnLButtonDblClk(UINT, CPoint point) {
     if (view_ == nullptr) {
         Default();
@@ -298,7 +241,7 @@ void WinMfcHierColumnView::OnLButtonDblClk(UINT, CPoint point) {
             editColumn_ = column;
             EditLabel(item);
         } else if (zel::core::Callback* callback = view_->doubleClickCallback()) {
-            PluginGlobals* globals = controlGlobals();
+            PluginGlobals* globals = treeControlGlobals();
             if (globals != nullptr) globals->lastCellEvent = view_;
             Widget::EventScope scope(view_);
             view_->setClickedCell(record, column);
@@ -318,12 +261,10 @@ void WinMfcHierColumnView::OnLButtonDown(UINT flags, CPoint point) {
     UINT where = 0;
     HTREEITEM item = HitTest(point, &where);
     BaseTreeColumnEntryData* record = recordOf(item);
-    // Armed here because the press is not passed on: the tree's own detection never runs.
-    pressItem_ = record != nullptr ? item : nullptr;
-    pressPoint_ = point;
+    drag_.arm(record != nullptr ? item : nullptr, point);
     const int column = record != nullptr ? cellColumnAt(item, point) : -1;
     if (column < 0) return;
-    PluginGlobals* globals = controlGlobals();
+    PluginGlobals* globals = treeControlGlobals();
     if (globals != nullptr) globals->lastCellEvent = view_;
     zel::core::Callback* callback = view_->clickCallback();
     if (callback == nullptr) return;
@@ -331,62 +272,6 @@ void WinMfcHierColumnView::OnLButtonDown(UINT flags, CPoint point) {
     view_->setClickedCell(record, column);
     runCallback(callback);
     view_->setClickedCell(nullptr, -1);
-}
-
-void WinMfcHierColumnView::OnLButtonUp(UINT flags, CPoint point) {
-    if (view_ == nullptr || view_->window() == nullptr) {
-        Default();
-        return;
-    }
-    pressItem_ = nullptr;
-    view_->mouseUp(mouseModifiers(flags));
-    Default();
-    if (HTREEITEM item = HitTest(point)) {
-        SelectItem(item);
-        if (view_ == nullptr) return;
-        view_->focus();
-        // The selection's callback may have rebuilt every item (a clone in a pop-up re-syncs
-        // after a forwarded selection): the item under the pointer is looked up again.
-        if (point.x < kToggleZone * view_->uiScale(view_->window())) {
-            if (HTREEITEM current = HitTest(point)) Expand(current, TVE_TOGGLE);
-        }
-    }
-    if (drag_.dragging()) drag_.end(*this, point);
-}
-
-void WinMfcHierColumnView::OnMouseMove(UINT flags, CPoint point) {
-    if (view_ == nullptr || view_->window() == nullptr) {
-        Default();
-        return;
-    }
-    if (!trackMouseMove(*view_, *view_, m_hWnd, flags, point)) {
-        Default();
-        return;
-    }
-    Default();
-    if (pressItem_ != nullptr && (flags & MK_LBUTTON) != 0 && !drag_.dragging() &&
-        (std::abs(point.x - pressPoint_.x) > GetSystemMetrics(SM_CXDRAG) ||
-         std::abs(point.y - pressPoint_.y) > GetSystemMetrics(SM_CYDRAG))) {
-        HTREEITEM item = pressItem_;
-        pressItem_ = nullptr;
-        drag_.begin(*this, item, pressPoint_);
-    }
-    if (drag_.dragging()) drag_.follow(*this, point);
-}
-
-void WinMfcHierColumnView::OnMouseLeave() {
-    if (view_ != nullptr) trackMouseLeave(*view_, *view_);
-    Default();
-}
-
-void WinMfcHierColumnView::OnRButtonDown(UINT flags, CPoint point) {
-    if (view_ != nullptr) view_->mouseDown(zel::aip::Point(point.x, point.y), mouseModifiers(flags));
-    Default();
-}
-
-void WinMfcHierColumnView::OnRButtonUp(UINT flags, CPoint) {
-    if (view_ != nullptr) view_->mouseUp(mouseModifiers(flags));
-    Default();
 }
 
 }  // namespace zel::pui

@@ -3,11 +3,10 @@
 // tree), with in-place editing of text cells, cell clicks and double clicks, expansion
 // tracking and reorder drags.
 //
-// A press is not passed to the tree: it reports the cell click and arms drag detection; a
-// release on a row selects it (one left of the expand column also opens or closes it); the
-// reorder drag starts once the pointer moves past the system's drag distance with the
-// button held. The cell being edited is fixed when the edit starts; presses during the edit
-// do not change it.
+// A press is not passed to the tree: it reports the cell click and arms the reorder drag;
+// the release, the moves and the drag are WinMfcTreeControl's (a release left of the
+// expand column, 14 points, also opens or closes the row). The cell being edited is fixed
+// when the edit starts; presses during the edit do not change it.
 #pragma once
 #include <afxwin.h>
 #include <commctrl.h>
@@ -16,9 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "zel_pui/Sources/widgets/TreeRowDrag.h"
-
-namespace zel::core { class Callback; }
+#include "zel_pui/Sources/widgets/WinMfcTreeControl.h"
 
 namespace zel::pui {
 
@@ -67,11 +64,10 @@ private:
     std::int32_t column_;
 };
 
-class WinMfcHierColumnView : public CTreeCtrl {
+class WinMfcHierColumnView : public WinMfcTreeControl<WinMfcHierColumnView, BaseTreeColumnEntryData> {
 public:
-    using IdPath = std::vector<std::string>;
-
-    WinMfcHierColumnView(HierColumnView* view, int headerHeight) : view_(view), headerHeight_(headerHeight) {}
+    WinMfcHierColumnView(HierColumnView* view, int headerHeight)
+        : WinMfcTreeControl(kToggleZone), view_(view), headerHeight_(headerHeight) {}
     ~WinMfcHierColumnView() override;
 
     // The tree first, then its header above it in the same parent (id + 1).
@@ -83,8 +79,6 @@ public:
     void forgetView() { view_ = nullptr; }
     HierColumnView* view() const { return view_; }
 
-    // The record the item's data names, when it is still alive; null otherwise.
-    BaseTreeColumnEntryData* recordOf(HTREEITEM item) const;
     // The column of the item's cell under a client point, or -1.
     int cellColumnAt(HTREEITEM item, CPoint point) const;
     // The editor of the open cell edit, or null.
@@ -94,30 +88,21 @@ public:
     // the top 7 pixels of a row, after the row above (the first child of the row above
     // when that row is the parent); empty when there is no place.
     IdPath dropTargetPath(int x, int y) const;
-    void dropAt(CPoint point);
-    bool dragging() const { return drag_.dragging(); }
-    const IdPath& dropTarget() const { return drag_.target(); }
 
 protected:
     void OnCustomDraw(NMHDR* header, LRESULT* result);
-    void OnItemExpanded(NMHDR* header, LRESULT* result);
     void OnSelChanged(NMHDR* header, LRESULT* result);
     void OnBeginLabelEdit(NMHDR* header, LRESULT* result);
     void OnEndLabelEdit(NMHDR* header, LRESULT* result);
-    void OnBeginDrag(NMHDR* header, LRESULT* result);
-    void OnSetFocusReflect(NMHDR* header, LRESULT* result);
-    void OnKillFocus(NMHDR* header, LRESULT* result);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnLButtonDown(UINT flags, CPoint point);
-    void OnLButtonUp(UINT flags, CPoint point);
-    void OnMouseLeave();
-    void OnMouseMove(UINT flags, CPoint point);
-    void OnRButtonDown(UINT flags, CPoint point);
-    void OnRButtonUp(UINT flags, CPoint point);
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Points from a row's left edge within which a release also opens or closes it.
+    static constexpr double kToggleZone = 14;
+
     bool paintRow(NMTVCUSTOMDRAW& draw);
     void paintDropLine(HDC dc, const BaseTreeColumnEntryData& record, const RECT& label);
     bool dropLineAbove(const BaseTreeColumnEntryData& record) const;
@@ -127,7 +112,6 @@ private:
     bool editing(const BaseTreeColumnEntryData* record, std::int32_t column) const;
     // The editor's x in the tree's client pixels for a cell.
     int editorX(const BaseTreeColumnEntryData& record, std::int32_t column) const;
-    void runCallback(zel::core::Callback* callback);
 
     HierColumnView* view_;  // not owned
     __WinMfcHCVHeader* header_ = nullptr;  // owned
@@ -137,10 +121,6 @@ private:
     // The cell a double click asked to edit; the editor keeps it once the edit starts.
     BaseTreeColumnEntryData* editEntry_ = nullptr;  // not owned
     std::int32_t editColumn_ = -1;
-    rowdrag::RowReorder<WinMfcHierColumnView> drag_;
-    // The press that may become a drag: its item and client point.
-    HTREEITEM pressItem_ = nullptr;
-    CPoint pressPoint_;
 };
 
 }  // namespace zel::pui

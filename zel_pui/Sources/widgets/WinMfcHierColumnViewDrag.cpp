@@ -1,6 +1,5 @@
-// Reordering entries by dragging: the press arms it (presses are not passed to the tree),
-// a move past the drag distance starts it (TreeRowDrag.h runs the drag); the place under
-// the pointer and the drop line.
+// Reordering entries by dragging (WinMfcTreeControl.h and TreeRowDrag.h run the drag): the
+// place under the pointer and the drop line.
 #include "aip/Illustrator.h"
 #include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/widgets/HierColumnView.h"
@@ -9,18 +8,10 @@
 
 namespace zel::pui {
 
-void WinMfcHierColumnView::OnBeginDrag(NMHDR* header, LRESULT* result) {
-    *result = 0;
-    const auto* start = reinterpret_cast<NMTREEVIEWW*>(header);
-    drag_.begin(*this, start->itemNew.hItem, CPoint(start->ptDrag.x, start->ptDrag.y));
-}
-
 WinMfcHierColumnView::IdPath WinMfcHierColumnView::dropTargetPath(int x, int y) const {
     if (view_ == nullptr || view_->window() == nullptr) return {};
     return rowdrag::dropTargetPath(*this, x, y);
 }
-
-void WinMfcHierColumnView::dropAt(CPoint point) { drag_.dropAt(*this, point); }
 
 bool WinMfcHierColumnView::dropLineAbove(const BaseTreeColumnEntryData& record) const {
     return rowdrag::dropLineAbove(*view_->entries(), record, drag_.target());

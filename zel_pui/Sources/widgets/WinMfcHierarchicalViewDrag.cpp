@@ -1,6 +1,6 @@
-// Reordering rows by dragging: the drag picture, the place under the pointer, the drop
-// line and the report on release. Nothing here moves a record; the client's reorder
-// callback does.
+// Reordering rows by dragging (WinMfcTreeControl.h and TreeRowDrag.h run the drag): the
+// place under the pointer and the drop line. Nothing here moves a record; the client's
+// reorder callback does.
 #include "aip/Illustrator.h"
 #include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
@@ -9,17 +9,9 @@
 
 namespace zel::pui {
 
-void WinMfcHierarchicalView::OnBeginDrag(NMHDR* header, LRESULT* result) {
-    *result = 0;
-    const auto* start = reinterpret_cast<NMTREEVIEWW*>(header);
-    drag_.begin(*this, start->itemNew.hItem, CPoint(start->ptDrag.x, start->ptDrag.y));
-}
-
 WinMfcHierarchicalView::IdPath WinMfcHierarchicalView::dropTargetPath(int x, int y) const {
     return rowdrag::dropTargetPath(*this, x, y);
 }
-
-void WinMfcHierarchicalView::dropAt(CPoint point) { drag_.dropAt(*this, point); }
 
 bool WinMfcHierarchicalView::dropLineAbove(const BaseTreeEntryData& record) const {
     return rowdrag::dropLineAbove(*view_->entries(), record, drag_.target());
