@@ -4,6 +4,10 @@
 // it ends.
 #include "document_file_stream.h"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <memory>
 #include <utility>
 
 #include "document_file_json.h"
@@ -157,20 +161,62 @@ private:
     std::string artPlace_;
 };
 
-template <class Input>
-bool parse(Input&& text, json& document, StreamedArt& art, const ReadArt& readArt) {
-    StreamReader reader(document, art, readArt);
-    return json::sax_parse(std::forward<Input>(text), &reader);
-}
+// A stream's characters for the parser, read a block at a time: the parser takes its text a
+// character at a time, which a stream's own buffer answers far more slowly.
+class Blocks {
+public:
+    explicit Blocks(std::istream& in) : in_(in) { fill(); }
+
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char*;
+        using reference = const char&;
+
+        Iterator() = default;
+        explicit Iterator(Blocks& blocks) : blocks_(&blocks) {}
+        const char& operator*() const { return blocks_->block_[blocks_->at_]; }
+        Iterator& operator++() {
+            if (++blocks_->at_ == blocks_->size_) blocks_->fill();
+            return *this;
+        }
+        // Iterators differ only in whether the text has ended.
+        bool operator==(const Iterator& o) const { return ended() == o.ended(); }
+
+    private:
+        bool ended() const { return !blocks_ || blocks_->size_ == 0; }
+        Blocks* blocks_ = nullptr;
+    };
+
+    Iterator begin() { return Iterator(*this); }
+    static Iterator end() { return {}; }
+
+private:
+    void fill() {
+        in_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
+        size_ = static_cast<std::size_t>(in_.gcount());
+        at_ = 0;
+    }
+
+    std::istream& in_;
+    std::array<char, 1 << 16> block_{};
+    std::size_t size_ = 0;
+    std::size_t at_ = 0;
+};
 
 }  // namespace
 
 bool parseStreaming(std::string_view text, json& document, StreamedArt& art, const ReadArt& readArt) {
-    return parse(text, document, art, readArt);
+    StreamReader reader(document, art, readArt);
+    return json::sax_parse(text, &reader);
 }
 
 bool parseStreaming(std::istream& text, json& document, StreamedArt& art, const ReadArt& readArt) {
-    return parse(text, document, art, readArt);
+    StreamReader reader(document, art, readArt);
+    const auto blocks = std::make_unique<Blocks>(text);
+    return json::sax_parse(blocks->begin(), Blocks::end(), &reader);
 }
 
 }  // namespace aihost
