@@ -76,7 +76,7 @@ private:
         return pathPaint(handle, &PathStyle::stroke);
     }
 
-    AIErr pathPaint(AIArtHandle handle, std::optional<Paint> PathStyle::*slot) {
+    AIErr pathPaint(AIArtHandle handle, OptionalPaint PathStyle::*slot) {
         const HostArt* a = documents_.artwork().findArt(handle);
         if (!a || !(a->properties.style.*slot)) return kNoErr;
         const AIDocumentHandle document = a->document;

@@ -33,7 +33,11 @@ using nlohmann::json;
 using namespace docjson;
 
 
-std::array<std::uint8_t, 16> uuid(const json& v, const std::string& where) {
+// The art readers below take an art's value as nlohmann's tree holds it (a whole file read
+// at once) or as its parser's events hold it (a file read as it is parsed).
+
+template <class Value>
+std::array<std::uint8_t, 16> uuid(const Value& v, const std::string& where) {
     const std::string hex = text(v, where);
     std::array<std::uint8_t, 16> out{};
     const auto digit = [](char c) {
@@ -48,44 +52,51 @@ std::array<std::uint8_t, 16> uuid(const json& v, const std::string& where) {
     return out;
 }
 
-Knockout knockout(const json& v, const std::string& where) {
+template <class Value>
+Knockout knockout(const Value& v, const std::string& where) {
     const std::optional<Knockout> k = knockoutNamed(text(v, where));
     if (!k) fail(where, "expected \"off\", \"on\" or \"inherited\"");
     return *k;
 }
 
-Anchor readAnchor(const json& v, const std::string& path) {
+template <class Value>
+Anchor readAnchor(const Value& v, const std::string& path) {
     object(v, path, {"point", "in", "out", "corner"});
     Anchor a;
     a.point = point(required(v, path, "point"), at(path, "point"));
     a.in = a.out = a.point;
-    if (const json* in = optional(v, "in")) a.in = point(*in, at(path, "in"));
-    if (const json* out = optional(v, "out")) a.out = point(*out, at(path, "out"));
-    if (const json* corner = optional(v, "corner")) a.corner = flag(*corner, at(path, "corner"));
+    if (const Value* in = optional(v, "in")) a.in = point(*in, at(path, "in"));
+    if (const Value* out = optional(v, "out")) a.out = point(*out, at(path, "out"));
+    if (const Value* corner = optional(v, "corner")) a.corner = flag(*corner, at(path, "corner"));
     return a;
 }
 
-PathStyle readStyle(const json& v, const std::string& path) {
+template <class Value>
+PathStyle readStyle(const Value& v, const std::string& path) {
     object(v, path, {"fill", "stroke", "strokeWidth", "dashes"});
     PathStyle s;
-    if (const json* fill = optional(v, "fill")) s.fill = readPaint(*fill, at(path, "fill"));
-    if (const json* stroke = optional(v, "stroke")) s.stroke = readPaint(*stroke, at(path, "stroke"));
-    if (const json* width = optional(v, "strokeWidth"))
+    if (const Value* fill = optional(v, "fill")) s.fill = readPaint(toJson(*fill), at(path, "fill"));
+    if (const Value* stroke = optional(v, "stroke")) s.stroke = readPaint(toJson(*stroke), at(path, "stroke"));
+    if (const Value* width = optional(v, "strokeWidth"))
         s.strokeWidth = numberFrom(*width, at(path, "strokeWidth"), 0, 1e6, "from 0 to 1000000");
-    if (const json* dashes = optional(v, "dashes")) {
+    if (const Value* dashes = optional(v, "dashes")) {
         const std::string where = at(path, "dashes");
-        for (std::size_t i = 0; i < array(*dashes, where).size(); ++i)
-            s.dashes.push_back(numberFrom((*dashes)[i], at(where, i), 0, 1e6, "from 0 to 1000000"));
+        std::size_t i = 0;
+        for (const Value& dash : array(*dashes, where))
+            s.dashes.push_back(numberFrom(dash, at(where, i++), 0, 1e6, "from 0 to 1000000"));
     }
     return s;
 }
 
 // The custom colour names a placed file lists; they need not be colours of the document.
-std::vector<std::string> placedColors(const json& v, const std::string& where) {
+template <class Value>
+std::vector<std::string> placedColors(const Value& v, const std::string& where) {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < array(v, where).size(); ++i) {
-        names.push_back(text(v[i], at(where, i)));
+    std::size_t i = 0;
+    for (const Value& name : array(v, where)) {
+        names.push_back(text(name, at(where, i)));
         if (names.back().empty()) fail(at(where, i), "expected a colour name that is not empty");
+        ++i;
     }
     return names;
 }
@@ -113,14 +124,15 @@ Keys keysOf(ArtType type) {
 
 // A text frame's place, kind, chain and story text (which checkChains checks against the
 // rest of its chain).
-TextFrame readTextFrame(const json& v, const std::string& path) {
+template <class Value>
+TextFrame readTextFrame(const Value& v, const std::string& path) {
     TextFrame f;
-    if (const json* anchor = optional(v, "anchor")) f.anchor = point(*anchor, at(path, "anchor"));
-    if (const json* matrix = optional(v, "matrix")) {
+    if (const Value* anchor = optional(v, "anchor")) f.anchor = point(*anchor, at(path, "anchor"));
+    if (const Value* matrix = optional(v, "matrix")) {
         const auto m = numbers<6>(*matrix, at(path, "matrix"));
         f.matrix = {m[0], m[1], m[2], m[3], m[4], m[5]};
     }
-    if (const json* kind = optional(v, "frameKind")) {
+    if (const Value* kind = optional(v, "frameKind")) {
         const std::string where = at(path, "frameKind");
         const std::string name = text(*kind, where);
         const std::optional<FrameKind> named = frameKindNamed(name);
@@ -131,19 +143,19 @@ TextFrame readTextFrame(const json& v, const std::string& path) {
         f.capacity = static_cast<std::int32_t>(whole(required(v, path, "capacity"), at(path, "capacity"), 0, INT32_MAX));
     else if (optional(v, "capacity"))
         fail(at(path, "capacity"), "only an area frame has a capacity");
-    if (const json* chain = optional(v, "chain")) {
+    if (const Value* chain = optional(v, "chain")) {
         f.chain = text(*chain, at(path, "chain"));
         if (f.chain.empty()) fail(at(path, "chain"), "expected a chain name that is not empty");
     }
-    if (const json* link = optional(v, "link")) {
+    if (const Value* link = optional(v, "link")) {
         if (f.chain.empty()) fail(at(path, "link"), "only a frame with a chain has a link");
         f.link = static_cast<std::int32_t>(whole(*link, at(path, "link"), 0, INT32_MAX));
     }
-    if (const json* t = optional(v, "text")) {
+    if (const Value* t = optional(v, "text")) {
         f.story.text = utf::utf8ToUtf16(text(*t, at(path, "text")));
         f.story.characters.resize(f.story.text.size());
     }
-    if (const json* features = optional(v, "features")) features::readStoryFeatures(*features, at(path, "features"), f.story);
+    if (const Value* features = optional(v, "features")) features::readStoryFeatures(toJson(*features), at(path, "features"), f.story);
     return f;
 }
 
@@ -157,27 +169,30 @@ void checkChains(const DocumentSpec& document) {
                                                      story[0].place);
 }
 
-std::vector<ArtSpec> readArtList(const json& v, const std::string& where);
+template <class Value>
+std::vector<ArtSpec> readArtList(const Value& v, const std::string& where);
 
-void readCommon(const json& v, const std::string& path, ArtProperties& p) {
-    if (const json* name = optional(v, "name")) {
+template <class Value>
+void readCommon(const Value& v, const std::string& path, ArtProperties& p) {
+    if (const Value* name = optional(v, "name")) {
         const std::string where = at(path, "name");
         const std::optional<std::string> stored = encodeArtName(text(*name, where));
         if (!stored) fail(where, "expected a name an art's UID can hold (not empty, no control characters)");
         p.storedName = *stored;
     }
-    if (const json* id = optional(v, "uuid")) p.uuid = uuid(*id, at(path, "uuid"));
-    if (const json* bits = optional(v, "userAttributes"))
+    if (const Value* id = optional(v, "uuid")) p.uuid = uuid(*id, at(path, "uuid"));
+    if (const Value* bits = optional(v, "userAttributes"))
         p.userAttributes = static_cast<std::uint32_t>(whole(*bits, at(path, "userAttributes"), 0, UINT32_MAX));
-    if (const json* mode = optional(v, "blendMode"))
+    if (const Value* mode = optional(v, "blendMode"))
         p.blendMode = static_cast<std::int32_t>(whole(*mode, at(path, "blendMode"), 0, 15));
-    if (const json* opacity = optional(v, "opacity"))
+    if (const Value* opacity = optional(v, "opacity"))
         p.opacity = numberFrom(*opacity, at(path, "opacity"), 0, 1, "from 0 to 1");
-    if (const json* k = optional(v, "knockout")) p.knockout = knockout(*k, at(path, "knockout"));
-    if (const json* c = optional(v, "centerPointVisible")) p.centerPointVisible = flag(*c, at(path, "centerPointVisible"));
+    if (const Value* k = optional(v, "knockout")) p.knockout = knockout(*k, at(path, "knockout"));
+    if (const Value* c = optional(v, "centerPointVisible")) p.centerPointVisible = flag(*c, at(path, "centerPointVisible"));
 }
 
-ArtSpec readArt(const json& v, const std::string& path) {
+template <class Value>
+ArtSpec readArt(const Value& v, const std::string& path) {
     if (!v.is_object()) expected(path, "an object", v);
     const std::string typeName = text(required(v, path, "type"), at(path, "type"));
     const std::optional<ArtType> type = artTypeNamed(typeName);
@@ -189,14 +204,14 @@ ArtSpec readArt(const json& v, const std::string& path) {
     ArtProperties& p = spec.properties;
     p.type = *type;
     readCommon(v, path, p);
-    if (const json* clipped = optional(v, "clipped")) p.clipped = flag(*clipped, at(path, "clipped"));
+    if (const Value* clipped = optional(v, "clipped")) p.clipped = flag(*clipped, at(path, "clipped"));
     if (*type == ArtType::Path) {
         const std::string where = at(path, "anchors");
-        const json& anchors = array(required(v, path, "anchors"), where);
-        for (std::size_t i = 0; i < anchors.size(); ++i) p.anchors.push_back(readAnchor(anchors[i], at(where, i)));
-        if (const json* closed = optional(v, "closed")) p.closed = flag(*closed, at(path, "closed"));
-        if (const json* guide = optional(v, "guide")) p.guide = flag(*guide, at(path, "guide"));
-        if (const json* style = optional(v, "style")) p.style = readStyle(*style, at(path, "style"));
+        std::size_t i = 0;
+        for (const Value& anchor : array(required(v, path, "anchors"), where)) p.anchors.push_back(readAnchor(anchor, at(where, i++)));
+        if (const Value* closed = optional(v, "closed")) p.closed = flag(*closed, at(path, "closed"));
+        if (const Value* guide = optional(v, "guide")) p.guide = flag(*guide, at(path, "guide"));
+        if (const Value* style = optional(v, "style")) p.style = readStyle(*style, at(path, "style"));
     }
     if (*type == ArtType::SymbolInstance) {
         p.symbol = text(required(v, path, "symbol"), at(path, "symbol"));
@@ -206,10 +221,10 @@ ArtSpec readArt(const json& v, const std::string& path) {
         const auto b = numbers<4>(required(v, path, "bounds"), at(path, "bounds"));
         p.bounds = {b[0], b[1], b[2], b[3]};
     }
-    if (const json* colors = optional(v, "customColors")) p.customColors = placedColors(*colors, at(path, "customColors"));
+    if (const Value* colors = optional(v, "customColors")) p.customColors = placedColors(*colors, at(path, "customColors"));
     if (*type == ArtType::TextFrame) p.frame = readTextFrame(v, path);
-    if (const json* art = optional(v, "art")) spec.art = readArtList(*art, at(path, "art"));
-    if (const json* d = optional(v, "dictionary")) spec.dictionary = readDictionary(*d, at(path, "dictionary"));
+    if (const Value* art = optional(v, "art")) spec.art = readArtList(*art, at(path, "art"));
+    if (const Value* d = optional(v, "dictionary")) spec.dictionary = readDictionary(toJson(*d), at(path, "dictionary"));
     if (*type == ArtType::CompoundPath)
         for (std::size_t i = 0; i < spec.art.size(); ++i)
             if (spec.art[i].properties.type != ArtType::Path)
@@ -217,11 +232,12 @@ ArtSpec readArt(const json& v, const std::string& path) {
     return spec;
 }
 
-std::vector<ArtSpec> readArtList(const json& v, const std::string& where) {
+template <class Value>
+std::vector<ArtSpec> readArtList(const Value& v, const std::string& where) {
     std::vector<ArtSpec> list;
     // Art records are large: growing the list would move them again and again.
     list.reserve(array(v, where).size());
-    for (std::size_t i = 0; i < v.size(); ++i) list.push_back(readArt(v[i], at(where, i)));
+    for (const Value& art : v) list.push_back(readArt(art, at(where, list.size())));
     return list;
 }
 
@@ -452,7 +468,7 @@ std::optional<DocumentSpec> readStreaming(Text& text) {
     try {
         json document;
         StreamedArt art;
-        if (!parseStreaming(text, document, art, readArt)) return std::nullopt;
+        if (!parseStreaming(text, document, art, readArt<docjson::Event>)) return std::nullopt;
         return readDocument(document, std::move(art));
     } catch (const std::exception&) {
         return std::nullopt;

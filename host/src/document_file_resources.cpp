@@ -66,7 +66,7 @@ StylePaintField readField(const json& v, const std::string& path) {
     const std::string kind = text(required(v, path, "kind"), at(path, "kind"));
     if (kind != "fill" && kind != "stroke") fail(at(path, "kind"), "expected \"fill\" or \"stroke\", found \"" + kind + "\"");
     field.stroke = kind == "stroke";
-    const std::optional<Paint> paint = readPaint(required(v, path, "color"), at(path, "color"));
+    const OptionalPaint paint = readPaint(required(v, path, "color"), at(path, "color"));
     if (!paint) fail(at(path, "color"), "expected a paint, not none");
     field.paint = *paint;
     if (const json* width = optional(v, "width")) {
@@ -178,7 +178,7 @@ bool names(const std::vector<Spec>& list, const std::string& name) {
 
 }  // namespace
 
-std::optional<Paint> readPaint(const json& v, const std::string& where) {
+OptionalPaint readPaint(const json& v, const std::string& where) {
     if (v.is_null()) return std::nullopt;
     if (v.is_array()) return Paint(color(v, where));
     if (!v.is_object()) expected(where, "[red, green, blue], null or a paint object", v);
@@ -188,7 +188,7 @@ std::optional<Paint> readPaint(const json& v, const std::string& where) {
     fail(where, "expected a paint object with \"customColor\", \"gradient\" or \"pattern\"");
 }
 
-json paintJson(const std::optional<Paint>& paint) {
+json paintJson(const OptionalPaint& paint) {
     if (!paint) return nullptr;
     switch (paint->kind) {
         case PaintKind::Custom: return {{"customColor", paint->resource}, {"tint", paint->tint}};

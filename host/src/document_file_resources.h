@@ -23,8 +23,8 @@ AIColor readProcessColor(const nlohmann::json& v, const std::string& where);
 // A fill or stroke: [r, g, b], null for none, or an object naming a resource:
 // {"customColor": name, "tint": t}, {"gradient": name, "origin": ...},
 // {"pattern": name, "shiftDistance": ...} (placement values optional).
-std::optional<Paint> readPaint(const nlohmann::json& v, const std::string& where);
-nlohmann::json paintJson(const std::optional<Paint>& paint);
+OptionalPaint readPaint(const nlohmann::json& v, const std::string& where);
+nlohmann::json paintJson(const OptionalPaint& paint);
 // Throws DocumentFileError when a paint names a resource the document lacks (a pattern of
 // the tile kind, for a pattern paint).
 void checkPaint(const Paint& paint, const std::string& where, const DocumentSpec& document);

@@ -1,8 +1,13 @@
 // The document file's text read as it is parsed (see document_file_stream.h). The JSON is
 // built as nlohmann's own parser builds it, a duplicate key's last value winning, except
-// that an art of a layer is built on its own and handed to the art reader when it ends.
+// that an art of a layer is recorded as events on its own and handed to the art reader when
+// it ends.
 #include "document_file_stream.h"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <memory>
 #include <utility>
 
 #include "document_file_json.h"
@@ -19,8 +24,7 @@ enum class Role {
     Document,  // the document's own object
     Layers,    // a list of layers or sublayers
     Layer,
-    LayerArt,  // a layer's art list: each element is read as it ends
-    Art,       // an element of a layer's art list, built on its own
+    LayerArt,  // a layer's art list: each element is recorded as events and read as it ends
     Other,
 };
 
@@ -33,16 +37,17 @@ struct Open {
 
 class StreamReader {
 public:
-    StreamReader(json& document, StreamedArt& art, const ReadArt& readArt)
-        : document_(document), art_(art), readArt_(readArt) {}
+    StreamReader(json& document, StreamedArt& read, const ReadArt& readArt)
+        : document_(document), read_(read), readArt_(readArt) {}
 
-    bool null() { return value(nullptr); }
-    bool boolean(bool v) { return value(v); }
-    bool number_integer(json::number_integer_t v) { return value(v); }
-    bool number_unsigned(json::number_unsigned_t v) { return value(v); }
-    bool number_float(json::number_float_t v, const std::string&) { return value(v); }
-    bool string(std::string& v) { return value(std::move(v)); }
-    bool binary(json::binary_t& v) { return value(std::move(v)); }
+    bool null() { return inArt() ? (art_.null(), true) : value(nullptr); }
+    bool boolean(bool v) { return inArt() ? (art_.boolean(v), true) : value(v); }
+    bool number_integer(json::number_integer_t v) { return inArt() ? (art_.integer(v), true) : value(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return inArt() ? (art_.whole(v), true) : value(v); }
+    bool number_float(json::number_float_t v, const std::string&) { return inArt() ? (art_.real(v), true) : value(v); }
+    bool string(std::string& v) { return inArt() ? (art_.string(v), true) : value(std::move(v)); }
+    // The text of a document file holds no binary values.
+    bool binary(json::binary_t&) { return false; }
 
     bool start_object(std::size_t) { return open(json::value_t::object); }
     bool start_array(std::size_t) { return open(json::value_t::array); }
@@ -50,6 +55,10 @@ public:
     bool end_array() { return close(); }
 
     bool key(std::string& key) {
+        if (inArt()) {
+            art_.key(key);
+            return true;
+        }
         Open& top = open_.back();
         const bool spine = top.role == Role::Document || top.role == Role::Layer;
         // A member of the document or of a layer given twice is left to the whole reading,
@@ -86,9 +95,16 @@ private:
         return true;
     }
 
+    bool inArt() const { return artDepth_ > 0; }
+
     bool open(json::value_t type) {
-        if (open_.size() >= kMaxTextNesting) return false;
+        if (open_.size() + artDepth_ >= kMaxTextNesting) return false;
         const bool object = type == json::value_t::object;
+        if (inArt()) {
+            ++artDepth_;
+            art_.open(object);
+            return true;
+        }
         if (open_.empty()) {
             open_.push_back({place(json(type)), object ? Role::Document : Role::Other, ""});
             return true;
@@ -107,8 +123,10 @@ private:
             break;
         case Role::LayerArt:
             if (!object) return false;
-            art_json_ = json(type);
-            open_.push_back({&art_json_, Role::Art, docjson::at(top.place, top.count++)});
+            art_.clear();
+            art_.open(true);
+            artDepth_ = 1;
+            artPlace_ = docjson::at(top.place, top.count++);
             return true;
         default: break;
         }
@@ -122,38 +140,83 @@ private:
     }
 
     bool close() {
-        const Open closed = std::move(open_.back());
-        open_.pop_back();
-        if (closed.role == Role::Art) {
-            art_[open_.back().place].push_back(readArt_(art_json_, closed.place));
-            art_json_ = json();
+        if (!inArt()) {
+            open_.pop_back();
+            return true;
         }
+        art_.close();
+        if (--artDepth_ == 0) read_[open_.back().place].push_back(readArt_(art_.root(), artPlace_));
         return true;
     }
 
     json& document_;
-    StreamedArt& art_;
+    StreamedArt& read_;
     const ReadArt& readArt_;
     std::vector<Open> open_;
     json* member_ = nullptr;
     std::string key_;  // the member last named in the document's or a layer's object
-    json art_json_;
+    // The art of a layer being parsed: its events, how deep the parser is in it, its place.
+    docjson::Events art_;
+    std::size_t artDepth_ = 0;
+    std::string artPlace_;
 };
 
-template <class Input>
-bool parse(Input&& text, json& document, StreamedArt& art, const ReadArt& readArt) {
-    StreamReader reader(document, art, readArt);
-    return json::sax_parse(std::forward<Input>(text), &reader);
-}
+// A stream's characters for the parser, read a block at a time: the parser takes its text a
+// character at a time, which a stream's own buffer answers far more slowly.
+class Blocks {
+public:
+    explicit Blocks(std::istream& in) : in_(in) { fill(); }
+
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char*;
+        using reference = const char&;
+
+        Iterator() = default;
+        explicit Iterator(Blocks& blocks) : blocks_(&blocks) {}
+        const char& operator*() const { return blocks_->block_[blocks_->at_]; }
+        Iterator& operator++() {
+            if (++blocks_->at_ == blocks_->size_) blocks_->fill();
+            return *this;
+        }
+        // Iterators differ only in whether the text has ended.
+        bool operator==(const Iterator& o) const { return ended() == o.ended(); }
+
+    private:
+        bool ended() const { return !blocks_ || blocks_->size_ == 0; }
+        Blocks* blocks_ = nullptr;
+    };
+
+    Iterator begin() { return Iterator(*this); }
+    static Iterator end() { return {}; }
+
+private:
+    void fill() {
+        in_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
+        size_ = static_cast<std::size_t>(in_.gcount());
+        at_ = 0;
+    }
+
+    std::istream& in_;
+    std::array<char, 1 << 16> block_{};
+    std::size_t size_ = 0;
+    std::size_t at_ = 0;
+};
 
 }  // namespace
 
 bool parseStreaming(std::string_view text, json& document, StreamedArt& art, const ReadArt& readArt) {
-    return parse(text, document, art, readArt);
+    StreamReader reader(document, art, readArt);
+    return json::sax_parse(text, &reader);
 }
 
 bool parseStreaming(std::istream& text, json& document, StreamedArt& art, const ReadArt& readArt) {
-    return parse(text, document, art, readArt);
+    StreamReader reader(document, art, readArt);
+    const auto blocks = std::make_unique<Blocks>(text);
+    return json::sax_parse(blocks->begin(), Blocks::end(), &reader);
 }
 
 }  // namespace aihost

@@ -5,8 +5,9 @@
 // document is built in memory.
 #include <aihost/document_file.h>
 
-#include <cstdio>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -35,11 +36,12 @@ json colorJson(const std::optional<Color>& c) {
 }
 
 std::string uuidText(const std::array<std::uint8_t, 16>& id) {
+    static constexpr char kDigits[] = "0123456789abcdef";
     std::string out;
-    char buffer[3];
+    out.reserve(2 * id.size());
     for (const std::uint8_t byte : id) {
-        std::snprintf(buffer, sizeof buffer, "%02x", static_cast<unsigned>(byte));
-        out += buffer;
+        out += kDigits[byte >> 4];
+        out += kDigits[byte & 15];
     }
     return out;
 }
@@ -55,8 +57,6 @@ json styleJson(const PathStyle& style) {
     return {{"fill", paintJson(style.fill)}, {"stroke", paintJson(style.stroke)}, {"strokeWidth", style.strokeWidth},
             {"dashes", style.dashes}};
 }
-
-json boundsJson(const AIRealRect& b) { return {b.left, b.top, b.right, b.bottom}; }
 
 // Without its sublayers and art (null), which Writer::layer writes.
 json layerJson(const LayerSpec& spec) {
@@ -135,14 +135,14 @@ private:
         const bool frame = p.type == ArtType::TextFrame, path = p.type == ArtType::Path;
         const bool boxed = p.type == ArtType::Placed || p.type == ArtType::Raster || p.type == ArtType::SymbolInstance;
         Members m{*this, depth};
-        if (frame) m.put("anchor", pointJson(f.anchor));
+        if (frame) m.numbers("anchor", {f.anchor.h, f.anchor.v});
         if (path) m.put("anchors", anchorsJson(p.anchors));
         if (holdsArt(p.type)) {
             m.key("art");
             list(spec.art, depth + 1, &Writer::art);
         }
         m.put("blendMode", p.blendMode);
-        if (boxed) m.put("bounds", boundsJson(p.bounds));
+        if (boxed) m.numbers("bounds", {p.bounds.left, p.bounds.top, p.bounds.right, p.bounds.bottom});
         if (frame && f.kind == FrameKind::Area) m.put("capacity", f.capacity);
         m.put("centerPointVisible", p.centerPointVisible);
         if (frame && !f.chain.empty()) m.put("chain", f.chain);
@@ -156,7 +156,7 @@ private:
         if (path) m.put("guide", p.guide);
         m.put("knockout", knockoutName(p.knockout));
         if (frame && !f.chain.empty()) m.put("link", f.link);
-        if (frame) m.put("matrix", {f.matrix.a, f.matrix.b, f.matrix.c, f.matrix.d, f.matrix.tx, f.matrix.ty});
+        if (frame) m.numbers("matrix", {f.matrix.a, f.matrix.b, f.matrix.c, f.matrix.d, f.matrix.tx, f.matrix.ty});
         if (!p.storedName.empty()) m.put("name", decodeArtName(p.storedName));
         m.put("opacity", p.opacity);
         if (path) m.put("style", styleJson(p.style));
@@ -189,6 +189,11 @@ private:
         void put(std::string_view name, const json& v) {
             key(name);
             writer.value(v, depth + 1);
+        }
+        // An array of numbers, without a JSON value made for it.
+        void numbers(std::string_view name, std::initializer_list<AIReal> values) {
+            key(name);
+            writer.array(values, depth + 1, [this](AIReal n, int) { writer.scalars_.dump(json(n), false, false, 0); });
         }
         void close() {
             if (empty) {
@@ -227,7 +232,7 @@ private:
     // An array as dump(2) lays it out, `write` writing each item at its depth.
     template <class Items, class Write>
     void array(const Items& items, int depth, Write write) {
-        if (items.empty()) {
+        if (std::empty(items)) {
             text_ += "[]";
             return;
         }

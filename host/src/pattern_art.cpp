@@ -13,7 +13,7 @@ ArtSpec withoutUuids(ArtSpec spec) {
     return spec;
 }
 
-bool paints(const std::optional<Paint>& paint, const std::string& pattern) {
+bool paints(const OptionalPaint& paint, const std::string& pattern) {
     return paint && paint->kind == PaintKind::Pattern && paint->resource == pattern;
 }
 

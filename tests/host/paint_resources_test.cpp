@@ -1,6 +1,6 @@
 // Paint that uses a document's custom colours, gradients and tile patterns: "AI Path Style
 // Suite" both ways, what it refuses, renames and deletions of the resource, PatternIsUsed,
-// and document files.
+// document files, and a style's paints held as values of its own.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -95,6 +95,24 @@ protected:
 
 bool sameMatrix(const AIRealMatrix& a, const AIRealMatrix& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+// A style holds its paints as values: a copy is changed, emptied and compared on its own.
+TEST(PathStylePaintTest, ACopiedStyleKeepsPaintsOfItsOwn) {
+    aihost::PathStyle style;
+    style.fill = aihost::Color{1, 0, 0};
+    aihost::PathStyle copy = style;
+    EXPECT_EQ(copy, style);
+    copy.fill->color.green = 1;
+    copy.stroke = style.fill;
+    style.fill.reset();
+    EXPECT_FALSE(style.fill);
+    EXPECT_EQ(copy.fill, aihost::Paint(aihost::Color{1, 1, 0}));
+    EXPECT_EQ(copy.stroke, aihost::Paint(aihost::Color{1, 0, 0}));
+    style = copy;
+    copy.stroke.reset();
+    EXPECT_EQ(style.stroke, aihost::Paint(aihost::Color{1, 0, 0}));
+    EXPECT_NE(copy, style);
 }
 
 TEST_F(PaintResourcesTest, ResourcePaintReadsBackAsSet) {

@@ -93,9 +93,41 @@ struct Paint {
     bool operator==(const Paint&) const = default;
 };
 
+// A fill or a stroke: a paint, or none. It answers as std::optional<Paint> does, but keeps
+// the paint on the heap: a paint is large, and most art (every text frame) carries a style
+// that paints nothing, so an empty one costs a pointer, not a paint's room.
+class OptionalPaint {
+public:
+    OptionalPaint() = default;
+    OptionalPaint(std::nullopt_t) {}                                                  // NOLINT: as std::optional
+    OptionalPaint(const Paint& paint) : paint_(std::make_unique<Paint>(paint)) {}    // NOLINT: as std::optional
+    OptionalPaint(const Color& rgb) : OptionalPaint(Paint(rgb)) {}                    // NOLINT: an RGB colour is a paint
+    OptionalPaint(const std::optional<Paint>& paint) {                                // NOLINT: as std::optional
+        if (paint) paint_ = std::make_unique<Paint>(*paint);
+    }
+    OptionalPaint(const OptionalPaint& o) : OptionalPaint(o ? OptionalPaint(*o) : OptionalPaint()) {}
+    OptionalPaint(OptionalPaint&&) noexcept = default;
+    OptionalPaint& operator=(const OptionalPaint& o) { return *this = OptionalPaint(o); }
+    OptionalPaint& operator=(OptionalPaint&&) noexcept = default;
+
+    bool has_value() const { return paint_ != nullptr; }
+    explicit operator bool() const { return has_value(); }
+    const Paint& operator*() const { return *paint_; }
+    Paint& operator*() { return *paint_; }
+    const Paint* operator->() const { return paint_.get(); }
+    Paint* operator->() { return paint_.get(); }
+    void reset() { paint_.reset(); }
+
+    bool operator==(const OptionalPaint& o) const { return has_value() == o.has_value() && (!paint_ || *paint_ == *o); }
+    bool operator==(const Paint& paint) const { return paint_ && *paint_ == paint; }
+
+private:
+    std::unique_ptr<Paint> paint_;
+};
+
 struct PathStyle {
-    std::optional<Paint> fill;    // none: not filled
-    std::optional<Paint> stroke;  // none: not stroked
+    OptionalPaint fill;    // none: not filled
+    OptionalPaint stroke;  // none: not stroked
     AIReal strokeWidth = 1;
     std::vector<AIReal> dashes;  // dash and gap lengths; empty: a solid stroke
     // Set through "AI Path Style Suite" only (document files keep the defaults).

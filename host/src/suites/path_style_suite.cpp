@@ -25,7 +25,7 @@ HostArt* findPath(HostCall& call, AIArtHandle art) {
     return Documents::of(call.app()).artwork().findArt(art, ArtType::Path);
 }
 
-AIColor toHost(HostCall& call, const HostArt& art, const std::optional<Paint>& paint) {
+AIColor toHost(HostCall& call, const HostArt& art, const OptionalPaint& paint) {
     if (paint) return paints::toHost(call.app(), art.document, *paint);
     AIColor out{};
     out.kind = kNoneColor;
