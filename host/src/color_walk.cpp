@@ -35,7 +35,7 @@ public:
             return kNoErr;
         }
         switch (a->properties.type) {
-        case ArtType::Path: return path(handle);
+        case ArtType::Path: return path(handle, *a);
         case ArtType::TextFrame: return textFrame(handle);
         case ArtType::SymbolInstance: return symbolDefinition(handle);
         default: break;
@@ -69,15 +69,15 @@ private:
         return kNoErr;
     }
 
-    AIErr path(AIArtHandle handle) {
-        const HostArt* a = documents_.artwork().findArt(handle);
-        if (!everything() && a->properties.guide) return kNoErr;
-        if (const AIErr error = pathPaint(handle, &PathStyle::fill)) return error;
-        return pathPaint(handle, &PathStyle::stroke);
+    AIErr path(AIArtHandle handle, const HostArt& a) {
+        if (!everything() && a.properties.guide) return kNoErr;
+        if (const AIErr error = pathPaint(handle, &a, &PathStyle::fill)) return error;
+        // The fill's callback may have changed the art, or taken it away.
+        return pathPaint(handle, documents_.artwork().findArt(handle), &PathStyle::stroke);
     }
 
-    AIErr pathPaint(AIArtHandle handle, std::optional<Paint> PathStyle::*slot) {
-        const HostArt* a = documents_.artwork().findArt(handle);
+    // `a` is the art's record as it is now (null when it is gone).
+    AIErr pathPaint(AIArtHandle handle, const HostArt* a, std::optional<Paint> PathStyle::*slot) {
         if (!a || !(a->properties.style.*slot)) return kNoErr;
         const AIDocumentHandle document = a->document;
         // Read before the callback, which may change the art; not copied, as the walk meets
