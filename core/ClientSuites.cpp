@@ -5,7 +5,6 @@
 #include <sdk/ai_unicode_string.h>
 
 #include "aip/SuitePointers.h"
-#include "core/art/Art.h"
 #include "core/detail/ClientHostStrings.h"
 
 namespace zel::core {
@@ -14,9 +13,9 @@ namespace {
 
 // The art's own name read into the host string, then out of it; a made-up one is not read.
 std::optional<std::string> ownNameThrough(const AIArtSuite& arts, const AIUnicodeStringSuite& strings,
-                                          AIUnicodeStringRef host, const Art& art) {
+                                          AIUnicodeStringRef host, ArtHandle art) {
     ASBoolean isDefault = false;
-    if (arts.GetArtName(art.artHandle(), host, &isDefault) != kNoErr || isDefault) return std::nullopt;
+    if (arts.GetArtName(art, host, &isDefault) != kNoErr || isDefault) return std::nullopt;
     return detail::utf8Of(strings, host);
 }
 
@@ -45,14 +44,14 @@ const void* ClientSuites::suite(const std::string& name) const {
     return nullptr;
 }
 
-std::vector<std::optional<std::string>> ClientSuites::ownArtNames(const std::vector<std::shared_ptr<Art>>& arts) const {
+std::vector<std::optional<std::string>> ClientSuites::ownArtNames(const std::vector<ArtHandle>& arts) const {
     std::vector<std::optional<std::string>> names(arts.size());
     const auto* artSuite = static_cast<const AIArtSuite*>(suite(kAIArtSuite));
     const auto* strings = static_cast<const AIUnicodeStringSuite*>(suite(kAIUnicodeStringSuite));
     if (artSuite == nullptr || strings == nullptr || arts.empty()) return names;
     const detail::ClientHostString host(*strings, "");
     if (host.get() == nullptr) return names;
-    for (std::size_t i = 0; i < arts.size(); ++i) names[i] = ownNameThrough(*artSuite, *strings, host.get(), *arts[i]);
+    for (std::size_t i = 0; i < arts.size(); ++i) names[i] = ownNameThrough(*artSuite, *strings, host.get(), arts[i]);
     return names;
 }
 

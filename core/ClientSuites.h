@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/HostHandles.h"
+
 namespace zel::core {
 
 class Art;
@@ -43,7 +45,7 @@ public:
     // into one string of "AI Unicode String Suite": one per art, in order, absent for a name
     // the host made up from the art's contents, when either suite is not held or the host
     // fails.
-    std::vector<std::optional<std::string>> ownArtNames(const std::vector<std::shared_ptr<Art>>& arts) const;
+    std::vector<std::optional<std::string>> ownArtNames(const std::vector<ArtHandle>& arts) const;
 
     // A four-character key and the UTF-8 text stored under it.
     using StringParameter = std::pair<std::uint32_t, std::string>;
@@ -62,9 +64,11 @@ public:
     // control flags: `visit` gets each colour exactly as stored (tint included). What
     // `visit` throws is dropped and the walk goes on.
     std::int32_t visitDocumentColors(std::uint32_t flags, const std::function<void(const ArtColor&)>& visit) const;
-    // The custom colour of a paint, through "AI Custom Color Suite"; absent for a paint of
-    // another kind or when the host cannot tell.
-    std::optional<CustomColorFacts> customColorFacts(const ArtColor& paint) const;
+    // The same walk for the paints of custom colours: `visit` gets each with what "AI Custom
+    // Color Suite" tells of its custom colour, asked once per colour and walk (the walk
+    // changes none). Paints of other kinds, and those the host cannot tell of, are passed by.
+    std::int32_t visitDocumentCustomColors(
+        std::uint32_t flags, const std::function<void(const ArtColor&, const CustomColorFacts&)>& visit) const;
     // The current document's custom colour of exactly that name, as a paint at tint 0.
     std::int32_t findCustomColor(const std::string& name, ArtColor& found) const;
     // The names of the custom colours a placed art's file uses ("AI Placed Suite").

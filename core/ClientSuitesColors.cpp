@@ -7,6 +7,8 @@
 #include <sdk/ai_placed.h>
 #include <sdk/ai_unicode_string.h>
 
+#include <unordered_map>
+
 #include "aip/art/PathStyleToHost.h"
 #include "aip/color/ArtColor.h"
 #include "core/ClientSuites.h"
@@ -41,6 +43,20 @@ std::optional<AIColor> hostColorOf(const ArtColor& color) {
     return color.impl()->hostColor();
 }
 
+// What the host tells of one custom colour; absent when it cannot tell.
+std::optional<CustomColorFacts> factsOf(const AICustomColorSuite& colors, const AIUnicodeStringSuite& strings,
+                                        AICustomColorHandle handle) {
+    AICustomColor definition{};
+    if (colors.GetCustomColor(handle, &definition) != kNoErr) return std::nullopt;
+    AICustomColorHandle registration = nullptr;
+    if (colors.GetCurrentRegistrationColor(&registration) != kNoErr) return std::nullopt;
+    const detail::ClientHostString name(strings, "");
+    if (name.get() == nullptr || colors.GetCustomColorName(handle, name.get()) != kNoErr) return std::nullopt;
+    std::optional<std::string> text = detail::utf8Of(strings, name.get());
+    if (!text) return std::nullopt;
+    return CustomColorFacts{std::move(*text), definition.flag, handle == registration};
+}
+
 }  // namespace
 
 std::int32_t ClientSuites::visitDocumentColors(std::uint32_t flags, const Visit& visit) const {
@@ -50,21 +66,20 @@ std::int32_t ClientSuites::visitDocumentColors(std::uint32_t flags, const Visit&
     return styles->VisitColors(nullptr, &visitOne, const_cast<Visit*>(&visit), flags, &altered);
 }
 
-std::optional<CustomColorFacts> ClientSuites::customColorFacts(const ArtColor& paint) const {
+std::int32_t ClientSuites::visitDocumentCustomColors(
+    std::uint32_t flags, const std::function<void(const ArtColor&, const CustomColorFacts&)>& visit) const {
     const auto* colors = static_cast<const AICustomColorSuite*>(suite(kAICustomColorSuite));
     const auto* strings = static_cast<const AIUnicodeStringSuite*>(suite(kAIUnicodeStringSuite));
-    const std::optional<AIColor> host = hostColorOf(paint);
-    if (colors == nullptr || strings == nullptr || !host || host->kind != kCustomColor) return std::nullopt;
-    const AICustomColorHandle handle = host->c.c.color;
-    AICustomColor definition{};
-    if (colors->GetCustomColor(handle, &definition) != kNoErr) return std::nullopt;
-    AICustomColorHandle registration = nullptr;
-    if (colors->GetCurrentRegistrationColor(&registration) != kNoErr) return std::nullopt;
-    const detail::ClientHostString name(*strings, "");
-    if (name.get() == nullptr || colors->GetCustomColorName(handle, name.get()) != kNoErr) return std::nullopt;
-    std::optional<std::string> text = detail::utf8Of(*strings, name.get());
-    if (!text) return std::nullopt;
-    return CustomColorFacts{std::move(*text), definition.flag, handle == registration};
+    if (colors == nullptr || strings == nullptr) return visitDocumentColors(flags, [](const ArtColor&) {});
+    std::unordered_map<AICustomColorHandle, std::optional<CustomColorFacts>> known;
+    return visitDocumentColors(flags, [&](const ArtColor& paint) {
+        const std::optional<AIColor> host = hostColorOf(paint);
+        if (!host || host->kind != kCustomColor) return;
+        const AICustomColorHandle handle = host->c.c.color;
+        auto at = known.find(handle);
+        if (at == known.end()) at = known.emplace(handle, factsOf(*colors, *strings, handle)).first;
+        if (at->second) visit(paint, *at->second);
+    });
 }
 
 std::int32_t ClientSuites::findCustomColor(const std::string& name, ArtColor& found) const {

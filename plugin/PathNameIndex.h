@@ -23,7 +23,7 @@ public:
     void add(const std::string& name, std::shared_ptr<zel::core::Art> art);
 
 private:
-    std::unordered_map<std::string, std::shared_ptr<zel::core::Art>> byName_;
+    std::unordered_map<std::string, zel::core::ArtHandle> byName_;
 };
 
 }  // namespace tag

@@ -84,12 +84,12 @@ bool Plugin::spotListSuitesHeld() const {
     return true;
 }
 
-void Plugin::collectSpotColor(const zel::core::ArtColor& color, SpotCollection& collection) const {
-    const std::optional<zel::core::CustomColorFacts> facts = suites_.customColorFacts(color);
-    if (!facts || facts->registration || facts->flags != kSpotFlag) return;
+void Plugin::collectSpotColor(const zel::core::ArtColor& color, const zel::core::CustomColorFacts& facts,
+                              SpotCollection& collection) const {
+    if (facts.registration || facts.flags != kSpotFlag) return;
     // Exact names: "Red" met after "Dark Red" is a colour of its own.
-    if (collection.holds(facts->name) || isOmitted(facts->name, gKrvGlobals.omittedColors)) return;
-    collection.names.push_back(facts->name);
+    if (collection.holds(facts.name) || isOmitted(facts.name, gKrvGlobals.omittedColors)) return;
+    collection.names.push_back(facts.name);
     collection.colors.push_back(color);
 }
 
@@ -113,8 +113,10 @@ std::int32_t Plugin::collectDocumentSpots(const zel::core::Art& layerGroup, Spot
             if (const std::int32_t error = suites_.setPathStyle(*path, filledWith(color)); error != 0) return error;
         }
     }
-    const std::int32_t visited = suites_.visitDocumentColors(
-        kVisitFlags, [&](const zel::core::ArtColor& color) { collectSpotColor(color, collection); });
+    const std::int32_t visited = suites_.visitDocumentCustomColors(
+        kVisitFlags, [&](const zel::core::ArtColor& color, const zel::core::CustomColorFacts& facts) {
+            collectSpotColor(color, facts, collection);
+        });
     if (visited != 0) return visited;
     return group.dispose();
 }

@@ -70,7 +70,7 @@ std::vector<std::shared_ptr<zel::core::Art>> tagsNamed(const std::string& tagNam
                                                        const std::vector<NamedArt>& textFrames) {
     std::vector<std::shared_ptr<zel::core::Art>> found;
     for (const NamedArt& frame : textFrames)
-        if (frame.name.find(tagName) != std::string::npos) found.push_back(frame.art);
+        if (frame.name.find(tagName) != std::string::npos) found.push_back(std::make_shared<zel::core::Art>(frame.art));
     return found;
 }
 
@@ -98,7 +98,7 @@ std::vector<NamedArt> Plugin::namedArtOfTypes(std::int32_t mask) const {
     std::vector<NamedArt> named;
     const zel::core::CurrentDocument* document = currentDocument();
     if (document == nullptr) return named;
-    const std::vector<std::shared_ptr<zel::core::Art>> arts = document->artOfTypes(mask);
+    const std::vector<zel::core::ArtHandle> arts = document->artHandlesOfTypes(mask);
     std::vector<std::optional<std::string>> names = suites_.ownArtNames(arts);
     for (std::size_t i = 0; i < arts.size(); ++i)
         if (names[i]) named.push_back({arts[i], std::move(*names[i])});
@@ -111,7 +111,7 @@ std::vector<std::shared_ptr<zel::core::Art>> Plugin::findTagArt(const std::strin
 
 std::shared_ptr<zel::core::Art> Plugin::findSwatchArt(const std::string& swatchName) const {
     for (const NamedArt& path : namedPaths())
-        if (path.name == swatchName) return path.art;
+        if (path.name == swatchName) return std::make_shared<zel::core::Art>(path.art);
     return nullptr;
 }
 
@@ -133,7 +133,7 @@ std::int32_t Plugin::updateTag(const zel::core::Art* art, const std::string& tag
         layer->setEditable(wasEditable);
     });
     try {
-        const std::string text = tagText(kind->kind, gKrvGlobals);
+        const std::string text = tagText(kind->kind, gKrvGlobals, art);
         const std::unique_ptr<zel::core::Art> group = layer->groupArt();
         std::unique_ptr<zel::core::Art> made;
         if (art != nullptr) {

@@ -34,8 +34,10 @@ enum ScriptIndex : unsigned {
 class PathNameIndex;
 struct SpotCollection;
 
+// Art with a name of its own. Only the few art a refresh wants out of the many it reads are
+// wrapped, so the art is kept as the host's handle.
 struct NamedArt {
-    std::shared_ptr<zel::core::Art> art;
+    zel::core::ArtHandle art;
     std::string name;
 };
 
@@ -107,7 +109,8 @@ public:
     // in the tag; 0, or the host's code of the error that ended it.
     std::int32_t writeSpotColorList(const zel::core::Art& tag, const zel::core::Art& layerGroup);
     // The colour walk's callback: a spot colour not met before and not omitted is collected.
-    void collectSpotColor(const zel::core::ArtColor& color, SpotCollection& collection) const;
+    void collectSpotColor(const zel::core::ArtColor& color, const zel::core::CustomColorFacts& facts,
+                          SpotCollection& collection) const;
 
     // Event scripts (EventScripts.cpp).
     void runEventScript(unsigned index);

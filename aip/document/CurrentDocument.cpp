@@ -83,25 +83,42 @@ IllustratorDictionary* CurrentDocument::dictionary() {
 
 double CurrentDocument::documentScale() const { return documentScaleOrOne(); }
 
-std::unique_ptr<ArtList> CurrentDocument::matchingArt(const std::vector<ArtMatchSpec>& specs) const {
+namespace {
+
+// The handles of every art matched by any of the records, in the host's order.
+bool matchingHandles(const std::vector<ArtMatchSpec>& specs, std::vector<AIArtHandle>& found) {
     // The host hands the matches out in a memory handle only the memory suite gives back.
-    if (sAIMatchingArt == nullptr || sAIMdMemory == nullptr) return nullptr;
+    if (sAIMatchingArt == nullptr || sAIMdMemory == nullptr) return false;
     std::vector<AIMatchingArtSpec> records(specs.size(), AIMatchingArtSpec{});
     for (std::size_t i = 0; i < specs.size(); ++i) records[i] = {specs[i].type, specs[i].whichAttr, specs[i].attr};
     AIArtHandle** matches = nullptr;
     ASInt32 count = 0;
     if (sAIMatchingArt->GetMatchingArt(records.data(), static_cast<ASInt16>(static_cast<std::uint16_t>(records.size())),
                                        &matches, &count) != kNoErr) {
-        return nullptr;
+        return false;
     }
-    auto found = std::make_unique<ArtList>();
-    for (ASInt32 i = 0; i < count && matches != nullptr; ++i) found->push_back(std::make_unique<Art>((*matches)[i]));
+    for (ASInt32 i = 0; i < count && matches != nullptr; ++i) found.push_back((*matches)[i]);
     if (matches != nullptr) sAIMdMemory->MdMemoryDisposeHandle(reinterpret_cast<AIMdMemoryHandle>(matches));
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<ArtList> CurrentDocument::matchingArt(const std::vector<ArtMatchSpec>& specs) const {
+    std::vector<AIArtHandle> handles;
+    if (!matchingHandles(specs, handles)) return nullptr;
+    auto found = std::make_unique<ArtList>();
+    found->reserve(handles.size());
+    for (const AIArtHandle handle : handles) found->push_back(std::make_unique<Art>(handle));
     return found;
 }
 
 std::unique_ptr<ArtList> CurrentDocument::artOfHostType(std::int16_t hostType) const {
     return matchingArt({ArtMatchSpec{hostType, 0, 0}});
+}
+
+bool CurrentDocument::artHandlesOfHostType(std::int16_t hostType, std::vector<AIArtHandle>& found) const {
+    return matchingHandles({ArtMatchSpec{hostType, 0, 0}}, found);
 }
 
 const Layer* CurrentDocument::currentLayer() {

@@ -41,6 +41,9 @@ public:
     std::unique_ptr<ArtList> matchingArt(const std::vector<ArtMatchSpec>& specs) const;
     // Every art of one host type (-1: any art but layer groups).
     std::unique_ptr<ArtList> artOfHostType(std::int16_t hostType) const;
+    // The same art as bare host handles, for callers that keep few of many; false when the
+    // host call fails.
+    bool artHandlesOfHostType(std::int16_t hostType, std::vector<AIArtHandle>& found) const;
 
     // The current layer, kept by this object until the next call; null when the host has none.
     const Layer* currentLayer();

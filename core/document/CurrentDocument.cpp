@@ -66,18 +66,36 @@ CurrentDocument::CurrentDocument() {
     });
 }
 
+namespace {
+
+// Calls `each` with every host type the mask asks for, in the kinds' order.
+template <class Each>
+void forEachHostType(std::int32_t mask, Each each) {
+    if (mask == -1) {
+        each(kAnyArt);
+        return;
+    }
+    for (const ArtKind& kind : kArtKinds)
+        if ((mask & kind.bit) != 0) each(kind.hostType);
+}
+
+}  // namespace
+
 std::vector<std::shared_ptr<Art>> CurrentDocument::artOfTypes(std::int32_t mask) const {
     std::vector<std::shared_ptr<Art>> result;
     if (mask == 0) return result;
     aip::CurrentDocument* document = hostDocument();
     if (document == nullptr) return result;
-    if (mask == -1) {
-        appendArtOfHostType(*document, kAnyArt, result);
-        return result;
-    }
-    for (const ArtKind& kind : kArtKinds) {
-        if ((mask & kind.bit) != 0) appendArtOfHostType(*document, kind.hostType, result);
-    }
+    forEachHostType(mask, [&](std::int16_t hostType) { appendArtOfHostType(*document, hostType, result); });
+    return result;
+}
+
+std::vector<ArtHandle> CurrentDocument::artHandlesOfTypes(std::int32_t mask) const {
+    std::vector<ArtHandle> result;
+    if (mask == 0) return result;
+    aip::CurrentDocument* document = hostDocument();
+    if (document == nullptr) return result;
+    forEachHostType(mask, [&](std::int16_t hostType) { document->artHandlesOfHostType(hostType, result); });
     return result;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/HostHandles.h"
+
 namespace zel::core {
 
 class Art;
@@ -23,6 +25,9 @@ public:
     // in the order groups, compound paths, symbols, plug-in groups, foreign objects, paths,
     // text frames, placed, raster, meshes, legacy text; the host's order within a kind.
     std::vector<std::shared_ptr<Art>> artOfTypes(std::int32_t mask) const;
+    // The same art as bare handles, nothing wrapped: for a caller that keeps few of many
+    // (an Art made from a handle is the same art).
+    std::vector<ArtHandle> artHandlesOfTypes(std::int32_t mask) const;
     // New handles, or null.
     std::unique_ptr<Layer> currentLayer() const;
     std::unique_ptr<Layer> firstLayer() const;

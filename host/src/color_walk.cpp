@@ -35,7 +35,7 @@ public:
             return kNoErr;
         }
         switch (a->properties.type) {
-        case ArtType::Path: return path(handle);
+        case ArtType::Path: return path(handle, *a);
         case ArtType::TextFrame: return textFrame(handle);
         case ArtType::SymbolInstance: return symbolDefinition(handle);
         default: break;
@@ -69,18 +69,20 @@ private:
         return kNoErr;
     }
 
-    AIErr path(AIArtHandle handle) {
-        const HostArt* a = documents_.artwork().findArt(handle);
-        if (!everything() && a->properties.guide) return kNoErr;
-        if (const AIErr error = pathPaint(handle, &PathStyle::fill)) return error;
-        return pathPaint(handle, &PathStyle::stroke);
+    AIErr path(AIArtHandle handle, const HostArt& a) {
+        if (!everything() && a.properties.guide) return kNoErr;
+        if (const AIErr error = pathPaint(handle, &a, &PathStyle::fill)) return error;
+        // The fill's callback may have changed the art, or taken it away.
+        return pathPaint(handle, documents_.artwork().findArt(handle), &PathStyle::stroke);
     }
 
-    AIErr pathPaint(AIArtHandle handle, OptionalPaint PathStyle::*slot) {
-        const HostArt* a = documents_.artwork().findArt(handle);
+    // `a` is the art's record as it is now (null when it is gone).
+    AIErr pathPaint(AIArtHandle handle, const HostArt* a, OptionalPaint PathStyle::*slot) {
         if (!a || !(a->properties.style.*slot)) return kNoErr;
         const AIDocumentHandle document = a->document;
-        const Paint paint = *(a->properties.style.*slot);
+        // Read before the callback, which may change the art; not copied, as the walk meets
+        // every path.
+        const Paint& paint = *(a->properties.style.*slot);
         if (paint.kind == PaintKind::Gradient) return gradientStops(document, paint.resource);
         if (paint.kind == PaintKind::Pattern) return patternDefinition(document, paint.resource);
         AIColor color = paints::toHost(app_, document, paint);
@@ -137,7 +139,9 @@ private:
     // Each run of the text the frame shows: its fill (when on), then its stroke (when on).
     AIErr textFrame(AIArtHandle frame) {
         TextEngine& engine = TextEngine::of(app_);
-        if (!engine.storyOfFrame(frame)) return kNoErr;
+        const ATE::StoryRef story = engine.storyOfFrame(frame);
+        // A frame without text has no runs: its layout need not be worked out.
+        if (!story || engine.size(story) == 0) return kNoErr;
         namespace a = features::attribute;
         for (const Span& run : engine.runs({engine.frameSpan(frame, true)})) {
             if (const AIErr error = runPaint(frame, run, a::kFill, a::kFillColor)) return error;

@@ -59,5 +59,46 @@ TEST_F(FontListTest, EachRunGivesItsFirstFont) {
     EXPECT_EQ(savedText(kFontList), "Fonts: \rDejaVu Sans Mono\rDejaVu Serif");
 }
 
+// The list reads the whole document's text, wherever the tag stands: every layer, hidden
+// and locked ones too, groups, and text that flows on into another frame.
+TEST_F(FontListTest, TextAnywhereInTheDocumentCounts) {
+    const auto tag = [] {
+        aihost::ArtSpec spec = textInFont("old", "DejaVu Sans");
+        spec.properties.storedName = aihost::encodeArtName(kFontList).value();
+        return spec;
+    };
+    aihost::ArtSpec group;
+    group.art = {textInFont("Deep", "DejaVu Serif")};
+    // Four characters in the first frame of the chain, the serif rest in the second.
+    aihost::ArtSpec first = textInFont("HeadLine", "DejaVu Sans");
+    aihost::TextLook serif;
+    serif.features.values[kFontAttribute] = "DejaVu Serif";
+    for (std::size_t i = 4; i < first.properties.frame.story.characters.size(); ++i)
+        first.properties.frame.story.characters[i] = aihost::TextCharacter(serif);
+    aihost::ArtSpec second = textFrame("");
+    for (aihost::ArtSpec* frame : {&first, &second}) {
+        frame->properties.frame.kind = aihost::FrameKind::Area;
+        frame->properties.frame.capacity = 4;
+        frame->properties.frame.chain = "flow";
+    }
+    second.properties.frame.link = 1;
+    const struct {
+        const char* where;
+        std::vector<aihost::LayerSpec> layers;
+    } cases[] = {
+        {"in a group", {layer("Layer 1", {tag(), group})}},
+        {"on a hidden locked layer", {layer("Layer 1", {tag()}), layer("Notes", {textInFont("Note", "DejaVu Serif")}, false, false)}},
+        {"on the layer above the tag's", {layer("Top", {textInFont("Top", "DejaVu Serif")}), layer("Layer 2", {tag()})}},
+        {"flowing into another frame", {layer("Layer 1", {tag(), first, second})}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        open(c.layers);
+        save();
+        EXPECT_EQ(savedText(kFontList), "Fonts: \rDejaVu Sans\rDejaVu Serif");
+        close();
+    }
+}
+
 }  // namespace
 }  // namespace tagtest

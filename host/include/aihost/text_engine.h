@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <sdk/ai_colors.h>
@@ -207,7 +208,8 @@ private:
 
     Application& app_;
     std::array<std::unique_ptr<HandleTable<AteObject>>, kAteKinds> tables_;
-    std::map<AIArtHandle, ATE::StoryRef> storyByFrame_;  // by a story's first frame
+    // By a story's first frame; asked for every text frame of every walk, so hashed.
+    std::unordered_map<AIArtHandle, ATE::StoryRef> storyByFrame_;
     std::map<AIDocumentHandle, ATE::StoriesRef> storySets_;
     std::map<ATE::StoryRef, std::vector<Span>> selections_;
     std::map<AIDocumentHandle, ATE::StoryRef> focus_;

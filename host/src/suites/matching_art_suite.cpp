@@ -28,7 +28,8 @@ bool matches(const ArtProperties& art, const AIMatchingArtSpec& spec) {
 void collect(Application& app, AIArtHandle handle, std::span<const AIMatchingArtSpec> specs,
              std::vector<AIArtHandle>& found) {
     const HostArt& art = *art_edit::find(app, handle);
-    if (!art_edit::isLayerGroup(app, handle)) {
+    // Layer groups are groups: other art needs no look-up of its layer.
+    if (art.properties.type != ArtType::Group || !art_edit::isLayerGroup(app, handle)) {
         for (const AIMatchingArtSpec& spec : specs) {
             if (matches(art.properties, spec)) {
                 found.push_back(handle);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 #include <aihost/documents.h>
 #include <aihost/text_frames.h>
@@ -162,9 +163,11 @@ ATE::StoryRef TextEngine::duplicate(ATE::StoryRef story) {
 
 std::vector<ATE::StoryRef> TextEngine::stories(AIDocumentHandle document) {
     std::vector<ATE::StoryRef> result;
+    // Only threaded frames share a story; a set keeps the look-up flat in large documents.
+    std::unordered_set<ATE::StoryRef> seen;
     for (AIArtHandle art : textFramesInOrder(document)) {
         const ATE::StoryRef story = storyOfFrame(art);
-        if (std::find(result.begin(), result.end(), story) == result.end()) result.push_back(story);
+        if (seen.insert(story).second) result.push_back(story);
     }
     return result;
 }
