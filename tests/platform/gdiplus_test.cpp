@@ -3,6 +3,7 @@
 #include <objidl.h>
 #include <gdiplus.h>
 #include <win32/testing_clipboard.h>
+#include <win32/testing_counters.h>
 #include <win32/testing_cursors.h>
 #include <win32/testing_gdi.h>
 
@@ -95,4 +96,15 @@ TEST(GdiplusBitmap, StreamsWithoutAPngGiveInvalidParameter) {
     }
     std::unique_ptr<Gdiplus::Bitmap> withoutStream(Gdiplus::Bitmap::FromStream(nullptr));
     EXPECT_EQ(withoutStream->GetLastStatus(), Gdiplus::InvalidParameter);
+}
+
+TEST(GdiplusBitmap, DecodesAreCountedWhileCountingEvenWhenTheyFail) {
+    win32::testing::clearCallCounts();
+    win32::testing::countCalls(true);
+    decode(testpng::encode(1, 1, {0xFF00FF00}));
+    decode("not a picture");
+    win32::testing::countCalls(false);
+    decode(testpng::encode(1, 1, {0xFF00FF00}));
+    EXPECT_EQ(win32::testing::callCounts().pngDecodes, 2);
+    win32::testing::clearCallCounts();
 }

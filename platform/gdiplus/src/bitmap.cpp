@@ -3,6 +3,8 @@
 // has a label ("bitmap#<n>") under which drawing on it is recorded.
 #include "internal_drawing.h"
 
+#include "../../win32/src/internal_call_counters.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -97,6 +99,7 @@ Bitmap::Bitmap(IStream* stream) {
     }
     // cairo reports most decoding faults as a lack of memory, so every failure reads as
     // data that is not a picture.
+    win32impl::countPngDecode();
     cairo_surface_t* decoded = cairo_image_surface_create_from_png_stream(readStream, stream);
     if (cairo_surface_status(decoded) != CAIRO_STATUS_SUCCESS || !copyPixels(decoded, pixels_, width_, height_)) {
         setStatus(InvalidParameter);

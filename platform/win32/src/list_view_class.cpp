@@ -3,6 +3,7 @@
 // arms drag detection; moving further than the drag size with the button held sends
 // LVN_BEGINDRAG; the arrow keys move the selection; F2 asks for a label edit. The header's
 // notifications reach the list's parent after the list has applied them.
+#include "internal_call_counters.h"
 #include "internal_controls.h"
 #include "internal_list_view.h"
 #include "internal_scroll_requests.h"
@@ -242,7 +243,9 @@ std::optional<LRESULT> itemMessage(HWND h, State& s, UINT m, WPARAM wp, LPARAM l
     }
     case LVM_GETITEMSTATE:
         return valid(s, index) ? static_cast<LRESULT>(s.items[static_cast<std::size_t>(index)].state & lp) : 0;
-    case LVM_GETNEXTITEM: return nextItem(s, index, static_cast<UINT>(LOWORD(lp)));
+    case LVM_GETNEXTITEM:
+        win32impl::countListViewNextItem();
+        return nextItem(s, index, static_cast<UINT>(LOWORD(lp)));
     case LVM_GETITEMRECT: {
         auto* rect = reinterpret_cast<RECT*>(lp);
         return rect && itemRect(h, s, index, rect->left, rect);

@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include <commctrl.h>
+#include <win32/testing_counters.h>
 #include <win32/testing_list_view.h>
 
 #include <functional>
@@ -359,3 +360,17 @@ TEST_F(ListViewTest, HeaderNotificationsReachTheParentAfterTheListAppliedThem) {
 }
 
 }  // namespace
+
+TEST_F(ListViewTest, SelectionQueriesAreCountedOnlyWhileCounting) {
+    make();
+    win32::testing::clearCallCounts();
+    next(-1, LVNI_SELECTED);
+    win32::testing::countCalls(true);
+    next(-1, LVNI_SELECTED);
+    next(0, LVNI_FOCUSED);
+    win32::testing::countCalls(false);
+    next(-1, LVNI_SELECTED);
+    EXPECT_EQ(win32::testing::callCounts().listViewNextItem, 2);
+    win32::testing::clearCallCounts();
+    EXPECT_EQ(win32::testing::callCounts().listViewNextItem, 0);
+}

@@ -2,9 +2,15 @@
 // rows a move keeps, cell clicks with the row and column they name, in-place editing with the
 // editor over its cell (and the edited cell fixed while other cells are pressed), and the
 // header's widths, locked or not.
+#include <win32/testing_counters.h>
 #include <win32/testing_input.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "column_view_fixture.h"
+#include "draw_record_lines.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/widgets/TextWidget.h"
 #include "pui/picture_resources.h"
@@ -98,6 +104,31 @@ TEST_F(ColumnViews, AfterARebuildTheControlHasNoSelection) {
     EXPECT_EQ(columnView->selectedIndex(), -1);
     EXPECT_FALSE(columnView->setSelectedIndex(-1));
     EXPECT_FALSE(columnView->setSelectedID("nobody"));
+}
+
+// The selection is read once as a paint pass starts: every repaint shows the selection of
+// its own moment, and asks the list for it once however many rows it paints.
+TEST_F(ColumnViews, EachRepaintShowsTheSelectionOfItsOwnPassAskedOnce) {
+    place(numberedRows(8));
+    const int row1 = rowRect(1).top;
+    const int row3 = rowRect(3).top;
+    ASSERT_TRUE(columnView->setSelectedIndex(1));
+    win32::testing::clearCallCounts();
+    win32::testing::countCalls(true);
+    std::map<int, std::string> fills = widgettest::fillsByTop(repaintList());
+    win32::testing::countCalls(false);
+    EXPECT_EQ(win32::testing::callCounts().listViewNextItem, 1);
+    win32::testing::clearCallCounts();
+    const std::string selected = fills[row1];
+    const std::string plain = fills[row3];
+    ASSERT_NE(selected, plain);
+    ASSERT_TRUE(columnView->setSelectedIndex(3));
+    fills = widgettest::fillsByTop(repaintList());
+    EXPECT_EQ(fills[row3], selected);
+    EXPECT_EQ(fills[row1], plain);
+    columnView->clearSelection();
+    fills = widgettest::fillsByTop(repaintList());
+    EXPECT_EQ(fills[row3], plain);
 }
 
 TEST_F(ColumnViews, ACopyKeepsRowsTitlesWidthsAndSelectionButNoCallbacks) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ inline std::vector<std::string> calls(const std::vector<std::string>& lines, con
         if (at != std::string::npos && line.rfind(windowClass, 0) == 0) found.push_back(line.substr(at + 1));
     }
     return found;
+}
+
+// The colour of the last FillRect at each top (pixels): in a repaint of a list or tree,
+// what each row was finally filled with.
+inline std::map<int, std::string> fillsByTop(const std::vector<std::string>& lines) {
+    std::map<int, std::string> fills;
+    for (const std::string& line : calls(lines, "FillRect"))
+        fills[std::stoi(line.substr(line.find(',') + 1))] = line.substr(line.rfind(' ') + 1);
+    return fills;
 }
 
 }  // namespace widgettest

@@ -4,6 +4,10 @@
 // column and the places a reorder drag reports.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "draw_record_lines.h"
 #include "golden_pixels.h"
 #include "pui/widgets/hier_column_fixture.h"
 #include "zel_pui/Sources/PluginGlobals.h"
@@ -89,6 +93,23 @@ TEST_F(HierColumnControl, AWidthChangeRepaintsTheCellsAtTheNewWidths) {
     EXPECT_TRUE(GetUpdateRect(tree(), nullptr, FALSE)) << "the header's change invalidated the tree";
     const std::vector<std::string> after = win32::testing::repaint(tree());
     EXPECT_NE(before, after);
+}
+
+// The selection is found once as a paint pass starts: every repaint shows the selection
+// of its own moment.
+TEST_F(HierColumnControl, EachRepaintShowsTheSelectionOfItsOwnPass) {
+    make({open("a", {cells("a1"), cells("a2")}), cells("b")});
+    const int a1 = rowOf({"a", "a1"}).top;
+    const int b = rowOf({"b"}).top;
+    ASSERT_TRUE(columns->setSelectedIDPath({"a", "a1"}));
+    std::map<int, std::string> fills = fillsByTop(win32::testing::repaint(tree()));
+    const std::string selected = fills[a1];
+    const std::string plain = fills[b];
+    ASSERT_NE(selected, plain);
+    ASSERT_TRUE(columns->setSelectedIDPath({"b"}));
+    fills = fillsByTop(win32::testing::repaint(tree()));
+    EXPECT_EQ(fills[b], selected);
+    EXPECT_EQ(fills[a1], plain);
 }
 
 TEST_F(HierColumnControl, ACellPressReportsItsEntryAndColumnWhileTheCallbackRuns) {

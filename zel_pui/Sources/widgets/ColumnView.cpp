@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "aip/Illustrator.h"
 #include "aip/PluginGlobals.h"
@@ -11,7 +12,7 @@
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/FlagRaise.h"
 #include "zel_pui/Sources/widgets/ListBackground.h"
-#include "zel_pui/Sources/widgets/TextWidget.h"
+#include "zel_pui/Sources/widgets/TextMeasurer.h"
 #include "zel_pui/Sources/widgets/WinMfcColumnView.h"
 
 namespace zel::pui {
@@ -137,15 +138,14 @@ void ColumnView::refresh() {
     }
 }
 
-double ColumnView::measuredWidth(std::size_t column) {
-    const double pointSize = fontSize();
-    const double box = 1.5 * pointSize;
+double ColumnView::measuredWidth(std::size_t column, TextMeasurer& measurer) {
+    const double box = 1.5 * fontSize();
     ColumnTitles* titles = columnTitles();
-    double widest = titles != nullptr ? measureTextWidth((*titles)[column], box, pointSize) : 0.0;
+    double widest = titles != nullptr ? measurer.width((*titles)[column], box) : 0.0;
     for (BaseColumnEntryData* row : *entries()) {
         if (row == nullptr) continue;
         const ColumnTexts texts = row->texts();
-        if (column < texts.size()) widest = std::max(widest, measureTextWidth(texts[column], box, pointSize));
+        if (column < texts.size()) widest = std::max(widest, measurer.width(texts[column], box));
     }
     return kMeasuredWidthFactor * widest;
 }
@@ -200,8 +200,16 @@ void ColumnView::attachToWindow(Window* window) {
     list->CreateEx(0, style, rect, window->platformWindow(), static_cast<UINT>(ensureId()));
     list->SetExtendedStyle(LVS_EX_FULLROWSELECT);
     list->SetBkColor(listBackgroundColor(window));
-    for (std::size_t c = 0; c < columnCount(); ++c)
-        insertColumn(c, c < widths_.size() ? std::abs(widths_[c]) : measuredWidth(c));
+    // One measuring font for all the columns without a stored width.
+    std::optional<TextMeasurer> measurer;
+    for (std::size_t c = 0; c < columnCount(); ++c) {
+        if (c < widths_.size()) {
+            insertColumn(c, std::abs(widths_[c]));
+            continue;
+        }
+        if (!measurer) measurer.emplace(fontSize());
+        insertColumn(c, measuredWidth(c, *measurer));
+    }
     insertRows();
     updateFont();
     Widget::attachToWindow(window);

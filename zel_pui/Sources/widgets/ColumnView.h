@@ -17,6 +17,7 @@
 
 namespace zel::pui {
 
+class TextMeasurer;
 class Window;
 class WinMfcColumnView;
 
@@ -96,7 +97,7 @@ private:
 
     WinMfcColumnView* control() const;
     // The width of a column without a stored one: 1.25 times its widest text, title included.
-    double measuredWidth(std::size_t column);
+    double measuredWidth(std::size_t column, TextMeasurer& measurer);
     void insertColumn(std::size_t column, double points);
     void insertRows();
     void runCellCallback(zel::core::Callback* callback, BaseColumnEntryData*& row, std::int32_t& column,

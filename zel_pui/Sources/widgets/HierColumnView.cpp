@@ -1,6 +1,7 @@
 #include "zel_pui/Sources/widgets/HierColumnView.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "aip/PluginGlobals.h"
@@ -10,7 +11,7 @@
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/FlagRaise.h"
 #include "zel_pui/Sources/widgets/ListBackground.h"
-#include "zel_pui/Sources/widgets/TextWidget.h"
+#include "zel_pui/Sources/widgets/TextMeasurer.h"
 #include "zel_pui/Sources/widgets/WinMfcHierColumnView.h"
 
 namespace zel::pui {
@@ -274,16 +275,14 @@ void HierColumnView::refresh() {
     if (tree != nullptr && window() != nullptr) tree->SetBkColor(backgroundColor(window()));
 }
 
-double HierColumnView::measuredWidth(std::size_t column) {
-    const double size = fontSize();
+double HierColumnView::measuredWidth(std::size_t column, TextMeasurer& measurer) {
+    const double box = 1.5 * fontSize();
     ColumnTitles* titles = columnTitles();
-    double widest = titles != nullptr && column < titles->size()
-                        ? measureTextWidth((*titles)[column], 1.5 * size, size)
-                        : 0.0;
+    double widest = titles != nullptr && column < titles->size() ? measurer.width((*titles)[column], box) : 0.0;
     for (const BaseTreeColumnEntryData* record : *entries()) {
         if (record == nullptr) continue;
         const ColumnTexts texts = record->texts();
-        if (column < texts.size()) widest = std::max(widest, measureTextWidth(texts[column], 1.5 * size, size));
+        if (column < texts.size()) widest = std::max(widest, measurer.width(texts[column], box));
     }
     return 1.25 * widest;
 }
@@ -292,9 +291,12 @@ void HierColumnView::fillHeader(Window* placed) {
     CHeaderCtrl* header = control()->header();
     const double scale = uiScale(placed);
     ColumnTitles* titles = columnTitles();
+    // One measuring font for all the columns without a stored width.
+    std::optional<TextMeasurer> measurer;
     for (std::size_t i = 0; i < columnCount(); ++i) {
         std::wstring title = titles != nullptr ? zel::aip::utf8ToWide((*titles)[i]) : std::wstring();
-        const double width = i < widths_.size() ? std::fabs(widths_[i]) : measuredWidth(i);
+        if (i >= widths_.size() && !measurer) measurer.emplace(fontSize());
+        const double width = i < widths_.size() ? std::fabs(widths_[i]) : measuredWidth(i, *measurer);
         HDITEMW item{};
         item.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT;
         item.pszText = title.data();

@@ -17,6 +17,7 @@
 
 namespace zel::pui {
 
+class TextMeasurer;
 class WinMfcHierColumnView;
 
 class HierColumnView : public HierColumnEntriesWidget,
@@ -115,7 +116,7 @@ private:
     // Inserts the header's items: titles and widths (stored, else measured).
     void fillHeader(Window* window);
     // 1.25 times the widest of the title and the top-level records' texts of the column.
-    double measuredWidth(std::size_t column);
+    double measuredWidth(std::size_t column, TextMeasurer& measurer);
 
     bool widthsLocked_ = false;
     CallbackSlot doubleClick_;

@@ -136,7 +136,7 @@ void syncColumnView(P&, Widget& clone, Widget& source) {
     for (BaseColumnEntryData* row : *from.entries()) {
         if (row != nullptr) copies.pushBack(row->clone());
     }
-    view.clearEntries(true);
+    // One rebuild: the copies replace the old rows, which go with it.
     view.setEntriesAndUpdate(copies, true);
     syncColumns(view, from);
     view.setSelectedIndex(from.selectedIndex());
@@ -148,8 +148,8 @@ void syncHierColumnView(P&, Widget& clone, Widget& source) {
     syncBase(clone, source, false);
     // The rebuild expands the copied entries without running the clone's expand callback,
     // so no forward starts while the entries are being replaced.
+    // One rebuild: the copies replace the old records, which go with it.
     const TreeColumnRecords copies = from.copiedEntries();
-    view.clearEntries(true);
     view.setEntriesAndUpdate(copies, true);
     syncColumns(view, from);
     view.setSelectedIndexPath(from.selectedIndexPath());

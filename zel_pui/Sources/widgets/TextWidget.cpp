@@ -1,9 +1,8 @@
 #include "zel_pui/Sources/widgets/TextWidget.h"
 
-#include "aip/events/ScheduledCallbacks.h"
-#include "zel_plat/Sources/text/TextConversion.h"
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/ui/WindowScale.h"
+#include "zel_pui/Sources/widgets/TextMeasurer.h"
 
 namespace zel::pui {
 
@@ -54,46 +53,12 @@ void TextWidget::repaint() {
     if (control != nullptr && control->GetSafeHwnd() != nullptr) InvalidateRgn(control->GetSafeHwnd(), nullptr, FALSE);
 }
 
-namespace {
-
-// The text's DT_CALCRECT rectangle in the measuring font, from (0, 0, right, bottom).
-bool measure(const std::string& text, double pointSize, RECT& rect, UINT format) {
-    HWND window = zel::aip::timerWindowHandle();
-    if (window == nullptr) return false;
-    HDC dc = GetDC(window);
-    LOGFONTW description{};
-    description.lfHeight = -MulDiv(static_cast<int>(pointSize), 96, 72);
-    description.lfWeight = FW_NORMAL;
-    description.lfCharSet = DEFAULT_CHARSET;
-    wcscpy(description.lfFaceName, L"Tahoma");
-    HFONT font = CreateFontIndirectW(&description);
-    HGDIOBJ previous = SelectObject(dc, font);
-    const CStringW wide = zel::plat::utf8ToUtf16(text);
-    DrawTextW(dc, wide, -1, &rect, DT_CALCRECT | DT_NOPREFIX | format);
-    SelectObject(dc, previous);
-    DeleteObject(font);
-    ReleaseDC(window, dc);
-    return true;
-}
-
-}  // namespace
-
 double measureWrappedTextHeight(const std::string& text, double width, double pointSize) {
-    RECT rect{0, 0, static_cast<LONG>(width), 7};
-    if (!measure(text, pointSize, rect, DT_WORDBREAK)) return 0;
-    return static_cast<double>(rect.bottom - rect.top);
+    return TextMeasurer(pointSize).wrappedHeight(text, width);
 }
 
 double measureTextWidth(const std::string& text, double height, double pointSize) {
-    RECT rect{0, 0, 7, static_cast<LONG>(height)};
-    if (!measure(text, pointSize, rect, DT_SINGLELINE)) return 0;
-    const long width = rect.right - rect.left;
-    const long lineHeight = rect.bottom - rect.top;
-    // Without a measured line the text is taken as one line.
-    if (lineHeight <= 0) return static_cast<double>(width);
-    const double lines = height / lineHeight;
-    if (lines < 2.5) return static_cast<double>(width);
-    return static_cast<double>(width / static_cast<long>(lines / 1.25));
+    return TextMeasurer(pointSize).width(text, height);
 }
 
 }  // namespace zel::pui

@@ -106,6 +106,9 @@ private:
     // Paints one row; false when it leaves the row as drawn.
     bool paintRow(NMLVCUSTOMDRAW& draw);
     void paintDropLine(HDC dc, std::int32_t row, const RECT& item, double scale);
+    // The selected row, read once as a paint pass starts: the selection cannot change while
+    // the rows paint, and asking the list for each row scans all its items every time.
+    std::int32_t paintedSelection_ = -1;
     // Whether the cell is the one the running edit covers.
     bool editedCell(std::int32_t row, std::int32_t column) const;
     void beginDrag(std::int32_t row, CPoint point);

@@ -34,7 +34,10 @@ std::uint16_t cellPicture(const ColumnImageIDs& images, std::size_t column, bool
 void WinMfcColumnView::onCustomDraw(NMHDR* header, LRESULT* result) {
     auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
     switch (draw->nmcd.dwDrawStage) {
-        case CDDS_PREPAINT: *result = CDRF_NOTIFYITEMDRAW; return;
+        case CDDS_PREPAINT:
+            paintedSelection_ = view_ != nullptr ? view_->selectedIndex() : -1;
+            *result = CDRF_NOTIFYITEMDRAW;
+            return;
         case CDDS_ITEMPREPAINT: *result = CDRF_NOTIFYPOSTPAINT; return;
         case CDDS_ITEMPOSTPAINT: *result = paintRow(*draw) ? CDRF_SKIPDEFAULT : CDRF_DODEFAULT; return;
         default: *result = CDRF_DODEFAULT; return;
@@ -66,7 +69,7 @@ bool WinMfcColumnView::paintRow(NMLVCUSTOMDRAW& draw) {
     fill.right = rounded((view_->frame().size.width - 1) * s);
 
     const COLORREF background =
-        row == view_->selectedIndex() ? selectedRowColor(view_->hasFocus()) : view_->backgroundColor();
+        row == paintedSelection_ ? selectedRowColor(view_->hasFocus()) : view_->backgroundColor();
     HDC dc = draw.nmcd.hdc;
     ::SetTextColor(dc, draw.clrText);
     HBRUSH brush = CreateSolidBrush(background);

@@ -114,6 +114,9 @@ private:
     int editorX(const BaseTreeColumnEntryData& record, std::int32_t column) const;
 
     HierColumnView* view_;  // not owned
+    // The selected record, found once as a paint pass starts: the selection cannot change
+    // while the rows paint, and finding it walks the selected path's siblings.
+    const BaseTreeColumnEntryData* paintedSelection_ = nullptr;
     __WinMfcHCVHeader* header_ = nullptr;  // owned
     int headerHeight_;
     __WinMfcHCVEdit* editor_ = nullptr;  // owned; only while a cell is edited

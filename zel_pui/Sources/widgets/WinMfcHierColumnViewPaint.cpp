@@ -27,7 +27,13 @@ std::uint16_t cellPicture(const BaseTreeColumnEntryData& record, std::size_t col
 void WinMfcHierColumnView::OnCustomDraw(NMHDR* header, LRESULT* result) {
     auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(header);
     switch (draw->nmcd.dwDrawStage) {
-        case CDDS_PREPAINT: *result = CDRF_NOTIFYITEMDRAW; return;
+        case CDDS_PREPAINT:
+            paintedSelection_ = view_ != nullptr && !view_->rebuilding()
+                                    ? treepaths::recordAtIndexPath(*view_->entries(), view_->selectedIndexPath(),
+                                                                   &BaseTreeColumnEntryData::id, nullptr)
+                                    : nullptr;
+            *result = CDRF_NOTIFYITEMDRAW;
+            return;
         case CDDS_ITEMPREPAINT: *result = CDRF_NOTIFYPOSTPAINT; return;
         case CDDS_ITEMPOSTPAINT: *result = view_ != nullptr && paintRow(*draw) ? CDRF_SKIPDEFAULT : 0; return;
         default: *result = 0; return;
@@ -60,10 +66,7 @@ bool WinMfcHierColumnView::paintRow(NMTVCUSTOMDRAW& draw) {
     if (r.left > s * w0 - 1) fill.left = rounded(s * w0 - 1);
     fill.right = rounded((width - 8) * s);
     COLORREF background = view_->backgroundColor(window);
-    if (treepaths::recordAtIndexPath(*view_->entries(), view_->selectedIndexPath(), &BaseTreeColumnEntryData::id,
-                                     nullptr) == record) {
-        background = selectedRowColor(view_->hasFocus());
-    }
+    if (paintedSelection_ == record) background = selectedRowColor(view_->hasFocus());
     HDC dc = draw.nmcd.hdc;
     ::SetTextColor(dc, draw.clrText);
     HBRUSH brush = CreateSolidBrush(background);
