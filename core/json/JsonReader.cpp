@@ -56,12 +56,21 @@ Node* readLoneNumber(std::string_view text, std::size_t at) {
     return number.isReal ? Node::createReal({}, number.real) : Node::createInteger({}, number.integer);
 }
 
+// A container being read, and where its children start on the stack of children read.
+struct OpenContainer {
+    Node* node;
+    std::size_t firstChild;
+};
+
 // The reader's stacks, kept per thread from one reading to the next so that a deep text
 // grows them once rather than on every reading (a reading never starts another). The
 // key strings past those in use keep their storage for the next keys.
 struct ReaderStacks {
     std::vector<std::uint32_t> states;
-    std::vector<Node*> open;
+    std::vector<OpenContainer> open;
+    // The children of every open container, innermost last: a container takes its own
+    // when it closes, in one go, rather than growing its list child by child.
+    std::vector<Node*> children;
     std::vector<std::string> keys;
 };
 
@@ -70,14 +79,34 @@ ReaderStacks& threadStacks() {
     return stacks;
 }
 
+}  // namespace
+
+namespace detail {
+
+// The reader's way to file the children it has built (Node::adoptChildren).
+struct ReaderAccess {
+    static void adoptChildren(Node& container, Node* const* children, std::size_t count) {
+        container.adoptChildren(children, count);
+    }
+};
+
+}  // namespace detail
+
+namespace {
+
 // One reading of containers; every node it built and did not hand out is released when
 // it ends.
 class ContainerReader {
 public:
     explicit ContainerReader(std::string_view text)
-        : text_(text), states_(threadStacks().states), open_(threadStacks().open), keys_(threadStacks().keys) {
+        : text_(text),
+          states_(threadStacks().states),
+          open_(threadStacks().open),
+          children_(threadStacks().children),
+          keys_(threadStacks().keys) {
         states_.clear();
         open_.clear();
+        children_.clear();
         states_.push_back(Root);
     }
 
@@ -85,8 +114,10 @@ public:
     ContainerReader& operator=(const ContainerReader&) = delete;
 
     ~ContainerReader() {
-        for (Node* node : open_) node->release();
+        for (const OpenContainer& container : open_) container.node->release();
+        for (Node* child : children_) child->release();
         open_.clear();
+        children_.clear();
         if (result_ != nullptr && resultClosed_) result_->release();
     }
 
@@ -124,21 +155,16 @@ private:
         if (top() != ElementExpected && keyCount_ != 0) --keyCount_;
     }
 
-    // Files the node in the innermost open container, which takes its own reference (a
-    // member under a key already taken is refused).
-    void fileInOpenContainer(Node* node) {
-        Node* container = open_.back();
-        if (container->type() == Object) container->addMember(node);
-        else container->appendElement(node);
-    }
-
-    // Hands the new scalar (count 1) to the innermost open container; a refused member is
-    // destroyed. False when no container is open: a scalar after the outermost container.
+    // Hands the new scalar (count 1) to the innermost open container, which files it when
+    // it closes. False, and the scalar is destroyed, when no container is open: a scalar
+    // after the outermost container.
     bool attach(Node* node) {
-        const bool inContainer = !open_.empty();
-        if (inContainer) fileInOpenContainer(node);
-        node->release();
-        return inContainer;
+        if (open_.empty()) {
+            node->release();
+            return false;
+        }
+        children_.push_back(node);
+        return true;
     }
 
     std::string scalarKey() { return takeKey(belowTop() == ElementExpected); }
@@ -221,10 +247,7 @@ private:
     bool open(std::uint32_t type, std::uint32_t openState, std::uint32_t waitState, char closing, std::size_t& at) {
         if (open_.size() >= kMaxDepth) return false;
         Node* node = Node::create(type, takeKey(top() == ElementExpected));
-        // Filed while still empty, which its container checks at once; the reader keeps
-        // its own reference until the container closes.
-        if (!open_.empty()) fileInOpenContainer(node);
-        open_.push_back(node);
+        open_.push_back({node, children_.size()});
         if (result_ == nullptr) result_ = node;
         push(openState);
         const char lookahead = at + 1 < text_.size() ? text_[at + 1] : '\0';
@@ -233,13 +256,18 @@ private:
         return true;
     }
 
-    // The closed container stays with the one it was filed in (a refused member goes);
-    // the outermost one is the result, and a further container after it is discarded.
+    // The closed container files its children and becomes a child of the one around it
+    // (which refuses it as a member under a key already taken); the outermost one is the
+    // result, and a further container after it is discarded.
     void closeContainer() {
-        Node* node = open_.back();
+        const OpenContainer closed = open_.back();
         open_.pop_back();
-        if (open_.empty() && node == result_) resultClosed_ = true;
-        else node->release();
+        detail::ReaderAccess::adoptChildren(*closed.node, children_.data() + closed.firstChild,
+                                            children_.size() - closed.firstChild);
+        children_.resize(closed.firstChild);
+        if (!open_.empty()) children_.push_back(closed.node);
+        else if (closed.node == result_) resultClosed_ = true;
+        else closed.node->release();
     }
 
     bool closeArray(std::size_t& at) {
@@ -267,7 +295,8 @@ private:
 
     std::string_view text_;
     std::vector<std::uint32_t>& states_;
-    std::vector<Node*>& open_;
+    std::vector<OpenContainer>& open_;
+    std::vector<Node*>& children_;
     std::vector<std::string>& keys_;
     std::size_t keyCount_ = 0;  // keys_ in use
     Node* result_ = nullptr;
