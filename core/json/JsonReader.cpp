@@ -30,8 +30,8 @@ bool spells(std::string_view text, std::size_t at, std::string_view rest) {
 // What follows the first letter of null, true or false (given in lower case).
 std::string_view literalRest(char first) { return first == 't' ? "rue" : first == 'f' ? "alse" : "ull"; }
 
-Node* literalNode(char first, const std::string& key) {
-    return first == 'n' ? Node::create(Null, key) : Node::createBool(key, first == 't');
+Node* literalNode(char first) {
+    return first == 'n' ? Node::create(Null, {}) : Node::createBool({}, first == 't');
 }
 
 bool isBlank(std::string_view text) { return utils::trim(std::string(text)).empty(); }
@@ -47,7 +47,7 @@ Node* readLoneLiteral(std::string_view text, std::size_t at) {
     const char first = lower(text[at]);
     const std::string_view rest = literalRest(first);
     if (!spells(text, at + 1, rest) || !isBlank(text.substr(at + 1 + rest.size()))) return nullptr;
-    return literalNode(first, {});
+    return literalNode(first);
 }
 
 Node* readLoneNumber(std::string_view text, std::size_t at) {
@@ -87,6 +87,12 @@ namespace detail {
 struct ReaderAccess {
     static void adoptChildren(Node& container, Node* const* children, std::size_t count) {
         container.adoptChildren(children, count);
+    }
+    // Gives a new node, made without a key, the reader's key text: moved once rather than
+    // through the key parameter of the node's maker as well.
+    static Node* keyed(Node* node, std::string&& key) {
+        node->key_ = std::move(key);
+        return node;
     }
 };
 
@@ -141,9 +147,9 @@ private:
 
     // The newest key, taken for the value that follows it, when the context gives the
     // value one. A key is followed by one value only.
-    std::string takeKey(bool underElement) {
-        if (underElement || keyCount_ == 0) return {};
-        return std::move(keys_[keyCount_ - 1]);
+    Node* keyed(Node* node, bool underElement) {
+        if (underElement || keyCount_ == 0) return node;
+        return detail::ReaderAccess::keyed(node, std::move(keys_[keyCount_ - 1]));
     }
 
     std::string& pushKey() {
@@ -167,7 +173,7 @@ private:
         return true;
     }
 
-    std::string scalarKey() { return takeKey(belowTop() == ElementExpected); }
+    Node* keyedScalar(Node* node) { return keyed(node, belowTop() == ElementExpected); }
 
     bool step(std::size_t& at) {
         const char c = text_[at];
@@ -223,7 +229,7 @@ private:
         }
         std::string content = detail::readQuoted(text_, at + 1, end);
         at = end;
-        return attach(Node::createString(scalarKey(), std::move(content)));
+        return attach(keyedScalar(Node::createString({}, std::move(content))));
     }
 
     bool readLiteral(std::size_t& at) {
@@ -232,7 +238,7 @@ private:
         if (!spells(text_, at + 1, rest)) return false;
         push(first == 'n' ? NullValue : BoolValue);
         at += 1 + rest.size();
-        return attach(literalNode(first, scalarKey()));
+        return attach(keyedScalar(literalNode(first)));
     }
 
     bool readNumber(std::size_t& at) {
@@ -240,13 +246,13 @@ private:
         const detail::NumberRun number = detail::readNumberRun(text_, at);
         at += number.length;
         // Reals are cleaned as setReal cleans them.
-        return attach(number.isReal ? Node::createReal(scalarKey(), Node::cleanReal(number.real))
-                                    : Node::createInteger(scalarKey(), number.integer));
+        return attach(keyedScalar(number.isReal ? Node::createReal({}, Node::cleanReal(number.real))
+                                                : Node::createInteger({}, number.integer)));
     }
 
     bool open(std::uint32_t type, std::uint32_t openState, std::uint32_t waitState, char closing, std::size_t& at) {
         if (open_.size() >= kMaxDepth) return false;
-        Node* node = Node::create(type, takeKey(top() == ElementExpected));
+        Node* node = keyed(Node::create(type, {}), top() == ElementExpected);
         open_.push_back({node, children_.size()});
         if (result_ == nullptr) result_ = node;
         push(openState);
