@@ -78,7 +78,7 @@ private:
 constexpr std::size_t kTabBlock = 64;
 constexpr auto kTabs = [] {
     std::array<char, kTabBlock> tabs{};
-    tabs.fill('	');
+    tabs.fill('\t');
     return tabs;
 }();
 
@@ -121,7 +121,9 @@ private:
         char* at = out_.room(bytes + kTabBlock);
         if (comma) *at++ = ',';
         std::memcpy(at, "\r\n", 2);
-        for (std::uint32_t done = 0; done < depth; done += kTabBlock) std::memcpy(at + 2 + done, kTabs.data(), kTabBlock);
+        for (std::uint32_t done = 0; done < depth; done += kTabBlock) {
+            std::memcpy(at + 2 + done, kTabs.data(), kTabBlock);
+        }
         out_.advance(at + 2 + depth);
     }
 
