@@ -34,6 +34,8 @@ Node* literalNode(char first) {
     return first == 'n' ? Node::create(Null, {}) : Node::createBool({}, first == 't');
 }
 
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 bool isBlank(std::string_view text) { return utils::trim(std::string(text)).empty(); }
 
 Node* readLoneString(std::string_view text, std::size_t quote) {
@@ -181,7 +183,11 @@ private:
         case ' ':
         case '\t':
         case '\r':
-        case '\n': ++at; return true;
+        case '\n':
+            // A pretty text's indentation: the whole run at once.
+            do ++at;
+            while (at < text_.size() && isSpace(text_[at]));
+            return true;
         case '"': return readString(at);
         case ':':
             if (top() != KeyRead) return false;
@@ -213,23 +219,30 @@ private:
     }
 
     bool readString(std::size_t& at) {
-        if (top() == InKey || top() == StringValue) {  // the closing quote
-            states_.pop_back();
-            ++at;
-            return true;
-        }
+        if (closeString(at)) return true;
         if (top() == KeyExpected) push(KeyRead);
         if (top() == KeyRead) push(InKey);
         if (top() == ElementExpected || top() == AfterColon) push(StringValue);
         std::size_t end = 0;
         if (top() == InKey) {
             detail::readQuotedInto(pushKey(), text_, at + 1, end);
-            at = end;  // the closing quote, read as such next
-            return true;
+            at = end;
+        } else {
+            std::string content = detail::readQuoted(text_, at + 1, end);
+            at = end;
+            if (!attach(keyedScalar(Node::createString({}, std::move(content))))) return false;
         }
-        std::string content = detail::readQuoted(text_, at + 1, end);
-        at = end;
-        return attach(keyedScalar(Node::createString({}, std::move(content))));
+        // The closing quote, read at once as the next step would read it.
+        if (at < text_.size()) closeString(at);
+        return true;
+    }
+
+    // A quote that ends the key or string value being read.
+    bool closeString(std::size_t& at) {
+        if (top() != InKey && top() != StringValue) return false;
+        states_.pop_back();
+        ++at;
+        return true;
     }
 
     bool readLiteral(std::size_t& at) {
@@ -314,7 +327,7 @@ private:
 Node* parse(const std::string& input) {
     const std::string_view text(input);
     std::size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
+    while (at < text.size() && isSpace(text[at])) ++at;
     if (at == text.size()) return nullptr;
     switch (text[at]) {
     case '[':
