@@ -30,9 +30,11 @@ bool spells(std::string_view text, std::size_t at, std::string_view rest) {
 // What follows the first letter of null, true or false (given in lower case).
 std::string_view literalRest(char first) { return first == 't' ? "rue" : first == 'f' ? "alse" : "ull"; }
 
-Node* literalNode(char first, const std::string& key) {
-    return first == 'n' ? Node::create(Null, key) : Node::createBool(key, first == 't');
+Node* literalNode(char first) {
+    return first == 'n' ? Node::create(Null, {}) : Node::createBool({}, first == 't');
 }
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool isBlank(std::string_view text) { return utils::trim(std::string(text)).empty(); }
 
@@ -47,7 +49,7 @@ Node* readLoneLiteral(std::string_view text, std::size_t at) {
     const char first = lower(text[at]);
     const std::string_view rest = literalRest(first);
     if (!spells(text, at + 1, rest) || !isBlank(text.substr(at + 1 + rest.size()))) return nullptr;
-    return literalNode(first, {});
+    return literalNode(first);
 }
 
 Node* readLoneNumber(std::string_view text, std::size_t at) {
@@ -56,12 +58,21 @@ Node* readLoneNumber(std::string_view text, std::size_t at) {
     return number.isReal ? Node::createReal({}, number.real) : Node::createInteger({}, number.integer);
 }
 
+// A container being read, and where its children start on the stack of children read.
+struct OpenContainer {
+    Node* node;
+    std::size_t firstChild;
+};
+
 // The reader's stacks, kept per thread from one reading to the next so that a deep text
 // grows them once rather than on every reading (a reading never starts another). The
 // key strings past those in use keep their storage for the next keys.
 struct ReaderStacks {
     std::vector<std::uint32_t> states;
-    std::vector<Node*> open;
+    std::vector<OpenContainer> open;
+    // The children of every open container, innermost last: a container takes its own
+    // when it closes, in one go, rather than growing its list child by child.
+    std::vector<Node*> children;
     std::vector<std::string> keys;
 };
 
@@ -70,14 +81,40 @@ ReaderStacks& threadStacks() {
     return stacks;
 }
 
+}  // namespace
+
+namespace detail {
+
+// The reader's way to file the children it has built (Node::adoptChildren).
+struct ReaderAccess {
+    static void adoptChildren(Node& container, Node* const* children, std::size_t count) {
+        container.adoptChildren(children, count);
+    }
+    // Gives a new node, made without a key, the reader's key text: moved once rather than
+    // through the key parameter of the node's maker as well.
+    static Node* keyed(Node* node, std::string&& key) {
+        node->key_ = std::move(key);
+        return node;
+    }
+};
+
+}  // namespace detail
+
+namespace {
+
 // One reading of containers; every node it built and did not hand out is released when
 // it ends.
 class ContainerReader {
 public:
     explicit ContainerReader(std::string_view text)
-        : text_(text), states_(threadStacks().states), open_(threadStacks().open), keys_(threadStacks().keys) {
+        : text_(text),
+          states_(threadStacks().states),
+          open_(threadStacks().open),
+          children_(threadStacks().children),
+          keys_(threadStacks().keys) {
         states_.clear();
         open_.clear();
+        children_.clear();
         states_.push_back(Root);
     }
 
@@ -85,8 +122,10 @@ public:
     ContainerReader& operator=(const ContainerReader&) = delete;
 
     ~ContainerReader() {
-        for (Node* node : open_) node->release();
+        for (const OpenContainer& container : open_) container.node->release();
+        for (Node* child : children_) child->release();
         open_.clear();
+        children_.clear();
         if (result_ != nullptr && resultClosed_) result_->release();
     }
 
@@ -110,9 +149,9 @@ private:
 
     // The newest key, taken for the value that follows it, when the context gives the
     // value one. A key is followed by one value only.
-    std::string takeKey(bool underElement) {
-        if (underElement || keyCount_ == 0) return {};
-        return std::move(keys_[keyCount_ - 1]);
+    Node* keyed(Node* node, bool underElement) {
+        if (underElement || keyCount_ == 0) return node;
+        return detail::ReaderAccess::keyed(node, std::move(keys_[keyCount_ - 1]));
     }
 
     std::string& pushKey() {
@@ -124,24 +163,19 @@ private:
         if (top() != ElementExpected && keyCount_ != 0) --keyCount_;
     }
 
-    // Files the node in the innermost open container, which takes its own reference (a
-    // member under a key already taken is refused).
-    void fileInOpenContainer(Node* node) {
-        Node* container = open_.back();
-        if (container->type() == Object) container->addMember(node);
-        else container->appendElement(node);
-    }
-
-    // Hands the new scalar (count 1) to the innermost open container; a refused member is
-    // destroyed. False when no container is open: a scalar after the outermost container.
+    // Hands the new scalar (count 1) to the innermost open container, which files it when
+    // it closes. False, and the scalar is destroyed, when no container is open: a scalar
+    // after the outermost container.
     bool attach(Node* node) {
-        const bool inContainer = !open_.empty();
-        if (inContainer) fileInOpenContainer(node);
-        node->release();
-        return inContainer;
+        if (open_.empty()) {
+            node->release();
+            return false;
+        }
+        children_.push_back(node);
+        return true;
     }
 
-    std::string scalarKey() { return takeKey(belowTop() == ElementExpected); }
+    Node* keyedScalar(Node* node) { return keyed(node, belowTop() == ElementExpected); }
 
     bool step(std::size_t& at) {
         const char c = text_[at];
@@ -149,7 +183,11 @@ private:
         case ' ':
         case '\t':
         case '\r':
-        case '\n': ++at; return true;
+        case '\n':
+            // A pretty text's indentation: the whole run at once.
+            do ++at;
+            while (at < text_.size() && isSpace(text_[at]));
+            return true;
         case '"': return readString(at);
         case ':':
             if (top() != KeyRead) return false;
@@ -181,23 +219,30 @@ private:
     }
 
     bool readString(std::size_t& at) {
-        if (top() == InKey || top() == StringValue) {  // the closing quote
-            states_.pop_back();
-            ++at;
-            return true;
-        }
+        if (closeString(at)) return true;
         if (top() == KeyExpected) push(KeyRead);
         if (top() == KeyRead) push(InKey);
         if (top() == ElementExpected || top() == AfterColon) push(StringValue);
         std::size_t end = 0;
         if (top() == InKey) {
             detail::readQuotedInto(pushKey(), text_, at + 1, end);
-            at = end;  // the closing quote, read as such next
-            return true;
+            at = end;
+        } else {
+            std::string content = detail::readQuoted(text_, at + 1, end);
+            at = end;
+            if (!attach(keyedScalar(Node::createString({}, std::move(content))))) return false;
         }
-        std::string content = detail::readQuoted(text_, at + 1, end);
-        at = end;
-        return attach(Node::createString(scalarKey(), std::move(content)));
+        // The closing quote, read at once as the next step would read it.
+        if (at < text_.size()) closeString(at);
+        return true;
+    }
+
+    // A quote that ends the key or string value being read.
+    bool closeString(std::size_t& at) {
+        if (top() != InKey && top() != StringValue) return false;
+        states_.pop_back();
+        ++at;
+        return true;
     }
 
     bool readLiteral(std::size_t& at) {
@@ -206,7 +251,7 @@ private:
         if (!spells(text_, at + 1, rest)) return false;
         push(first == 'n' ? NullValue : BoolValue);
         at += 1 + rest.size();
-        return attach(literalNode(first, scalarKey()));
+        return attach(keyedScalar(literalNode(first)));
     }
 
     bool readNumber(std::size_t& at) {
@@ -214,17 +259,14 @@ private:
         const detail::NumberRun number = detail::readNumberRun(text_, at);
         at += number.length;
         // Reals are cleaned as setReal cleans them.
-        return attach(number.isReal ? Node::createReal(scalarKey(), Node::cleanReal(number.real))
-                                    : Node::createInteger(scalarKey(), number.integer));
+        return attach(keyedScalar(number.isReal ? Node::createReal({}, Node::cleanReal(number.real))
+                                                : Node::createInteger({}, number.integer)));
     }
 
     bool open(std::uint32_t type, std::uint32_t openState, std::uint32_t waitState, char closing, std::size_t& at) {
         if (open_.size() >= kMaxDepth) return false;
-        Node* node = Node::create(type, takeKey(top() == ElementExpected));
-        // Filed while still empty, which its container checks at once; the reader keeps
-        // its own reference until the container closes.
-        if (!open_.empty()) fileInOpenContainer(node);
-        open_.push_back(node);
+        Node* node = keyed(Node::create(type, {}), top() == ElementExpected);
+        open_.push_back({node, children_.size()});
         if (result_ == nullptr) result_ = node;
         push(openState);
         const char lookahead = at + 1 < text_.size() ? text_[at + 1] : '\0';
@@ -233,13 +275,18 @@ private:
         return true;
     }
 
-    // The closed container stays with the one it was filed in (a refused member goes);
-    // the outermost one is the result, and a further container after it is discarded.
+    // The closed container files its children and becomes a child of the one around it
+    // (which refuses it as a member under a key already taken); the outermost one is the
+    // result, and a further container after it is discarded.
     void closeContainer() {
-        Node* node = open_.back();
+        const OpenContainer closed = open_.back();
         open_.pop_back();
-        if (open_.empty() && node == result_) resultClosed_ = true;
-        else node->release();
+        detail::ReaderAccess::adoptChildren(*closed.node, children_.data() + closed.firstChild,
+                                            children_.size() - closed.firstChild);
+        children_.resize(closed.firstChild);
+        if (!open_.empty()) children_.push_back(closed.node);
+        else if (closed.node == result_) resultClosed_ = true;
+        else closed.node->release();
     }
 
     bool closeArray(std::size_t& at) {
@@ -267,7 +314,8 @@ private:
 
     std::string_view text_;
     std::vector<std::uint32_t>& states_;
-    std::vector<Node*>& open_;
+    std::vector<OpenContainer>& open_;
+    std::vector<Node*>& children_;
     std::vector<std::string>& keys_;
     std::size_t keyCount_ = 0;  // keys_ in use
     Node* result_ = nullptr;
@@ -279,7 +327,7 @@ private:
 Node* parse(const std::string& input) {
     const std::string_view text(input);
     std::size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
+    while (at < text.size() && isSpace(text[at])) ++at;
     if (at == text.size()) return nullptr;
     switch (text[at]) {
     case '[':

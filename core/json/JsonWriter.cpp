@@ -1,4 +1,10 @@
 // The writer of the JSON dialect, compact or in the pretty layout of the preference file.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
 #include "core/json/JsonText.h"
 #include "core/json/NumberText.h"
 #include "core/json/QuotedText.h"
@@ -7,20 +13,91 @@ namespace zel::json {
 
 namespace {
 
+// Where the text is written before it becomes a string of its exact size. Each piece makes
+// room for itself once and is then written through a cursor, so that the writer neither
+// walks the tree for the text's size first nor checks the size at every byte. The buffer
+// is kept per thread from one writing to the next (a writing never starts another), but
+// for one grown beyond kKeptBytes, so that a large text costs no fresh pages every time
+// while no thread holds much memory for long.
+class Output {
+public:
+    Output() : buffer_(threadBuffer()), at_(buffer_.bytes.get()), end_(at_ + buffer_.capacity) {}
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    ~Output() {
+        if (buffer_.capacity > kKeptBytes) buffer_ = Buffer{};
+    }
+
+    // The cursor, with room for `bytes` more.
+    char* room(std::size_t bytes) {
+        if (static_cast<std::size_t>(end_ - at_) < bytes) grow(bytes);
+        return at_;
+    }
+    // Moves the cursor past what was written at it.
+    void advance(char* to) { at_ = to; }
+
+    void append(std::string_view bytes) {
+        char* at = room(bytes.size());
+        std::memcpy(at, bytes.data(), bytes.size());
+        at_ = at + bytes.size();
+    }
+    void push(char c) { *room(1) = c, ++at_; }
+
+    std::string text() const { return std::string(buffer_.bytes.get(), at_); }
+
+private:
+    static constexpr std::size_t kKeptBytes = std::size_t{4} << 20;
+    static constexpr std::size_t kFirstBytes = std::size_t{4} << 10;
+
+    struct Buffer {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity = 0;
+    };
+
+    static Buffer& threadBuffer() {
+        thread_local Buffer buffer;
+        return buffer;
+    }
+
+    void grow(std::size_t bytes) {
+        const std::size_t used = static_cast<std::size_t>(at_ - buffer_.bytes.get());
+        const std::size_t capacity = std::max({2 * buffer_.capacity, used + bytes, kFirstBytes});
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        if (used != 0) std::memcpy(grown.get(), buffer_.bytes.get(), used);
+        buffer_.bytes = std::move(grown);
+        buffer_.capacity = capacity;
+        at_ = buffer_.bytes.get() + used;
+        end_ = buffer_.bytes.get() + capacity;
+    }
+
+    Buffer& buffer_;
+    char* at_;
+    char* end_;
+};
+
+constexpr std::size_t kTabBlock = 64;
+constexpr auto kTabs = [] {
+    std::array<char, kTabBlock> tabs{};
+    tabs.fill('\t');
+    return tabs;
+}();
+
 class Writer {
 public:
-    Writer(std::string& out, bool pretty) : out_(out), pretty_(pretty) {}
+    Writer(Output& out, bool pretty) : out_(out), pretty_(pretty) {}
 
     void write(const Node& node, std::uint32_t depth) {
         switch (node.type()) {
         case Null: out_.append("null"); break;
         case Bool: out_.append(node.boolValue() ? "true" : "false"); break;
-        case Number:
+        case Number: {
+            char* at = out_.room(detail::kMaxNumberBytes);
             // Reals are cleaned on the way out too, so no text the reader refuses is written.
-            if (node.isReal()) detail::appendReal(out_, Node::cleanReal(node.doubleValue()));
-            else detail::appendInteger(out_, node.integerValue());
+            out_.advance(node.isReal() ? detail::writeReal(at, Node::cleanReal(node.doubleValue()))
+                                       : detail::writeInteger(at, node.integerValue()));
             break;
-        case String: detail::appendQuoted(out_, node.text()); break;
+        }
+        case String: writeQuoted(node.text()); break;
         case Array: writeArray(node, depth); break;
         case Object: writeObject(node, depth); break;
         default: break;
@@ -28,36 +105,43 @@ public:
     }
 
 private:
-    // CR LF and `depth` tabs, written as tabs in one fill and then the first two changed:
-    // one call per line rather than two.
-    void lineEnd(std::uint32_t depth) {
-        if (!pretty_) return;
-        const std::size_t at = out_.size();
-        out_.append(2 + std::size_t{depth}, '\t');
-        out_[at] = '\r';
-        out_[at + 1] = '\n';
+    void writeQuoted(std::string_view text) {
+        out_.advance(detail::writeQuoted(out_.room(detail::quotedRoom(text)), text));
+    }
+
+    // A comma when asked, then CR LF and `depth` tabs in the pretty layout. The tabs go in
+    // whole blocks, which may reach past the line into room the next piece writes over:
+    // a few fixed-size copies rather than a call per line.
+    void lineEnd(bool comma, std::uint32_t depth) {
+        if (!pretty_) {
+            if (comma) out_.push(',');
+            return;
+        }
+        const std::size_t bytes = (comma ? 1 : 0) + 2 + std::size_t{depth};
+        char* at = out_.room(bytes + kTabBlock);
+        if (comma) *at++ = ',';
+        std::memcpy(at, "\r\n", 2);
+        for (std::uint32_t done = 0; done < depth; done += kTabBlock) {
+            std::memcpy(at + 2 + done, kTabs.data(), kTabBlock);
+        }
+        out_.advance(at + 2 + depth);
     }
 
     void open(char bracket, std::uint32_t depth) {
-        if (depth > 0) lineEnd(depth);
-        out_.push_back(bracket);
+        if (depth > 0) lineEnd(false, depth);
+        out_.push(bracket);
     }
     void close(char bracket, std::uint32_t depth) {
-        lineEnd(depth);
-        out_.push_back(bracket);
-    }
-    // Between the bracket and the first child, and between children: the child's line.
-    void childLine(bool first, std::uint32_t depth) {
-        if (!first) out_.push_back(',');
-        lineEnd(depth);
+        lineEnd(false, depth);
+        out_.push(bracket);
     }
 
     void writeArray(const Node& node, std::uint32_t depth) {
         open('[', depth);
         const Node::Elements& elements = *node.elements();
-        if (elements.empty()) lineEnd(0);
+        if (elements.empty()) lineEnd(false, 0);
         for (std::size_t i = 0; i < elements.size(); ++i) {
-            childLine(i == 0, depth + 1);
+            lineEnd(i != 0, depth + 1);
             if (elements[i] != nullptr) write(*elements[i], depth + 1);
         }
         close(']', depth);
@@ -68,75 +152,27 @@ private:
         bool first = true;
         for (const auto& [key, member] : *node.members()) {
             if (member == nullptr) continue;
-            childLine(first, depth + 1);
+            lineEnd(!first, depth + 1);
             first = false;
-            detail::appendQuoted(out_, key);  // a member is always filed under its own key
-            out_.push_back(':');
+            writeQuoted(key);  // a member is always filed under its own key
+            out_.push(':');
             write(*member, depth + 1);
         }
-        if (first) lineEnd(0);
+        if (first) lineEnd(false, 0);
         close('}', depth);
     }
 
-    std::string& out_;
+    Output& out_;
     bool pretty_;
 };
-
-// Room for a few bytes per child of the outermost container, so that a large compact text
-// grows through fewer copies; finding its exact size would cost a walk of the whole tree.
-std::size_t compactRoomFor(const Node& node) {
-    constexpr std::size_t kBytesPerChild = 16;
-    if (const Node::Elements* elements = node.elements()) return elements->size() * kBytesPerChild;
-    if (const Node::Members* members = node.members()) return members->size() * kBytesPerChild;
-    return 0;
-}
-
-// The pretty layout's size for a scalar: exact but for escapes and for numbers longer than
-// a typical one.
-std::size_t prettyScalarBytes(const Node& node) {
-    constexpr std::size_t kNumberBytes = 24;
-    switch (node.type()) {
-    case Null: return 4;
-    case Bool: return 5;
-    case Number: return kNumberBytes;
-    case String: return node.text().size() + 2;
-    default: return 0;
-    }
-}
-
-// The pretty layout's size for a container at `depth`, short only as its scalars are. Its
-// indentation grows with the square of the depth, so a deep tree would otherwise be copied
-// many times as the text grows; the walk touches no text, and recurses only into
-// containers.
-std::size_t prettyRoomFor(const Node& node, std::size_t depth) {
-    const auto childBytes = [depth](const Node* child) -> std::size_t {
-        if (child == nullptr) return 0;
-        const bool container = child->type() == Array || child->type() == Object;
-        return container ? prettyRoomFor(*child, depth + 1) : prettyScalarBytes(*child);
-    };
-    const std::size_t childLineBytes = 1 + 2 + depth + 1;  // the comma, CR LF and the tabs
-    // The opening and closing lines with their brackets, then a line per child.
-    std::size_t bytes = 2 * (2 + depth + 1);
-    if (const Node::Elements* elements = node.elements()) {
-        for (const Node* element : *elements) bytes += childLineBytes + childBytes(element);
-    } else if (const Node::Members* members = node.members()) {
-        for (const auto& [key, member] : *members) {
-            if (member != nullptr) bytes += childLineBytes + key.size() + 3 + childBytes(member);
-        }
-    } else {
-        return prettyScalarBytes(node);
-    }
-    return bytes;
-}
 
 }  // namespace
 
 std::string write(const Node* node, int pretty, std::uint32_t depth) {
-    std::string out;
-    if (node == nullptr) return out;
-    out.reserve(pretty != 0 ? prettyRoomFor(*node, depth) : compactRoomFor(*node));
+    if (node == nullptr) return {};
+    Output out;
     Writer(out, pretty != 0).write(*node, depth);
-    return out;
+    return out.text();
 }
 
 }  // namespace zel::json

@@ -89,6 +89,7 @@ public:
         return true;
     }
     void erase(const_iterator position) { entries_.erase(position.at_); }
+    void reserve(std::size_t count) { entries_.reserve(count); }
 
 private:
     Entries::const_iterator lowerBound(std::string_view key) const {

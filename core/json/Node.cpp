@@ -197,6 +197,20 @@ bool Node::appendElement(Node* child) {
     return true;
 }
 
+void Node::adoptChildren(Node* const* children, std::size_t count) {
+    if (type_ == Array) {
+        elements_.assign(children, children + count);
+        for (Node* child : elements_) child->parent_ = this;
+        return;
+    }
+    members_.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Node* child = children[i];
+        if (members_.insert(&child->key_, child)) child->parent_ = this;
+        else child->release();
+    }
+}
+
 bool Node::removeElement(std::uint32_t index) {
     if (type_ != Array || index >= elements_.size()) return false;
     Node* child = elements_[index];

@@ -17,6 +17,10 @@
 
 namespace zel::json {
 
+namespace detail {
+struct ReaderAccess;
+}
+
 // Bit values: tests may combine them into masks.
 enum NodeType : std::uint32_t {
     Null = 1,
@@ -117,6 +121,8 @@ protected:
     virtual ~Node();
 
 private:
+    friend struct detail::ReaderAccess;
+
     // Nodes come from the node pool (NodePool.h).
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
@@ -125,6 +131,11 @@ private:
     bool acceptsChild(const Node* child, std::uint32_t containerType) const;
     // Releases a child this node held; a surviving child becomes a root.
     void letGo(Node* child);
+    // For the reader, which has built a container's children before it files them: takes
+    // over `count` new roots, whose references it is handed, as the children of this empty
+    // container at once, as appendElement and addMember would file them one by one (a
+    // member under a key already taken is released).
+    void adoptChildren(Node* const* children, std::size_t count);
 
     // Packed so that a node fits a small allocation: trees are large and walked often.
     std::int32_t count_ = 1;

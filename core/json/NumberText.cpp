@@ -17,30 +17,40 @@ constexpr std::uint64_t kDecimalScale = 1000000000000000ULL;  // 10^15: the 15 d
 constexpr int kDecimals = 15;
 
 // "%.15lf" through the C library, for the integers of 2^64 and above, whose digits the
-// fast path does not produce; 384 bytes hold every finite double.
-void appendThroughPrintf(std::string& out, double value) {
-    char buffer[384];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.15f", value);
-    std::string_view text(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
-    while (!text.empty() && text.back() == '0') text.remove_suffix(1);
-    if (!text.empty() && text.back() == '.') text.remove_suffix(1);
-    out.append(text);
+// fast path does not produce.
+char* writeThroughPrintf(char* out, double value) {
+    const int length = std::snprintf(out, kMaxNumberBytes, "%.15f", value);
+    char* end = out + (length > 0 ? static_cast<std::size_t>(length) : 0);
+    while (end > out && end[-1] == '0') --end;
+    if (end > out && end[-1] == '.') --end;
+    return end;
 }
 
-// The 15 decimals of `decimals` (below 10^15), leading zeros included, two at a time.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The two digits of `pair` (below 100).
+void writePair(char* out, std::uint32_t pair) { std::memcpy(out, kPairs + 2 * pair, 2); }
+
+// The four digits of `value` (below 10^4), leading zeros included.
+void writeFour(char* out, std::uint32_t value) {
+    writePair(out, value / 100);
+    writePair(out + 2, value % 100);
+}
+
+// The 15 decimals of `decimals` (below 10^15), leading zeros included. Split in halves and
+// quarters so that the divisions do not wait on one another.
 char* writeDecimals(char* out, std::uint64_t decimals) {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    char* digit = out + kDecimals;
-    for (int pair = 0; pair < kDecimals / 2; ++pair) {
-        const std::uint64_t last = decimals % 100;
-        decimals /= 100;
-        digit -= 2;
-        std::memcpy(digit, kPairs + 2 * last, 2);
-    }
-    *--digit = static_cast<char>('0' + decimals);  // the odd one out, the first
+    const auto first = static_cast<std::uint32_t>(decimals / 100000000);  // seven digits
+    const auto last = static_cast<std::uint32_t>(decimals % 100000000);   // eight digits
+    const std::uint32_t firstSix = first % 1000000;
+    out[0] = static_cast<char>('0' + first / 1000000);
+    writePair(out + 1, firstSix / 10000);
+    writeFour(out + 3, firstSix % 10000);
+    writeFour(out + 7, last / 10000);
+    writeFour(out + 11, last % 10000);
     return out + kDecimals;
 }
 
@@ -57,17 +67,14 @@ bool hasNonZeroIntegerDigit(std::string_view run) {
 // The value m * 2^e, rounded to 15 decimals exactly as printf rounds (to nearest, ties to
 // even), with integer arithmetic: the integral part and the fraction bits are split, and
 // the fraction times 10^15 fits in 128 bits because it stays below 2^53 * 10^15.
-void appendReal(std::string& out, double value) {
+char* writeReal(char* out, double value) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
     const int exponent = biased == 0 ? -1074 : biased - 1075;
-    if (exponent > 11) {  // 2^64 and above
-        appendThroughPrintf(out, value);
-        return;
-    }
+    if (exponent > 11) return writeThroughPrintf(out, value);  // 2^64 and above
 
     std::uint64_t integral = 0;
     std::uint64_t decimals = 0;
@@ -91,24 +98,19 @@ void appendReal(std::string& out, double value) {
         }
     }
 
-    // Built in one buffer and appended at once: a sign, at most 20 digits, a point, 15 decimals.
-    char text[40];
-    char* end = text;
+    // A sign, at most 20 digits, a point and 15 decimals.
+    char* end = out;
     if (negative) *end++ = '-';
-    end = std::to_chars(end, text + sizeof text, integral).ptr;
+    end = std::to_chars(end, end + 20, integral).ptr;
     if (decimals != 0) {
         *end = '.';
         end = writeDecimals(end + 1, decimals);
         while (end[-1] == '0') --end;  // the decimals are not all zero: the point stays
     }
-    out.append(text, end);
+    return end;
 }
 
-void appendInteger(std::string& out, std::int64_t value) {
-    char digits[21];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
-}
+char* writeInteger(char* out, std::int64_t value) { return std::to_chars(out, out + 20, value).ptr; }
 
 NumberRun readNumberRun(std::string_view text, std::size_t begin) {
     // One pass finds the run's end and whether it holds a point.

@@ -2,15 +2,21 @@
 // format "%.15lf" writes them in the C locale, then trailing zeros and a trailing point
 // are cut; integers are written exactly.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zel::json::detail {
 
-// `value` must be finite.
-void appendReal(std::string& out, double value);
-void appendInteger(std::string& out, std::int64_t value);
+// Room a written number may need: every finite double in full ("%.15lf" of the largest
+// is 309 digits and 16 more bytes) and every 64-bit integer.
+constexpr std::size_t kMaxNumberBytes = 384;
+
+// Each writes at `out`, which has room for kMaxNumberBytes, and gives the end of what it
+// wrote. `value` must be finite.
+char* writeReal(char* out, double value);
+char* writeInteger(char* out, std::int64_t value);
 
 // A number run of the reader: its first byte, then digits and points.
 struct NumberRun {

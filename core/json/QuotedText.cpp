@@ -1,5 +1,7 @@
 #include "core/json/QuotedText.h"
 
+#include <cstring>
+
 namespace zel::json::detail {
 
 namespace {
@@ -19,12 +21,13 @@ bool needsEscapes(std::string_view text) {
 
 }  // namespace
 
-void appendQuoted(std::string& out, std::string_view text) {
-    out.push_back('"');
+char* writeQuoted(char* out, std::string_view text) {
+    *out++ = '"';
     if (!needsEscapes(text)) {
-        out.append(text);
-        out.push_back('"');
-        return;
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+        *out++ = '"';
+        return out;
     }
     std::size_t done = 0;
     while (done < text.size()) {
@@ -32,13 +35,18 @@ void appendQuoted(std::string& out, std::string_view text) {
         const std::size_t stop = quote == std::string_view::npos ? text.size() : quote;
         std::size_t run = stop;
         while (run > done && text[run - 1] == '\\') --run;
-        out.append(text.data() + done, stop - done);
-        if (stop > run) out.append(stop - run, '\\');  // the run before the quote, doubled
+        std::memcpy(out, text.data() + done, stop - done);
+        out += stop - done;
+        // The run before the quote, doubled.
+        std::memset(out, '\\', stop - run);
+        out += stop - run;
         if (quote == std::string_view::npos) break;
-        out.append("\\\"");
+        std::memcpy(out, "\\\"", 2);
+        out += 2;
         done = quote + 1;
     }
-    out.push_back('"');
+    *out++ = '"';
+    return out;
 }
 
 std::string readQuoted(std::string_view text, std::size_t begin, std::size_t& end) {

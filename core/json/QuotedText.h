@@ -10,8 +10,10 @@
 
 namespace zel::json::detail {
 
-// `"`, the escaped text, `"`.
-void appendQuoted(std::string& out, std::string_view text);
+// Room writeQuoted may need for `text`: each byte at most doubled, and the quotes.
+constexpr std::size_t quotedRoom(std::string_view text) { return 2 * text.size() + 2; }
+// `"`, the escaped text, `"` at `out`, which has quotedRoom(text) bytes; gives the end.
+char* writeQuoted(char* out, std::string_view text);
 
 // The quoted text that starts at `begin` (just after an opening quote). `end` becomes the
 // position of the closing quote, or the size of `text` when there is none.

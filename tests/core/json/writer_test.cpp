@@ -149,6 +149,46 @@ TEST(JsonWriter, WritesIntegersExactly) {
     }
 }
 
+// Indentation past a few dozen levels, where the tabs of a line take more than one block.
+TEST(JsonWriter, IndentsEveryLevelOfADeepTree) {
+    for (const std::uint32_t levels : {2u, 63u, 64u, 65u, 66u, 130u}) {
+        const auto tabs = [](std::uint32_t depth) { return "\r\n" + std::string(depth, '\t'); };
+        std::string text = "[";
+        std::string layout = "[";
+        for (std::uint32_t depth = 1; depth < levels; ++depth) {
+            text += "[";
+            layout += tabs(depth) + tabs(depth) + "[";  // the element's line, then the bracket's
+        }
+        text += "1";
+        layout += tabs(levels) + "1";
+        for (std::uint32_t depth = levels; depth-- > 0;) {
+            text += "]";
+            layout += tabs(depth) + "]";
+        }
+        const auto tree = parsed(text);
+        ASSERT_TRUE(tree) << levels;
+        EXPECT_EQ(pretty(tree.get()), layout) << levels;
+        EXPECT_EQ(compact(tree.get()), text) << levels;
+    }
+}
+
+// A text of several megabytes, then a small one, then the large one again: each comes out
+// whole, however the writer's room grew or was given back in between.
+TEST(JsonWriter, WritesLargeAndSmallTextsOneAfterAnother) {
+    const HeldNode large(Node::create(zel::json::Array, ""));
+    std::string expected = "[";
+    for (int i = 0; i < 6; ++i) {
+        const std::string text(1 << 20, static_cast<char>('a' + i));
+        add(large.get(), Node::createString("", text));
+        expected += (i == 0 ? "\"" : ",\"") + text + "\"";
+    }
+    expected += "]";
+    const auto small = parsed("{\"k\":[1.5,\"v\"]}");
+    EXPECT_EQ(compact(large.get()), expected);
+    EXPECT_EQ(compact(small.get()), "{\"k\":[1.5,\"v\"]}");
+    EXPECT_EQ(compact(large.get()), expected);
+}
+
 // The writer's own rounding of reals agrees with the C library's "%.15lf" everywhere:
 // random bit patterns, decimals of every size, and values on or next to a rounding tie.
 TEST(JsonWriter, RealsMatchTheCLibraryFormat) {

@@ -152,7 +152,8 @@ void CustomWidget::drawText(const zel::aip::Point& topLeft, const std::string& t
                                           face.GetString()));
     const POINT at = scaled(topLeft, s);
     const zel::aip::Rect frame = frameInWindow(nullptr);
-    RECT box{at.x, at.y, std::lround(s * frame.size.width), std::lround(s * frame.size.height)};
+    RECT box{at.x, at.y, static_cast<LONG>(std::lround(s * frame.size.width)),
+             static_cast<LONG>(std::lround(s * frame.size.height))};
     const CStringW wide = zel::plat::utf8ToUtf16(text);
     const int previousMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF previousColor = SetTextColor(dc, drawColor_.asCOLORREF());
