@@ -179,9 +179,13 @@ TEST_F(PreferenceFile, AFileWithoutPreferencesIsKeptAsBad) {
         const auto prefs = loadPreferences(path_);
         ASSERT_TRUE(prefs->save(path_));
         EXPECT_EQ(zel::core::pathExists(path_ + ".bad"), kept);
-        if (kept) EXPECT_EQ(readBytes(onDisk("Preferences.bad")), content);
+        if (kept) {
+            EXPECT_EQ(readBytes(onDisk("Preferences.bad")), content);
+        }
         ASSERT_TRUE(prefs->save(path_));  // the file holds preferences now
-        if (kept) EXPECT_EQ(readBytes(onDisk("Preferences.bad")), content);
+        if (kept) {
+            EXPECT_EQ(readBytes(onDisk("Preferences.bad")), content);
+        }
     }
 }
 
