@@ -180,6 +180,61 @@ TEST_F(PopupColumnViews, BothViewsAreClonedWithTheirRowsWidthsLockAndSelection) 
     EXPECT_EQ(treeCopy->columnWidths(), tree->columnWidths());
 }
 
+// A column view whose copies come out changed, as a copy would whose source changed between
+// the copy and the pop-up's first sync.
+class ChangedCopies : public ColumnView {
+public:
+    using ColumnView::ColumnView;
+    ColumnView* cloneView() const override {
+        ColumnView* copy = ColumnViewCopy(*this);
+        change(*copy);
+        return copy;
+    }
+    std::function<void(ColumnView&)> change;
+};
+
+TEST_F(PopupColumnViews, TheFirstSyncRefillsACloneWhoseRowsAreNotTheSources) {
+    auto* source = own(swatches, new ChangedCopies(zel::aip::Rect(10, 10, 300, 80), kTitles, true));
+    zel::pui::ColumnRows rows;
+    for (const char* id : {"r1", "r2", "r3"})
+        rows.pushBack(new zel::pui::ColumnEntryData(id, {std::string(id) + " a", std::string(id) + " b"},
+                                                    zel::pui::ColumnImageIDs(), {false, true}, true));
+    source->setEntriesAndUpdate(rows, true);
+    const std::pair<const char*, std::function<void(ColumnView&)>> changes[] = {
+        {"a text", [](ColumnView& copy) { (*copy.entries())[1]->setTexts({"r2 a", "Stale"}); }},
+        {"a picture",
+         [](ColumnView& copy) {
+             zel::pui::ColumnImageIDs pictures(2);
+             pictures[1][0] = 101;
+             (*copy.entries())[0]->setImageIDs(pictures);
+         }},
+        {"an editable flag", [](ColumnView& copy) { (*copy.entries())[2]->setEditable({true, true}); }},
+        {"the enabled flag", [](ColumnView& copy) { (*copy.entries())[2]->setEnabled(false); }},
+        {"an id", [](ColumnView& copy) { (*copy.entries())[0]->setID("r9"); }},
+        {"the order", [](ColumnView& copy) { copy.moveEntry("r1", "r3"); }},
+        {"a row fewer", [](ColumnView& copy) { delete copy.removeLastEntry(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        source->change = change;
+        BorderlessPanel* popup = open();
+        ASSERT_NE(popup, nullptr);
+        ColumnView& clone = *cloneIn<ColumnView>(popup, source);
+        const auto shown = win32::testing::listViewState(hwnd(clone));
+        ASSERT_EQ(clone.entries()->size(), 3u);
+        ASSERT_EQ(shown.items.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const BaseColumnEntryData& row = *(*source->entries())[i];
+            EXPECT_TRUE((*clone.entries())[i]->sameCells(row)) << i;
+            std::vector<std::wstring> texts;
+            for (const std::string& text : row.texts()) texts.emplace_back(text.begin(), text.end());
+            EXPECT_EQ(shown.items[i].texts, texts) << i;
+        }
+        opener->setLinkedPanel(nullptr);
+        opener->setLinkedPanel(swatches);
+    }
+}
+
 TEST_F(PopupColumnViews, InputOnTheClonesReachesTheSourcesWithTheirOwnRows) {
     // Each case: input on a clone, what the source callbacks read meanwhile, and what the
     // source and the clone show afterwards.

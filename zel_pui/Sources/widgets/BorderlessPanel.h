@@ -56,6 +56,9 @@ public:
     // the clones are rebuilt in the sources' own order; with `resize` the pop-up follows
     // the source panel's size, keeping its top-left corner.
     void syncClones(bool resize);
+    // True while setContents gives the clones it has just placed their first sync: each
+    // was copied from its source a moment before.
+    bool placingClones() const { return placing_; }
 
     // Shows the pop-up; the clone of `focus` (a source widget) takes the focus 0.1 s later.
     // A modal pop-up runs its modal loop and returns once it was closed.
@@ -225,6 +228,7 @@ private:
     std::uint64_t pendingClose_ = 0;
     int activity_ = 0;
     bool retired_ = false;
+    bool placing_ = false;
 };
 
 // Deletes the pop-up now or, while one of its events or its modal run is on the stack,

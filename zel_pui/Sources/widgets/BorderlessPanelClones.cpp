@@ -15,6 +15,7 @@
 #include "zel_pui/Sources/widgets/ComboBox.h"
 #include "zel_pui/Sources/widgets/ControlPixels.h"
 #include "zel_pui/Sources/widgets/CustomWidget.h"
+#include "zel_pui/Sources/widgets/FlagRaise.h"
 #include "zel_pui/Sources/widgets/HierColumnView.h"
 #include "zel_pui/Sources/widgets/HierarchicalView.h"
 #include "zel_pui/Sources/widgets/Label.h"
@@ -111,6 +112,7 @@ void BorderlessPanel::setContents(Panel* source) {
         pair.first->offset(kMargin, kMargin);
         window_->addWidget(pair.first);
     }
+    const FlagRaise placing(placing_);
     syncClones(false);
 }
 

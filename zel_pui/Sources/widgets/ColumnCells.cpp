@@ -8,4 +8,9 @@ ColumnCells::ColumnCells(const std::string& id, const ColumnTexts& texts, const 
 
 ColumnCells::~ColumnCells() = default;
 
+bool ColumnCells::sameCells(const ColumnCells& other) const {
+    return id_ == other.id_ && texts_ == other.texts_ && editable_ == other.editable_ &&
+           imageIDs_ == other.imageIDs_ && svgIDs_ == other.svgIDs_ && enabled_ == other.enabled_;
+}
+
 }  // namespace zel::pui

@@ -37,6 +37,8 @@ public:
     // Stored and handed through; the column views do not read it.
     virtual bool enabled() const { return enabled_; }
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Whether both hold the same id, cells and enabled flag.
+    bool sameCells(const ColumnCells& other) const;
 
 protected:
     ColumnCells(const std::string& id, const ColumnTexts& texts, const ColumnImageIDs& imageIDs,

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <typeinfo>
+
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
 #include "zel_pui/Sources/widgets/Box.h"
 #include "zel_pui/Sources/widgets/Button.h"
@@ -128,16 +130,34 @@ void syncColumns(View& clone, View& source) {
     clone.setColumnWidthsLocked(source.columnWidthsLocked());
 }
 
-void syncColumnView(P&, Widget& clone, Widget& source) {
+// Whether the clone's rows are copies of the source's: as many, in the same order, each of
+// its source row's class with the same cells.
+bool sameRows(ColumnView& clone, ColumnView& source) {
+    const ColumnRows& copies = *clone.entries();
+    const ColumnRows& rows = *source.entries();
+    if (copies.size() != rows.size()) return false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const BaseColumnEntryData* copy = copies[i];
+        const BaseColumnEntryData* row = rows[i];
+        if (copy == nullptr || row == nullptr || typeid(*copy) != typeid(*row) || !copy->sameCells(*row)) return false;
+    }
+    return true;
+}
+
+void syncColumnView(P& popup, Widget& clone, Widget& source) {
     auto& view = as<ColumnView>(clone);
     auto& from = as<ColumnView>(source);
     syncBase(clone, source, false);
-    ColumnRows copies;
-    for (BaseColumnEntryData* row : *from.entries()) {
-        if (row != nullptr) copies.pushBack(row->clone());
+    // A clone placed a moment ago shows its copies of the source's rows already: copying
+    // and filling them again would show the same rows.
+    if (!popup.placingClones() || !sameRows(view, from)) {
+        ColumnRows copies;
+        for (BaseColumnEntryData* row : *from.entries()) {
+            if (row != nullptr) copies.pushBack(row->clone());
+        }
+        // One rebuild: the copies replace the old rows, which go with it.
+        view.setEntriesAndUpdate(copies, true);
     }
-    // One rebuild: the copies replace the old rows, which go with it.
-    view.setEntriesAndUpdate(copies, true);
     syncColumns(view, from);
     view.setSelectedIndex(from.selectedIndex());
 }
