@@ -131,6 +131,43 @@ TEST_F(ColumnViews, EachRepaintShowsTheSelectionOfItsOwnPassAskedOnce) {
     EXPECT_EQ(fills[row3], plain);
 }
 
+// The widths and the pictures are taken once a pass too: a picture that several rows show
+// is read and decoded once, and the next pass reads the widths and the picture afresh.
+TEST_F(ColumnViews, EachRepaintDecodesAPictureOnceAndPaintsAtTheWidthsOfItsOwnPass) {
+    zel_test::PictureResources resources;
+    resources.add(101, 10);
+    resources.install();
+    ColumnRows rows = numberedRows(4);
+    zel::pui::ColumnImageIDs pictures(3);
+    pictures[2][0] = 101;
+    rows[0]->setImageIDs(pictures);
+    rows[2]->setImageIDs(pictures);
+    place(rows);
+    struct Pass {
+        std::vector<std::string> pictures;  // the draw record's lines of the pictures drawn
+        std::int64_t decodes = 0;
+    };
+    const auto repaintCounting = [this] {
+        win32::testing::clearCallCounts();
+        win32::testing::countCalls(true);
+        Pass pass;
+        for (const std::string& line : repaintList())
+            if (line.find("gdip.DrawImage") != std::string::npos) pass.pictures.push_back(line);
+        win32::testing::countCalls(false);
+        pass.decodes = win32::testing::callCounts().pngDecodes;
+        win32::testing::clearCallCounts();
+        return pass;
+    };
+    const Pass first = repaintCounting();
+    EXPECT_EQ(first.pictures.size(), 2u) << ::testing::PrintToString(first.pictures);
+    EXPECT_EQ(first.decodes, 1);
+    columnView->setColumnWidths({100, 90, 80});
+    const Pass wider = repaintCounting();
+    EXPECT_EQ(wider.pictures.size(), 2u);
+    EXPECT_EQ(wider.decodes, 1);
+    EXPECT_NE(wider.pictures, first.pictures) << "the pictures follow the wider column";
+}
+
 TEST_F(ColumnViews, ACopyKeepsRowsTitlesWidthsAndSelectionButNoCallbacks) {
     place(numberedRows(3));
     columnView->setSelectedIndex(2);

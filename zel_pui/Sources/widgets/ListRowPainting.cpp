@@ -23,12 +23,27 @@ COLORREF selectedRowColor(bool focused) {
     return zel::aip::Color(kUnfocusedSelectionGrey, kUnfocusedSelectionGrey, kUnfocusedSelectionGrey, 1).asCOLORREF();
 }
 
-void drawPNGResource(HDC dc, std::uint16_t id, int left, int top) {
-    CGdiPlusBitmapResource picture;
-    if (!loadPNGResource(id, &picture)) return;
+PassPictures::PassPictures() = default;
+
+PassPictures::~PassPictures() = default;
+
+void PassPictures::newPass() { loaded_.clear(); }
+
+void PassPictures::draw(HDC dc, std::uint16_t id, int left, int top) {
+    CGdiPlusBitmapResource* picture = nullptr;
+    for (const auto& [loadedId, holder] : loaded_) {
+        if (loadedId == id) picture = holder.get();
+    }
+    if (picture == nullptr) {
+        auto holder = std::make_unique<CGdiPlusBitmapResource>();
+        picture = holder.get();
+        loadPNGResource(id, picture);
+        loaded_.emplace_back(id, std::move(holder));
+    }
+    if (picture->bitmap == nullptr) return;
     Gdiplus::Graphics graphics(dc);
-    graphics.DrawImage(picture.bitmap, left, top, static_cast<INT>(picture.bitmap->GetWidth()),
-                       static_cast<INT>(picture.bitmap->GetHeight()));
+    graphics.DrawImage(picture->bitmap, left, top, static_cast<INT>(picture->bitmap->GetWidth()),
+                       static_cast<INT>(picture->bitmap->GetHeight()));
 }
 
 }  // namespace zel::pui

@@ -13,6 +13,9 @@
 #include <commctrl.h>
 
 #include <cstdint>
+#include <vector>
+
+#include "zel_pui/Sources/widgets/ListRowPainting.h"
 
 namespace zel::pui {
 
@@ -106,9 +109,12 @@ private:
     // Paints one row; false when it leaves the row as drawn.
     bool paintRow(NMLVCUSTOMDRAW& draw);
     void paintDropLine(HDC dc, std::int32_t row, const RECT& item, double scale);
-    // The selected row, read once as a paint pass starts: the selection cannot change while
-    // the rows paint, and asking the list for each row scans all its items every time.
+    // The selected row and the column widths, read once as a paint pass starts: neither can
+    // change while the rows paint, asking the list for the selection at each row scans all
+    // its items every time, and the widths take a message per column.
     std::int32_t paintedSelection_ = -1;
+    std::vector<double> paintedWidths_;
+    PassPictures pictures_;
     // Whether the cell is the one the running edit covers.
     bool editedCell(std::int32_t row, std::int32_t column) const;
     void beginDrag(std::int32_t row, CPoint point);

@@ -36,6 +36,8 @@ void WinMfcColumnView::onCustomDraw(NMHDR* header, LRESULT* result) {
     switch (draw->nmcd.dwDrawStage) {
         case CDDS_PREPAINT:
             paintedSelection_ = view_ != nullptr ? view_->selectedIndex() : -1;
+            paintedWidths_ = view_ != nullptr ? view_->columnWidths() : std::vector<double>();
+            pictures_.newPass();
             *result = CDRF_NOTIFYITEMDRAW;
             return;
         case CDDS_ITEMPREPAINT: *result = CDRF_NOTIFYPOSTPAINT; return;
@@ -51,7 +53,7 @@ bool WinMfcColumnView::paintRow(NMLVCUSTOMDRAW& draw) {
     const double s = view_->uiScale(view_->window());
     const RECT& area = draw.nmcd.rc;
     if ((area.right - area.left) * (area.bottom - area.top) < 1) return false;
-    const std::vector<double> widths = view_->columnWidths();
+    const std::vector<double>& widths = paintedWidths_;
     const auto row = static_cast<std::int32_t>(draw.nmcd.dwItemSpec);
     BaseColumnEntryData* record = rowRecord(row);
     if (widths.empty() || record == nullptr) return false;
@@ -79,7 +81,7 @@ bool WinMfcColumnView::paintRow(NMLVCUSTOMDRAW& draw) {
 
     // Column 0.
     if (const std::uint16_t picture = cellPicture(images, 0, dark, s); picture != 0) {
-        drawPNGResource(dc, picture, item.left + rounded(2 * s), item.top + rounded(s));
+        pictures_.draw(dc, picture, item.left + rounded(2 * s), item.top + rounded(s));
     } else if (!editedCell(row, 0)) {
         RECT measure = item;
         DrawTextW(dc, texts[0].c_str(), -1, &measure, kMeasureFlags);
@@ -98,7 +100,7 @@ bool WinMfcColumnView::paintRow(NMLVCUSTOMDRAW& draw) {
         x += s * widths[c - 1];
         const auto column = static_cast<std::int32_t>(c);
         if (const std::uint16_t picture = cellPicture(images, c, dark, s); picture != 0) {
-            drawPNGResource(dc, picture, rounded(6 * s + x), item.top + rounded(s));
+            pictures_.draw(dc, picture, rounded(6 * s + x), item.top + rounded(s));
             continue;
         }
         if (c >= texts.size() || editedCell(row, column)) continue;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "zel_pui/Sources/widgets/ListRowPainting.h"
 #include "zel_pui/Sources/widgets/WinMfcTreeControl.h"
 
 namespace zel::pui {
@@ -117,6 +118,7 @@ private:
     // The selected record, found once as a paint pass starts: the selection cannot change
     // while the rows paint, and finding it walks the selected path's siblings.
     const BaseTreeColumnEntryData* paintedSelection_ = nullptr;
+    PassPictures pictures_;
     __WinMfcHCVHeader* header_ = nullptr;  // owned
     int headerHeight_;
     __WinMfcHCVEdit* editor_ = nullptr;  // owned; only while a cell is edited

@@ -32,6 +32,7 @@ void WinMfcHierColumnView::OnCustomDraw(NMHDR* header, LRESULT* result) {
                                     ? treepaths::recordAtIndexPath(*view_->entries(), view_->selectedIndexPath(),
                                                                    &BaseTreeColumnEntryData::id, nullptr)
                                     : nullptr;
+            pictures_.newPass();
             *result = CDRF_NOTIFYITEMDRAW;
             return;
         case CDDS_ITEMPREPAINT: *result = CDRF_NOTIFYPOSTPAINT; return;
@@ -76,7 +77,7 @@ bool WinMfcHierColumnView::paintRow(NMTVCUSTOMDRAW& draw) {
 
     const int top = r.top + rounded(s);
     if (const std::uint16_t picture = cellPicture(*record, 0, dark, s); picture != 0) {
-        drawPNGResource(dc, picture, r.left + rounded(2 * s), top);
+        pictures_.draw(dc, picture, r.left + rounded(2 * s), top);
     } else if (!editing(record, 0)) {
         RECT measure{0, 0, 0, 0};
         DrawTextW(dc, texts[0].c_str(), -1, &measure, DT_CALCRECT | DT_NOPREFIX);
@@ -93,7 +94,7 @@ bool WinMfcHierColumnView::paintRow(NMTVCUSTOMDRAW& draw) {
     for (std::size_t i = 1; i < widths.size(); ++i) {
         const double wi = std::abs(widths[i]);
         if (const std::uint16_t picture = cellPicture(*record, i, dark, s); picture != 0) {
-            drawPNGResource(dc, picture, rounded(6 * s + x), top);
+            pictures_.draw(dc, picture, rounded(6 * s + x), top);
         } else if (i < texts.size() && !editing(record, static_cast<std::int32_t>(i))) {
             RECT box{rounded(x) + rounded(6 * s), top, rounded(s * wi + x) - rounded(2 * s), r.bottom - rounded(s)};
             DrawTextW(dc, texts[i].c_str(), -1, &box, DT_NOPREFIX | DT_END_ELLIPSIS);

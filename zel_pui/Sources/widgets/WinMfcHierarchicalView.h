@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "zel_pui/Sources/widgets/ListRowPainting.h"
 #include "zel_pui/Sources/widgets/WinMfcTreeControl.h"
 
 namespace zel::pui {
@@ -50,7 +51,6 @@ private:
 
     // Paints one row over the control's drawing; false when it leaves the row as drawn.
     bool paintRow(NMTVCUSTOMDRAW& draw);
-    void paintPicture(HDC dc, std::uint16_t id, int left, int top);
     void paintDropLine(HDC dc, const BaseTreeEntryData& record, const RECT& label);
     // Whether the drop line belongs on top of this row's record.
     bool dropLineAbove(const BaseTreeEntryData& record) const;
@@ -59,6 +59,7 @@ private:
 
     HierarchicalView* view_;  // not owned
     bool labelEditAllowed_ = false;
+    PassPictures pictures_;
 };
 
 }  // namespace zel::pui

@@ -36,6 +36,7 @@ void WinMfcHierarchicalView::OnCustomDraw(NMHDR* header, LRESULT* result) {
     auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(header);
     switch (draw->nmcd.dwDrawStage) {
         case CDDS_PREPAINT:
+            pictures_.newPass();
             *result = CDRF_NOTIFYITEMDRAW;
             return;
         case CDDS_ITEMPREPAINT:
@@ -85,7 +86,7 @@ bool WinMfcHierarchicalView::paintRow(NMTVCUSTOMDRAW& draw) {
     const int left = label.left + rounded(2 * scale);
     const int top = label.top + rounded(scale);
     if (const std::uint16_t picture = rowPictureId(*record, dark, scale); picture != 0) {
-        paintPicture(dc, picture, left, top);
+        pictures_.draw(dc, picture, left, top);
     } else {
         std::wstring text = zel::aip::utf8ToWide(record->text());
         RECT box{left, top, rounded((width - 10) * scale), label.bottom - rounded(scale)};
@@ -93,10 +94,6 @@ bool WinMfcHierarchicalView::paintRow(NMTVCUSTOMDRAW& draw) {
     }
     if (drag_.dragging() && !drag_.target().empty()) paintDropLine(dc, *record, label);
     return true;
-}
-
-void WinMfcHierarchicalView::paintPicture(HDC dc, std::uint16_t id, int left, int top) {
-    drawPNGResource(dc, id, left, top);
 }
 
 }  // namespace zel::pui
