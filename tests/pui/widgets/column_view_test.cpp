@@ -139,7 +139,7 @@ TEST_F(ColumnViews, EachRepaintDecodesAPictureOnceAndPaintsAtTheWidthsOfItsOwnPa
     resources.install();
     ColumnRows rows = numberedRows(4);
     zel::pui::ColumnImageIDs pictures(3);
-    pictures[2][0] = 101;
+    pictures[2][0] = pictures[2][5] = 101;  // in either theme
     rows[0]->setImageIDs(pictures);
     rows[2]->setImageIDs(pictures);
     place(rows);

@@ -184,7 +184,8 @@ TEST_F(PopupColumnViews, BothViewsAreClonedWithTheirRowsWidthsLockAndSelection) 
 // the copy and the pop-up's first sync.
 class ChangedCopies : public ColumnView {
 public:
-    using ColumnView::ColumnView;
+    explicit ChangedCopies(const zel::aip::Rect& frame)
+        : Widget(zel::pui::kColumnViewType, frame, ""), ColumnView(frame, kTitles, true) {}
     ColumnView* cloneView() const override {
         ColumnView* copy = ColumnViewCopy(*this);
         change(*copy);
@@ -194,7 +195,7 @@ public:
 };
 
 TEST_F(PopupColumnViews, TheFirstSyncRefillsACloneWhoseRowsAreNotTheSources) {
-    auto* source = own(swatches, new ChangedCopies(zel::aip::Rect(10, 10, 300, 80), kTitles, true));
+    auto* source = own(swatches, new ChangedCopies(zel::aip::Rect(10, 10, 300, 80)));
     zel::pui::ColumnRows rows;
     for (const char* id : {"r1", "r2", "r3"})
         rows.pushBack(new zel::pui::ColumnEntryData(id, {std::string(id) + " a", std::string(id) + " b"},
