@@ -50,6 +50,8 @@ char* writeQuoted(char* out, std::string_view text) {
 }
 
 std::string readQuoted(std::string_view text, std::size_t begin, std::size_t& end) {
+    std::string_view plain;
+    if (readPlainQuoted(text, begin, end, plain)) return std::string(plain);
     std::string value;
     readQuotedInto(value, text, begin, end);
     return value;
@@ -77,6 +79,15 @@ void readQuotedInto(std::string& value, std::string_view text, std::size_t begin
         value.push_back('"');
         done = quote + 1;
     }
+}
+
+bool readPlainQuoted(std::string_view text, std::size_t begin, std::size_t& end, std::string_view& value) {
+    const std::size_t quote = text.find('"', begin);
+    const std::size_t stop = quote == std::string_view::npos ? text.size() : quote;
+    if (quote != std::string_view::npos && quote > begin && text[quote - 1] == '\\') return false;
+    value = text.substr(begin, stop - begin);
+    end = stop;
+    return true;
 }
 
 }  // namespace zel::json::detail
