@@ -199,18 +199,8 @@ private:
             while (at < text_.size() && isSpace(text_[at]));
             return true;
         case '"': return readString(at);
-        case ':':
-            if (top() != KeyRead) return false;
-            push(AfterColon);
-            ++at;
-            return true;
-        case ',':
-            popIf(kValueStates);
-            popIf(AfterColon);
-            popIf(KeyRead);
-            dropKey();
-            ++at;
-            return true;
+        case ':': return colon(at);
+        case ',': comma(at); return true;
         case '[': return open(Array, ArrayOpen, ElementExpected, ']', at);
         case '{': return open(Object, ObjectOpen, KeyExpected, '}', at);
         case ']': return closeArray(at);
@@ -239,14 +229,39 @@ private:
             key.escaped = !detail::readPlainQuoted(text_, at + 1, end, key.plain);
             if (key.escaped) detail::readQuotedInto(key.unescaped, text_, at + 1, end);
             at = end;
-        } else {
-            std::string content = detail::readQuoted(text_, at + 1, end);
-            at = end;
-            if (!attach(keyedScalar(Node::createString({}, std::move(content))))) return false;
+            // The closing quote and the colon after it, read at once.
+            if (at < text_.size()) closeString(at);
+            if (at < text_.size() && text_[at] == ':') colon(at);
+            return true;
         }
-        // The closing quote, read at once as the next step would read it.
+        std::string content = detail::readQuoted(text_, at + 1, end);
+        at = end;
+        if (!attach(keyedScalar(Node::createString({}, std::move(content))))) return false;
         if (at < text_.size()) closeString(at);
+        commaAfterValue(at);
         return true;
+    }
+
+    // A colon after a key; false elsewhere.
+    bool colon(std::size_t& at) {
+        if (top() != KeyRead) return false;
+        push(AfterColon);
+        ++at;
+        return true;
+    }
+
+    void comma(std::size_t& at) {
+        popIf(kValueStates);
+        popIf(AfterColon);
+        popIf(KeyRead);
+        dropKey();
+        ++at;
+    }
+
+    // The comma that most often follows a value, read at once as the next step would read
+    // it, without the step's dispatch.
+    void commaAfterValue(std::size_t& at) {
+        if (at < text_.size() && text_[at] == ',') comma(at);
     }
 
     // A quote that ends the key or string value being read.
@@ -263,7 +278,9 @@ private:
         if (!spells(text_, at + 1, rest)) return false;
         push(first == 'n' ? NullValue : BoolValue);
         at += 1 + rest.size();
-        return attach(keyedScalar(literalNode(first)));
+        if (!attach(keyedScalar(literalNode(first)))) return false;
+        commaAfterValue(at);
+        return true;
     }
 
     bool readNumber(std::size_t& at) {
@@ -271,8 +288,12 @@ private:
         const detail::NumberRun number = detail::readNumberRun(text_, at);
         at += number.length;
         // Reals are cleaned as setReal cleans them.
-        return attach(keyedScalar(number.isReal ? Node::createReal({}, Node::cleanReal(number.real))
-                                                : Node::createInteger({}, number.integer)));
+        if (!attach(keyedScalar(number.isReal ? Node::createReal({}, Node::cleanReal(number.real))
+                                              : Node::createInteger({}, number.integer)))) {
+            return false;
+        }
+        commaAfterValue(at);
+        return true;
     }
 
     bool open(std::uint32_t type, std::uint32_t openState, std::uint32_t waitState, char closing, std::size_t& at) {
