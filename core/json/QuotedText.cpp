@@ -1,5 +1,6 @@
 #include "core/json/QuotedText.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zel::json::detail {
@@ -17,6 +18,24 @@ bool needsEscapes(std::string_view text) {
         if (c == '"') return true;
     }
     return false;
+}
+
+// The backslashes that stand directly before `quote`, from `from` on.
+std::size_t backslashesBefore(std::string_view text, std::size_t from, std::size_t quote) {
+    std::size_t run = quote;
+    while (run > from && text[run - 1] == '\\') --run;
+    return quote - run;
+}
+
+// The quote that ends the quoted text from `begin` on (the first one after an even run of
+// backslashes), or the size of the text when there is none.
+std::size_t closingQuote(std::string_view text, std::size_t begin) {
+    for (std::size_t from = begin;;) {
+        const std::size_t quote = text.find('"', from);
+        if (quote == std::string_view::npos) return text.size();
+        if (backslashesBefore(text, from, quote) % 2 == 0) return quote;
+        from = quote + 1;
+    }
 }
 
 }  // namespace
@@ -59,26 +78,24 @@ std::string readQuoted(std::string_view text, std::size_t begin, std::size_t& en
 
 void readQuotedInto(std::string& value, std::string_view text, std::size_t begin, std::size_t& end) {
     value.clear();
-    std::size_t done = begin;
-    for (;;) {
-        const std::size_t quote = text.find('"', done);
-        if (quote == std::string_view::npos) {
-            value.append(text.data() + done, text.size() - done);
-            end = text.size();
-            return;
+    // The end first, so that the text is made in one allocation: it is no longer than
+    // what stands between the quotes.
+    const std::size_t closing = closingQuote(text, begin);
+    value.reserve(closing - begin);
+    for (std::size_t done = begin;;) {
+        const std::size_t quote = std::min(text.find('"', done), closing);
+        if (quote == text.size()) {
+            value.append(text.data() + done, quote - done);
+            break;
         }
-        std::size_t run = quote;
-        while (run > done && text[run - 1] == '\\') --run;
-        const std::size_t backslashes = quote - run;
-        value.append(text.data() + done, run - done);
+        const std::size_t backslashes = backslashesBefore(text, done, quote);
+        value.append(text.data() + done, quote - backslashes - done);
         value.append(backslashes / 2, '\\');
-        if (backslashes % 2 == 0) {
-            end = quote;
-            return;
-        }
+        if (quote == closing) break;
         value.push_back('"');
         done = quote + 1;
     }
+    end = closing;
 }
 
 bool readPlainQuoted(std::string_view text, std::size_t begin, std::size_t& end, std::string_view& value) {
