@@ -1,7 +1,7 @@
 #include "core/json/QuotedText.h"
 
-#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace zel::json::detail {
 
@@ -9,6 +9,8 @@ namespace {
 
 // Keys and most texts are short: a plain scan beats a library call on them.
 constexpr std::size_t kShortText = 32;
+// The most the reader's buffer for escaped texts keeps between texts.
+constexpr std::size_t kKeptBuffer = 4096;
 
 bool needsEscapes(std::string_view text) {
     if (text.empty()) return false;
@@ -18,24 +20,6 @@ bool needsEscapes(std::string_view text) {
         if (c == '"') return true;
     }
     return false;
-}
-
-// The backslashes that stand directly before `quote`, from `from` on.
-std::size_t backslashesBefore(std::string_view text, std::size_t from, std::size_t quote) {
-    std::size_t run = quote;
-    while (run > from && text[run - 1] == '\\') --run;
-    return quote - run;
-}
-
-// The quote that ends the quoted text from `begin` on (the first one after an even run of
-// backslashes), or the size of the text when there is none.
-std::size_t closingQuote(std::string_view text, std::size_t begin) {
-    for (std::size_t from = begin;;) {
-        const std::size_t quote = text.find('"', from);
-        if (quote == std::string_view::npos) return text.size();
-        if (backslashesBefore(text, from, quote) % 2 == 0) return quote;
-        from = quote + 1;
-    }
 }
 
 }  // namespace
@@ -71,31 +55,37 @@ char* writeQuoted(char* out, std::string_view text) {
 std::string readQuoted(std::string_view text, std::size_t begin, std::size_t& end) {
     std::string_view plain;
     if (readPlainQuoted(text, begin, end, plain)) return std::string(plain);
-    std::string value;
-    readQuotedInto(value, text, begin, end);
-    return value;
+    // Made in a buffer kept from one text to the next, then copied in one allocation,
+    // rather than grown piece by piece.
+    thread_local std::string unescaped;
+    readQuotedInto(unescaped, text, begin, end);
+    // A long text's buffer is handed over rather than kept.
+    if (unescaped.capacity() > kKeptBuffer) return std::exchange(unescaped, std::string());
+    return unescaped;
 }
 
 void readQuotedInto(std::string& value, std::string_view text, std::size_t begin, std::size_t& end) {
     value.clear();
-    // The end first, so that the text is made in one allocation: it is no longer than
-    // what stands between the quotes.
-    const std::size_t closing = closingQuote(text, begin);
-    value.reserve(closing - begin);
-    for (std::size_t done = begin;;) {
-        const std::size_t quote = std::min(text.find('"', done), closing);
-        if (quote == text.size()) {
-            value.append(text.data() + done, quote - done);
-            break;
+    std::size_t done = begin;
+    for (;;) {
+        const std::size_t quote = text.find('"', done);
+        if (quote == std::string_view::npos) {
+            value.append(text.data() + done, text.size() - done);
+            end = text.size();
+            return;
         }
-        const std::size_t backslashes = backslashesBefore(text, done, quote);
-        value.append(text.data() + done, quote - backslashes - done);
+        std::size_t run = quote;
+        while (run > done && text[run - 1] == '\\') --run;
+        const std::size_t backslashes = quote - run;
+        value.append(text.data() + done, run - done);
         value.append(backslashes / 2, '\\');
-        if (quote == closing) break;
+        if (backslashes % 2 == 0) {
+            end = quote;
+            return;
+        }
         value.push_back('"');
         done = quote + 1;
     }
-    end = closing;
 }
 
 bool readPlainQuoted(std::string_view text, std::size_t begin, std::size_t& end, std::string_view& value) {
