@@ -64,16 +64,26 @@ struct OpenContainer {
     std::size_t firstChild;
 };
 
+// A key read and not yet given to its value: the text between its quotes, or when that
+// holds an escape, the key it spells.
+struct PendingKey {
+    std::string_view plain;
+    std::string unescaped;
+    bool escaped = false;
+
+    std::string_view text() const { return escaped ? std::string_view(unescaped) : plain; }
+};
+
 // The reader's stacks, kept per thread from one reading to the next so that a deep text
 // grows them once rather than on every reading (a reading never starts another). The
-// key strings past those in use keep their storage for the next keys.
+// keys past those in use keep their storage for the next escaped keys.
 struct ReaderStacks {
     std::vector<std::uint32_t> states;
     std::vector<OpenContainer> open;
     // The children of every open container, innermost last: a container takes its own
     // when it closes, in one go, rather than growing its list child by child.
     std::vector<Node*> children;
-    std::vector<std::string> keys;
+    std::vector<PendingKey> keys;
 };
 
 ReaderStacks& threadStacks() {
@@ -90,10 +100,10 @@ struct ReaderAccess {
     static void adoptChildren(Node& container, Node* const* children, std::size_t count) {
         container.adoptChildren(children, count);
     }
-    // Gives a new node, made without a key, the reader's key text: moved once rather than
-    // through the key parameter of the node's maker as well.
-    static Node* keyed(Node* node, std::string&& key) {
-        node->key_ = std::move(key);
+    // Gives a new node, made without a key, the key as the text spells it: copied once,
+    // straight from the text when it holds no escape.
+    static Node* keyed(Node* node, std::string_view key) {
+        node->key_.assign(key);
         return node;
     }
 };
@@ -151,10 +161,10 @@ private:
     // value one. A key is followed by one value only.
     Node* keyed(Node* node, bool underElement) {
         if (underElement || keyCount_ == 0) return node;
-        return detail::ReaderAccess::keyed(node, std::move(keys_[keyCount_ - 1]));
+        return detail::ReaderAccess::keyed(node, keys_[keyCount_ - 1].text());
     }
 
-    std::string& pushKey() {
+    PendingKey& pushKey() {
         if (keyCount_ == keys_.size()) keys_.emplace_back();
         return keys_[keyCount_++];
     }
@@ -189,18 +199,8 @@ private:
             while (at < text_.size() && isSpace(text_[at]));
             return true;
         case '"': return readString(at);
-        case ':':
-            if (top() != KeyRead) return false;
-            push(AfterColon);
-            ++at;
-            return true;
-        case ',':
-            popIf(kValueStates);
-            popIf(AfterColon);
-            popIf(KeyRead);
-            dropKey();
-            ++at;
-            return true;
+        case ':': return colon(at);
+        case ',': comma(at); return true;
         case '[': return open(Array, ArrayOpen, ElementExpected, ']', at);
         case '{': return open(Object, ObjectOpen, KeyExpected, '}', at);
         case ']': return closeArray(at);
@@ -225,16 +225,43 @@ private:
         if (top() == ElementExpected || top() == AfterColon) push(StringValue);
         std::size_t end = 0;
         if (top() == InKey) {
-            detail::readQuotedInto(pushKey(), text_, at + 1, end);
+            PendingKey& key = pushKey();
+            key.escaped = !detail::readPlainQuoted(text_, at + 1, end, key.plain);
+            if (key.escaped) detail::readQuotedInto(key.unescaped, text_, at + 1, end);
             at = end;
-        } else {
-            std::string content = detail::readQuoted(text_, at + 1, end);
-            at = end;
-            if (!attach(keyedScalar(Node::createString({}, std::move(content))))) return false;
+            // The closing quote and the colon after it, read at once.
+            if (at < text_.size()) closeString(at);
+            if (at < text_.size() && text_[at] == ':') colon(at);
+            return true;
         }
-        // The closing quote, read at once as the next step would read it.
+        std::string content = detail::readQuoted(text_, at + 1, end);
+        at = end;
+        if (!attach(keyedScalar(Node::createString({}, std::move(content))))) return false;
         if (at < text_.size()) closeString(at);
+        commaAfterValue(at);
         return true;
+    }
+
+    // A colon after a key; false elsewhere.
+    bool colon(std::size_t& at) {
+        if (top() != KeyRead) return false;
+        push(AfterColon);
+        ++at;
+        return true;
+    }
+
+    void comma(std::size_t& at) {
+        popIf(kValueStates);
+        popIf(AfterColon);
+        popIf(KeyRead);
+        dropKey();
+        ++at;
+    }
+
+    // The comma that most often follows a value, read at once as the next step would read
+    // it, without the step's dispatch.
+    void commaAfterValue(std::size_t& at) {
+        if (at < text_.size() && text_[at] == ',') comma(at);
     }
 
     // A quote that ends the key or string value being read.
@@ -251,7 +278,9 @@ private:
         if (!spells(text_, at + 1, rest)) return false;
         push(first == 'n' ? NullValue : BoolValue);
         at += 1 + rest.size();
-        return attach(keyedScalar(literalNode(first)));
+        if (!attach(keyedScalar(literalNode(first)))) return false;
+        commaAfterValue(at);
+        return true;
     }
 
     bool readNumber(std::size_t& at) {
@@ -259,8 +288,12 @@ private:
         const detail::NumberRun number = detail::readNumberRun(text_, at);
         at += number.length;
         // Reals are cleaned as setReal cleans them.
-        return attach(keyedScalar(number.isReal ? Node::createReal({}, Node::cleanReal(number.real))
-                                                : Node::createInteger({}, number.integer)));
+        if (!attach(keyedScalar(number.isReal ? Node::createReal({}, Node::cleanReal(number.real))
+                                              : Node::createInteger({}, number.integer)))) {
+            return false;
+        }
+        commaAfterValue(at);
+        return true;
     }
 
     bool open(std::uint32_t type, std::uint32_t openState, std::uint32_t waitState, char closing, std::size_t& at) {
@@ -316,7 +349,7 @@ private:
     std::vector<std::uint32_t>& states_;
     std::vector<OpenContainer>& open_;
     std::vector<Node*>& children_;
-    std::vector<std::string>& keys_;
+    std::vector<PendingKey>& keys_;
     std::size_t keyCount_ = 0;  // keys_ in use
     Node* result_ = nullptr;
     bool resultClosed_ = false;

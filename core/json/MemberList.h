@@ -6,7 +6,10 @@
 // a position held across such a change is no longer valid.
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -79,7 +82,7 @@ public:
     // nothing changes, when the key is taken. A key after the last one, as text the
     // writer wrote lists them, goes to the end without a search.
     bool insert(const std::string* key, Node* node) {
-        if (entries_.empty() || *entries_.back().key < *key) {
+        if (entries_.empty() || before(*entries_.back().key, *key)) {
             entries_.push_back({key, node});
             return true;
         }
@@ -92,9 +95,32 @@ public:
     void reserve(std::size_t count) { entries_.reserve(count); }
 
 private:
+    // Whether key `a` comes before key `b`, eight bytes at a time read as big-endian
+    // numbers: keys are short, and one is compared for every member filed, where a library
+    // call would cost more than the comparison.
+    static bool before(std::string_view a, std::string_view b) {
+        const std::size_t common = std::min(a.size(), b.size());
+        std::size_t at = 0;
+        for (; at + 8 <= common; at += 8) {
+            const std::uint64_t left = bigEndian(a.data() + at);
+            const std::uint64_t right = bigEndian(b.data() + at);
+            if (left != right) return left < right;
+        }
+        for (; at < common; ++at) {
+            if (a[at] != b[at]) return static_cast<unsigned char>(a[at]) < static_cast<unsigned char>(b[at]);
+        }
+        return a.size() < b.size();
+    }
+    static std::uint64_t bigEndian(const char* bytes) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, bytes, sizeof value);
+        if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
+        return value;
+    }
+
     Entries::const_iterator lowerBound(std::string_view key) const {
         return std::lower_bound(entries_.begin(), entries_.end(), key,
-                                [](const Entry& entry, std::string_view wanted) { return *entry.key < wanted; });
+                                [](const Entry& entry, std::string_view wanted) { return before(*entry.key, wanted); });
     }
 
     Entries entries_;

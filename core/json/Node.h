@@ -118,7 +118,8 @@ public:
 
 protected:
     // Releases the children; a surviving child no longer names this node as its parent.
-    virtual ~Node();
+    // Nothing derives from a node, so its destruction needs no virtual call.
+    ~Node();
 
 private:
     friend struct detail::ReaderAccess;

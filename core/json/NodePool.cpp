@@ -67,6 +67,9 @@ void* allocateBlock(std::size_t size) {
     if (freeBlocks[sizeClass] == nullptr) addChunk(sizeClass);
     FreeBlock* block = freeBlocks[sizeClass];
     freeBlocks[sizeClass] = block->next;
+    // The next block of the class is read when it is handed out: a tree's blocks come one
+    // after another, and the list's order is the order of the last tree's frees.
+    __builtin_prefetch(block->next);
     return block;
 }
 

@@ -4,8 +4,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <limits>
-#include <system_error>
 
 namespace zel::json::detail {
 
@@ -52,14 +50,6 @@ char* writeDecimals(char* out, std::uint64_t decimals) {
     writeFour(out + 7, last / 10000);
     writeFour(out + 11, last % 10000);
     return out + kDecimals;
-}
-
-bool hasNonZeroIntegerDigit(std::string_view run) {
-    for (const char c : run) {
-        if (c == '.') return false;
-        if (c >= '1' && c <= '9') return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -111,39 +101,5 @@ char* writeReal(char* out, double value) {
 }
 
 char* writeInteger(char* out, std::int64_t value) { return std::to_chars(out, out + 20, value).ptr; }
-
-NumberRun readNumberRun(std::string_view text, std::size_t begin) {
-    // One pass finds the run's end and whether it holds a point.
-    bool hasPoint = text[begin] == '.';
-    std::size_t end = begin + 1;
-    for (; end < text.size(); ++end) {
-        const char c = text[end];
-        if (c == '.') hasPoint = true;
-        else if (c < '0' || c > '9') break;
-    }
-    NumberRun number;
-    number.length = end - begin;
-    const char* first = text.data() + begin;
-    const char* last = text.data() + end;
-    if (!hasPoint) {
-        const auto result = std::from_chars(first, last, number.integer);
-        if (result.ec != std::errc::result_out_of_range) {
-            if (result.ec != std::errc()) number.integer = 0;  // "-" alone
-            return number;
-        }
-        number.integer = 0;
-    }
-    number.isReal = true;
-    const auto result = std::from_chars(first, last, number.real, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
-        const bool negative = *first == '-';
-        const std::string_view run(first, number.length);
-        const double magnitude = hasNonZeroIntegerDigit(run) ? std::numeric_limits<double>::infinity() : 0.0;
-        number.real = negative ? -magnitude : magnitude;
-    } else if (result.ec != std::errc()) {
-        number.real = 0.0;  // "." or "-." alone
-    }
-    return number;
-}
 
 }  // namespace zel::json::detail

@@ -1,6 +1,7 @@
 #include "core/json/QuotedText.h"
 
 #include <cstring>
+#include <utility>
 
 namespace zel::json::detail {
 
@@ -8,6 +9,8 @@ namespace {
 
 // Keys and most texts are short: a plain scan beats a library call on them.
 constexpr std::size_t kShortText = 32;
+// The most the reader's buffer for escaped texts keeps between texts.
+constexpr std::size_t kKeptBuffer = 4096;
 
 bool needsEscapes(std::string_view text) {
     if (text.empty()) return false;
@@ -50,9 +53,15 @@ char* writeQuoted(char* out, std::string_view text) {
 }
 
 std::string readQuoted(std::string_view text, std::size_t begin, std::size_t& end) {
-    std::string value;
-    readQuotedInto(value, text, begin, end);
-    return value;
+    std::string_view plain;
+    if (readPlainQuoted(text, begin, end, plain)) return std::string(plain);
+    // Made in a buffer kept from one text to the next, then copied in one allocation,
+    // rather than grown piece by piece.
+    thread_local std::string unescaped;
+    readQuotedInto(unescaped, text, begin, end);
+    // A long text's buffer is handed over rather than kept.
+    if (unescaped.capacity() > kKeptBuffer) return std::exchange(unescaped, std::string());
+    return unescaped;
 }
 
 void readQuotedInto(std::string& value, std::string_view text, std::size_t begin, std::size_t& end) {
@@ -77,6 +86,15 @@ void readQuotedInto(std::string& value, std::string_view text, std::size_t begin
         value.push_back('"');
         done = quote + 1;
     }
+}
+
+bool readPlainQuoted(std::string_view text, std::size_t begin, std::size_t& end, std::string_view& value) {
+    const std::size_t quote = text.find('"', begin);
+    const std::size_t stop = quote == std::string_view::npos ? text.size() : quote;
+    if (quote != std::string_view::npos && quote > begin && text[quote - 1] == '\\') return false;
+    value = text.substr(begin, stop - begin);
+    end = stop;
+    return true;
 }
 
 }  // namespace zel::json::detail
