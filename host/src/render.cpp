@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <cairo-ft.h>
-#include <cairo-svg.h>
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
+#include <win32/drawing_library.h>
 
 #include <aihost/text_frames.h>
 #include <aihost/utf.h>
@@ -46,9 +43,12 @@ constexpr double kTextDashes[] = {3, 2};
 // The most pixels across and down of cairo's image surfaces.
 constexpr double kMaxPixels = 32767;
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-using Face = std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)>;
+// cairo and fontconfig come through the stand-ins' table, loaded at the first picture.
+using win32::drawingLibrary;
+using win32::DrawingLibrary;
+using Surface = std::unique_ptr<cairo_surface_t, win32::DrawingRelease<&DrawingLibrary::cairo_surface_destroy>>;
+using Context = std::unique_ptr<cairo_t, win32::DrawingRelease<&DrawingLibrary::cairo_destroy>>;
+using Face = std::unique_ptr<cairo_font_face_t, win32::DrawingRelease<&DrawingLibrary::cairo_font_face_destroy>>;
 // Character and paint attributes of the text engine's features (see sdk/ate_feature_list.h).
 constexpr std::int32_t kFontAttribute = 5;
 constexpr std::int32_t kFillColorAttribute = 59;
@@ -155,10 +155,10 @@ AIRealRect pageOf(const DocumentSpec& document, RenderArea area) {
     return grown(extent.rect, kMargin);
 }
 
-void setColor(cairo_t* cr, const Color& c) { cairo_set_source_rgb(cr, c.red, c.green, c.blue); }
+void setColor(cairo_t* cr, const Color& c) { drawingLibrary().cairo_set_source_rgb(cr, c.red, c.green, c.blue); }
 
 void rectangle(cairo_t* cr, const AIRealRect& r) {
-    cairo_rectangle(cr, r.left, r.bottom, r.right - r.left, r.top - r.bottom);
+    drawingLibrary().cairo_rectangle(cr, r.left, r.bottom, r.right - r.left, r.top - r.bottom);
 }
 
 // The path's outline as the current cairo path: a cubic Bézier from each anchor's out
@@ -166,14 +166,14 @@ void rectangle(cairo_t* cr, const AIRealRect& r) {
 void tracePath(cairo_t* cr, const ArtProperties& path) {
     const std::vector<Anchor>& anchors = path.anchors;
     if (anchors.empty()) return;
-    cairo_move_to(cr, anchors[0].point.h, anchors[0].point.v);
+    drawingLibrary().cairo_move_to(cr, anchors[0].point.h, anchors[0].point.v);
     const std::size_t segments = path.closed ? anchors.size() : anchors.size() - 1;
     for (std::size_t i = 0; i < segments; ++i) {
         const Anchor& from = anchors[i];
         const Anchor& to = anchors[(i + 1) % anchors.size()];
-        cairo_curve_to(cr, from.out.h, from.out.v, to.in.h, to.in.v, to.point.h, to.point.v);
+        drawingLibrary().cairo_curve_to(cr, from.out.h, from.out.v, to.in.h, to.in.v, to.point.h, to.point.v);
     }
-    if (path.closed) cairo_close_path(cr);
+    if (path.closed) drawingLibrary().cairo_close_path(cr);
 }
 
 // Dashes cairo can draw: none negative or not a number, not all zero. Others (all zero in a
@@ -193,31 +193,32 @@ void drawPath(cairo_t* cr, const ArtProperties& path, const DocumentSpec& docume
     tracePath(cr, path);
     if (style.fill) {
         setColor(cr, paints::shown(*style.fill, document));
-        cairo_fill_preserve(cr);
+        drawingLibrary().cairo_fill_preserve(cr);
     }
     if (style.stroke) {
         setColor(cr, paints::shown(*style.stroke, document));
-        cairo_set_line_width(cr, style.strokeWidth);
+        drawingLibrary().cairo_set_line_width(cr, style.strokeWidth);
         const bool dashed = drawableDashes(style.dashes);
-        cairo_set_dash(cr, dashed ? style.dashes.data() : nullptr, dashed ? static_cast<int>(style.dashes.size()) : 0, 0);
-        cairo_stroke_preserve(cr);
+        drawingLibrary().cairo_set_dash(cr, dashed ? style.dashes.data() : nullptr,
+                                        dashed ? static_cast<int>(style.dashes.size()) : 0, 0);
+        drawingLibrary().cairo_stroke_preserve(cr);
     }
-    cairo_new_path(cr);
+    drawingLibrary().cairo_new_path(cr);
 }
 
 // A thin grey line along the current path, solid or dashed; the path is used up.
 void outline(cairo_t* cr, const double* dashes, int dashCount) {
-    cairo_set_source_rgb(cr, kOutlineGrey, kOutlineGrey, kOutlineGrey);
-    cairo_set_line_width(cr, kOutlineWidth);
-    cairo_set_dash(cr, dashes, dashCount, 0);
-    cairo_stroke(cr);
+    drawingLibrary().cairo_set_source_rgb(cr, kOutlineGrey, kOutlineGrey, kOutlineGrey);
+    drawingLibrary().cairo_set_line_width(cr, kOutlineWidth);
+    drawingLibrary().cairo_set_dash(cr, dashes, dashCount, 0);
+    drawingLibrary().cairo_stroke(cr);
 }
 
 // Placed and raster art: a light grey box, outlined.
 void drawPlacedBox(cairo_t* cr, const AIRealRect& bounds) {
     rectangle(cr, bounds);
-    cairo_set_source_rgb(cr, kPlacedGrey, kPlacedGrey, kPlacedGrey);
-    cairo_fill_preserve(cr);
+    drawingLibrary().cairo_set_source_rgb(cr, kPlacedGrey, kPlacedGrey, kPlacedGrey);
+    drawingLibrary().cairo_fill_preserve(cr);
     outline(cr, nullptr, 0);
 }
 
@@ -230,31 +231,31 @@ std::string firstLine(const std::u16string& text) {
 // that is destroyed afterwards, so none of fontconfig's memory stays behind. Null when the
 // machine has no font.
 Face findFace(const char* name) {
-    Face face(nullptr, &cairo_font_face_destroy);
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+    Face face;
+    FcConfig* config = drawingLibrary().FcInitLoadConfigAndFonts();
+    FcPattern* wanted = drawingLibrary().FcNameParse(reinterpret_cast<const FcChar8*>(name));
     if (!config || !wanted) {
-        if (wanted) FcPatternDestroy(wanted);
-        if (config) FcConfigDestroy(config);
+        if (wanted) drawingLibrary().FcPatternDestroy(wanted);
+        if (config) drawingLibrary().FcConfigDestroy(config);
         return face;
     }
-    FcConfigSubstitute(config, wanted, FcMatchPattern);
-    FcDefaultSubstitute(wanted);
+    drawingLibrary().FcConfigSubstitute(config, wanted, FcMatchPattern);
+    drawingLibrary().FcDefaultSubstitute(wanted);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, wanted, &result);
+    FcPattern* match = drawingLibrary().FcFontMatch(config, wanted, &result);
     FcChar8* file = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    if (match && drawingLibrary().FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         int index = 0;
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        FcPattern* source = FcPatternCreate();
-        FcPatternAddString(source, FC_FILE, file);
-        FcPatternAddInteger(source, FC_INDEX, index);
-        face.reset(cairo_ft_font_face_create_for_pattern(source));
-        FcPatternDestroy(source);
+        drawingLibrary().FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPattern* source = drawingLibrary().FcPatternCreate();
+        drawingLibrary().FcPatternAddString(source, FC_FILE, file);
+        drawingLibrary().FcPatternAddInteger(source, FC_INDEX, index);
+        face.reset(drawingLibrary().cairo_ft_font_face_create_for_pattern(source));
+        drawingLibrary().FcPatternDestroy(source);
     }
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(wanted);
-    FcConfigDestroy(config);
+    if (match) drawingLibrary().FcPatternDestroy(match);
+    drawingLibrary().FcPatternDestroy(wanted);
+    drawingLibrary().FcConfigDestroy(config);
     return face;
 }
 
@@ -283,7 +284,7 @@ void setTextColor(cairo_t* cr, const TextCharacter* character, const DocumentSpe
             r = (1 - color.c.f.cyan) * k, g = (1 - color.c.f.magenta) * k, b = (1 - color.c.f.yellow) * k;
         }
     }
-    cairo_set_source_rgb(cr, r, g, b);
+    drawingLibrary().cairo_set_source_rgb(cr, r, g, b);
 }
 
 // Each character of a point frame's lines where the host's layout puts it, in its font,
@@ -306,14 +307,14 @@ void drawPointText(cairo_t* cr, const TextFrame& frame, const std::u16string& te
         }
         cairo_font_face_t* face = font.empty() ? drawing.face : drawing.faceNamed(font);
         if (!face) continue;
-        cairo_set_font_face(cr, face);
+        drawingLibrary().cairo_set_font_face(cr, face);
         cairo_matrix_t upright;
-        cairo_matrix_init_scale(&upright, glyph.size, -glyph.size);
-        cairo_set_font_matrix(cr, &upright);
+        drawingLibrary().cairo_matrix_init_scale(&upright, glyph.size, -glyph.size);
+        drawingLibrary().cairo_set_font_matrix(cr, &upright);
         setTextColor(cr, features, drawing.document);
         // The baseline lies a quarter of the size above the glyph box's bottom.
-        cairo_move_to(cr, glyph.box.left, glyph.box.bottom + glyph.size / 4);
-        cairo_show_text(cr, character.c_str());
+        drawingLibrary().cairo_move_to(cr, glyph.box.left, glyph.box.bottom + glyph.size / 4);
+        drawingLibrary().cairo_show_text(cr, character.c_str());
     }
 }
 
@@ -322,17 +323,17 @@ void drawPointText(cairo_t* cr, const TextFrame& frame, const std::u16string& te
 void drawFrameText(cairo_t* cr, const AIRealRect& box, const std::u16string& text, cairo_font_face_t* face) {
     const std::string line = firstLine(text);
     if (line.empty() || !face) return;
-    cairo_save(cr);
+    drawingLibrary().cairo_save(cr);
     rectangle(cr, box);
-    cairo_clip(cr);
-    cairo_set_font_face(cr, face);
+    drawingLibrary().cairo_clip(cr);
+    drawingLibrary().cairo_set_font_face(cr, face);
     cairo_matrix_t upright;
-    cairo_matrix_init_scale(&upright, kTextSize, -kTextSize);
-    cairo_set_font_matrix(cr, &upright);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_move_to(cr, box.left + kTextInset, box.bottom + kTextBaseline);
-    cairo_show_text(cr, line.c_str());
-    cairo_restore(cr);
+    drawingLibrary().cairo_matrix_init_scale(&upright, kTextSize, -kTextSize);
+    drawingLibrary().cairo_set_font_matrix(cr, &upright);
+    drawingLibrary().cairo_set_source_rgb(cr, 0, 0, 0);
+    drawingLibrary().cairo_move_to(cr, box.left + kTextInset, box.bottom + kTextBaseline);
+    drawingLibrary().cairo_show_text(cr, line.c_str());
+    drawingLibrary().cairo_restore(cr);
 }
 
 void drawTextFrame(cairo_t* cr, const ArtSpec& art, const Drawing& drawing) {
@@ -353,15 +354,15 @@ void drawArt(cairo_t* cr, const ArtSpec& art, const Drawing& drawing);
 
 // A group's art back to front; a clip group clips to its first art when that is a path.
 void drawHeldArt(cairo_t* cr, const ArtSpec& holder, const Drawing& drawing) {
-    cairo_save(cr);
+    drawingLibrary().cairo_save(cr);
     const bool clips = holder.properties.type == ArtType::Group && holder.properties.clipped && !holder.art.empty() &&
                        holder.art.front().properties.type == ArtType::Path;
     if (clips) {
         tracePath(cr, holder.art.front().properties);
-        cairo_clip(cr);
+        drawingLibrary().cairo_clip(cr);
     }
     for (auto it = holder.art.rbegin(); it != holder.art.rend(); ++it) drawArt(cr, *it, drawing);
-    cairo_restore(cr);
+    drawingLibrary().cairo_restore(cr);
 }
 
 void drawArt(cairo_t* cr, const ArtSpec& art, const Drawing& drawing) {
@@ -394,33 +395,33 @@ void drawLayer(cairo_t* cr, const LayerSpec& layer, const Drawing& drawing) {
 // Cairo stops drawing at its first error, so the answer is checked: a picture with art left
 // out is never taken for the document.
 cairo_status_t drawDocument(cairo_surface_t* surface, const DocumentSpec& document, const AIRealRect& page) {
-    const Context cr(cairo_create(surface), &cairo_destroy);
+    const Context cr(drawingLibrary().cairo_create(surface));
     const AIRealRect* artboard = activeArtboard(document);
     const bool pasteboard = artboard != nullptr && !holds(*artboard, page);
-    if (pasteboard) cairo_set_source_rgb(cr.get(), kPasteboardGrey, kPasteboardGrey, kPasteboardGrey);
-    else cairo_set_source_rgb(cr.get(), 1, 1, 1);
-    cairo_paint(cr.get());
+    if (pasteboard) drawingLibrary().cairo_set_source_rgb(cr.get(), kPasteboardGrey, kPasteboardGrey, kPasteboardGrey);
+    else drawingLibrary().cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    drawingLibrary().cairo_paint(cr.get());
     cairo_matrix_t toPage;
-    cairo_matrix_init(&toPage, 1, 0, 0, -1, -page.left, page.top);
-    cairo_set_matrix(cr.get(), &toPage);
+    drawingLibrary().cairo_matrix_init(&toPage, 1, 0, 0, -1, -page.left, page.top);
+    drawingLibrary().cairo_set_matrix(cr.get(), &toPage);
     if (pasteboard) {
-        cairo_set_source_rgb(cr.get(), 1, 1, 1);
+        drawingLibrary().cairo_set_source_rgb(cr.get(), 1, 1, 1);
         rectangle(cr.get(), *artboard);
-        cairo_fill(cr.get());
+        drawingLibrary().cairo_fill(cr.get());
     }
     Drawing drawing{document, {}, nullptr};
     for (ShownText& shown : shownTexts(document))
         if (!shown.text.empty()) drawing.shown.emplace(shown.art, std::move(shown.text));
     // Fonts are looked up only for a document with text to show.
-    const Face face = drawing.shown.empty() ? Face(nullptr, &cairo_font_face_destroy) : plainFace();
+    const Face face = drawing.shown.empty() ? Face() : plainFace();
     drawing.face = face.get();
     for (auto it = document.layers.rbegin(); it != document.layers.rend(); ++it) drawLayer(cr.get(), *it, drawing);
-    return cairo_status(cr.get());
+    return drawingLibrary().cairo_status(cr.get());
 }
 
 void check(cairo_status_t status, const std::string& path) {
     if (status != CAIRO_STATUS_SUCCESS)
-        throw RenderError("aihost: cannot render \"" + path + "\": " + cairo_status_to_string(status));
+        throw RenderError("aihost: cannot render \"" + path + "\": " + drawingLibrary().cairo_status_to_string(status));
 }
 
 // Cairo's output, gathered in memory so that only a whole picture reaches the file.
@@ -445,21 +446,20 @@ void renderDocument(const DocumentSpec& document, const std::string& path, Rende
     const double width = page.right - page.left, height = page.top - page.bottom;
     std::string picture;
     if (*format == PictureFormat::Svg) {
-        const Surface surface(cairo_svg_surface_create_for_stream(append, &picture, width, height), &cairo_surface_destroy);
-        check(cairo_surface_status(surface.get()), path);
+        const Surface surface(drawingLibrary().cairo_svg_surface_create_for_stream(append, &picture, width, height));
+        check(drawingLibrary().cairo_surface_status(surface.get()), path);
         check(drawDocument(surface.get(), document, page), path);
-        cairo_surface_finish(surface.get());
-        check(cairo_surface_status(surface.get()), path);
+        drawingLibrary().cairo_surface_finish(surface.get());
+        check(drawingLibrary().cairo_surface_status(surface.get()), path);
     } else {
         // Also keeps a page of any size (art far out, say) from an undefined conversion to int.
         if (!(width <= kMaxPixels && height <= kMaxPixels))
             throw RenderError("aihost: cannot render \"" + path + "\": a PNG picture holds at most 32767 x 32767 points");
-        const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(width)),
-                                                         static_cast<int>(std::ceil(height))),
-                              &cairo_surface_destroy);
-        check(cairo_surface_status(surface.get()), path);
+        const Surface surface(drawingLibrary().cairo_image_surface_create(
+            CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))));
+        check(drawingLibrary().cairo_surface_status(surface.get()), path);
         check(drawDocument(surface.get(), document, page), path);
-        check(cairo_surface_write_to_png_stream(surface.get(), append, &picture), path);
+        check(drawingLibrary().cairo_surface_write_to_png_stream(surface.get(), append, &picture), path);
     }
     if (!replaceFile(path, picture)) throw RenderError("aihost: cannot render \"" + path + "\": the file cannot be written");
 }

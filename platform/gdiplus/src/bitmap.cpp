@@ -13,6 +13,8 @@ namespace Gdiplus {
 
 namespace {
 
+using gdiplusimpl::drawingLibrary;
+
 cairo_status_t readStream(void* closure, unsigned char* data, unsigned int length) {
     ULONG read = 0;
     const HRESULT result = static_cast<IStream*>(closure)->Read(data, length, &read);
@@ -21,19 +23,19 @@ cairo_status_t readStream(void* closure, unsigned char* data, unsigned int lengt
 
 // Whatever format cairo read the file into, redrawn as ARGB32 so one copy loop serves.
 bool copyPixels(cairo_surface_t* decoded, std::vector<std::uint32_t>& pixels, UINT& width, UINT& height) {
-    const int w = cairo_image_surface_get_width(decoded);
-    const int h = cairo_image_surface_get_height(decoded);
-    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(argb);
-    cairo_set_source_surface(cr, decoded, 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-    cairo_destroy(cr);
-    cairo_surface_flush(argb);
+    const int w = drawingLibrary().cairo_image_surface_get_width(decoded);
+    const int h = drawingLibrary().cairo_image_surface_get_height(decoded);
+    cairo_surface_t* argb = drawingLibrary().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = drawingLibrary().cairo_create(argb);
+    drawingLibrary().cairo_set_source_surface(cr, decoded, 0, 0);
+    drawingLibrary().cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    drawingLibrary().cairo_paint(cr);
+    const bool drawn = drawingLibrary().cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    drawingLibrary().cairo_destroy(cr);
+    drawingLibrary().cairo_surface_flush(argb);
     if (drawn) {
-        const int stride = cairo_image_surface_get_stride(argb);
-        const unsigned char* data = cairo_image_surface_get_data(argb);
+        const int stride = drawingLibrary().cairo_image_surface_get_stride(argb);
+        const unsigned char* data = drawingLibrary().cairo_image_surface_get_data(argb);
         pixels.resize(std::size_t(w) * h);
         for (int row = 0; row < h; ++row) {
             std::memcpy(pixels.data() + std::size_t(row) * w, data + std::size_t(row) * stride,
@@ -42,7 +44,7 @@ bool copyPixels(cairo_surface_t* decoded, std::vector<std::uint32_t>& pixels, UI
         width = UINT(w);
         height = UINT(h);
     }
-    cairo_surface_destroy(argb);
+    drawingLibrary().cairo_surface_destroy(argb);
     return drawn;
 }
 
@@ -100,11 +102,12 @@ Bitmap::Bitmap(IStream* stream) {
     // cairo reports most decoding faults as a lack of memory, so every failure reads as
     // data that is not a picture.
     win32impl::countPngDecode();
-    cairo_surface_t* decoded = cairo_image_surface_create_from_png_stream(readStream, stream);
-    if (cairo_surface_status(decoded) != CAIRO_STATUS_SUCCESS || !copyPixels(decoded, pixels_, width_, height_)) {
+    cairo_surface_t* decoded = drawingLibrary().cairo_image_surface_create_from_png_stream(readStream, stream);
+    if (drawingLibrary().cairo_surface_status(decoded) != CAIRO_STATUS_SUCCESS ||
+        !copyPixels(decoded, pixels_, width_, height_)) {
         setStatus(InvalidParameter);
     }
-    cairo_surface_destroy(decoded);
+    drawingLibrary().cairo_surface_destroy(decoded);
 }
 
 Bitmap::Bitmap(INT width, INT height, PixelFormat format) {

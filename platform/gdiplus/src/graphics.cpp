@@ -19,15 +19,16 @@ namespace {
 using namespace gdiplusimpl;
 
 void setColor(cairo_t* cr, ARGB color) {
-    cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
-                          ((color >> 24) & 0xFF) / 255.0);
+    drawingLibrary().cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                                           (color & 0xFF) / 255.0, ((color >> 24) & 0xFF) / 255.0);
 }
 
 void drawWithModes(cairo_t* cr, const GpGraphics& graphics, const std::function<void(cairo_t*)>& draw) {
     const bool smooth = graphics.smoothing == SmoothingModeAntiAlias || graphics.smoothing == SmoothingModeHighQuality;
-    cairo_set_antialias(cr, smooth ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-    cairo_set_operator(cr, graphics.compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
-    cairo_translate(cr, 0.5, 0.5);
+    drawingLibrary().cairo_set_antialias(cr, smooth ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    drawingLibrary().cairo_set_operator(
+        cr, graphics.compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+    drawingLibrary().cairo_translate(cr, 0.5, 0.5);
     draw(cr);
 }
 
@@ -35,18 +36,18 @@ void drawWithModes(cairo_t* cr, const GpGraphics& graphics, const std::function<
 cairo_surface_t* imageSurface(Image& image) {
     auto& pixels = ImageAccess::pixels(image);
     const int width = int(image.GetWidth());
-    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
-                                               width, int(image.GetHeight()), width * 4);
+    return drawingLibrary().cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, width, int(image.GetHeight()), width * 4);
 }
 
 GpStatus paintOnImage(Image& image, const GpGraphics& graphics, const std::string& entry,
                       const std::function<void(cairo_t*)>& draw) {
     cairo_surface_t* surface = imageSurface(image);
-    cairo_t* cr = cairo_create(surface);
+    cairo_t* cr = drawingLibrary().cairo_create(surface);
     drawWithModes(cr, graphics, draw);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
+    drawingLibrary().cairo_destroy(cr);
+    drawingLibrary().cairo_surface_flush(surface);
+    drawingLibrary().cairo_surface_destroy(surface);
     if (!hasAlpha(ImageAccess::format(image))) dropAlpha(ImageAccess::pixels(image));
     win32impl::recordEntry(nullptr, ImageAccess::label(image) + " gdip." + entry);
     return Ok;
@@ -69,14 +70,15 @@ std::string boxText(REAL x, REAL y, REAL w, REAL h) {
 
 void stroke(cairo_t* cr, const GpPen& pen) {
     setColor(cr, pen.color);
-    cairo_set_line_width(cr, std::max(pen.width, 1.0f));
-    cairo_stroke(cr);
+    drawingLibrary().cairo_set_line_width(cr, std::max(pen.width, 1.0f));
+    drawingLibrary().cairo_stroke(cr);
 }
 
 void fill(cairo_t* cr, const GpBrush& brush, FillMode mode) {
     setColor(cr, solidFill(brush).color);
-    cairo_set_fill_rule(cr, mode == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_fill(cr);
+    drawingLibrary().cairo_set_fill_rule(cr,
+                                         mode == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    drawingLibrary().cairo_fill(cr);
 }
 
 // The whole image scaled into the rectangle, whose edges lie on pixel edges; at its own
@@ -85,14 +87,16 @@ void drawImage(cairo_t* cr, Image& image, REAL x, REAL y, REAL width, REAL heigh
     if (width == 0 || height == 0) return;
     cairo_surface_t* source = imageSurface(image);
     const double sx = width / image.GetWidth(), sy = height / image.GetHeight();
-    cairo_translate(cr, x - 0.5, y - 0.5);
-    cairo_scale(cr, sx, sy);
-    cairo_set_source_surface(cr, source, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), sx == 1 && sy == 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // edges keep their colour
-    cairo_rectangle(cr, 0, 0, image.GetWidth(), image.GetHeight());
-    cairo_fill(cr);
-    cairo_surface_destroy(source);
+    drawingLibrary().cairo_translate(cr, x - 0.5, y - 0.5);
+    drawingLibrary().cairo_scale(cr, sx, sy);
+    drawingLibrary().cairo_set_source_surface(cr, source, 0, 0);
+    drawingLibrary().cairo_pattern_set_filter(drawingLibrary().cairo_get_source(cr),
+                                              sx == 1 && sy == 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    // Edges keep their colour.
+    drawingLibrary().cairo_pattern_set_extend(drawingLibrary().cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    drawingLibrary().cairo_rectangle(cr, 0, 0, image.GetWidth(), image.GetHeight());
+    drawingLibrary().cairo_fill(cr);
+    drawingLibrary().cairo_surface_destroy(source);
 }
 
 const char* smoothingText(SmoothingMode mode) {
@@ -155,9 +159,9 @@ GpStatus WINAPI GdipSetCompositingMode(GpGraphics* graphics, CompositingMode com
 
 GpStatus WINAPI GdipGraphicsClear(GpGraphics* graphics, ARGB color) {
     return paint(graphics, "Clear " + argbText(color), [&](cairo_t* cr) {
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        drawingLibrary().cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         setColor(cr, color);
-        cairo_paint(cr);
+        drawingLibrary().cairo_paint(cr);
     });
 }
 
@@ -184,8 +188,8 @@ GpStatus WINAPI GdipDrawLine(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1,
     const std::string entry = "DrawLine " + argbText(pen->color) + " " + number(pen->width) + " (" + number(x1) + "," +
                               number(y1) + ")-(" + number(x2) + "," + number(y2) + ")";
     return paint(graphics, entry, [&](cairo_t* cr) {
-        cairo_move_to(cr, x1, y1);
-        cairo_line_to(cr, x2, y2);
+        drawingLibrary().cairo_move_to(cr, x1, y1);
+        drawingLibrary().cairo_line_to(cr, x2, y2);
         stroke(cr, *pen);
     });
 }
@@ -213,7 +217,7 @@ GpStatus WINAPI GdipFillRectangle(GpGraphics* graphics, GpBrush* brush, REAL x, 
     if (!brush) return InvalidParameter;
     return paint(graphics, "FillRectangle " + argbText(solidFill(*brush).color) + " " + boxText(x, y, width, height),
                  [&](cairo_t* cr) {
-                     cairo_rectangle(cr, x - 0.5, y - 0.5, width, height);
+                     drawingLibrary().cairo_rectangle(cr, x - 0.5, y - 0.5, width, height);
                      fill(cr, *brush, FillModeWinding);
                  });
 }

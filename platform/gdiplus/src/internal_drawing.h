@@ -4,7 +4,7 @@
 
 #include <gdiplus.h>
 
-#include <cairo.h>
+#include <win32/drawing_library.h>
 
 #include <string>
 #include <vector>
@@ -23,6 +23,9 @@ struct Gdiplus::GpPen {
 };
 
 namespace gdiplusimpl {
+
+// cairo and fontconfig, loaded at the first call.
+using win32::drawingLibrary;
 
 // What the flat functions reach inside images.
 struct ImageAccess {

@@ -117,22 +117,24 @@ std::string pathText(const Gdiplus::GpPath& path) {
 
 void traceEllipse(cairo_t* cr, double x, double y, double width, double height) {
     if (width <= 0 || height <= 0) return;
-    cairo_new_sub_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, x + width / 2, y + height / 2);
-    cairo_scale(cr, width / 2, height / 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    cairo_close_path(cr);
+    drawingLibrary().cairo_new_sub_path(cr);
+    drawingLibrary().cairo_save(cr);
+    drawingLibrary().cairo_translate(cr, x + width / 2, y + height / 2);
+    drawingLibrary().cairo_scale(cr, width / 2, height / 2);
+    drawingLibrary().cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    drawingLibrary().cairo_restore(cr);
+    drawingLibrary().cairo_close_path(cr);
 }
 
 void tracePath(cairo_t* cr, const Gdiplus::GpPath& path) {
     for (const PathOp& op : path.ops) {
         switch (op.kind) {
-        case PathOp::Move: cairo_move_to(cr, op.v[0], op.v[1]); break;
-        case PathOp::Line: cairo_line_to(cr, op.v[0], op.v[1]); break;
-        case PathOp::Curve: cairo_curve_to(cr, op.v[0], op.v[1], op.v[2], op.v[3], op.v[4], op.v[5]); break;
-        case PathOp::Close: cairo_close_path(cr); break;
+        case PathOp::Move: drawingLibrary().cairo_move_to(cr, op.v[0], op.v[1]); break;
+        case PathOp::Line: drawingLibrary().cairo_line_to(cr, op.v[0], op.v[1]); break;
+        case PathOp::Curve:
+            drawingLibrary().cairo_curve_to(cr, op.v[0], op.v[1], op.v[2], op.v[3], op.v[4], op.v[5]);
+            break;
+        case PathOp::Close: drawingLibrary().cairo_close_path(cr); break;
         case PathOp::Ellipse: traceEllipse(cr, op.v[0], op.v[1], op.v[2], op.v[3]); break;
         }
     }

@@ -84,9 +84,10 @@ public:
         bool whole = true;
         const bool live = win32impl::drawWithCairo(hdcDraw, [&](cairo_t* cr) {
             if (cr) {
-                cairo_rectangle(cr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top);
-                cairo_clip(cr);
-                cairo_translate(cr, bounds.left, bounds.top);
+                drawingLibrary().cairo_rectangle(cr, bounds.left, bounds.top, bounds.right - bounds.left,
+                                                 bounds.bottom - bounds.top);
+                drawingLibrary().cairo_clip(cr);
+                drawingLibrary().cairo_translate(cr, bounds.left, bounds.top);
                 whole = drawPage(cr, layout, bounds.right - bounds.left, bounds.bottom - bounds.top);
             }
             std::string entry = "html.Draw " + win32impl::rectText(bounds) + " " + win32impl::colorText(layout.background);

@@ -74,12 +74,12 @@ PageLayout layoutOf(const std::string& bodyHtml) {
 }
 
 bool drawPage(cairo_t* cr, const PageLayout& layout, int width, int height) {
-    cairo_save(cr);
-    cairo_set_source_rgb(cr, GetRValue(layout.background) / 255.0, GetGValue(layout.background) / 255.0,
-                         GetBValue(layout.background) / 255.0);
-    cairo_rectangle(cr, 0, 0, width, height);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    drawingLibrary().cairo_save(cr);
+    drawingLibrary().cairo_set_source_rgb(cr, GetRValue(layout.background) / 255.0,
+                                          GetGValue(layout.background) / 255.0, GetBValue(layout.background) / 255.0);
+    drawingLibrary().cairo_rectangle(cr, 0, 0, width, height);
+    drawingLibrary().cairo_fill(cr);
+    drawingLibrary().cairo_restore(cr);
     if (!layout.hasPicture) return true;
     std::string why;
     const auto* renderer = win32impl::ownLibrary<SvgRenderer>(kSvgRendererLibrary, kSvgRendererEntry, why);

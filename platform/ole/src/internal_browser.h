@@ -6,7 +6,7 @@
 #include <mshtml.h>
 #include <oleidl.h>
 
-#include <cairo.h>
+#include <win32/drawing_library.h>
 
 #include <atomic>
 #include <memory>
@@ -14,6 +14,9 @@
 #include <string>
 
 namespace oleimpl {
+
+// cairo and fontconfig, loaded at the first call.
+using win32::drawingLibrary;
 
 // No object here describes itself to automation or takes late-bound calls.
 template <class Interface>

@@ -2,11 +2,10 @@
 // again only when fontconfig sees a change; each face is described from its own "name",
 // "OS/2" and "post" tables: legacy family name, weight, italic flag, code pages, pitch.
 #include "internal.h"
+#include "internal_drawing.h"
 #include "internal_font_catalog.h"
 
 #include <win32/testing_gdi.h>
-
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <mutex>
@@ -53,7 +52,7 @@ Catalog& catalog() {
 struct ConfigRelease {
     ~ConfigRelease() {
         std::lock_guard<std::mutex> lock(catalog().mutex);
-        if (catalog().config != nullptr) FcConfigDestroy(catalog().config);
+        if (catalog().config != nullptr) drawingLibrary().FcConfigDestroy(catalog().config);
         catalog().config = nullptr;
         catalog().unloaded = true;
     }
@@ -77,9 +76,10 @@ constexpr char kAliases[] = R"(<?xml version="1.0"?>
 // cannot load its configuration.
 FcConfig* config(Catalog& c) {
     if (c.config == nullptr && !c.unloaded) {
-        c.config = FcInitLoadConfigAndFonts();
+        c.config = drawingLibrary().FcInitLoadConfigAndFonts();
         if (c.config != nullptr)
-            FcConfigParseAndLoadFromMemory(c.config, reinterpret_cast<const FcChar8*>(kAliases), FcFalse);
+            drawingLibrary().FcConfigParseAndLoadFromMemory(c.config, reinterpret_cast<const FcChar8*>(kAliases),
+                                                            FcFalse);
     }
     return c.config;
 }
@@ -164,21 +164,21 @@ auto orderKey(const FontFace& face) { return std::make_tuple(upperAscii(face.fac
 std::vector<FontFace> listInstalled(FcConfig* config) {
     std::vector<FontFace> faces;
     if (config == nullptr) return faces;
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
-    FcFontSet* set = FcFontList(config, pattern, objects);
+    FcPattern* pattern = drawingLibrary().FcPatternCreate();
+    FcObjectSet* objects = drawingLibrary().FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+    FcFontSet* set = drawingLibrary().FcFontList(config, pattern, objects);
     for (int i = 0; set != nullptr && i < set->nfont; ++i) {
         FcChar8* file = nullptr;
         int index = 0;
-        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
-        FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+        if (drawingLibrary().FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+        drawingLibrary().FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
         if (index < 0 || (index >> 16) != 0) continue;  // named instances of variable fonts
         if (auto face = describeInstalled(reinterpret_cast<const char*>(file), static_cast<std::uint32_t>(index)))
             faces.push_back(std::move(*face));
     }
-    if (set != nullptr) FcFontSetDestroy(set);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
+    if (set != nullptr) drawingLibrary().FcFontSetDestroy(set);
+    drawingLibrary().FcObjectSetDestroy(objects);
+    drawingLibrary().FcPatternDestroy(pattern);
     std::stable_sort(faces.begin(), faces.end(),
                      [](const FontFace& a, const FontFace& b) { return orderKey(a) < orderKey(b); });
     faces.erase(std::unique(faces.begin(), faces.end(),
@@ -213,8 +213,8 @@ std::shared_ptr<const std::vector<FontFace>> fontFaces() {
 void refreshInstalledFonts() {
     std::lock_guard<std::mutex> lock(catalog().mutex);
     Catalog& c = catalog();
-    if (c.installedListed && c.config != nullptr && FcConfigUptoDate(c.config) == FcFalse) {
-        FcConfigDestroy(c.config);
+    if (c.installedListed && c.config != nullptr && drawingLibrary().FcConfigUptoDate(c.config) == FcFalse) {
+        drawingLibrary().FcConfigDestroy(c.config);
         c.config = nullptr;
         c.installedListed = false;
     }
@@ -225,23 +225,23 @@ std::optional<FontSource> substituteFont(const std::string& family, LONG weight,
     std::lock_guard<std::mutex> lock(catalog().mutex);
     FcConfig* fc = config(catalog());
     if (fc == nullptr) return std::nullopt;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(fc, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    FcPattern* pattern = drawingLibrary().FcPatternCreate();
+    drawingLibrary().FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    drawingLibrary().FcPatternAddInteger(pattern, FC_WEIGHT, drawingLibrary().FcWeightFromOpenType(weight));
+    drawingLibrary().FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    drawingLibrary().FcConfigSubstitute(fc, pattern, FcMatchPattern);
+    drawingLibrary().FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(fc, pattern, &result);
+    FcPattern* match = drawingLibrary().FcFontMatch(fc, pattern, &result);
     std::optional<FontSource> found;
     FcChar8* file = nullptr;
     int index = 0;
-    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    if (match != nullptr && drawingLibrary().FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        drawingLibrary().FcPatternGetInteger(match, FC_INDEX, 0, &index);
         found = FontSource{reinterpret_cast<const char*>(file), nullptr, static_cast<std::uint32_t>(index)};
     }
-    if (match != nullptr) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
+    if (match != nullptr) drawingLibrary().FcPatternDestroy(match);
+    drawingLibrary().FcPatternDestroy(pattern);
     return found;
 }
 

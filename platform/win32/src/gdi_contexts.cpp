@@ -42,7 +42,7 @@ bool removeContext(HDC dc, ContextKind kind, HWND window) {
     if (windowKind && c.window != window) return false;
     for (std::uintptr_t object : {c.font, c.brush, c.pen, c.bitmap})
         if (object) --g.objects.at(object).selections;
-    if (c.clip) cairo_region_destroy(c.clip);
+    if (c.clip) drawingLibrary().cairo_region_destroy(c.clip);
     g.contexts.erase(it);
     return true;
 }

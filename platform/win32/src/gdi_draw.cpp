@@ -16,8 +16,8 @@ namespace {
 void fillBox(cairo_t* cr, double l, double t, double r, double b, COLORREF color) {
     if (!cr || r <= l || b <= t) return;
     setSourceColor(cr, color);
-    cairo_rectangle(cr, l, t, r - l, b - t);
-    cairo_fill(cr);
+    drawingLibrary().cairo_rectangle(cr, l, t, r - l, b - t);
+    drawingLibrary().cairo_fill(cr);
 }
 
 Context* findContext(Gdi& g, HDC dc) {
@@ -42,15 +42,15 @@ cairo_surface_t* targetSurface(Gdi& g, const Context& c, std::optional<BitmapSur
 // Clips to the context's area and moves the origin to its logical (0, 0).
 void clipTo(cairo_t* cr, const Context& c) {
     if (c.clip) {
-        const int n = cairo_region_num_rectangles(c.clip);
+        const int n = drawingLibrary().cairo_region_num_rectangles(c.clip);
         for (int i = 0; i < n; ++i) {
             cairo_rectangle_int_t r;
-            cairo_region_get_rectangle(c.clip, i, &r);
-            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            drawingLibrary().cairo_region_get_rectangle(c.clip, i, &r);
+            drawingLibrary().cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         }
-        cairo_clip(cr);
+        drawingLibrary().cairo_clip(cr);
     }
-    cairo_translate(cr, c.origin.x, c.origin.y);
+    drawingLibrary().cairo_translate(cr, c.origin.x, c.origin.y);
 }
 
 // Runs `paint` with a cairo context on the context's target (null when it has none, as the
@@ -69,10 +69,10 @@ bool drawOn(HDC dc, Paint&& paint) {
     cairo_surface_t* surface = targetSurface(g, *c, bitmapView);
     std::string entry;
     if (surface) {
-        cairo_t* cr = cairo_create(surface);
+        cairo_t* cr = drawingLibrary().cairo_create(surface);
         clipTo(cr, *c);
         entry = paint(cr, *c);
-        cairo_destroy(cr);
+        drawingLibrary().cairo_destroy(cr);
     } else {
         entry = paint(nullptr, *c);
     }
@@ -89,20 +89,20 @@ void strokeLine(cairo_t* cr, POINT a, POINT b, const GdiObject& pen) {
     if (a.y == b.y) {
         const LONG l = a.x < b.x ? a.x : b.x + 1;
         const LONG r = a.x < b.x ? b.x : a.x + 1;
-        cairo_rectangle(cr, l, a.y - (w - 1) / 2, r - l, w);
-        cairo_fill(cr);
+        drawingLibrary().cairo_rectangle(cr, l, a.y - (w - 1) / 2, r - l, w);
+        drawingLibrary().cairo_fill(cr);
     } else if (a.x == b.x) {
         const LONG t = a.y < b.y ? a.y : b.y + 1;
         const LONG bt = a.y < b.y ? b.y : a.y + 1;
-        cairo_rectangle(cr, a.x - (w - 1) / 2, t, w, bt - t);
-        cairo_fill(cr);
+        drawingLibrary().cairo_rectangle(cr, a.x - (w - 1) / 2, t, w, bt - t);
+        drawingLibrary().cairo_fill(cr);
     } else {
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-        cairo_set_line_width(cr, w);
-        cairo_move_to(cr, a.x + 0.5, a.y + 0.5);
-        cairo_line_to(cr, b.x + 0.5, b.y + 0.5);
-        cairo_stroke(cr);
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+        drawingLibrary().cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        drawingLibrary().cairo_set_line_width(cr, w);
+        drawingLibrary().cairo_move_to(cr, a.x + 0.5, a.y + 0.5);
+        drawingLibrary().cairo_line_to(cr, b.x + 0.5, b.y + 0.5);
+        drawingLibrary().cairo_stroke(cr);
+        drawingLibrary().cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     }
 }
 
@@ -135,8 +135,9 @@ bool drawTextRuns(HDC dc, const std::vector<TextRun>& runs, const RECT* clip, co
         const std::string line = entry + " " + colorText(c.textColor);
         if (!cr) return line;
         if (clip) {
-            cairo_rectangle(cr, clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top);
-            cairo_clip(cr);
+            drawingLibrary().cairo_rectangle(cr, clip->left, clip->top, clip->right - clip->left,
+                                             clip->bottom - clip->top);
+            drawingLibrary().cairo_clip(cr);
         }
         for (const TextRun& run : runs) {
             if (c.bkMode == OPAQUE)
@@ -157,7 +158,8 @@ bool drawWithContext(HDC dc, const std::function<std::string(cairo_t*, Context&)
 }
 
 void setSourceColor(cairo_t* cr, COLORREF color) {
-    cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+    drawingLibrary().cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0,
+                                          GetBValue(color) / 255.0);
 }
 
 std::string penText(const GdiObject& pen) {
@@ -237,10 +239,10 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
         cairo_surface_t* from = targetSurface(g, *source, sourceView);
         if (cr && from) {
             // The source's logical (x1, y1) lands on the destination's (x, y).
-            cairo_set_source_surface(cr, from, x - x1 - source->origin.x, y - y1 - source->origin.y);
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            cairo_rectangle(cr, x, y, cx, cy);
-            cairo_fill(cr);
+            drawingLibrary().cairo_set_source_surface(cr, from, x - x1 - source->origin.x, y - y1 - source->origin.y);
+            drawingLibrary().cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            drawingLibrary().cairo_rectangle(cr, x, y, cx, cy);
+            drawingLibrary().cairo_fill(cr);
         }
         return "BitBlt " + rectText(RECT{x, y, x + cx, y + cy}) + " from " + source->label + " " +
                pointText(POINT{x1, y1}) + " SRCCOPY";
@@ -263,9 +265,9 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
         return SIMPLEREGION;
     }
     cairo_rectangle_int_t e;
-    cairo_region_get_extents(c->clip, &e);
+    drawingLibrary().cairo_region_get_extents(c->clip, &e);
     *lprect = RECT{e.x - c->origin.x, e.y - c->origin.y, e.x + e.width - c->origin.x, e.y + e.height - c->origin.y};
-    const int n = cairo_region_num_rectangles(c->clip);
+    const int n = drawingLibrary().cairo_region_num_rectangles(c->clip);
     return n == 0 ? NULLREGION : n == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
@@ -275,17 +277,17 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc) {
         const RECT& r = *lprc;
         if (cr) {
             // Every other pixel of the outline inverted, as the dotted focus rectangle is.
-            cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
-            cairo_set_source_rgb(cr, 1, 1, 1);
+            drawingLibrary().cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+            drawingLibrary().cairo_set_source_rgb(cr, 1, 1, 1);
             for (LONG x = r.left; x < r.right; x += 2) {
-                cairo_rectangle(cr, x, r.top, 1, 1);
-                cairo_rectangle(cr, x, r.bottom - 1, 1, 1);
+                drawingLibrary().cairo_rectangle(cr, x, r.top, 1, 1);
+                drawingLibrary().cairo_rectangle(cr, x, r.bottom - 1, 1, 1);
             }
             for (LONG y = r.top + 2; y < r.bottom - 1; y += 2) {
-                cairo_rectangle(cr, r.left, y, 1, 1);
-                cairo_rectangle(cr, r.right - 1, y, 1, 1);
+                drawingLibrary().cairo_rectangle(cr, r.left, y, 1, 1);
+                drawingLibrary().cairo_rectangle(cr, r.right - 1, y, 1, 1);
             }
-            cairo_fill(cr);
+            drawingLibrary().cairo_fill(cr);
         }
         return "DrawFocusRect " + rectText(r);
     }) ? TRUE : FALSE;

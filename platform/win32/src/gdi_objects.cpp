@@ -133,14 +133,14 @@ BitmapSurface::BitmapSurface(GdiObject& bitmap) : bitmap_(bitmap) {
                         from[3 * x];
         }
     }
-    surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch_.data()),
-                                                   CAIRO_FORMAT_ARGB32, w, h, w * 4);
+    surface_ = drawingLibrary().cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch_.data()),
+                                                                    CAIRO_FORMAT_ARGB32, w, h, w * 4);
 }
 
-BitmapSurface::~BitmapSurface() { cairo_surface_destroy(surface_); }
+BitmapSurface::~BitmapSurface() { drawingLibrary().cairo_surface_destroy(surface_); }
 
 void BitmapSurface::finish() {
-    cairo_surface_flush(surface_);
+    drawingLibrary().cairo_surface_flush(surface_);
     const int w = bitmap_.width;
     const int h = bitmap_.height;
     for (int row = 0; row < h; ++row) {
@@ -163,7 +163,8 @@ std::optional<BitmapImage> bitmapImage(HBITMAP handle) {
     GdiObject* bitmap = findObject(gdi(), handle, ObjectKind::Bitmap);
     if (!bitmap || bitmap->stock) return std::nullopt;
     BitmapSurface view(*bitmap);
-    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(view.surface()));
+    const auto* data =
+        reinterpret_cast<const std::uint32_t*>(drawingLibrary().cairo_image_surface_get_data(view.surface()));
     return BitmapImage{bitmap->width, bitmap->height,
                        std::vector<std::uint32_t>(data, data + std::size_t(bitmap->width) * bitmap->height),
                        bitmap->bitCount};

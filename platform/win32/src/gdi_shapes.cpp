@@ -19,14 +19,14 @@ std::string pointText(POINT p) { return "(" + std::to_string(p.x) + "," + std::t
 void fillAndStroke(cairo_t* cr, const GdiObject& pen, const GdiObject& brush) {
     if (!brush.null) {
         setSourceColor(cr, brush.color);
-        cairo_fill_preserve(cr);
+        drawingLibrary().cairo_fill_preserve(cr);
     }
     if (!pen.null) {
         setSourceColor(cr, pen.color);
-        cairo_set_line_width(cr, pen.penWidth);
-        cairo_stroke_preserve(cr);
+        drawingLibrary().cairo_set_line_width(cr, pen.penWidth);
+        drawingLibrary().cairo_stroke_preserve(cr);
     }
-    cairo_new_path(cr);
+    drawingLibrary().cairo_new_path(cr);
 }
 
 // An ellipse path whose stroke of `inset` x 2 pixels stays inside (l, t)-(r, b).
@@ -34,11 +34,11 @@ void ellipsePath(cairo_t* cr, int l, int t, int r, int b, double inset) {
     const double rx = (r - l) / 2.0 - inset;
     const double ry = (b - t) / 2.0 - inset;
     if (rx <= 0 || ry <= 0) return;
-    cairo_save(cr);
-    cairo_translate(cr, (l + r) / 2.0, (t + b) / 2.0);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-    cairo_restore(cr);
+    drawingLibrary().cairo_save(cr);
+    drawingLibrary().cairo_translate(cr, (l + r) / 2.0, (t + b) / 2.0);
+    drawingLibrary().cairo_scale(cr, rx, ry);
+    drawingLibrary().cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    drawingLibrary().cairo_restore(cr);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
         const GdiObject& pen = gdi().objects.at(c.pen);
         const GdiObject& brush = gdi().objects.at(c.brush);
         if (cr) {
-            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            drawingLibrary().cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
             ellipsePath(cr, left, top, right, bottom, pen.null ? 0.0 : pen.penWidth / 2.0);
             fillAndStroke(cr, pen, brush);
         }
@@ -70,11 +70,11 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
         std::string entry = "Polygon";
         for (int i = 0; i < cpt; ++i) entry += " " + pointText(apt[i]);
         if (cr) {
-            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);  // ALTERNATE
+            drawingLibrary().cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            drawingLibrary().cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);  // ALTERNATE
             // Through the pixel centres, so the outline covers the pixels of the points.
-            for (int i = 0; i < cpt; ++i) cairo_line_to(cr, apt[i].x + 0.5, apt[i].y + 0.5);
-            cairo_close_path(cr);
+            for (int i = 0; i < cpt; ++i) drawingLibrary().cairo_line_to(cr, apt[i].x + 0.5, apt[i].y + 0.5);
+            drawingLibrary().cairo_close_path(cr);
             fillAndStroke(cr, pen, brush);
         }
         return entry + " pen " + penText(pen) + " brush " + brushText(brush);

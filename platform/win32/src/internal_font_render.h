@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include <cairo.h>
-
 #include <string_view>
+
+#include "internal_drawing.h"
 
 namespace win32impl {
 

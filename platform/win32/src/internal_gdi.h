@@ -8,8 +8,6 @@
 
 #include <windows.h>
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "internal_drawing.h"
 
 namespace win32impl {
 

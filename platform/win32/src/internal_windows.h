@@ -13,8 +13,6 @@
 
 #include <windows.h>
 
-#include <cairo.h>
-
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -26,6 +24,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "internal_drawing.h"
 
 namespace win32impl {
 
@@ -50,11 +50,8 @@ struct WindowClass {
 // The window record. Visibility and the enabled state are the WS_VISIBLE and WS_DISABLED
 // bits of `style`, as on Windows.
 // A cairo region that frees itself.
-struct RegionDeleter {
-    void operator()(cairo_region_t* r) const { cairo_region_destroy(r); }
-};
-using Region = std::unique_ptr<cairo_region_t, RegionDeleter>;
-inline Region emptyRegion() { return Region(cairo_region_create()); }
+using Region = std::unique_ptr<cairo_region_t, win32::DrawingRelease<&win32::DrawingLibrary::cairo_region_destroy>>;
+inline Region emptyRegion() { return Region(drawingLibrary().cairo_region_create()); }
 
 struct Window {
     HWND handle = nullptr;

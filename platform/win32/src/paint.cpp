@@ -36,12 +36,12 @@ bool transparent(const Window& w) { return (w.exStyle & WS_EX_TRANSPARENT) != 0;
 void validate(Window& w, const RECT* rect, Children children) {
     if (rect) {
         const cairo_rectangle_int_t r = cairoRect(*rect);
-        cairo_region_subtract_rectangle(w.update.get(), &r);
+        drawingLibrary().cairo_region_subtract_rectangle(w.update.get(), &r);
     } else {
         w.update = emptyRegion();
         w.erasePending = false;
     }
-    if (cairo_region_is_empty(w.update.get())) w.erasePending = false;
+    if (drawingLibrary().cairo_region_is_empty(w.update.get())) w.erasePending = false;
     if (children == Children::None || !reachesChildren(w, children)) return;
     for (HWND c : w.children)
         if (Window* child = findWindow(c)) validate(*child, nullptr, children);
@@ -55,7 +55,8 @@ void paintNow(HWND h, bool withChildren) {
         Lock lock(windowState().mutex);
         Window* w = findWindow(h);
         if (!w) return;
-        paint = isVisible(*w) && !w->redrawOff && (!cairo_region_is_empty(w->update.get()) || w->framePending);
+        paint = isVisible(*w) && !w->redrawOff &&
+                (!drawingLibrary().cairo_region_is_empty(w->update.get()) || w->framePending);
         if (withChildren) children.assign(w->children.rbegin(), w->children.rend());  // bottom to top
     }
     if (paint) sendMessage(h, WM_PAINT, 0, 0);
@@ -90,7 +91,7 @@ void invalidate(Window& w, const RECT* rect, bool erase, Children children) {
     }
     if (area.right <= area.left || area.bottom <= area.top) return;
     const cairo_rectangle_int_t r = cairoRect(area);
-    cairo_region_union_rectangle(w.update.get(), &r);
+    drawingLibrary().cairo_region_union_rectangle(w.update.get(), &r);
     if (erase) w.erasePending = true;
     w.paintSent = false;
     const bool all = reachesChildren(w, children);
@@ -107,7 +108,7 @@ void invalidate(Window& w, const RECT* rect, bool erase, Children children) {
 
 bool needsPaint(const Window& w) {
     return !w.messageOnly && !w.redrawOff && !w.paintSent && isVisible(w) &&
-           (!cairo_region_is_empty(w.update.get()) || w.framePending);
+           (!drawingLibrary().cairo_region_is_empty(w.update.get()) || w.framePending);
 }
 
 Window* nextWindowToPaint(DWORD thread, HWND filter) {
@@ -129,16 +130,16 @@ bool windowArea(HWND h, bool wholeWindow, const cairo_region_t* paintClip, Windo
     };
     const RECT area = toSurface(wholeWindow ? windowRectOnScreen(*w) : clientRectOnScreen(*w));
     const cairo_rectangle_int_t areaRect = cairoRect(area);
-    cairo_region_t* clip = cairo_region_create_rectangle(&areaRect);
+    cairo_region_t* clip = drawingLibrary().cairo_region_create_rectangle(&areaRect);
     for (Window* a = w->parent ? findWindow(w->parent) : nullptr; a; a = a->parent ? findWindow(a->parent) : nullptr) {
         const cairo_rectangle_int_t r = cairoRect(toSurface(clientRectOnScreen(*a)));
-        cairo_region_intersect_rectangle(clip, &r);
+        drawingLibrary().cairo_region_intersect_rectangle(clip, &r);
     }
     if (w->style & WS_CLIPCHILDREN) {
         for (HWND c : w->children)
             if (Window* child = findWindow(c); child && (child->style & WS_VISIBLE) && !transparent(*child)) {
                 const cairo_rectangle_int_t r = cairoRect(toSurface(windowRectOnScreen(*child)));
-                cairo_region_subtract_rectangle(clip, &r);
+                drawingLibrary().cairo_region_subtract_rectangle(clip, &r);
             }
     }
     if ((w->style & WS_CLIPSIBLINGS) && w->parent) {
@@ -147,16 +148,16 @@ bool windowArea(HWND h, bool wholeWindow, const cairo_region_t* paintClip, Windo
                 if (s == h) break;
                 if (Window* sibling = findWindow(s); sibling && (sibling->style & WS_VISIBLE) && !transparent(*sibling)) {
                     const cairo_rectangle_int_t r = cairoRect(toSurface(windowRectOnScreen(*sibling)));
-                    cairo_region_subtract_rectangle(clip, &r);
+                    drawingLibrary().cairo_region_subtract_rectangle(clip, &r);
                 }
             }
         }
     }
     if (paintClip) {
-        cairo_region_t* narrowed = cairo_region_copy(paintClip);
-        cairo_region_translate(narrowed, area.left, area.top);
-        cairo_region_intersect(clip, narrowed);
-        cairo_region_destroy(narrowed);
+        cairo_region_t* narrowed = drawingLibrary().cairo_region_copy(paintClip);
+        drawingLibrary().cairo_region_translate(narrowed, area.left, area.top);
+        drawingLibrary().cairo_region_intersect(clip, narrowed);
+        drawingLibrary().cairo_region_destroy(narrowed);
     }
     out->top = top->handle;
     out->topSize = SIZE{topRect.right - topRect.left, topRect.bottom - topRect.top};
@@ -245,13 +246,13 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
         w->framePending = false;
         erase = w->erasePending;
         w->erasePending = false;
-        clip.reset(cairo_region_copy(w->update.get()));
+        clip.reset(drawingLibrary().cairo_region_copy(w->update.get()));
         w->update = emptyRegion();
         w->paintSent = false;
     }
     if (frame) sendMessage(hWnd, WM_NCPAINT, 1, 0);
     cairo_rectangle_int_t box;
-    cairo_region_get_extents(clip.get(), &box);
+    drawingLibrary().cairo_region_get_extents(clip.get(), &box);
     lpPaint->rcPaint = RECT{box.x, box.y, box.x + box.width, box.y + box.height};
     lpPaint->hdc = windowContext(hWnd, false, clip.get());
     if (lpPaint->hdc && erase)
@@ -303,9 +304,9 @@ BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
     Window* w = findWindowOrFail(hWnd);
     if (!w) return FALSE;
     cairo_rectangle_int_t box;
-    cairo_region_get_extents(w->update.get(), &box);
+    drawingLibrary().cairo_region_get_extents(w->update.get(), &box);
     if (lpRect) *lpRect = RECT{box.x, box.y, box.x + box.width, box.y + box.height};
-    return cairo_region_is_empty(w->update.get()) ? FALSE : TRUE;
+    return drawingLibrary().cairo_region_is_empty(w->update.get()) ? FALSE : TRUE;
 }
 
 BOOL WINAPI UpdateWindow(HWND hWnd) {

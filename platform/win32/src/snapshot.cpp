@@ -102,29 +102,30 @@ cairo_surface_t* compose(HWND hwnd, Planner planner = plan) {
     if (!picture) return nullptr;
     const RECT& crop = picture->crop;
     GdiLock lock(gdi().mutex);
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max<LONG>(1, crop.right - crop.left),
-                                                      std::max<LONG>(1, crop.bottom - crop.top));
-    cairo_t* cr = cairo_create(out);
+    cairo_surface_t* out = drawingLibrary().cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, std::max<LONG>(1, crop.right - crop.left), std::max<LONG>(1, crop.bottom - crop.top));
+    cairo_t* cr = drawingLibrary().cairo_create(out);
     if (picture->desktop) {
-        cairo_set_source_rgb(cr, kDesktopGray, kDesktopGray, kDesktopGray);
-        cairo_paint(cr);
+        drawingLibrary().cairo_set_source_rgb(cr, kDesktopGray, kDesktopGray, kDesktopGray);
+        drawingLibrary().cairo_paint(cr);
     }
     for (const Layer& layer : picture->layers) {
         const SIZE size{layer.onScreen.right - layer.onScreen.left, layer.onScreen.bottom - layer.onScreen.top};
         cairo_surface_t* surface = surfaceOf(gdi(), layer.top, size);
-        cairo_set_source_surface(cr, surface, layer.onScreen.left - crop.left, layer.onScreen.top - crop.top);
-        cairo_paint(cr);
+        drawingLibrary().cairo_set_source_surface(cr, surface, layer.onScreen.left - crop.left,
+                                                  layer.onScreen.top - crop.top);
+        drawingLibrary().cairo_paint(cr);
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(out);
+    drawingLibrary().cairo_destroy(cr);
+    drawingLibrary().cairo_surface_flush(out);
     return out;
 }
 
 std::vector<std::uint8_t> pngOf(cairo_surface_t* out) {
     if (!out) return {};
     std::vector<std::uint8_t> png;
-    cairo_surface_write_to_png_stream(out, appendBytes, &png);
-    cairo_surface_destroy(out);
+    drawingLibrary().cairo_surface_write_to_png_stream(out, appendBytes, &png);
+    drawingLibrary().cairo_surface_destroy(out);
     return png;
 }
 
@@ -138,14 +139,15 @@ bool writeFile(const std::vector<std::uint8_t>& png, const std::string& path) {
 
 Pixels pixelsOf(cairo_surface_t* out) {
     if (!out) return {};
-    Pixels pixels{cairo_image_surface_get_width(out), cairo_image_surface_get_height(out), {}};
-    const int stride = cairo_image_surface_get_stride(out);
-    const unsigned char* data = cairo_image_surface_get_data(out);
+    Pixels pixels{
+        drawingLibrary().cairo_image_surface_get_width(out), drawingLibrary().cairo_image_surface_get_height(out), {}};
+    const int stride = drawingLibrary().cairo_image_surface_get_stride(out);
+    const unsigned char* data = drawingLibrary().cairo_image_surface_get_data(out);
     for (int y = 0; y < pixels.height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
         pixels.argb.insert(pixels.argb.end(), row, row + pixels.width);
     }
-    cairo_surface_destroy(out);
+    drawingLibrary().cairo_surface_destroy(out);
     return pixels;
 }
 

@@ -9,9 +9,6 @@
 #include "internal_font_mapper.h"
 #include "internal_font_render.h"
 
-#include <cairo-ft.h>
-#include <fontconfig/fontconfig.h>
-
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -85,23 +82,23 @@ RenderFont makeFont(const LOGFONTW& logFont) {
     if (logFont.lfHeight < 0) em = -logFont.lfHeight;
     else if (logFont.lfHeight > 0) em = logFont.lfHeight * unitsPerEm / std::max(1, fm.ascent + fm.descent);
 
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(source.path.c_str()));
-    FcPatternAddInteger(pattern, FC_INDEX, static_cast<int>(source.faceIndex));
-    cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_pattern(pattern);
-    FcPatternDestroy(pattern);
+    FcPattern* pattern = drawingLibrary().FcPatternCreate();
+    drawingLibrary().FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(source.path.c_str()));
+    drawingLibrary().FcPatternAddInteger(pattern, FC_INDEX, static_cast<int>(source.faceIndex));
+    cairo_font_face_t* cairoFace = drawingLibrary().cairo_ft_font_face_create_for_pattern(pattern);
+    drawingLibrary().FcPatternDestroy(pattern);
     cairo_matrix_t matrix, identity;
-    cairo_matrix_init_scale(&matrix, em, em);
-    cairo_matrix_init_identity(&identity);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_scaled_font_t* scaled = cairo_scaled_font_create(cairoFace, &matrix, &identity, options);
-    cairo_font_options_destroy(options);
-    cairo_font_face_destroy(cairoFace);
+    drawingLibrary().cairo_matrix_init_scale(&matrix, em, em);
+    drawingLibrary().cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = drawingLibrary().cairo_font_options_create();
+    drawingLibrary().cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    drawingLibrary().cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_scaled_font_t* scaled = drawingLibrary().cairo_scaled_font_create(cairoFace, &matrix, &identity, options);
+    drawingLibrary().cairo_font_options_destroy(options);
+    drawingLibrary().cairo_font_face_destroy(cairoFace);
 
     cairo_font_extents_t extents{};
-    cairo_scaled_font_extents(scaled, &extents);
+    drawingLibrary().cairo_scaled_font_extents(scaled, &extents);
     TEXTMETRICW tm{};
     tm.tmAscent = std::lround(fm.ascent * em / unitsPerEm);
     tm.tmDescent = std::lround(fm.descent * em / unitsPerEm);
@@ -137,7 +134,7 @@ const RenderFont& renderFont(const LOGFONTW& logFont) {
     RenderFont made = makeFont(logFont);  // outside the lock: the mapper takes the catalog's
     std::lock_guard<std::mutex> lock(cache().mutex);
     const auto [it, added] = cache().fonts.emplace(key, made);
-    if (!added) cairo_scaled_font_destroy(made.scaled);
+    if (!added) drawingLibrary().cairo_scaled_font_destroy(made.scaled);
     return it->second;
 }
 
@@ -145,16 +142,16 @@ int textWidth(const RenderFont& font, std::wstring_view text) {
     if (text.empty()) return 0;
     const std::string utf8 = utf16ToUtf8(text);
     cairo_text_extents_t extents{};
-    cairo_scaled_font_text_extents(font.scaled, utf8.c_str(), &extents);
+    drawingLibrary().cairo_scaled_font_text_extents(font.scaled, utf8.c_str(), &extents);
     return static_cast<int>(std::lround(extents.x_advance));
 }
 
 void showText(cairo_t* cr, const RenderFont& font, double x, double top, std::wstring_view text) {
     if (text.empty()) return;
     const std::string utf8 = utf16ToUtf8(text);
-    cairo_set_scaled_font(cr, font.scaled);
-    cairo_move_to(cr, x, top + font.metrics.tmAscent);
-    cairo_show_text(cr, utf8.c_str());
+    drawingLibrary().cairo_set_scaled_font(cr, font.scaled);
+    drawingLibrary().cairo_move_to(cr, x, top + font.metrics.tmAscent);
+    drawingLibrary().cairo_show_text(cr, utf8.c_str());
 }
 
 }  // namespace win32impl

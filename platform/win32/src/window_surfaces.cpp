@@ -9,13 +9,15 @@ cairo_surface_t* surfaceOf(Gdi& g, HWND top, SIZE size) {
     auto it = g.surfaces.find(top);
     if (it != g.surfaces.end()) {
         cairo_surface_t* s = it->second;
-        const bool keep = (size.cx == 0 && size.cy == 0) || (cairo_image_surface_get_width(s) == size.cx &&
-                                                             cairo_image_surface_get_height(s) == size.cy);
+        const bool keep =
+            (size.cx == 0 && size.cy == 0) || (drawingLibrary().cairo_image_surface_get_width(s) == size.cx &&
+                                               drawingLibrary().cairo_image_surface_get_height(s) == size.cy);
         if (keep) return s;
-        cairo_surface_destroy(s);
+        drawingLibrary().cairo_surface_destroy(s);
         g.surfaces.erase(it);
     }
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max<LONG>(size.cx, 1), std::max<LONG>(size.cy, 1));
+    cairo_surface_t* s = drawingLibrary().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max<LONG>(size.cx, 1),
+                                                                     std::max<LONG>(size.cy, 1));
     g.surfaces.emplace(top, s);
     return s;
 }
@@ -24,7 +26,7 @@ void dropSurface(HWND top) {
     GdiLock lock(gdi().mutex);
     auto it = gdi().surfaces.find(top);
     if (it == gdi().surfaces.end()) return;
-    cairo_surface_destroy(it->second);
+    drawingLibrary().cairo_surface_destroy(it->second);
     gdi().surfaces.erase(it);
 }
 
