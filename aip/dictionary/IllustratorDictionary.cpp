@@ -198,7 +198,7 @@ bool IllustratorDictionary::clear() {
     return true;
 }
 
-IllustratorDictionary::KeyIterator::KeyIterator(const IllustratorDictionary& dictionary) : dictionary_(&dictionary) {
+IllustratorDictionary::KeyIterator::KeyIterator(const IllustratorDictionary& dictionary) {
     ensureSuites({{kAIDictionaryIteratorSuite, kAIDictionaryIteratorSuiteVersion, &sAIDictionaryIterator}});
     if (sAIDictionary == nullptr || sAIDictionaryIterator == nullptr ||
         sAIDictionary->Begin(dictionary.ref(), &iterator_) != kNoErr)

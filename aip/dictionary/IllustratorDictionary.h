@@ -83,7 +83,6 @@ public:
     private:
         void skipHidden();
 
-        const IllustratorDictionary* dictionary_;
         AIDictionaryIterator iterator_ = nullptr;
     };
 

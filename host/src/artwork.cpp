@@ -111,7 +111,7 @@ LayerSpec Artwork::readLayer(AILayerHandle handle) const {
 
 ArtSpec Artwork::readArt(AIArtHandle handle) const {
     const HostArt& art = *art_.find(handle);
-    ArtSpec spec{art.properties, {}};
+    ArtSpec spec{art.properties, {}, {}};  // the dictionary is Dictionaries::save's to fill
     spec.art.reserve(art.children.size());
     for (const AIArtHandle child : art.children) spec.art.push_back(readArt(child));
     return spec;
