@@ -73,14 +73,16 @@ public:
                 if (c == ',') {
                     text_.skip();
                     c = space();
-                    if (object && !key(c)) return false;
-                    if (object) c = space();
+                    if (object) {
+                        if (!key(c)) return false;
+                        c = space();
+                    }
                     break;
                 }
                 if (c != (object ? '}' : ']')) return false;
                 text_.skip();
                 open_.pop_back();
-                if (!(object ? handler_.end_object() : handler_.end_array())) return false;
+                if (!close(object)) return false;
                 c = space();
             }
         }
@@ -100,28 +102,8 @@ private:
     // object's first key read): `opened` says so.
     bool value(int c, bool& opened) {
         switch (c) {
-        case '{':
-            text_.skip();
-            if (!handler_.start_object(kUnknownSize)) return false;
-            c = space();
-            if (c == '}') {
-                text_.skip();
-                return handler_.end_object();
-            }
-            open_.push_back(true);
-            opened = true;
-            return key(c);
-        case '[':
-            text_.skip();
-            if (!handler_.start_array(kUnknownSize)) return false;
-            c = space();
-            if (c == ']') {
-                text_.skip();
-                return handler_.end_array();
-            }
-            open_.push_back(false);
-            opened = true;
-            return true;
+        case '{': return open(true, opened);
+        case '[': return open(false, opened);
         case '"':
             text_.skip();
             return string() && handler_.string(token_);
@@ -131,6 +113,21 @@ private:
         default: return number(c);
         }
     }
+
+    // An array or object whose opening bracket is at hand.
+    bool open(bool object, bool& opened) {
+        text_.skip();
+        if (!(object ? handler_.start_object(kUnknownSize) : handler_.start_array(kUnknownSize))) return false;
+        const int c = space();
+        if (c == (object ? '}' : ']')) {
+            text_.skip();
+            return close(object);
+        }
+        open_.push_back(object);
+        opened = true;
+        return !object || key(c);
+    }
+    bool close(bool object) { return object ? handler_.end_object() : handler_.end_array(); }
 
     bool key(int c) {
         if (c != '"') return false;

@@ -85,7 +85,7 @@ TEST(DocumentFileScannerTest, TakesWhatNlohmannTakesAndRefusesWhatItRefuses) {
 // What it leaves to the whole reading: nlohmann takes these, with a value, a mark or an end
 // this parser does not keep.
 TEST(DocumentFileScannerTest, LeavesAByteOrderMarkAnUnderflowAndANulEndToTheWholeReading) {
-    for (const std::string text : {std::string("\xef\xbb\xbf[1]"), std::string("[1e-400]"), std::string("[1]\0 x", 6)}) {
+    for (const std::string& text : {std::string("\xef\xbb\xbf[1]"), std::string("[1e-400]"), std::string("[1]\0 x", 6)}) {
         SCOPED_TRACE(text);
         EXPECT_NE(nlohmannEvents(text), "refused");
         EXPECT_EQ(ownEvents(text), "refused");
