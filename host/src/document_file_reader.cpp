@@ -159,16 +159,6 @@ TextFrame readTextFrame(const Value& v, const std::string& path) {
     return f;
 }
 
-// A story's text is on the first frame of its chain: the others hold none of their own.
-void checkChains(const DocumentSpec& document) {
-    for (const std::vector<PlacedFrame>& story : storiesOf(document))
-        for (std::size_t i = 1; i < story.size(); ++i)
-            if (!story[i].art->properties.frame.story.text.empty())
-                fail(at(story[i].place, "text"), "expected no text: the text of chain \"" +
-                                                     story[i].art->properties.frame.chain + "\" is on its first frame, " +
-                                                     story[0].place);
-}
-
 template <class Value>
 std::vector<ArtSpec> readArtList(const Value& v, const std::string& where);
 
@@ -372,6 +362,26 @@ void eachArt(const DocumentSpec& document, Visit visit) {
     eachArt(document.layers, "layers", visit);
     for (std::size_t i = 0; i < document.patterns.size(); ++i)
         if (document.patterns[i].art) eachArt(*document.patterns[i].art, at(at("patterns", i), "art"), visit);
+}
+
+// The place of an art of the document, as the file names it (`layers[0].art[2]`): for an
+// error only, as it walks the whole document.
+std::string placeOf(const DocumentSpec& document, const ArtSpec* art) {
+    std::string place;
+    eachArt(document, [&](const ArtSpec& a, const std::string& where) {
+        if (&a == art && place.empty()) place = where;
+    });
+    return place;
+}
+
+// A story's text is on the first frame of its chain: the others hold none of their own.
+void checkChains(const DocumentSpec& document) {
+    for (const std::vector<PlacedFrame>& story : storiesOf(document))
+        for (std::size_t i = 1; i < story.size(); ++i)
+            if (!story[i].art->properties.frame.story.text.empty())
+                fail(at(placeOf(document, story[i].art), "text"),
+                     "expected no text: the text of chain \"" + story[i].art->properties.frame.chain + "\" is on its first frame, " +
+                         placeOf(document, story[0].art));
 }
 
 // Every art style entry, in the document's dictionary and in each art's, names a named art

@@ -1,17 +1,15 @@
-// The document file's text read as it is parsed (see document_file_stream.h). The JSON is
-// built as nlohmann's own parser builds it, a duplicate key's last value winning, except
-// that an art of a layer is recorded as events on its own and handed to the art reader when
-// it ends.
+// The document file's text read as it is parsed (see document_file_stream.h) by the parser
+// of document_file_scanner.h. The JSON is built as nlohmann's own parser builds it, a
+// duplicate key's last value winning, except that an art of a layer is recorded as events on
+// its own and handed to the art reader when it ends.
 #include "document_file_stream.h"
 
-#include <array>
 #include <cstddef>
-#include <iterator>
-#include <memory>
 #include <utility>
 
 #include "document_file_json.h"
 #include "document_file_nesting.h"
+#include "document_file_scanner.h"
 
 namespace aihost {
 
@@ -46,9 +44,6 @@ public:
     bool number_unsigned(json::number_unsigned_t v) { return inArt() ? (art_.whole(v), true) : value(v); }
     bool number_float(json::number_float_t v, const std::string&) { return inArt() ? (art_.real(v), true) : value(v); }
     bool string(std::string& v) { return inArt() ? (art_.string(v), true) : value(std::move(v)); }
-    // The text of a document file holds no binary values.
-    bool binary(json::binary_t&) { return false; }
-
     bool start_object(std::size_t) { return open(json::value_t::object); }
     bool start_array(std::size_t) { return open(json::value_t::array); }
     bool end_object() { return close(); }
@@ -67,11 +62,6 @@ public:
         member_ = &(*top.value->get_ptr<json::object_t*>())[key];
         if (spine) key_ = std::move(key);
         return true;
-    }
-
-    template <class Exception>
-    bool parse_error(std::size_t, const std::string&, const Exception&) {
-        return false;
     }
 
 private:
@@ -161,62 +151,21 @@ private:
     std::string artPlace_;
 };
 
-// A stream's characters for the parser, read a block at a time: the parser takes its text a
-// character at a time, which a stream's own buffer answers far more slowly.
-class Blocks {
-public:
-    explicit Blocks(std::istream& in) : in_(in) { fill(); }
-
-    class Iterator {
-    public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = char;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const char*;
-        using reference = const char&;
-
-        Iterator() = default;
-        explicit Iterator(Blocks& blocks) : blocks_(&blocks) {}
-        const char& operator*() const { return blocks_->block_[blocks_->at_]; }
-        Iterator& operator++() {
-            if (++blocks_->at_ == blocks_->size_) blocks_->fill();
-            return *this;
-        }
-        // Iterators differ only in whether the text has ended.
-        bool operator==(const Iterator& o) const { return ended() == o.ended(); }
-
-    private:
-        bool ended() const { return !blocks_ || blocks_->size_ == 0; }
-        Blocks* blocks_ = nullptr;
-    };
-
-    Iterator begin() { return Iterator(*this); }
-    static Iterator end() { return {}; }
-
-private:
-    void fill() {
-        in_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
-        size_ = static_cast<std::size_t>(in_.gcount());
-        at_ = 0;
-    }
-
-    std::istream& in_;
-    std::array<char, 1 << 16> block_{};
-    std::size_t size_ = 0;
-    std::size_t at_ = 0;
-};
+template <class Text>
+bool parse(Text& text, json& document, StreamedArt& art, const ReadArt& readArt) {
+    StreamReader reader(document, art, readArt);
+    docjson::TextBlocks blocks(text);
+    return docjson::scanJson(blocks, reader);
+}
 
 }  // namespace
 
 bool parseStreaming(std::string_view text, json& document, StreamedArt& art, const ReadArt& readArt) {
-    StreamReader reader(document, art, readArt);
-    return json::sax_parse(text, &reader);
+    return parse(text, document, art, readArt);
 }
 
 bool parseStreaming(std::istream& text, json& document, StreamedArt& art, const ReadArt& readArt) {
-    StreamReader reader(document, art, readArt);
-    const auto blocks = std::make_unique<Blocks>(text);
-    return json::sax_parse(blocks->begin(), Blocks::end(), &reader);
+    return parse(text, document, art, readArt);
 }
 
 }  // namespace aihost

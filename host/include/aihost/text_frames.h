@@ -30,11 +30,9 @@ struct FrameShare {
 std::vector<FrameShare> frameShares(const std::vector<const TextFrame*>& chain, std::int32_t total,
                                     bool includeOverflow);
 
-// A text frame of a document held as values, and its place as the document file names it
-// (`layers[0].sublayers[1].art[2]`).
+// A text frame of a document held as values.
 struct PlacedFrame {
     const ArtSpec* art = nullptr;
-    std::string place;
 };
 
 // The stories of a document held as values, each its frames in chain order: by link, then by

@@ -32,19 +32,17 @@ std::vector<FrameShare> frameShares(const std::vector<const TextFrame*>& chain, 
 
 namespace {
 
-void collectArt(const std::vector<ArtSpec>& list, const std::string& where, std::vector<PlacedFrame>& found) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string place = where + "[" + std::to_string(i) + "]";
-        if (list[i].properties.type == ArtType::TextFrame) found.push_back({&list[i], place});
-        collectArt(list[i].art, place + ".art", found);
+void collectArt(const std::vector<ArtSpec>& list, std::vector<PlacedFrame>& found) {
+    for (const ArtSpec& art : list) {
+        if (art.properties.type == ArtType::TextFrame) found.push_back({&art});
+        collectArt(art.art, found);
     }
 }
 
-void collectLayers(const std::vector<LayerSpec>& layers, const std::string& where, std::vector<PlacedFrame>& found) {
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const std::string place = where + "[" + std::to_string(i) + "]";
-        collectLayers(layers[i].sublayers, place + ".sublayers", found);
-        collectArt(layers[i].art, place + ".art", found);
+void collectLayers(const std::vector<LayerSpec>& layers, std::vector<PlacedFrame>& found) {
+    for (const LayerSpec& layer : layers) {
+        collectLayers(layer.sublayers, found);
+        collectArt(layer.art, found);
     }
 }
 
@@ -52,7 +50,7 @@ void collectLayers(const std::vector<LayerSpec>& layers, const std::string& wher
 
 std::vector<std::vector<PlacedFrame>> storiesOf(const DocumentSpec& document) {
     std::vector<PlacedFrame> frames;
-    collectLayers(document.layers, "layers", frames);
+    collectLayers(document.layers, frames);
     std::vector<std::vector<PlacedFrame>> stories;
     std::map<std::string, std::size_t> storyOfChain;
     for (const PlacedFrame& frame : frames) {
