@@ -89,8 +89,9 @@ TEST_F(PathNameIndexTest, TheRefreshReadsEachKindAsItsOwnWalkWouldInOneQuery) {
         EXPECT_EQ(reading.placed, placed);
     };
     std::int64_t before = callsOf("AI Matching Art Suite", "GetMatchingArt");
-    expectWalkedAnswers(plugin().readDocumentFor({tag::kSaveDateTag, tag::kSpotColorListTag}));
+    const tag::DocumentReading reading = plugin().readDocumentFor({tag::kSaveDateTag, tag::kSpotColorListTag});
     EXPECT_EQ(callsOf("AI Matching Art Suite", "GetMatchingArt") - before, 1);
+    expectWalkedAnswers(reading);
     // A host that cannot tell an art's type: each kind is walked on its own.
     host.failFunction("AI Art Suite", "GetArtType", aihost::kInjectedFailureErr);
     expectWalkedAnswers(plugin().readDocumentFor({tag::kSpotColorListTag}));
