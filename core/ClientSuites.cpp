@@ -44,15 +44,39 @@ const void* ClientSuites::suite(const std::string& name) const {
     return nullptr;
 }
 
-std::vector<std::optional<std::string>> ClientSuites::ownArtNames(const std::vector<ArtHandle>& arts) const {
-    std::vector<std::optional<std::string>> names(arts.size());
+// Calls `each(art suite, index, own name)` for every art in turn, the names read through one
+// host string, until `each` answers false; false then, or when either suite is not held or the
+// host made no string.
+template <class Each>
+bool ClientSuites::forEachOwnName(const std::vector<ArtHandle>& arts, Each each) const {
     const auto* artSuite = static_cast<const AIArtSuite*>(suite(kAIArtSuite));
     const auto* strings = static_cast<const AIUnicodeStringSuite*>(suite(kAIUnicodeStringSuite));
-    if (artSuite == nullptr || strings == nullptr || arts.empty()) return names;
+    if (artSuite == nullptr || strings == nullptr) return false;
+    if (arts.empty()) return true;
     const detail::ClientHostString host(*strings, "");
-    if (host.get() == nullptr) return names;
-    for (std::size_t i = 0; i < arts.size(); ++i) names[i] = ownNameThrough(*artSuite, *strings, host.get(), arts[i]);
+    if (host.get() == nullptr) return false;
+    for (std::size_t i = 0; i < arts.size(); ++i)
+        if (!each(*artSuite, i, ownNameThrough(*artSuite, *strings, host.get(), arts[i]))) return false;
+    return true;
+}
+
+std::vector<std::optional<std::string>> ClientSuites::ownArtNames(const std::vector<ArtHandle>& arts) const {
+    std::vector<std::optional<std::string>> names(arts.size());
+    forEachOwnName(arts, [&](const AIArtSuite&, std::size_t i, std::optional<std::string> name) {
+        names[i] = std::move(name);
+        return true;
+    });
     return names;
+}
+
+std::optional<std::vector<ClientSuites::TypedName>> ClientSuites::typedOwnArtNames(const std::vector<ArtHandle>& arts) const {
+    std::vector<TypedName> typed(arts.size());
+    const bool read = forEachOwnName(arts, [&](const AIArtSuite& artSuite, std::size_t i, std::optional<std::string> name) {
+        typed[i].name = std::move(name);
+        return artSuite.GetArtType(arts[i], &typed[i].type) == kNoErr;
+    });
+    if (!read) return std::nullopt;
+    return typed;
 }
 
 std::int32_t ClientSuites::playAction(const std::string& event, std::int32_t dialogMode,

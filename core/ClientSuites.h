@@ -46,6 +46,15 @@ public:
     // the host made up from the art's contents, when either suite is not held or the host
     // fails.
     std::vector<std::optional<std::string>> ownArtNames(const std::vector<ArtHandle>& arts) const;
+    // An art's host type and its own name as ownArtNames reads it.
+    struct TypedName {
+        std::int16_t type = 0;
+        std::optional<std::string> name;
+    };
+    // The same names with each art's type, both asked art by art, so that a large document
+    // is met once rather than once per question; absent when either suite is not held or
+    // the host cannot tell a type.
+    std::optional<std::vector<TypedName>> typedOwnArtNames(const std::vector<ArtHandle>& arts) const;
 
     // A four-character key and the UTF-8 text stored under it.
     using StringParameter = std::pair<std::uint32_t, std::string>;
@@ -93,6 +102,8 @@ private:
         const void* suite;
     };
     const void* suite(const std::string& name) const;
+    template <class Each>
+    bool forEachOwnName(const std::vector<ArtHandle>& arts, Each each) const;
 
     std::vector<Held> held_;
 };

@@ -5,6 +5,7 @@
 #include "core/Illustrator.h"
 #include "core/document/CurrentDocument.h"
 #include "plugin/DocumentArt.h"
+#include "plugin/DocumentReading.h"
 #include "plugin/TagKinds.h"
 #include "plugin/TagPlugin.h"
 #include "plugin/krv/Prefs.h"
@@ -13,11 +14,11 @@ namespace tag {
 
 namespace {
 
-// Refreshes each kind in turn over one reading of the document's tag names; refreshTag
-// itself leaves a kind whose setting is off alone.
+// Refreshes each kind in turn over one reading of the document; refreshTag itself leaves a
+// kind whose setting is off alone.
 void refresh(Plugin& plugin, std::initializer_list<const char*> tagNames) {
-    const std::vector<NamedArt> textFrames = plugin.namedTextFrames();
-    for (const char* tagName : tagNames) plugin.refreshTag(tagName, textFrames);
+    DocumentReading reading = plugin.readDocumentFor(tagNames);
+    for (const char* tagName : tagNames) plugin.refreshTag(tagName, reading);
 }
 
 // The document flag after the tags of a print or a copy save are rewritten.

@@ -11,6 +11,7 @@
 #include "core/text/TextCharFeatures.h"
 #include "core/text/TextRange.h"
 #include "plugin/DocumentArt.h"
+#include "plugin/DocumentReading.h"
 #include "plugin/PathNameIndex.h"
 #include "plugin/SpotColors.h"
 #include "plugin/TagPlugin.h"
@@ -24,8 +25,6 @@ namespace {
 
 // Hidden art, hidden layers and guides too; each global object once; read only.
 constexpr std::uint32_t kVisitFlags = 0x148;
-constexpr std::int16_t kHostGroupArt = 1;
-constexpr std::int16_t kHostPathArt = 2;
 
 // Every suite the list calls itself; without one of them the tag keeps its label.
 constexpr const char* kSpotListSuites[] = {"AI Art Suite",          "AI Path Style Suite", "AI Custom Color Suite",
@@ -93,14 +92,14 @@ void Plugin::collectSpotColor(const zel::core::ArtColor& color, const zel::core:
     collection.colors.push_back(color);
 }
 
-std::int32_t Plugin::collectDocumentSpots(const zel::core::Art& layerGroup, SpotCollection& collection) const {
-    const zel::core::CurrentDocument* document = tag::currentDocument();
-    if (document == nullptr) return 0;
+std::int32_t Plugin::collectDocumentSpots(const zel::core::Art& layerGroup, const std::vector<zel::core::ArtHandle>& placed,
+                                          SpotCollection& collection) const {
+    if (tag::currentDocument() == nullptr) return 0;
     TemporaryGroup group(suites_);
     if (const std::int32_t error = group.make(layerGroup); error != 0) return error;
-    for (const std::shared_ptr<zel::core::Art>& placed : document->artOfTypes(kPlacedMask)) {
+    for (const zel::core::ArtHandle each : placed) {
         std::vector<std::string> names;
-        if (const std::int32_t error = suites_.placedColorNames(*placed, names); error != 0) return error;
+        if (const std::int32_t error = suites_.placedColorNames(zel::core::Art(each), names); error != 0) return error;
         for (const std::string& name : names) {
             zel::core::ArtColor color;
             const std::int32_t found = suites_.findCustomColor(name, color);
@@ -121,10 +120,12 @@ std::int32_t Plugin::collectDocumentSpots(const zel::core::Art& layerGroup, Spot
     return group.dispose();
 }
 
-std::int32_t Plugin::writeSpotColorList(const zel::core::Art& tag, const zel::core::Art& layerGroup) {
-    if (!spotListSuitesHeld()) return 0;
+std::int32_t Plugin::writeSpotColorList(const zel::core::Art& tag, const zel::core::Art& layerGroup,
+                                        DocumentReading& reading) {
+    // The reading holds the swatches whenever the list's suites are held.
+    if (!spotListSuitesHeld() || !reading.swatches) return 0;
     // One reading of the paths' names serves every swatch of this refresh.
-    PathNameIndex swatches(namedPaths());
+    PathNameIndex& swatches = *reading.swatches;
     if (const std::int32_t error = clearSwatchesFrom(1, swatches); error != 0) return error;
     const std::unique_ptr<zel::core::TextRange> range = suites_.textRange(tag);
     const std::unique_ptr<zel::core::TextCharFeatures> gray =
@@ -135,7 +136,7 @@ std::int32_t Plugin::writeSpotColorList(const zel::core::Art& tag, const zel::co
     const std::int32_t start = range->start();
 
     SpotCollection collection;
-    if (const std::int32_t error = collectDocumentSpots(layerGroup, collection); error != 0) return error;
+    if (const std::int32_t error = collectDocumentSpots(layerGroup, reading.placed, collection); error != 0) return error;
 
     const std::vector<std::string> names = sortedNames(collection.names);
     std::vector<zel::core::ArtColor> lookedUp(names.size());

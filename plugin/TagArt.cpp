@@ -1,6 +1,8 @@
 // Where the tags land: finding the tags of a kind by their art names, rewriting their
 // text or making a new one, on a layer that is made visible and editable for the time.
+#include <algorithm>
 #include <exception>
+#include <string_view>
 
 #include "core/HostError.h"
 #include "core/Illustrator.h"
@@ -15,6 +17,7 @@
 #include "core/text/TextRange.h"
 #include "core/utils/ScopeExit.h"
 #include "plugin/DocumentArt.h"
+#include "plugin/DocumentReading.h"
 #include "plugin/TagPlugin.h"
 #include "plugin/TagTexts.h"
 
@@ -76,18 +79,60 @@ std::vector<std::shared_ptr<zel::core::Art>> tagsNamed(const std::string& tagNam
 
 }  // namespace
 
-void Plugin::refreshTag(const std::string& tagName) { refreshTag(tagName, namedTextFrames()); }
+void Plugin::refreshTag(const std::string& tagName) {
+    DocumentReading reading = readDocumentFor({tagName.c_str()});
+    refreshTag(tagName, reading);
+}
 
-void Plugin::refreshTag(const std::string& tagName, const std::vector<NamedArt>& textFrames) {
+void Plugin::refreshTag(const std::string& tagName, DocumentReading& reading) {
     // Without the art names no tag can be told from other text: leave the document alone
     // rather than add a tag at every refresh.
     if (currentDocument() == nullptr || !suites_.holds("AI Art Suite")) return;
-    const std::vector<std::shared_ptr<zel::core::Art>> found = tagsNamed(tagName, textFrames);
+    const std::vector<std::shared_ptr<zel::core::Art>> found = tagsNamed(tagName, reading.textFrames);
     if (found.empty()) {
-        updateTag(nullptr, tagName);
+        updateTag(nullptr, tagName, reading);
         return;
     }
-    for (const std::shared_ptr<zel::core::Art>& art : found) updateTag(art.get(), tagName);
+    for (const std::shared_ptr<zel::core::Art>& art : found) updateTag(art.get(), tagName, reading);
+}
+
+DocumentReading Plugin::readDocumentFor(std::initializer_list<const char*> tagNames) const {
+    DocumentReading reading;
+    const zel::core::CurrentDocument* document = currentDocument();
+    if (document == nullptr) return reading;
+    // Paths and placed art only for a spot colour list that will be written. Then the three
+    // kinds come out of one walk of the host's, each art's type asked with its name, rather
+    // than a walk each: in a large document every walk meets all the art anew.
+    const bool spotList = std::any_of(tagNames.begin(), tagNames.end(),
+                                      [](const char* name) { return std::string_view(name) == kSpotColorListTag; }) &&
+                          enabledKindNamed(kSpotColorListTag) != nullptr && spotListSuitesHeld();
+    if (!spotList) {
+        reading.textFrames = namedTextFrames();
+        return reading;
+    }
+    const std::vector<zel::core::ArtHandle> arts =
+        document->artHandlesOfTypesInOneWalk(kTextFrameMask | kPathMask | kPlacedMask);
+    std::optional<std::vector<zel::core::ClientSuites::TypedName>> typed = suites_.typedOwnArtNames(arts);
+    if (!typed) {
+        // The host cannot tell the kinds apart: each is read in a walk of its own.
+        reading.textFrames = namedTextFrames();
+        reading.swatches.emplace(namedPaths());
+        reading.placed = document->artHandlesOfTypes(kPlacedMask);
+        return reading;
+    }
+    std::vector<NamedArt> paths;
+    for (std::size_t i = 0; i < arts.size(); ++i) {
+        auto& [type, name] = (*typed)[i];
+        if (type == kHostPlacedArt) {
+            reading.placed.push_back(arts[i]);
+        } else if (name && type == kHostTextFrameArt) {
+            reading.textFrames.push_back({arts[i], std::move(*name)});
+        } else if (name && type == kHostPathArt) {
+            paths.push_back({arts[i], std::move(*name)});
+        }
+    }
+    reading.swatches.emplace(paths);
+    return reading;
 }
 
 std::vector<NamedArt> Plugin::namedTextFrames() const { return namedArtOfTypes(kTextFrameMask); }
@@ -95,10 +140,12 @@ std::vector<NamedArt> Plugin::namedTextFrames() const { return namedArtOfTypes(k
 std::vector<NamedArt> Plugin::namedPaths() const { return namedArtOfTypes(kPathMask); }
 
 std::vector<NamedArt> Plugin::namedArtOfTypes(std::int32_t mask) const {
-    std::vector<NamedArt> named;
     const zel::core::CurrentDocument* document = currentDocument();
-    if (document == nullptr) return named;
-    const std::vector<zel::core::ArtHandle> arts = document->artHandlesOfTypes(mask);
+    return document != nullptr ? namedArt(document->artHandlesOfTypes(mask)) : std::vector<NamedArt>();
+}
+
+std::vector<NamedArt> Plugin::namedArt(const std::vector<zel::core::ArtHandle>& arts) const {
+    std::vector<NamedArt> named;
     std::vector<std::optional<std::string>> names = suites_.ownArtNames(arts);
     for (std::size_t i = 0; i < arts.size(); ++i)
         if (names[i]) named.push_back({arts[i], std::move(*names[i])});
@@ -116,6 +163,11 @@ std::shared_ptr<zel::core::Art> Plugin::findSwatchArt(const std::string& swatchN
 }
 
 std::int32_t Plugin::updateTag(const zel::core::Art* art, const std::string& tagName) {
+    DocumentReading reading = readDocumentFor({tagName.c_str()});
+    return updateTag(art, tagName, reading);
+}
+
+std::int32_t Plugin::updateTag(const zel::core::Art* art, const std::string& tagName, DocumentReading& reading) {
     if (art == nullptr && !gKrvGlobals.newTextObjects) return 0;
     const TagKindInfo* kind = enabledKindNamed(tagName);
     if (kind == nullptr) return 0;
@@ -142,7 +194,7 @@ std::int32_t Plugin::updateTag(const zel::core::Art* art, const std::string& tag
             made = newTag(text, *kind, group.get());
         }
         const zel::core::Art* tag = art != nullptr ? art : made.get();
-        if (kind->kind == TagKind::SpotColorList && tag != nullptr && group) return writeSpotColorList(*tag, *group);
+        if (kind->kind == TagKind::SpotColorList && tag != nullptr && group) return writeSpotColorList(*tag, *group, reading);
     } catch (const std::exception& error) {
         return zel::core::hostErrorCode(error);
     }

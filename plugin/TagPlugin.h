@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ enum ScriptIndex : unsigned {
 };
 
 class PathNameIndex;
+struct DocumentReading;
 struct SpotCollection;
 
 // Art with a name of its own. Only the few art a refresh wants out of the many it reads are
@@ -93,9 +95,11 @@ public:
 
     // Tag art (TagArt.cpp).
     void refreshTag(const std::string& tagName);
-    // The same with the document's named text frames read once for several kinds: a refresh
-    // renames nothing, so one reading serves every kind of it.
-    void refreshTag(const std::string& tagName, const std::vector<NamedArt>& textFrames);
+    // The same with the document read once for several kinds: a refresh renames nothing but
+    // the swatches it makes, so one reading serves every kind of it.
+    void refreshTag(const std::string& tagName, DocumentReading& reading);
+    // The reading the refresh of these kinds needs, in one walk of the host's.
+    DocumentReading readDocumentFor(std::initializer_list<const char*> tagNames) const;
     // The current document's text frames that have names of their own, in the host's order.
     std::vector<NamedArt> namedTextFrames() const;
     // The current document's paths that have names of their own, in the host's order.
@@ -103,11 +107,13 @@ public:
     std::vector<std::shared_ptr<zel::core::Art>> findTagArt(const std::string& tagName) const;
     // 0, or the host's code of the error that ended the writing.
     std::int32_t updateTag(const zel::core::Art* art, const std::string& tagName);
+    std::int32_t updateTag(const zel::core::Art* art, const std::string& tagName, DocumentReading& reading);
     std::shared_ptr<zel::core::Art> findSwatchArt(const std::string& swatchName) const;
 
     // Spot colour list (SpotColorList.cpp): the names and swatches after the label already
     // in the tag; 0, or the host's code of the error that ended it.
-    std::int32_t writeSpotColorList(const zel::core::Art& tag, const zel::core::Art& layerGroup);
+    std::int32_t writeSpotColorList(const zel::core::Art& tag, const zel::core::Art& layerGroup,
+                                    DocumentReading& reading);
     // The colour walk's callback: a spot colour not met before and not omitted is collected.
     void collectSpotColor(const zel::core::ArtColor& color, const zel::core::CustomColorFacts& facts,
                           SpotCollection& collection) const;
@@ -120,9 +126,12 @@ public:
 
 private:
     std::vector<NamedArt> namedArtOfTypes(std::int32_t mask) const;
+    // The art of the handles that has names of its own, in their order.
+    std::vector<NamedArt> namedArt(const std::vector<zel::core::ArtHandle>& arts) const;
     bool spotListSuitesHeld() const;
     // Placed files' colours shown through a temporary group, then the colour walk.
-    std::int32_t collectDocumentSpots(const zel::core::Art& layerGroup, SpotCollection& collection) const;
+    std::int32_t collectDocumentSpots(const zel::core::Art& layerGroup, const std::vector<zel::core::ArtHandle>& placed,
+                                      SpotCollection& collection) const;
     // Swatches (Swatches.cpp): one per fill, from the first; the rest emptied.
     std::int32_t fillSwatches(const std::vector<zel::core::ArtColor>& fills, const zel::core::Art& layerGroup,
                               PathNameIndex& swatches) const;

@@ -118,7 +118,14 @@ std::unique_ptr<ArtList> CurrentDocument::artOfHostType(std::int16_t hostType) c
 }
 
 bool CurrentDocument::artHandlesOfHostType(std::int16_t hostType, std::vector<AIArtHandle>& found) const {
-    return matchingHandles({ArtMatchSpec{hostType, 0, 0}}, found);
+    return artHandlesOfHostTypes({hostType}, found);
+}
+
+bool CurrentDocument::artHandlesOfHostTypes(const std::vector<std::int16_t>& hostTypes,
+                                            std::vector<AIArtHandle>& found) const {
+    std::vector<ArtMatchSpec> specs;
+    for (const std::int16_t hostType : hostTypes) specs.push_back({hostType, 0, 0});
+    return matchingHandles(specs, found);
 }
 
 const Layer* CurrentDocument::currentLayer() {

@@ -44,6 +44,8 @@ public:
     // The same art as bare host handles, for callers that keep few of many; false when the
     // host call fails.
     bool artHandlesOfHostType(std::int16_t hostType, std::vector<AIArtHandle>& found) const;
+    // The art of any of the host types out of one query, in the host's order over them all.
+    bool artHandlesOfHostTypes(const std::vector<std::int16_t>& hostTypes, std::vector<AIArtHandle>& found) const;
 
     // The current layer, kept by this object until the next call; null when the host has none.
     const Layer* currentLayer();

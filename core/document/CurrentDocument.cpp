@@ -99,6 +99,16 @@ std::vector<ArtHandle> CurrentDocument::artHandlesOfTypes(std::int32_t mask) con
     return result;
 }
 
+std::vector<ArtHandle> CurrentDocument::artHandlesOfTypesInOneWalk(std::int32_t mask) const {
+    std::vector<ArtHandle> result;
+    aip::CurrentDocument* document = hostDocument();
+    if (mask == 0 || document == nullptr) return result;
+    std::vector<std::int16_t> hostTypes;
+    forEachHostType(mask, [&](std::int16_t hostType) { hostTypes.push_back(hostType); });
+    document->artHandlesOfHostTypes(hostTypes, result);
+    return result;
+}
+
 std::unique_ptr<Layer> CurrentDocument::currentLayer() const {
     aip::CurrentDocument* document = hostDocument();
     const aip::Layer* current = document != nullptr ? document->currentLayer() : nullptr;

@@ -28,6 +28,9 @@ public:
     // The same art as bare handles, nothing wrapped: for a caller that keeps few of many
     // (an Art made from a handle is the same art).
     std::vector<ArtHandle> artHandlesOfTypes(std::int32_t mask) const;
+    // The same art out of one query of the host's, in its order over all the kinds rather
+    // than kind after kind: one walk of a large document instead of one per kind.
+    std::vector<ArtHandle> artHandlesOfTypesInOneWalk(std::int32_t mask) const;
     // New handles, or null.
     std::unique_ptr<Layer> currentLayer() const;
     std::unique_ptr<Layer> firstLayer() const;

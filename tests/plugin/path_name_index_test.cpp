@@ -1,10 +1,16 @@
-// The one-walk index of named paths answers every name as the search of every path does.
+// The one-walk index of named paths answers every name as the search of every path does, and
+// a refresh's one reading of the document gives what the walk of each kind gives.
+#include <aihost/errors.h>
+
 #include <filesystem>
 
 #include "core/art/Art.h"
 #include "core/art/UID.h"
 #include "list_fixture.h"
+#include "plugin/DocumentArt.h"
+#include "plugin/DocumentReading.h"
 #include "plugin/PathNameIndex.h"
+#include "plugin/TagKinds.h"
 #include "support/source_tree.h"
 
 namespace tagtest {
@@ -53,6 +59,57 @@ TEST_F(PathNameIndexTest, AnswersAsTheSearchOfEveryPath) {
     index.add("Plaqet Swatch 03", made);
     EXPECT_EQ(handleOf(index.find("Plaqet Swatch 03")), handleOf(plugin().findSwatchArt("Plaqet Swatch 03")));
     expectSameAnswers(index);
+}
+
+// The text frames, the swatches and the placed art of a refresh come out of one query of the
+// host's; the paths and the placed art only when a spot colour list is to be written.
+TEST_F(PathNameIndexTest, TheRefreshReadsEachKindAsItsOwnWalkWouldInOneQuery) {
+    aihost::ArtSpec group;
+    group.properties.type = aihost::ArtType::Group;
+    group.art = {textFrame("a", "Plaqet Save Date"), placedFile({"Gold"}), paintedPath("Plaqet Swatch 02", std::nullopt)};
+    open({layer("Top", {paintedPath("Plaqet Swatch 01", std::nullopt), textFrame("x", "Plaqet Swatch 01"), group,
+                        placedFile({}), textFrame("y", ""), paintedPath("", std::nullopt)}),
+          layer("Under", {placedFile({"Blue"}), paintedPath("Plaqet Swatch 01", std::nullopt),
+                          textFrame("z", "Plaqet Font List")})});
+    auto sameArt = [](const std::vector<tag::NamedArt>& read, const std::vector<tag::NamedArt>& walked) {
+        ASSERT_EQ(read.size(), walked.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            EXPECT_EQ(read[i].art, walked[i].art) << i;
+            EXPECT_EQ(read[i].name, walked[i].name) << i;
+        }
+    };
+    const std::vector<zel::core::ArtHandle> placed = tag::currentDocument()->artHandlesOfTypes(tag::kPlacedMask);
+    ASSERT_EQ(placed.size(), 3u);
+
+    gKrvGlobals.spotColorNames = true;
+    auto expectWalkedAnswers = [&](const tag::DocumentReading& reading) {
+        sameArt(reading.textFrames, plugin().namedTextFrames());
+        ASSERT_TRUE(reading.swatches);
+        expectSameAnswers(*reading.swatches);
+        EXPECT_EQ(reading.placed, placed);
+    };
+    std::int64_t before = callsOf("AI Matching Art Suite", "GetMatchingArt");
+    const tag::DocumentReading reading = plugin().readDocumentFor({tag::kSaveDateTag, tag::kSpotColorListTag});
+    EXPECT_EQ(callsOf("AI Matching Art Suite", "GetMatchingArt") - before, 1);
+    expectWalkedAnswers(reading);
+    // A host that cannot tell an art's type: each kind is walked on its own.
+    host.failFunction("AI Art Suite", "GetArtType", aihost::kInjectedFailureErr);
+    expectWalkedAnswers(plugin().readDocumentFor({tag::kSpotColorListTag}));
+
+    const struct {
+        const char* tagName;
+        bool spotColorNames;
+    } withoutPaths[] = {{tag::kSaveDateTag, true}, {tag::kSpotColorListTag, false}};
+    for (const auto& c : withoutPaths) {
+        SCOPED_TRACE(c.tagName);
+        gKrvGlobals.spotColorNames = c.spotColorNames;
+        before = callsOf("AI Matching Art Suite", "GetMatchingArt");
+        const tag::DocumentReading textOnly = plugin().readDocumentFor({c.tagName});
+        EXPECT_EQ(callsOf("AI Matching Art Suite", "GetMatchingArt") - before, 1);
+        sameArt(textOnly.textFrames, plugin().namedTextFrames());
+        EXPECT_FALSE(textOnly.swatches);
+        EXPECT_TRUE(textOnly.placed.empty());
+    }
 }
 
 // Names around the length the first reading of a host string holds are read whole.

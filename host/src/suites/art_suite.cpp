@@ -194,7 +194,9 @@ constexpr std::size_t kTextNameLength = 40;
 // frame the start of its story's text, other art (and a frame of an empty story) its type in
 // angle brackets.
 std::string defaultName(HostCall& call, const HostArt& art, AIArtHandle handle) {
-    if (art_edit::isLayerGroup(call.app(), handle)) return artwork(call).findLayer(art.layer)->properties.title;
+    // Only a group can be a layer's group: other art needs no look-up of its layer.
+    if (art.properties.type == ArtType::Group && art_edit::isLayerGroup(call.app(), handle))
+        return artwork(call).findLayer(art.layer)->properties.title;
     if (art.properties.type == ArtType::TextFrame) {
         TextEngine& engine = TextEngine::of(call.app());
         // Characters, not code units: a pair of surrogates is never cut in two.

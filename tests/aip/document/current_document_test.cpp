@@ -97,6 +97,31 @@ TEST_F(CurrentDocumentTest, ResultsShareTheRecordOfTheirArtAndAFailedKindLeavesT
     EXPECT_EQ(typesOf(current().artOfTypes(0x82)), (std::vector<std::int16_t>{12}));
 }
 
+// The kinds of a mask out of one query, in the host's order over them all: each kind's art
+// in the order the mask of that kind alone gives it; nothing when the query fails.
+TEST_F(CurrentDocumentTest, SeveralKindsOutOfOneQuery) {
+    aihost::ArtSpec group = artOfType(ArtType::Group);
+    group.art = {artOfType(ArtType::Placed), artOfType(ArtType::Path), artOfType(ArtType::TextFrame)};
+    openWith({artOfType(ArtType::Path), artOfType(ArtType::TextFrame), group, artOfType(ArtType::Placed),
+              artOfType(ArtType::Raster), artOfType(ArtType::Path)});
+    const std::int64_t before = matchingCalls();
+    const std::vector<zel::core::ArtHandle> together = current().artHandlesOfTypesInOneWalk(0x8A);
+    EXPECT_EQ(matchingCalls() - before, 1);
+    std::vector<std::int16_t> types;
+    for (const zel::core::ArtHandle handle : together) types.push_back(zel::aip::Art(handle).type());
+    EXPECT_EQ(types, (std::vector<std::int16_t>{2, 12, 7, 2, 12, 7, 2}));
+    for (const auto& [mask, hostType] : {std::pair{0x2, 2}, std::pair{0x80, 12}, std::pair{0x8, 7}}) {
+        std::vector<zel::core::ArtHandle> ofKind;
+        for (std::size_t i = 0; i < together.size(); ++i)
+            if (types[i] == hostType) ofKind.push_back(together[i]);
+        EXPECT_EQ(ofKind, current().artHandlesOfTypes(mask)) << mask;
+    }
+    EXPECT_TRUE(current().artHandlesOfTypesInOneWalk(0).empty());
+
+    host.failFunction(kAIMatchingArtSuite, "GetMatchingArt", aihost::kInjectedFailureErr);
+    EXPECT_TRUE(current().artHandlesOfTypesInOneWalk(0x8A).empty());
+}
+
 TEST_F(CurrentDocumentTest, LayersByIndexAndTheCurrentLayer) {
     aihost::DocumentSpec spec;
     spec.layers = {aihost::LayerSpec{}, aihost::LayerSpec{}};
