@@ -111,4 +111,21 @@ TEST_F(ColumnDrags, AReleaseOutsideTheListReportsNothing) {
     EXPECT_TRUE(reorders.empty());
 }
 
+class ColumnDragsAtScale2 : public ColumnDrags {
+protected:
+    int dpi() const override { return 192; }
+};
+
+// The drag picture is as many pixels wide as the view is points wide, at scale 2 too: half the
+// row at that scale, kept as the picture has always been made.
+TEST_F(ColumnDragsAtScale2, TheDragPictureIsAsManyPixelsWideAsTheViewIsPoints) {
+    ASSERT_EQ(scale(), 2.0);
+    pressAndMove(1, 10);
+    ASSERT_TRUE(control().dragging());
+    const long points = std::lround(columnView->frame().size.width);
+    EXPECT_TRUE(logHas(win32::testing::imageListCalls(), "ImageList_Create " + std::to_string(points) + "x"))
+        << ::testing::PrintToString(win32::testing::imageListCalls());
+    release();
+}
+
 }  // namespace
