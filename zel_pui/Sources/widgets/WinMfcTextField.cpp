@@ -89,7 +89,11 @@ BOOL WinMfcTextField::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
 }
 
 void WinMfcTextField::shrinkClient(RECT& proposed) {
-    const LONG height = lineHeight(GetSafeHwnd(), zel::aip::utf8ToWide(field_->lineText()), field_->fontSize());
+    // Each asks the host: named apart so the host is asked in the same order whatever the
+    // compiler's order of arguments.
+    const double lineFontSize = field_->fontSize();
+    const std::wstring line = zel::aip::utf8ToWide(field_->lineText());
+    const LONG height = lineHeight(GetSafeHwnd(), line, lineFontSize);
     // Without a measured line the text keeps the whole height.
     if (height > 0) {
         const LONG margin = ((proposed.bottom - proposed.top) - height) / 2;
