@@ -18,6 +18,7 @@
 #include "core/utils/ScopeExit.h"
 #include "plugin/DocumentArt.h"
 #include "plugin/DocumentReading.h"
+#include "plugin/TagKinds.h"
 #include "plugin/TagPlugin.h"
 #include "plugin/TagTexts.h"
 
@@ -163,7 +164,8 @@ std::shared_ptr<zel::core::Art> Plugin::findSwatchArt(const std::string& swatchN
 }
 
 std::int32_t Plugin::updateTag(const zel::core::Art* art, const std::string& tagName) {
-    DocumentReading reading = readDocumentFor({tagName.c_str()});
+    // Only a spot colour list reads the document; other kinds are written from the settings.
+    DocumentReading reading = tagName == kSpotColorListTag ? readDocumentFor({tagName.c_str()}) : DocumentReading();
     return updateTag(art, tagName, reading);
 }
 
