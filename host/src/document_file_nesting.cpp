@@ -87,7 +87,7 @@ void checkTextNesting(std::string_view text) {
 }
 
 void checkNesting(const DocumentSpec& document) {
-    const Place root{nullptr};
+    const Place root{nullptr, {}};
     checkLayers(document.layers, root["layers"], 1);
     const Place patterns = root["patterns"];
     for (std::size_t i = 0; i < document.patterns.size(); ++i)
