@@ -239,12 +239,23 @@ Side popupOpen(Source& source) {
     zel::pui::BorderlessPanel& popup = session->popupOf(source);
     return {[&popup, &source] { popup.setContents(&source.panel); }};
 }
+// The click must reach the source's check box through its clone: one that lands on another
+// window measures nothing, so the run fails.
 template <class Source>
 Side popupClick(Source& source) {
     zel::pui::BorderlessPanel& popup = session->popupOf(source);
     popup.setContents(&source.panel);
     const HWND clone = popup.cloneOf(&source.check)->platformWindow()->GetSafeHwnd();
-    return {[clone] { session->click(clone); }};
+    auto before = std::make_shared<std::int32_t>(source.check.state());
+    auto missed = std::make_shared<bool>(false);
+    return {[clone] { session->click(clone); },
+            [&source, before, missed] {
+                if (source.check.state() == *before) *missed = true;
+                *before = source.check.state();
+            },
+            [missed](benchmark::State& state) {
+                if (*missed) state.SkipWithError("a click missed the cloned check box");
+            }};
 }
 Side listPopupOpen(int n) { return popupOpen(session->listSource(n)); }
 Side listPopupClick(int n) { return popupClick(session->listSource(n)); }
