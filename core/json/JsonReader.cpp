@@ -34,9 +34,16 @@ struct ReaderAccess {
         node->scalar_.isReal = run.isReal ? 1 : 0;
         return node;
     }
-    static Node* string(std::string text, std::string_view key) {
+    // A text without escapes is copied straight from the reader's text; one with escapes
+    // is taken over as readQuoted made it.
+    static Node* string(std::string_view plain, std::string_view key) {
         Node* node = new Node(String, key);
-        node->text_ = std::move(text);
+        node->text_.assign(plain);
+        return node;
+    }
+    static Node* string(std::string&& unescaped, std::string_view key) {
+        Node* node = new Node(String, key);
+        node->text_ = std::move(unescaped);
         return node;
     }
 };
@@ -240,9 +247,12 @@ private:
             if (at < text_.size() && text_[at] == ':') colon(at);
             return true;
         }
-        std::string content = detail::readQuoted(text_, at + 1, end);
+        std::string_view plain;
+        Node* node = detail::readPlainQuoted(text_, at + 1, end, plain)
+                         ? detail::ReaderAccess::string(plain, scalarKey())
+                         : detail::ReaderAccess::string(detail::readQuoted(text_, at + 1, end), scalarKey());
         at = end;
-        if (!attach(detail::ReaderAccess::string(std::move(content), scalarKey()))) return false;
+        if (!attach(node)) return false;
         if (at < text_.size()) closeString(at);
         commaAfterValue(at);
         return true;

@@ -1,7 +1,10 @@
 #include "core/json/QuotedText.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
+
+#include "core/json/EightBytes.h"
 
 namespace zel::json::detail {
 
@@ -20,6 +23,19 @@ bool needsEscapes(std::string_view text) {
         if (c == '"') return true;
     }
     return false;
+}
+
+// The first double quote from `from` on, or npos: the first words eight bytes at a time,
+// as keys and the runs between escapes are short, where a library call would cost more
+// than the scan; the rest by the library's search.
+std::size_t findQuote(std::string_view text, std::size_t from) {
+    constexpr std::size_t kWordScan = 32;
+    const std::size_t wordsEnd = std::min(text.size(), from + kWordScan);
+    for (; from + 8 <= wordsEnd; from += 8) {
+        const int quote = firstByteEqual(eightBytes(text.data() + from), '"');
+        if (quote != 8) return from + static_cast<std::size_t>(quote);
+    }
+    return text.find('"', from);
 }
 
 }  // namespace
@@ -68,7 +84,7 @@ void readQuotedInto(std::string& value, std::string_view text, std::size_t begin
     value.clear();
     std::size_t done = begin;
     for (;;) {
-        const std::size_t quote = text.find('"', done);
+        const std::size_t quote = findQuote(text, done);
         if (quote == std::string_view::npos) {
             value.append(text.data() + done, text.size() - done);
             end = text.size();
@@ -89,7 +105,7 @@ void readQuotedInto(std::string& value, std::string_view text, std::size_t begin
 }
 
 bool readPlainQuoted(std::string_view text, std::size_t begin, std::size_t& end, std::string_view& value) {
-    const std::size_t quote = text.find('"', begin);
+    const std::size_t quote = findQuote(text, begin);
     const std::size_t stop = quote == std::string_view::npos ? text.size() : quote;
     if (quote != std::string_view::npos && quote > begin && text[quote - 1] == '\\') return false;
     value = text.substr(begin, stop - begin);
