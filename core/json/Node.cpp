@@ -25,15 +25,19 @@ std::int64_t roundedToInteger(double x) {
 
 }  // namespace
 
+inline void Node::letGo(Node* child) {
+    if (child == nullptr || child == this) return;
+    if (child->parent_ == this) child->parent_ = nullptr;
+    child->release();
+}
+
 Node::~Node() {
     switch (type_) {
     case String: text_.~basic_string(); break;
     case Array:
-        while (!elements_.empty()) {
-            Node* child = elements_.back();
-            elements_.pop_back();
-            letGo(child);
-        }
+        // The last child first, so that the pool hands the blocks out again in the order
+        // the next tree takes them.
+        for (auto child = elements_.rbegin(); child != elements_.rend(); ++child) letGo(*child);
         elements_.~Elements();
         break;
     case Object:
@@ -48,12 +52,6 @@ Node::~Node() {
 const std::string& Node::emptyText() {
     static const std::string empty;
     return empty;
-}
-
-void Node::letGo(Node* child) {
-    if (child == nullptr || child == this) return;
-    if (child->parent_ == this) child->parent_ = nullptr;
-    child->release();
 }
 
 Node* Node::retainIfAny(Node* node) {
