@@ -250,7 +250,7 @@ private:
         std::string_view plain;
         Node* node = detail::readPlainQuoted(text_, at + 1, end, plain)
                          ? detail::ReaderAccess::string(plain, scalarKey())
-                         : detail::ReaderAccess::string(detail::readQuoted(text_, at + 1, end), scalarKey());
+                         : detail::ReaderAccess::string(detail::readEscapedQuoted(text_, at + 1, end), scalarKey());
         at = end;
         if (!attach(node)) return false;
         if (at < text_.size()) closeString(at);

@@ -71,6 +71,10 @@ char* writeQuoted(char* out, std::string_view text) {
 std::string readQuoted(std::string_view text, std::size_t begin, std::size_t& end) {
     std::string_view plain;
     if (readPlainQuoted(text, begin, end, plain)) return std::string(plain);
+    return readEscapedQuoted(text, begin, end);
+}
+
+std::string readEscapedQuoted(std::string_view text, std::size_t begin, std::size_t& end) {
     // Made in a buffer kept from one text to the next, then copied in one allocation,
     // rather than grown piece by piece.
     thread_local std::string unescaped;
@@ -93,8 +97,8 @@ void readQuotedInto(std::string& value, std::string_view text, std::size_t begin
         std::size_t run = quote;
         while (run > done && text[run - 1] == '\\') --run;
         const std::size_t backslashes = quote - run;
-        value.append(text.data() + done, run - done);
-        value.append(backslashes / 2, '\\');
+        // The text up to the run and the first half of the run, as they stand.
+        value.append(text.data() + done, run + backslashes / 2 - done);
         if (backslashes % 2 == 0) {
             end = quote;
             return;
