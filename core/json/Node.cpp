@@ -28,7 +28,9 @@ std::int64_t roundedToInteger(double x) {
 inline void Node::letGo(Node* child) {
     if (child == nullptr || child == this) return;
     if (child->parent_ == this) child->parent_ = nullptr;
-    child->release();
+    // As release does, spelled out so that the walk over a tree's children stays in one
+    // function.
+    if (--child->count_ < 1) delete child;
 }
 
 Node::~Node() {
