@@ -12,6 +12,44 @@
 
 namespace zel::json {
 
+namespace detail {
+
+// The reader's way to file the children it has built (Node::adoptChildren).
+struct ReaderAccess {
+    static void adoptChildren(Node& container, Node* const* children, std::size_t count) {
+        container.adoptChildren(children, count);
+    }
+    // New nodes under a key copied once, straight from the text when it holds no escape.
+    static Node* container(std::uint32_t type, std::string_view key) { return new Node(type, key); }
+    static Node* literal(char first, std::string_view key) {
+        Node* node = new Node(first == 'n' ? Null : Bool, key);
+        node->scalar_.boolValue = first == 't' ? 1 : 0;
+        return node;
+    }
+    static Node* number(const NumberRun& run, std::string_view key) {
+        Node* node = new Node(Number, key);
+        // Reals are cleaned as setReal cleans them.
+        if (run.isReal) node->scalar_.real = Node::cleanReal(run.real);
+        else node->scalar_.integer = run.integer;
+        node->scalar_.isReal = run.isReal ? 1 : 0;
+        return node;
+    }
+    // A text without escapes is copied straight from the reader's text; one with escapes
+    // is taken over as readQuoted made it.
+    static Node* string(std::string_view plain, std::string_view key) {
+        Node* node = new Node(String, key);
+        node->text_.assign(plain);
+        return node;
+    }
+    static Node* string(std::string&& unescaped, std::string_view key) {
+        Node* node = new Node(String, key);
+        node->text_ = std::move(unescaped);
+        return node;
+    }
+};
+
+}  // namespace detail
+
 namespace {
 
 constexpr std::uint32_t kValueStates = NullValue | BoolValue | NumberValue | StringValue;
@@ -30,10 +68,6 @@ bool spells(std::string_view text, std::size_t at, std::string_view rest) {
 // What follows the first letter of null, true or false (given in lower case).
 std::string_view literalRest(char first) { return first == 't' ? "rue" : first == 'f' ? "alse" : "ull"; }
 
-Node* literalNode(char first) {
-    return first == 'n' ? Node::create(Null, {}) : Node::createBool({}, first == 't');
-}
-
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool isBlank(std::string_view text) { return utils::trim(std::string(text)).empty(); }
@@ -49,7 +83,7 @@ Node* readLoneLiteral(std::string_view text, std::size_t at) {
     const char first = lower(text[at]);
     const std::string_view rest = literalRest(first);
     if (!spells(text, at + 1, rest) || !isBlank(text.substr(at + 1 + rest.size()))) return nullptr;
-    return literalNode(first);
+    return detail::ReaderAccess::literal(first, {});
 }
 
 Node* readLoneNumber(std::string_view text, std::size_t at) {
@@ -90,27 +124,6 @@ ReaderStacks& threadStacks() {
     thread_local ReaderStacks stacks;
     return stacks;
 }
-
-}  // namespace
-
-namespace detail {
-
-// The reader's way to file the children it has built (Node::adoptChildren).
-struct ReaderAccess {
-    static void adoptChildren(Node& container, Node* const* children, std::size_t count) {
-        container.adoptChildren(children, count);
-    }
-    // Gives a new node, made without a key, the key as the text spells it: copied once,
-    // straight from the text when it holds no escape.
-    static Node* keyed(Node* node, std::string_view key) {
-        node->key_.assign(key);
-        return node;
-    }
-};
-
-}  // namespace detail
-
-namespace {
 
 // One reading of containers; every node it built and did not hand out is released when
 // it ends.
@@ -157,11 +170,11 @@ private:
         if ((top() & mask) != 0 && top() != Root) states_.pop_back();
     }
 
-    // The newest key, taken for the value that follows it, when the context gives the
-    // value one. A key is followed by one value only.
-    Node* keyed(Node* node, bool underElement) {
-        if (underElement || keyCount_ == 0) return node;
-        return detail::ReaderAccess::keyed(node, keys_[keyCount_ - 1].text());
+    // The newest key, for the value that follows it, when the context gives the value
+    // one; empty otherwise. A key is followed by one value only.
+    std::string_view keyFor(bool underElement) const {
+        if (underElement || keyCount_ == 0) return {};
+        return keys_[keyCount_ - 1].text();
     }
 
     PendingKey& pushKey() {
@@ -185,7 +198,7 @@ private:
         return true;
     }
 
-    Node* keyedScalar(Node* node) { return keyed(node, belowTop() == ElementExpected); }
+    std::string_view scalarKey() const { return keyFor(belowTop() == ElementExpected); }
 
     bool step(std::size_t& at) {
         const char c = text_[at];
@@ -234,9 +247,12 @@ private:
             if (at < text_.size() && text_[at] == ':') colon(at);
             return true;
         }
-        std::string content = detail::readQuoted(text_, at + 1, end);
+        std::string_view plain;
+        Node* node = detail::readPlainQuoted(text_, at + 1, end, plain)
+                         ? detail::ReaderAccess::string(plain, scalarKey())
+                         : detail::ReaderAccess::string(detail::readEscapedQuoted(text_, at + 1, end), scalarKey());
         at = end;
-        if (!attach(keyedScalar(Node::createString({}, std::move(content))))) return false;
+        if (!attach(node)) return false;
         if (at < text_.size()) closeString(at);
         commaAfterValue(at);
         return true;
@@ -278,7 +294,7 @@ private:
         if (!spells(text_, at + 1, rest)) return false;
         push(first == 'n' ? NullValue : BoolValue);
         at += 1 + rest.size();
-        if (!attach(keyedScalar(literalNode(first)))) return false;
+        if (!attach(detail::ReaderAccess::literal(first, scalarKey()))) return false;
         commaAfterValue(at);
         return true;
     }
@@ -287,18 +303,14 @@ private:
         push(NumberValue);
         const detail::NumberRun number = detail::readNumberRun(text_, at);
         at += number.length;
-        // Reals are cleaned as setReal cleans them.
-        if (!attach(keyedScalar(number.isReal ? Node::createReal({}, Node::cleanReal(number.real))
-                                              : Node::createInteger({}, number.integer)))) {
-            return false;
-        }
+        if (!attach(detail::ReaderAccess::number(number, scalarKey()))) return false;
         commaAfterValue(at);
         return true;
     }
 
     bool open(std::uint32_t type, std::uint32_t openState, std::uint32_t waitState, char closing, std::size_t& at) {
         if (open_.size() >= kMaxDepth) return false;
-        Node* node = keyed(Node::create(type, {}), top() == ElementExpected);
+        Node* node = detail::ReaderAccess::container(type, keyFor(top() == ElementExpected));
         open_.push_back({node, children_.size()});
         if (result_ == nullptr) result_ = node;
         push(openState);

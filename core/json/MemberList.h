@@ -24,6 +24,10 @@ class Node;
 
 class MemberList {
     struct Entry {
+        // Made in place in the array: an entry copied in from a temporary is read back
+        // whole before its halves are stored, which stalls.
+        Entry(const std::string* key, Node* node) : key(key), node(node) {}
+
         const std::string* key;  // the child's own key
         Node* node;
     };
@@ -83,12 +87,12 @@ public:
     // writer wrote lists them, goes to the end without a search.
     bool insert(const std::string* key, Node* node) {
         if (entries_.empty() || before(*entries_.back().key, *key)) {
-            entries_.push_back({key, node});
+            entries_.emplace_back(key, node);
             return true;
         }
         const auto at = lowerBound(*key);
         if (*at->key == *key) return false;
-        entries_.insert(at, {key, node});
+        entries_.emplace(at, key, node);
         return true;
     }
     void erase(const_iterator position) { entries_.erase(position.at_); }

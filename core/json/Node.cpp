@@ -25,28 +25,21 @@ std::int64_t roundedToInteger(double x) {
 
 }  // namespace
 
-void* Node::operator new(std::size_t size) { return detail::allocateBlock(size); }
-
-void Node::operator delete(void* block, std::size_t size) noexcept { detail::freeBlock(block, size); }
-
-Node::Node(std::uint32_t type, std::string key) : type_(type), key_(std::move(key)) {
-    switch (type) {
-    case String: new (&text_) std::string(); break;
-    case Array: new (&elements_) Elements(); break;
-    case Object: new (&members_) Members(); break;
-    default: break;
-    }
+inline void Node::letGo(Node* child) {
+    if (child == nullptr || child == this) return;
+    if (child->parent_ == this) child->parent_ = nullptr;
+    // As release does, spelled out so that the walk over a tree's children stays in one
+    // function.
+    if (--child->count_ < 1) delete child;
 }
 
 Node::~Node() {
     switch (type_) {
     case String: text_.~basic_string(); break;
     case Array:
-        while (!elements_.empty()) {
-            Node* child = elements_.back();
-            elements_.pop_back();
-            letGo(child);
-        }
+        // The last child first, so that the pool hands the blocks out again in the order
+        // the next tree takes them.
+        for (auto child = elements_.rbegin(); child != elements_.rend(); ++child) letGo(*child);
         elements_.~Elements();
         break;
     case Object:
@@ -61,39 +54,6 @@ Node::~Node() {
 const std::string& Node::emptyText() {
     static const std::string empty;
     return empty;
-}
-
-void Node::letGo(Node* child) {
-    if (child == nullptr || child == this) return;
-    if (child->parent_ == this) child->parent_ = nullptr;
-    child->release();
-}
-
-Node* Node::create(std::uint32_t type, std::string key) { return new Node(type, std::move(key)); }
-
-Node* Node::createBool(std::string key, bool value) {
-    Node* node = new Node(Bool, std::move(key));
-    node->boolValue_ = value ? 1 : 0;
-    return node;
-}
-
-Node* Node::createReal(std::string key, double value) {
-    Node* node = new Node(Number, std::move(key));
-    node->real_ = value;
-    node->isReal_ = 1;
-    return node;
-}
-
-Node* Node::createInteger(std::string key, std::int64_t value) {
-    Node* node = new Node(Number, std::move(key));
-    node->integer_ = value;
-    return node;
-}
-
-Node* Node::createString(std::string key, std::string text) {
-    Node* node = new Node(String, std::move(key));
-    node->text_ = std::move(text);
-    return node;
 }
 
 Node* Node::retainIfAny(Node* node) {
@@ -127,29 +87,29 @@ Node* Node::parent() const { return retainIfAny(parent_); }
 
 bool Node::setBool(bool value) {
     if (type_ != Bool) return false;
-    boolValue_ = value ? 1 : 0;
+    scalar_.boolValue = value ? 1 : 0;
     return true;
 }
 
 std::int64_t Node::integerValue() const {
     switch (type_) {
-    case Bool: return boolValue_ != 0 ? 1 : 0;
-    case Number: return isReal_ != 0 ? roundedToInteger(real_) : integer_;
+    case Bool: return scalar_.boolValue != 0 ? 1 : 0;
+    case Number: return scalar_.isReal != 0 ? roundedToInteger(scalar_.real) : scalar_.integer;
     default: return 0;
     }
 }
 
 bool Node::setReal(double value) {
     if (type_ != Number) return false;
-    real_ = cleanReal(value);
-    isReal_ = 1;
+    scalar_.real = cleanReal(value);
+    scalar_.isReal = 1;
     return true;
 }
 
 bool Node::setInteger(std::int64_t value) {
     if (type_ != Number) return false;
-    integer_ = value;
-    isReal_ = 0;
+    scalar_.integer = value;
+    scalar_.isReal = 0;
     return true;
 }
 
@@ -161,8 +121,8 @@ bool Node::setString(const std::string& text) {
 
 std::string Node::valueAsString() const {
     switch (type_) {
-    case Bool: return boolValue_ != 0 ? "true" : "false";
-    case Number: return isReal_ != 0 ? utils::doubleToString(real_) : utils::int64ToString(integer_);
+    case Bool: return scalar_.boolValue != 0 ? "true" : "false";
+    case Number: return scalar_.isReal != 0 ? utils::doubleToString(scalar_.real) : utils::int64ToString(scalar_.integer);
     case String: return text_;
     default: return {};
     }

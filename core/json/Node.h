@@ -9,7 +9,10 @@
 // is added elsewhere, so no tree ever holds a node twice or holds itself.
 #pragma once
 #include <cstdint>
+#include <new>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/json/MemberList.h"
@@ -39,16 +42,34 @@ public:
     using Elements = std::vector<Node*, detail::PoolAllocator<Node*>>;
 
     // Count 1, no parent, every value zero or empty; the type code is stored as given.
-    Node(std::uint32_t type, std::string key);
+    // Made here, as the makers below, so that the reader builds its nodes without a call.
+    Node(std::uint32_t type, std::string key) : type_(type), key_(std::move(key)) { startValue(); }
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    static Node* create(std::uint32_t type, std::string key);
-    static Node* createBool(std::string key, bool value);
+    static Node* create(std::uint32_t type, std::string key) { return new Node(type, std::move(key)); }
+    static Node* createBool(std::string key, bool value) {
+        Node* node = new Node(Bool, std::move(key));
+        node->scalar_.boolValue = value ? 1 : 0;
+        return node;
+    }
     // Stored as given, NaN and infinities included (setReal cleans them).
-    static Node* createReal(std::string key, double value);
-    static Node* createInteger(std::string key, std::int64_t value);
-    static Node* createString(std::string key, std::string text);
+    static Node* createReal(std::string key, double value) {
+        Node* node = new Node(Number, std::move(key));
+        node->scalar_.real = value;
+        node->scalar_.isReal = 1;
+        return node;
+    }
+    static Node* createInteger(std::string key, std::int64_t value) {
+        Node* node = new Node(Number, std::move(key));
+        node->scalar_.integer = value;
+        return node;
+    }
+    static Node* createString(std::string key, std::string text) {
+        Node* node = new Node(String, std::move(key));
+        node->text_ = std::move(text);
+        return node;
+    }
 
     void retain() { ++count_; }
     static Node* retainIfAny(Node* node);
@@ -64,19 +85,19 @@ public:
     // Retained, or null for a root.
     Node* parent() const;
 
-    bool boolValue() const { return boolValue_ != 0; }
+    bool boolValue() const { return type_ == Bool && scalar_.boolValue != 0; }
     bool setBool(bool value);
     // Bools give 1 or 0; reals are rounded half away from zero and saturate at the 64-bit
     // limits; other types give 0.
     std::int64_t integerValue() const;
     double doubleValue() const {
         switch (type_) {
-        case Bool: return boolValue_ != 0 ? 1.0 : 0.0;
-        case Number: return isReal_ != 0 ? real_ : static_cast<double>(integer_);
+        case Bool: return scalar_.boolValue != 0 ? 1.0 : 0.0;
+        case Number: return scalar_.isReal != 0 ? scalar_.real : static_cast<double>(scalar_.integer);
         default: return 0.0;
         }
     }
-    bool isReal() const { return isReal_ != 0; }
+    bool isReal() const { return type_ == Number && scalar_.isReal != 0; }
     // NaN becomes 0 and infinities the largest finite double of their sign.
     bool setReal(double value);
     bool setInteger(std::int64_t value);
@@ -125,8 +146,21 @@ private:
     friend struct detail::ReaderAccess;
 
     // Nodes come from the node pool (NodePool.h).
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t size) { return detail::allocateBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { detail::freeBlock(block, size); }
+
+    // The same with a key copied from text, for the reader.
+    Node(std::uint32_t type, std::string_view key) : type_(type), key_(key) { startValue(); }
+
+    // The empty value of the type.
+    void startValue() {
+        switch (type_) {
+        case String: new (&text_) std::string(); break;
+        case Array: new (&elements_) Elements(); break;
+        case Object: new (&members_) Members(); break;
+        default: break;
+        }
+    }
 
     static const std::string& emptyText();
     bool acceptsChild(const Node* child, std::uint32_t containerType) const;
@@ -138,22 +172,29 @@ private:
     // member under a key already taken is released).
     void adoptChildren(Node* const* children, std::size_t count);
 
+    // The value of a null, bool or number node.
+    struct Scalar {
+        union {
+            std::int64_t integer = 0;
+            double real;
+        };
+        std::uint8_t isReal = 0;
+        std::uint8_t boolValue = 0;
+    };
+
     // Packed so that a node fits a small allocation: trees are large and walked often.
     std::int32_t count_ = 1;
     std::uint32_t type_;
     std::string key_;
     Node* parent_ = nullptr;
-    std::uint8_t boolValue_ = 0;
-    std::uint8_t isReal_ = 0;
     // The type never changes, so the value of each type shares one place; the member in
-    // use is the one of the type (a number's by isReal_), and a type code outside NodeType
-    // uses none.
+    // use is the one of the type (the scalar for null, bool and number), and a type code
+    // outside NodeType uses the scalar, which stays zero.
     union {
         std::string text_;
         Elements elements_;
         Members members_;
-        std::int64_t integer_ = 0;
-        double real_;
+        Scalar scalar_ = {};
     };
 };
 

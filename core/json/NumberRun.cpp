@@ -8,6 +8,7 @@
 #include <limits>
 #include <system_error>
 
+#include "core/json/EightBytes.h"
 #include "core/json/NumberText.h"
 
 namespace zel::json::detail {
@@ -48,16 +49,7 @@ constexpr std::array<Reciprocal, kExactDigits + 1> kReciprocalsOfFive = [] {
 
 bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
-constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
 constexpr std::uint64_t kZeroDigits = '0' * kEachByte;
-
-// Eight bytes as they stand in the text, the first one lowest.
-std::uint64_t eightBytes(const char* at) {
-    std::uint64_t bytes = 0;
-    std::memcpy(&bytes, at, sizeof bytes);
-    if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-    return bytes;
-}
 
 // Non-zero from the first byte that is not a digit on (a digit's high half is 3, and adding
 // 6 keeps it so): the lowest such byte is the first non-digit.

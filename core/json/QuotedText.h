@@ -18,6 +18,8 @@ char* writeQuoted(char* out, std::string_view text);
 // The quoted text that starts at `begin` (just after an opening quote). `end` becomes the
 // position of the closing quote, or the size of `text` when there is none.
 std::string readQuoted(std::string_view text, std::size_t begin, std::size_t& end);
+// The same for a text that readPlainQuoted refused.
+std::string readEscapedQuoted(std::string_view text, std::size_t begin, std::size_t& end);
 // The same into `value`, whose storage is kept.
 void readQuotedInto(std::string& value, std::string_view text, std::size_t begin, std::size_t& end);
 // The quoted text that starts at `begin` as it stands in `text`, when no backslash stands

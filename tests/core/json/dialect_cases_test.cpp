@@ -13,6 +13,8 @@
 
 using json_test::Case;
 using json_test::compact;
+using json_test::HeldNode;
+using json_test::Node;
 using json_test::parsed;
 using json_test::pretty;
 using json_test::tableCases;
@@ -66,5 +68,26 @@ TEST(JsonDialect, TheRfcColumnIsWhatAStrictReaderSays) {
     for (const Case& c : tableCases()) {
         if (c.rfc == "either") continue;
         EXPECT_EQ(nlohmann::json::accept(c.input), c.rfc == "accept") << c.name;
+    }
+}
+
+// Quotes are found a word at a time near the start of a text and by a library search past
+// it: a quote, escaped or closing, is found at every place, in values and keys alike.
+TEST(JsonDialect, AQuoteIsFoundAtEveryPlace) {
+    for (std::size_t length = 0; length <= 48; ++length) {
+        for (std::size_t place = 0; place <= length; ++place) {
+            std::string text(length, 'a');
+            if (place < length) text[place] = '"';
+            if (place > 0 && place % 3 == 0) text[place - 1] = '\\';  // a backslash run before it
+            SCOPED_TRACE("length " + std::to_string(length) + ", quote at " + std::to_string(place));
+            const HeldNode root(Node::create(zel::json::Object, ""));
+            const HeldNode value(Node::createString(text, text));
+            ASSERT_TRUE(root->addMember(value.get()));
+            const auto tree = parsed(compact(root.get()));
+            ASSERT_TRUE(tree);
+            const HeldNode read(tree->member(text));
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->text(), text);
+        }
     }
 }
