@@ -75,7 +75,7 @@ template AILayerHandle Artwork::buildLayer(AIDocumentHandle, AILayerHandle, cons
 template <class Art>
 AIArtHandle Artwork::buildArt(AIArtHandle parent, Art& spec) {
     const HostArt& place = *art_.find(parent);
-    const AIArtHandle handle = art_.add<AIArtHandle>(HostArt{withUuid(propertiesOf(spec)), place.document, place.layer, parent, {}});
+    const AIArtHandle handle = art_.add<AIArtHandle>(HostArt{place.document, place.layer, parent, {}, withUuid(propertiesOf(spec))});
     HostArt& art = *art_.find(handle);
     art.children.reserve(spec.art.size());
     for (auto& child : spec.art) art.children.push_back(buildArt(handle, child));
@@ -83,7 +83,7 @@ AIArtHandle Artwork::buildArt(AIArtHandle parent, Art& spec) {
 }
 
 AIArtHandle Artwork::makeArt(AIDocumentHandle document, const ArtSpec& spec) {
-    const AIArtHandle handle = art_.add<AIArtHandle>(HostArt{withUuid(spec.properties), document, nullptr, nullptr, {}});
+    const AIArtHandle handle = art_.add<AIArtHandle>(HostArt{document, nullptr, nullptr, {}, withUuid(spec.properties)});
     for (const ArtSpec& child : spec.art) {
         const AIArtHandle made = makeArt(document, child);
         art_.find(made)->parent = handle;
