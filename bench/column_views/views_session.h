@@ -125,7 +125,7 @@ public:
     BareList& bareList() { return *bareList_; }
     BareTree& bareTree() { return *bareTree_; }
 
-    // ---- the pop-ups' sources, holding n rows; the pop-up made and shown on first use ----
+    // ---- the pop-ups' sources, holding n rows; the pop-up made on first use ----
     PopupSource<zel::core::ColumnView>& listSource(int n) {
         if (!listSource_) listSource_ = std::make_unique<PopupSource<zel::core::ColumnView>>("List source", kListFrame);
         if (listSource_->shown != n) listSource_->view.setEntries(entries(n));
@@ -139,12 +139,15 @@ public:
         treeSource_->shown = n;
         return *treeSource_;
     }
+    // Shown again when another pop-up took the activation from it and closed it.
     template <class View>
     zel::pui::BorderlessPanel& popupOf(PopupSource<View>& source) {
         if (!source.popup) {
             source.popup = std::make_unique<zel::pui::BorderlessPanel>(false, zel::aip::Point(500, 100),
                                                                        zel::aip::Size(406, 266));
             source.popup->setContents(&source.panel);
+        }
+        if (!source.popup->isVisible()) {
             source.popup->show(nullptr);
             settle();
         }

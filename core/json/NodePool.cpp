@@ -9,7 +9,7 @@ namespace zel::json::detail {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZEL_ADDRESS_SANITIZER)
 constexpr bool kPooled = false;
 #else
 constexpr bool kPooled = true;

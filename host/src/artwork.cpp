@@ -26,29 +26,38 @@ ArtProperties withUuid(ArtProperties properties) {
     return properties;
 }
 
-// The values of an art spec: copied from a const one, moved out of another.
-template <class Art>
-ArtProperties propertiesOf(Art& spec) {
-    if constexpr (std::is_const_v<Art>) return spec.properties;
-    else return std::move(spec.properties);
+// A value of a spec: copied from a const one, moved out of another.
+template <class Value>
+std::remove_const_t<Value> taken(Value& value) {
+    if constexpr (std::is_const_v<Value>) return value;
+    else return std::move(value);
+}
+
+// Empties a spec's art list once its live art is made, unless the spec is const.
+template <class List>
+void release(List& list) {
+    if constexpr (!std::is_const_v<List>) List().swap(list);
 }
 
 }  // namespace
 
-std::vector<AILayerHandle> Artwork::build(AIDocumentHandle document, const std::vector<LayerSpec>& layers) {
+std::vector<AILayerHandle> Artwork::build(AIDocumentHandle document, const std::vector<LayerSpec>& layers,
+                                           ArtDictionaries& dictionaries) {
     std::vector<AILayerHandle> made;
-    for (const LayerSpec& spec : layers) made.push_back(buildLayer(document, nullptr, spec));
+    for (const LayerSpec& spec : layers) made.push_back(buildLayer(document, nullptr, spec, dictionaries));
     return made;
 }
 
-std::vector<AILayerHandle> Artwork::buildTaking(AIDocumentHandle document, std::vector<LayerSpec>& layers) {
+std::vector<AILayerHandle> Artwork::buildTaking(AIDocumentHandle document, std::vector<LayerSpec>& layers,
+                                                ArtDictionaries& dictionaries) {
     std::vector<AILayerHandle> made;
-    for (LayerSpec& spec : layers) made.push_back(buildLayer(document, nullptr, spec));
+    for (LayerSpec& spec : layers) made.push_back(buildLayer(document, nullptr, spec, dictionaries));
     return made;
 }
 
 template <class Layer>
-AILayerHandle Artwork::buildLayer(AIDocumentHandle document, AILayerHandle parent, Layer& spec) {
+AILayerHandle Artwork::buildLayer(AIDocumentHandle document, AILayerHandle parent, Layer& spec,
+                                  ArtDictionaries& dictionaries) {
     const AILayerHandle handle = layers_.add<AILayerHandle>(HostLayer{spec.properties, document, parent, {}, nullptr});
     HostLayer& layer = *layers_.find(handle);
     HostArt group;
@@ -59,26 +68,29 @@ AILayerHandle Artwork::buildLayer(AIDocumentHandle document, AILayerHandle paren
     layer.group = art_.add<AIArtHandle>(std::move(group));
 
     for (auto& sublayer : spec.sublayers) {
-        const AILayerHandle made = buildLayer(document, handle, sublayer);
+        const AILayerHandle made = buildLayer(document, handle, sublayer, dictionaries);
         layer.sublayers.push_back(made);
         art_.find(layer.group)->children.push_back(layers_.find(made)->group);
     }
     for (auto& art : spec.art) {
-        const AIArtHandle made = buildArt(layer.group, art);
+        const AIArtHandle made = buildArt(layer.group, art, dictionaries);
         art_.find(layer.group)->children.push_back(made);
     }
+    release(spec.art);
     return handle;
 }
 
-template AILayerHandle Artwork::buildLayer(AIDocumentHandle, AILayerHandle, const LayerSpec&);
+template AILayerHandle Artwork::buildLayer(AIDocumentHandle, AILayerHandle, const LayerSpec&, ArtDictionaries&);
 
 template <class Art>
-AIArtHandle Artwork::buildArt(AIArtHandle parent, Art& spec) {
+AIArtHandle Artwork::buildArt(AIArtHandle parent, Art& spec, ArtDictionaries& dictionaries) {
     const HostArt& place = *art_.find(parent);
-    const AIArtHandle handle = art_.add<AIArtHandle>(HostArt{place.document, place.layer, parent, {}, withUuid(propertiesOf(spec))});
+    const AIArtHandle handle =
+        art_.add<AIArtHandle>(HostArt{place.document, place.layer, parent, {}, withUuid(taken(spec.properties))});
     HostArt& art = *art_.find(handle);
     art.children.reserve(spec.art.size());
-    for (auto& child : spec.art) art.children.push_back(buildArt(handle, child));
+    for (auto& child : spec.art) art.children.push_back(buildArt(handle, child, dictionaries));
+    release(spec.art);
     return handle;
 }
 
@@ -92,16 +104,17 @@ AIArtHandle Artwork::makeArt(AIDocumentHandle document, const ArtSpec& spec) {
     return handle;
 }
 
-std::vector<LayerSpec> Artwork::read(const std::vector<AILayerHandle>& layers) const {
+std::vector<LayerSpec> Artwork::readLayers(const std::vector<AILayerHandle>& layers, bool withArt) const {
     std::vector<LayerSpec> specs;
     specs.reserve(layers.size());
-    for (const AILayerHandle layer : layers) specs.push_back(readLayer(layer));
+    for (const AILayerHandle layer : layers) specs.push_back(readLayer(layer, withArt));
     return specs;
 }
 
-LayerSpec Artwork::readLayer(AILayerHandle handle) const {
+LayerSpec Artwork::readLayer(AILayerHandle handle, bool withArt) const {
     const HostLayer& layer = *layers_.find(handle);
-    LayerSpec spec{layer.properties, read(layer.sublayers), {}};
+    LayerSpec spec{layer.properties, readLayers(layer.sublayers, withArt), {}};
+    if (!withArt) return spec;
     const std::vector<AIArtHandle>& children = art_.find(layer.group)->children;
     // Art records are large: a list grown one at a time would hold up to twice its art.
     spec.art.reserve(children.size() - std::min(children.size(), layer.sublayers.size()));

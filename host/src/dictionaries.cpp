@@ -34,6 +34,25 @@ void walkLayers(Artwork& artwork, Layers& specs, const std::vector<AILayerHandle
     }
 }
 
+// Calls `visit` with each live art of the layers: a layer group holds its sublayers' groups
+// first, then the layer's own art.
+template <class Visit>
+void eachArt(Artwork& artwork, const std::vector<AIArtHandle>& art, std::size_t first, const Visit& visit) {
+    for (std::size_t i = first; i < art.size(); ++i) {
+        visit(art[i]);
+        eachArt(artwork, artwork.findArt(art[i])->children, 0, visit);
+    }
+}
+
+template <class Visit>
+void eachLayerArt(Artwork& artwork, const std::vector<AILayerHandle>& layers, const Visit& visit) {
+    for (const AILayerHandle handle : layers) {
+        const HostLayer& layer = *artwork.findLayer(handle);
+        eachLayerArt(artwork, layer.sublayers, visit);
+        eachArt(artwork, artwork.findArt(layer.group)->children, layer.sublayers.size(), visit);
+    }
+}
+
 }  // namespace
 
 AIDictionaryRef Dictionaries::newDictionary(AIDocumentHandle document) {
@@ -212,26 +231,26 @@ DictionarySpec Dictionaries::dictionarySpec(AIDictionaryRef ref) {
     return spec;
 }
 
-void Dictionaries::load(AIDocumentHandle document, const DocumentSpec& spec) {
+void Dictionaries::load(AIDocumentHandle document, const DictionarySpec& dictionary, const ArtDictionaries& art) {
     Artwork& artwork = Documents::of(app_).artwork();
-    const HostDocument& d = *Documents::of(app_).find(document);
     UuidIndex byUuid;
-    walkLayers(artwork, spec.layers, d.layers,
-               [&](const ArtSpec&, AIArtHandle art) { byUuid.emplace(artwork.findArt(art)->properties.uuid, art); });
-    documentDictionaries_[document] = dictionaryFrom(document, spec.dictionary, byUuid);
-    walkLayers(artwork, spec.layers, d.layers, [&](const ArtSpec& a, AIArtHandle art) {
-        if (!a.dictionary.empty()) artDictionaries_[art] = dictionaryFrom(document, a.dictionary, byUuid);
-    });
+    eachLayerArt(artwork, Documents::of(app_).find(document)->layers,
+                 [&](AIArtHandle each) { byUuid.emplace(artwork.findArt(each)->properties.uuid, each); });
+    documentDictionaries_[document] = dictionaryFrom(document, dictionary, byUuid);
+    for (const auto& [each, entries] : art) artDictionaries_[each] = dictionaryFrom(document, entries, byUuid);
 }
 
 void Dictionaries::save(AIDocumentHandle document, DocumentSpec& spec) {
     Artwork& artwork = Documents::of(app_).artwork();
-    const HostDocument& d = *Documents::of(app_).find(document);
     if (const auto it = documentDictionaries_.find(document); it != documentDictionaries_.end())
         spec.dictionary = dictionarySpec(it->second);
-    walkLayers(artwork, spec.layers, d.layers, [&](ArtSpec& a, AIArtHandle art) {
-        if (const auto it = artDictionaries_.find(art); it != artDictionaries_.end()) a.dictionary = dictionarySpec(it->second);
-    });
+    walkLayers(artwork, spec.layers, Documents::of(app_).find(document)->layers,
+               [&](ArtSpec& a, AIArtHandle art) { a.dictionary = artDictionarySpec(art); });
+}
+
+DictionarySpec Dictionaries::artDictionarySpec(AIArtHandle art) {
+    const auto it = artDictionaries_.find(art);
+    return it == artDictionaries_.end() ? DictionarySpec{} : dictionarySpec(it->second);
 }
 
 template <class H, class T>

@@ -71,11 +71,11 @@ SPErr runCommand(Application& app, AIDocumentHandle document, const Command& com
 // Writes the document's file at `path` as a file of that name and path, not modified:
 // what the document is once saved there.
 void writeAs(Application& app, AIDocumentHandle document, const std::string& path) {
-    DocumentSpec values = Documents::of(app).wholeSpec(app, document);
-    values.name = fileNameOf(path);
-    values.path = absolutePath(path);
-    values.modified = false;
-    writeFileAt(values, path);
+    Documents::of(app).writeFile(app, document, path, [&](DocumentSpec& values) {
+        values.name = fileNameOf(path);
+        values.path = absolutePath(path);
+        values.modified = false;
+    });
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "document_file_json.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include <aihost/document_file.h>
 
@@ -12,11 +14,23 @@ namespace aihost::docjson {
     throw DocumentFileError(where + ": " + what);
 }
 
+// Made in one allocation: a reader makes one for nearly every value it reads.
 std::string at(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
+    if (path.empty()) return std::string(key);
+    std::string place;
+    place.reserve(path.size() + 1 + key.size());
+    place.append(path).append(1, '.').append(key);
+    return place;
 }
 
-std::string at(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
+std::string at(const std::string& path, std::size_t index) {
+    std::array<char, 24> digits;
+    const auto length = static_cast<std::size_t>(std::to_chars(digits.data(), digits.data() + digits.size(), index).ptr - digits.data());
+    std::string place;
+    place.reserve(path.size() + 2 + length);
+    place.append(path).append(1, '[').append(digits.data(), length).append(1, ']');
+    return place;
+}
 
 Color color(const json& v, const std::string& where) {
     if (!v.is_array() || v.size() != 3) fail(where, "expected an array of 3 numbers (red, green, blue)");

@@ -7,6 +7,7 @@
 
 #include <aihost/document_file.h>
 
+#include "document_file_art.h"
 #include "document_file_json.h"
 
 namespace aihost {
@@ -46,21 +47,35 @@ void checkEntries(const DictionarySpec& dictionary, const Place& place, std::siz
     for (const auto& [key, entry] : dictionary) checkEntry(entry, place[key], level);
 }
 
-void checkArt(const ArtSpec& art, const Place& place, std::size_t level) {
+template <class Tree, class Art>
+void checkArt(const Tree& tree, const Art& art, const Place& place, std::size_t level) {
     if (level > kMaxNesting) tooDeep(place, "art");
-    checkEntries(art.dictionary, place["dictionary"], 1);
+    checkEntries(tree.dictionary(art), place["dictionary"], 1);
     const Place children = place["art"];
-    for (std::size_t i = 0; i < art.art.size(); ++i) checkArt(art.art[i], children[i], level + 1);
+    std::size_t i = 0;
+    for (const auto& child : tree.children(art)) checkArt(tree, child, children[i++], level + 1);
 }
 
-void checkLayers(const std::vector<LayerSpec>& layers, const Place& place, std::size_t level) {
+template <class Tree>
+void checkLayers(const Tree& tree, const std::vector<LayerSpec>& layers, const Place& place, std::size_t level) {
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const Place layer = place[i];
         if (level > kMaxNesting) tooDeep(layer, "layers");
-        checkLayers(layers[i].sublayers, layer["sublayers"], level + 1);
+        checkLayers(tree, layers[i].sublayers, layer["sublayers"], level + 1);
         const Place art = layer["art"];
-        for (std::size_t j = 0; j < layers[i].art.size(); ++j) checkArt(layers[i].art[j], art[j], 1);
+        std::size_t j = 0;
+        for (const auto& each : tree.ofLayer(layers[i])) checkArt(tree, each, art[j++], 1);
     }
+}
+
+template <class Tree>
+void checkDocument(const DocumentSpec& document, const Tree& tree) {
+    const Place root{nullptr, {}};
+    checkLayers(tree, document.layers, root["layers"], 1);
+    const Place patterns = root["patterns"];
+    for (std::size_t i = 0; i < document.patterns.size(); ++i)
+        if (document.patterns[i].art) checkArt(GivenArt{}, *document.patterns[i].art, patterns[i]["art"], 1);
+    checkEntries(document.dictionary, root["dictionary"], 1);
 }
 
 }  // namespace
@@ -86,13 +101,8 @@ void checkTextNesting(std::string_view text) {
     }
 }
 
-void checkNesting(const DocumentSpec& document) {
-    const Place root{nullptr};
-    checkLayers(document.layers, root["layers"], 1);
-    const Place patterns = root["patterns"];
-    for (std::size_t i = 0; i < document.patterns.size(); ++i)
-        if (document.patterns[i].art) checkArt(*document.patterns[i].art, patterns[i]["art"], 1);
-    checkEntries(document.dictionary, root["dictionary"], 1);
-}
+void checkNesting(const DocumentSpec& document) { checkDocument(document, GivenArt{}); }
+
+void checkNesting(const DocumentSpec& document, const LentArt& art) { checkDocument(document, BorrowedArt{art}); }
 
 }  // namespace aihost

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <aihost/application.h>
+#include <aihost/document_file.h>
 
 namespace aihost {
 
@@ -19,5 +20,7 @@ constexpr std::size_t kMaxNesting = 100;
 void checkTextNesting(std::string_view text);
 // Throws DocumentFileError naming the first art, layer or entry past kMaxNesting.
 void checkNesting(const DocumentSpec& document);
+// The same for a document whose layers' art is lent.
+void checkNesting(const DocumentSpec& document, const LentArt& art);
 
 }  // namespace aihost

@@ -104,7 +104,7 @@ std::vector<std::string> placedColors(const Value& v, const std::string& where) 
 using Keys = std::vector<std::string_view>;
 
 // The keys art of a type may have.
-Keys keysOf(ArtType type) {
+Keys keysMadeFor(ArtType type) {
     Keys keys = {"type",     "name",     "uuid", "userAttributes", "blendMode", "opacity", "knockout", "centerPointVisible",
                  "dictionary"};
     const auto add = [&keys](std::initializer_list<std::string_view> more) { keys.insert(keys.end(), more); };
@@ -120,6 +120,16 @@ Keys keysOf(ArtType type) {
     default: break;
     }
     return keys;
+}
+
+// The same, made once for each type: every art read asks.
+const Keys& keysOf(ArtType type) {
+    static const std::array<Keys, static_cast<std::size_t>(ArtType::LegacyText) + 1> all = [] {
+        std::array<Keys, static_cast<std::size_t>(ArtType::LegacyText) + 1> made;
+        for (std::size_t i = 0; i < made.size(); ++i) made[i] = keysMadeFor(static_cast<ArtType>(i));
+        return made;
+    }();
+    return all[static_cast<std::size_t>(type)];
 }
 
 // A text frame's place, kind, chain and story text (which checkChains checks against the

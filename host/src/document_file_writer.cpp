@@ -17,6 +17,7 @@
 #include <aihost/text_frames.h>
 #include <aihost/utf.h>
 
+#include "document_file_art.h"
 #include "document_file_dictionaries.h"
 #include "document_file_nesting.h"
 #include "document_file_resources.h"
@@ -100,16 +101,18 @@ json viewJson(const ViewSpec& view) {
 
 // Writes JSON text as dump(2) lays it out, into a buffer handed to the stream a piece at a
 // time. An object's members come in key order; a member that is null in the object but has
-// a part of its own is written by that part instead.
+// a part of its own is written by that part instead. The layers' art is the Tree's (given or
+// lent, see document_file_art.h); a pattern's is always given.
+template <class Tree>
 class Writer {
 public:
     using Part = std::function<void(int depth)>;
     using Parts = std::map<std::string, Part, std::less<>>;
 
-    explicit Writer(std::ostream& out)
+    Writer(std::ostream& out, Tree tree)
         // Text that is not UTF-8 (a file name's bytes, say) is written with U+FFFD in place
         // of what is ill-formed, so a save never fails on it.
-        : out_(out), scalars_(nlohmann::detail::output_adapter<char>(text_), ' ', json::error_handler_t::replace) {
+        : out_(out), tree_(tree), scalars_(nlohmann::detail::output_adapter<char>(text_), ' ', json::error_handler_t::replace) {
         text_.reserve(kFlushAt + kFlushAt / 4);
     }
 
@@ -125,12 +128,17 @@ private:
 
     void layer(const LayerSpec& spec, int depth) {
         object(layerJson(spec), depth, {{"sublayers", [&](int d) { list(spec.sublayers, d, &Writer::layer); }},
-                                        {"art", [&](int d) { list(spec.art, d, &Writer::art); }}});
+                                        {"art", [&](int d) { artList(tree_, tree_.ofLayer(spec), d); }}});
+    }
+    template <class Of, class List>
+    void artList(const Of& tree, const List& list, int depth) {
+        array(list, depth, [&](const auto& each, int d) { art(tree, each, d); });
     }
     // Its members written straight from its values, in their keys' order, as dump(2) writes
     // an object: an art's JSON is never made whole.
-    void art(const ArtSpec& spec, int depth) {
-        const ArtProperties& p = spec.properties;
+    template <class Of, class Art>
+    void art(const Of& tree, const Art& a, int depth) {
+        const ArtProperties& p = tree.properties(a);
         const TextFrame& f = p.frame;
         const bool frame = p.type == ArtType::TextFrame, path = p.type == ArtType::Path;
         const bool boxed = p.type == ArtType::Placed || p.type == ArtType::Raster || p.type == ArtType::SymbolInstance;
@@ -139,7 +147,7 @@ private:
         if (path) m.put("anchors", anchorsJson(p.anchors));
         if (holdsArt(p.type)) {
             m.key("art");
-            list(spec.art, depth + 1, &Writer::art);
+            artList(tree, tree.children(a), depth + 1);
         }
         m.put("blendMode", p.blendMode);
         if (boxed) m.numbers("bounds", {p.bounds.left, p.bounds.top, p.bounds.right, p.bounds.bottom});
@@ -149,7 +157,7 @@ private:
         if (p.type == ArtType::Group) m.put("clipped", p.clipped);
         if (path) m.put("closed", p.closed);
         if (p.type == ArtType::Placed) m.put("customColors", p.customColors);
-        if (!spec.dictionary.empty()) m.put("dictionary", dictionaryJson(spec.dictionary));
+        if (const auto& dictionary = tree.dictionary(a); !dictionary.empty()) m.put("dictionary", dictionaryJson(dictionary));
         if (frame)
             if (json features = features::storyFeaturesJson(f.story); !features.is_null()) m.put("features", features);
         if (frame) m.put("frameKind", frameKindName(f.kind));
@@ -168,7 +176,7 @@ private:
         m.close();
     }
     void pattern(const PatternSpec& spec, int depth) {
-        object(patternJson(spec), depth, {{"art", [&](int d) { art(*spec.art, d); }}});
+        object(patternJson(spec), depth, {{"art", [&](int d) { art(GivenArt{}, *spec.art, d); }}});
     }
 
     // An object's members written one at a time, the caller giving them in their keys' order
@@ -264,6 +272,7 @@ private:
     }
 
     std::ostream& out_;
+    Tree tree_;
     std::string text_;
     // Numbers and text as nlohmann's dump writes them, straight into text_.
     nlohmann::detail::serializer<json> scalars_;
@@ -290,26 +299,36 @@ json rootJson(const DocumentSpec& document) {
     return root;
 }
 
+// Writes the file, its nesting checked first by `check`.
+template <class Tree, class Check>
+void writeFile(const DocumentSpec& document, Tree tree, const std::string& path, Check check) {
+    json root;
+    try {
+        check();
+        root = rootJson(document);
+    } catch (const DocumentFileError& e) {
+        throw DocumentFileError("cannot save \"" + path + "\": " + e.what());
+    }
+    if (!replaceFile(path, [&](std::ostream& out) { Writer(out, tree).document(document, root); }))
+        throw DocumentFileError("cannot save \"" + path + "\": the file cannot be written");
+}
+
 }  // namespace
 
 std::string documentText(const DocumentSpec& document) {
     // Before the writer's walk, which goes as deep as the document.
     checkNesting(document);
     std::ostringstream text;
-    Writer(text).document(document, rootJson(document));
+    Writer(text, GivenArt{}).document(document, rootJson(document));
     return text.str();
 }
 
 void writeDocumentFile(const DocumentSpec& document, const std::string& path) {
-    json root;
-    try {
-        checkNesting(document);
-        root = rootJson(document);
-    } catch (const DocumentFileError& e) {
-        throw DocumentFileError("cannot save \"" + path + "\": " + e.what());
-    }
-    if (!replaceFile(path, [&](std::ostream& out) { Writer(out).document(document, root); }))
-        throw DocumentFileError("cannot save \"" + path + "\": the file cannot be written");
+    writeFile(document, GivenArt{}, path, [&] { checkNesting(document); });
+}
+
+void writeDocumentFile(const DocumentSpec& document, const LentArt& art, const std::string& path) {
+    writeFile(document, BorrowedArt{art}, path, [&] { checkNesting(document, art); });
 }
 
 }  // namespace aihost

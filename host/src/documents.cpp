@@ -4,6 +4,8 @@
 #include <aihost/resources.h>
 
 #include <algorithm>
+#include <map>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 
@@ -26,6 +28,49 @@ std::int32_t countLayers(const std::vector<LayerSpec>& layers) {
     return n;
 }
 
+// A document file's DocumentFileError told as the host's ("aihost: ...").
+template <class Act>
+auto asHosts(Act act) {
+    try {
+        return act();
+    } catch (const DocumentFileError& e) {
+        throw DocumentFileError(std::string("aihost: ") + e.what());
+    }
+}
+
+// The live art of a document lent to its save: the layers of the values written, each
+// found with its live layer.
+class LiveArt final : public LentArt {
+public:
+    LiveArt(Artwork& artwork, Dictionaries& dictionaries, const std::vector<LayerSpec>& specs,
+            const std::vector<AILayerHandle>& live)
+        : artwork_(artwork), dictionaries_(dictionaries) {
+        pair(specs, live);
+    }
+
+    std::span<const AIArtHandle> ofLayer(const LayerSpec& spec) const override {
+        const HostLayer& layer = *artwork_.findLayer(layers_.at(&spec));
+        const std::span<const AIArtHandle> group = artwork_.findArt(layer.group)->children;
+        // The layer group holds its sublayers' groups first.
+        return group.subspan(std::min(layer.sublayers.size(), group.size()));
+    }
+    const ArtProperties& properties(AIArtHandle art) const override { return artwork_.findArt(art)->properties; }
+    std::span<const AIArtHandle> children(AIArtHandle art) const override { return artwork_.findArt(art)->children; }
+    DictionarySpec dictionary(AIArtHandle art) const override { return dictionaries_.artDictionarySpec(art); }
+
+private:
+    void pair(const std::vector<LayerSpec>& specs, const std::vector<AILayerHandle>& live) {
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            layers_.emplace(&specs[i], live[i]);
+            pair(specs[i].sublayers, artwork_.findLayer(live[i])->sublayers);
+        }
+    }
+
+    Artwork& artwork_;
+    Dictionaries& dictionaries_;
+    std::map<const LayerSpec*, AILayerHandle> layers_;
+};
+
 }  // namespace
 
 HostArtboard Documents::artboard(const ArtboardSpec& spec) {
@@ -37,10 +82,13 @@ HostArtboard Documents::artboard(const ArtboardSpec& spec) {
     return a;
 }
 
-AIDocumentHandle Documents::open(const DocumentSpec& spec) { return openFrom(spec); }
+AIDocumentHandle Documents::open(const DocumentSpec& spec) {
+    ArtDictionaries dictionaries;
+    return openFrom(spec, dictionaries);
+}
 
 template <class Spec>
-AIDocumentHandle Documents::openFrom(Spec& spec) {
+AIDocumentHandle Documents::openFrom(Spec& spec, ArtDictionaries& dictionaries) {
     HostDocument document;
     document.name = spec.name;
     document.path = spec.path;
@@ -54,8 +102,8 @@ AIDocumentHandle Documents::openFrom(Spec& spec) {
     AIDocumentHandle handle = table_.add<AIDocumentHandle>(std::move(document));
     table_.find(handle)->view = views_.add<AIDocumentViewHandle>(handle);
     HostDocument& made = *table_.find(handle);
-    if constexpr (std::is_const_v<Spec>) made.layers = artwork_.build(handle, spec.layers);
-    else made.layers = artwork_.buildTaking(handle, spec.layers);
+    if constexpr (std::is_const_v<Spec>) made.layers = artwork_.build(handle, spec.layers, dictionaries);
+    else made.layers = artwork_.buildTaking(handle, spec.layers, dictionaries);
     made.currentLayer = made.layers.empty() ? nullptr : made.layers.front();
     made.layersMade = countLayers(spec.layers);
     customColors_.build(handle, spec.customColors);
@@ -83,7 +131,7 @@ bool Documents::activate(AIDocumentHandle document) {
     return true;
 }
 
-DocumentSpec Documents::spec(AIDocumentHandle handle) {
+DocumentSpec Documents::spec(AIDocumentHandle handle, bool withArt) {
     const HostDocument& d = *table_.find(handle);
     DocumentSpec spec;
     spec.name = d.name;
@@ -94,7 +142,7 @@ DocumentSpec Documents::spec(AIDocumentHandle handle) {
     spec.activeArtboard = d.active;
     spec.scale = d.scale;
     spec.view = d.viewState;
-    spec.layers = artwork_.read(d.layers);
+    spec.layers = withArt ? artwork_.read(d.layers) : artwork_.readShape(d.layers);
     spec.customColors = customColors_.read(handle);
     spec.artStyles = artStyles_.read(handle);
     spec.charStyles = d.charStyles;
@@ -142,34 +190,25 @@ AIDocumentHandle Documents::make(Application& app, DocumentSpec&& spec) { return
 
 template <class Spec>
 AIDocumentHandle Documents::makeFrom(Application& app, Spec& spec) {
-    const AIDocumentHandle document = openFrom(spec);
-    // The dictionaries need only the spec's shape and its dictionaries, which stay.
-    Dictionaries::of(app).load(document, spec);
+    ArtDictionaries dictionaries;
+    const AIDocumentHandle document = openFrom(spec, dictionaries);
+    Dictionaries::of(app).load(document, spec.dictionary, dictionaries);
     Resources::of(app).load(document, spec);
     return document;
 }
 
-DocumentSpec Documents::wholeSpec(Application& app, AIDocumentHandle document) {
-    DocumentSpec values = spec(document);
+void Documents::writeFile(Application& app, AIDocumentHandle document, const std::string& path,
+                          const std::function<void(DocumentSpec&)>& adjust) {
+    DocumentSpec values = spec(document, false);
     Dictionaries::of(app).save(document, values);
     Resources::of(app).save(document, values);
-    return values;
+    if (adjust) adjust(values);
+    const LiveArt art(artwork_, Dictionaries::of(app), values.layers, table_.find(document)->layers);
+    asHosts([&] { writeDocumentFile(values, art, path); });
 }
 
 DocumentSpec readFileAt(const std::string& path) {
-    try {
-        return readDocumentFile(path);
-    } catch (const DocumentFileError& e) {
-        throw DocumentFileError(std::string("aihost: ") + e.what());
-    }
-}
-
-void writeFileAt(const DocumentSpec& spec, const std::string& path) {
-    try {
-        writeDocumentFile(spec, path);
-    } catch (const DocumentFileError& e) {
-        throw DocumentFileError(std::string("aihost: ") + e.what());
-    }
+    return asHosts([&] { return readDocumentFile(path); });
 }
 
 // ---- the user's side ----------------------------------------------------------------
@@ -206,7 +245,7 @@ AIDocumentHandle Application::readDocumentFile(const std::string& path) {
 
 void Application::writeDocumentFile(AIDocumentHandle document, const std::string& path) {
     Documents::of(*this).existing(document);
-    writeFileAt(Documents::of(*this).wholeSpec(*this, document), path);
+    Documents::of(*this).writeFile(*this, document, path);
     trace("document write " + handles::label(document) + " to " + utf::quote(path));
 }
 

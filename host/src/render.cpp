@@ -409,7 +409,7 @@ cairo_status_t drawDocument(cairo_surface_t* surface, const DocumentSpec& docume
         rectangle(cr.get(), *artboard);
         drawingLibrary().cairo_fill(cr.get());
     }
-    Drawing drawing{document, {}, nullptr};
+    Drawing drawing{document, {}, nullptr, {}};
     for (ShownText& shown : shownTexts(document))
         if (!shown.text.empty()) drawing.shown.emplace(shown.art, std::move(shown.text));
     // Fonts are looked up only for a document with text to show.

@@ -2,13 +2,14 @@
 // dark theme 210-212, at the scales 1, 1.5 and 2, square and 30 pixels wide at scale 1.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <string_view>
 #include <string>
 
 #include "module_pictures.h"
 
 TEST(AlertIcons, EachThemeHasItsThreeScaledPictures) {
-    HMODULE module = LoadLibraryW(std::wstring(PLAQET_MODULE, PLAQET_MODULE + std::strlen(PLAQET_MODULE)).c_str());
+    const std::string_view modulePath = PLAQET_MODULE;
+    HMODULE module = LoadLibraryW(std::wstring(modulePath.begin(), modulePath.end()).c_str());
     ASSERT_NE(module, nullptr);
     const int widths[] = {30, 45, 60};
     for (const int first : {200, 210}) {

@@ -2,13 +2,14 @@
 // at the scales 1, 1.5 and 2, square and 32 pixels wide at scale 1.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <string_view>
 #include <string>
 
 #include "module_pictures.h"
 
 TEST(CursorPictures, EveryCursorHasItsThreeScaledPictures) {
-    HMODULE module = LoadLibraryW(std::wstring(PLAQET_MODULE, PLAQET_MODULE + std::strlen(PLAQET_MODULE)).c_str());
+    const std::string_view modulePath = PLAQET_MODULE;
+    HMODULE module = LoadLibraryW(std::wstring(modulePath.begin(), modulePath.end()).c_str());
     ASSERT_NE(module, nullptr);
     const int widths[] = {32, 48, 64};
     for (int id = 2505; id < 2505 + 51 * 3; ++id) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZEL_ADDRESS_SANITIZER)
 constexpr bool kLeaksDetected = true;
 #else
 constexpr bool kLeaksDetected = false;

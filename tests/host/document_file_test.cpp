@@ -134,6 +134,41 @@ TEST_F(DocumentFileTest, TheTextIsLaidOutAsOneDumpOfTheWholeDocument) {
     }
 }
 
+// A save reads the live art where it lies and an open moves each art's values and dictionary
+// out of what it read: the file is still the text of the document's values, art edited since
+// the open and dictionaries deep in groups, of a sublayer's art and after an empty layer included.
+TEST_F(DocumentFileTest, ASaveWritesTheLiveArtAsItsValuesAreWritten) {
+    const std::string path = file("lent.json", R"({"name": "l", "layers": [
+        {"title": "Empty"},
+        {"title": "Outer", "sublayers": [{"title": "Inner", "art": [{"type": "path", "anchors": [],
+            "dictionary": {"in": {"type": "integer", "value": 3}}}]}],
+         "art": [{"type": "group", "uuid": "000102030405060708090a0b0c0d0e0f", "art": [
+            {"type": "group", "art": [{"type": "text frame", "text": "deep",
+                "dictionary": {"to": {"type": "uidref", "value": "000102030405060708090a0b0c0d0e0f"}}}]},
+            {"type": "text frame", "text": "plain"}],
+            "dictionary": {"k": {"type": "unicode string", "value": "v"}}}]}],
+        "patterns": [{"name": "P", "kind": "pattern", "art": {"type": "group", "art": [
+                         {"type": "path", "anchors": [{"point": [0, 0]}]}]}}],
+        "dictionary": {"top": {"type": "uidref", "value": "000102030405060708090a0b0c0d0e0f"}}})");
+    const AIDocumentHandle document = app.readDocumentFile(path);
+    const DocumentSpec opened = specOf(document);
+    const aihost::ArtSpec& group = opened.layers[1].art.at(0);
+    EXPECT_EQ(group.dictionary.at("k").text, "v");
+    EXPECT_EQ(group.art.at(0).art.at(0).dictionary.at("to").art, group.properties.uuid);
+    EXPECT_EQ(opened.layers[1].sublayers.at(0).art.at(0).dictionary.at("in").integer, 3);
+    EXPECT_EQ(opened.dictionary.at("top").art, group.properties.uuid);
+
+    aihost::Artwork& artwork = aihost::Documents::of(app).artwork();
+    const aihost::HostLayer& outer = *artwork.findLayer(aihost::Documents::of(app).find(document)->layers.at(1));
+    const AIArtHandle outerGroup = artwork.findArt(outer.group)->children.at(1);  // after the sublayer's group
+    artwork.findArt(artwork.findArt(outerGroup)->children.at(1))->properties.opacity = 0.25;  // "plain"
+    const std::string saved = (folder / "saved.json").string();
+    app.writeDocumentFile(document, saved);
+    EXPECT_EQ(hosttest::fileText(saved), aihost::documentText(specOf(document)));
+    EXPECT_NE(hosttest::fileText(saved).find("\"opacity\": 0.25"), std::string::npos);
+    app.closeDocument(document);
+}
+
 TEST_F(DocumentFileTest, TheSampleKeepsItsResources) {
     const AIDocumentHandle document = app.readDocumentFile(kSample.string());
     const DocumentSpec spec = specOf(document);

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Checks what the plug-in module takes from outside. Every symbol the module leaves
 undefined must be exported by the platform stand-ins (the stand-in library given) or by a
-library the module needs that the allow list names (the C and C++ runtime, the sanitizer
-runtime, OpenSSL's libcrypto, Boost). Any other library the module needs is a breach too:
+library the module needs that the allow list names (the C and C++ runtime, OpenSSL's
+libcrypto, Boost). Any other library the module needs is a breach too:
 libcurl in particular belongs to the WinINet stand-in alone.
 
 Usage: module_symbols.py MODULE STAND_IN_LIBRARY ALLOWED_FILE
 ALLOWED_FILE holds one pattern a line: "library GLOB" allows a needed library by its
 file name (libc.so.*), "name GLOB" an undefined symbol no library defines (the weak
-references of the toolchain's start files).
+references of the toolchain's start files, the sanitizer runtime of the program that loads
+the module).
 Prints each breach and exits 1 when there is any.
 """
 import fnmatch

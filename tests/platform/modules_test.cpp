@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -106,7 +107,8 @@ TEST(Modules, VirtualQueryFindsTheModuleBase) {
 }
 
 TEST(Modules, LoadLibraryGetProcAddressFreeLibrary) {
-    const std::wstring path(FIXTURE_MODULE, FIXTURE_MODULE + sizeof(FIXTURE_MODULE) - 1);
+    const std::string_view fixturePath = FIXTURE_MODULE;
+    const std::wstring path(fixturePath.begin(), fixturePath.end());
     HMODULE module = LoadLibraryW(path.c_str());
     ASSERT_NE(module, nullptr);
     FARPROC entry = GetProcAddress(module, "PluginMain");

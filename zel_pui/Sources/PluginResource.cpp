@@ -6,10 +6,15 @@ namespace zel::pui {
 
 namespace {
 
+// The module this code lies in stays where it is while the code runs, so it is looked up
+// once: the lookup walks every loaded module, and a repaint reads a picture at every pass.
 HMODULE thisModule() {
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&readPluginResource), &module);
+    static const HMODULE module = [] {
+        HMODULE found = nullptr;
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           reinterpret_cast<LPCWSTR>(&readPluginResource), &found);
+        return found;
+    }();
     return module;
 }
 

@@ -1,6 +1,7 @@
 // The live art and layers of the open documents. Every layer and art object is a handle
 // (kinds `layer` and `art`), never reused; a document's handles die when it closes.
 #pragma once
+#include <utility>
 #include <vector>
 
 #include <sdk/ai_handles.h>
@@ -28,15 +29,25 @@ struct HostLayer {
     AIArtHandle group = nullptr;
 };
 
+// The dictionaries of art being made, which live art does not hold: each with its art, in
+// the order of the art (an art before the art it holds).
+using ArtDictionaries = std::vector<std::pair<AIArtHandle, DictionarySpec>>;
+
 class Artwork {
 public:
-    // Makes the live layers (and their art) of a document; answers the top-level ones.
-    std::vector<AILayerHandle> build(AIDocumentHandle document, const std::vector<LayerSpec>& layers);
-    // The same, moving each art's values out of the layers rather than copying them: the
-    // layers keep their shape, art lists and dictionaries.
-    std::vector<AILayerHandle> buildTaking(AIDocumentHandle document, std::vector<LayerSpec>& layers);
+    // Makes the live layers (and their art) of a document; answers the top-level ones and
+    // adds the art's dictionaries that are not empty to `dictionaries`.
+    std::vector<AILayerHandle> build(AIDocumentHandle document, const std::vector<LayerSpec>& layers,
+                                     ArtDictionaries& dictionaries);
+    // The same, moving each art's values and dictionary out of the layers rather than copying
+    // them, and emptying each art list once made (its memory serves the live art): the layers
+    // keep their own values and sublayers only.
+    std::vector<AILayerHandle> buildTaking(AIDocumentHandle document, std::vector<LayerSpec>& layers,
+                                           ArtDictionaries& dictionaries);
     // The values of live layers and everything in them.
-    std::vector<LayerSpec> read(const std::vector<AILayerHandle>& layers) const;
+    std::vector<LayerSpec> read(const std::vector<AILayerHandle>& layers) const { return readLayers(layers, true); }
+    // The same without their art: the layers' values and sublayers alone.
+    std::vector<LayerSpec> readShape(const std::vector<AILayerHandle>& layers) const { return readLayers(layers, false); }
     // Destroys the layers and everything in them: their handles are dead.
     void dispose(const std::vector<AILayerHandle>& layers);
 
@@ -50,7 +61,8 @@ public:
     // A new layer with its layer group (parent null: a top-level layer); the caller puts it
     // in its document's or parent's list and the group among the parent group's art.
     AILayerHandle addLayer(AIDocumentHandle document, AILayerHandle parent, const LayerSpec& spec) {
-        return buildLayer(document, parent, spec);
+        ArtDictionaries none;
+        return buildLayer(document, parent, spec, none);
     }
     // Forgets a layer but not its layer group, which lives on as art (a layer made a group).
     void forgetLayer(AILayerHandle layer) { layers_.remove(layer); }
@@ -72,10 +84,11 @@ public:
 private:
     // Layer and Art const: their values are copied; otherwise moved.
     template <class Layer>
-    AILayerHandle buildLayer(AIDocumentHandle document, AILayerHandle parent, Layer& spec);
+    AILayerHandle buildLayer(AIDocumentHandle document, AILayerHandle parent, Layer& spec, ArtDictionaries& dictionaries);
     template <class Art>
-    AIArtHandle buildArt(AIArtHandle parent, Art& spec);
-    LayerSpec readLayer(AILayerHandle layer) const;
+    AIArtHandle buildArt(AIArtHandle parent, Art& spec, ArtDictionaries& dictionaries);
+    std::vector<LayerSpec> readLayers(const std::vector<AILayerHandle>& layers, bool withArt) const;
+    LayerSpec readLayer(AILayerHandle layer, bool withArt) const;
 
     HandleTable<HostLayer> layers_{"layer"};
     HandleTable<HostArt> art_{"art"};

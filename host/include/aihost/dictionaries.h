@@ -18,6 +18,7 @@
 #include <sdk/ai_entry.h>
 
 #include <aihost/application.h>
+#include <aihost/artwork.h>
 #include <aihost/dictionary_spec.h>
 #include <aihost/handles.h>
 
@@ -105,10 +106,12 @@ public:
     AIDictionaryRef documentDictionary(AIDocumentHandle document);
     AIDictionaryRef artDictionary(AIArtHandle art, AIDocumentHandle document);
 
-    // The document's and its art's dictionaries from a document's description (just opened),
-    // and back into it.
-    void load(AIDocumentHandle document, const DocumentSpec& spec);
+    // The dictionaries of a document just opened: its own and its art's, as its art was made.
+    void load(AIDocumentHandle document, const DictionarySpec& dictionary, const ArtDictionaries& art);
+    // The document's and its art's dictionaries back into its description.
     void save(AIDocumentHandle document, DocumentSpec& spec);
+    // An art's dictionary as its document's file keeps it; empty when it has none.
+    DictionarySpec artDictionarySpec(AIArtHandle art);
 
     // Whether storing `target` (a dictionary or an array) inside `container` would make it
     // hold itself: the host refuses such a store.

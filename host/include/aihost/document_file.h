@@ -2,6 +2,7 @@
 // host/HOST.md, "Document files"). Reading checks the whole file before anything is made
 // of it, so a bad file opens nothing.
 #pragma once
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,5 +26,21 @@ std::string documentText(const DocumentSpec& document);
 
 DocumentSpec readDocumentFile(const std::string& path);
 void writeDocumentFile(const DocumentSpec& document, const std::string& path);
+
+// The art of a document's layers lent to a save where it lies (the live document's), so a
+// large document is written without a copy of every art's values.
+class LentArt {
+public:
+    virtual ~LentArt() = default;
+    // The art of one of the layers the save writes (not its sublayers'), frontmost first.
+    virtual std::span<const AIArtHandle> ofLayer(const LayerSpec& layer) const = 0;
+    virtual const ArtProperties& properties(AIArtHandle art) const = 0;
+    virtual std::span<const AIArtHandle> children(AIArtHandle art) const = 0;
+    // The art's dictionary as its file keeps it; empty when it has none.
+    virtual DictionarySpec dictionary(AIArtHandle art) const = 0;
+};
+
+// Writes the document, its layers' art (their lists in `document` left empty) taken from `art`.
+void writeDocumentFile(const DocumentSpec& document, const LentArt& art, const std::string& path);
 
 }  // namespace aihost

@@ -3,6 +3,7 @@
 // other artboards come and go.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,10 +76,13 @@ public:
     // The live document a view handle belongs to, or null.
     HostDocument* findByView(AIDocumentViewHandle view);
 
-    // The values of a live document, layers and art included.
-    DocumentSpec spec(AIDocumentHandle document);
-    // The same with its dictionaries and resources: what its file holds.
-    DocumentSpec wholeSpec(Application& app, AIDocumentHandle document);
+    // The values of a live document, layers and (unless not `withArt`) art included.
+    DocumentSpec spec(AIDocumentHandle document, bool withArt = true);
+    // Writes the document's file at `path` (its values, dictionaries and resources), its
+    // layers' art read where it lies rather than copied; `adjust` changes the document's own
+    // values first (the name and path of a save as). A DocumentFileError is told as the host's.
+    void writeFile(Application& app, AIDocumentHandle document, const std::string& path,
+                   const std::function<void(DocumentSpec&)>& adjust = {});
     Artwork& artwork() { return artwork_; }
     CustomColorStore& customColors() { return customColors_; }
     ArtStyleStore& artStyles() { return artStyles_; }
@@ -94,7 +98,7 @@ public:
 private:
     // Spec const: the art's values are copied; otherwise moved.
     template <class Spec>
-    AIDocumentHandle openFrom(Spec& spec);
+    AIDocumentHandle openFrom(Spec& spec, ArtDictionaries& dictionaries);
     template <class Spec>
     AIDocumentHandle makeFrom(Application& app, Spec& spec);
 
@@ -106,8 +110,7 @@ private:
     Artwork artwork_;  // the layers and art of every open document
 };
 
-// A document file read or written, its DocumentFileError told as the host's ("aihost: ...").
+// A document file read, its DocumentFileError told as the host's ("aihost: ...").
 DocumentSpec readFileAt(const std::string& path);
-void writeFileAt(const DocumentSpec& spec, const std::string& path);
 
 }  // namespace aihost

@@ -20,14 +20,8 @@ namespace aihost {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZEL_ADDRESS_SANITIZER)
 constexpr bool kLeaksDetected = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kLeaksDetected = true;
-#else
-constexpr bool kLeaksDetected = false;
-#endif
 #else
 constexpr bool kLeaksDetected = false;
 #endif

@@ -19,6 +19,14 @@ void collect(Item* item, std::vector<std::uintptr_t>& ids) {
     for (Item* child : item->children) collect(child, ids);
 }
 
+// The rows an item takes: its own and, while it is expanded, its children's.
+int shownRows(const Item& item) {
+    int count = 1;
+    if (item.expanded)
+        for (const Item* child : item.children) count += shownRows(*child);
+    return count;
+}
+
 void addRows(const std::vector<Item*>& level, std::vector<Item*>& out) {
     for (Item* item : level) {
         out.push_back(item);
@@ -104,12 +112,19 @@ std::vector<Item*> rows(const State& s) {
     return out;
 }
 
+// Counted level by level up from the item, without listing the rows: a paint asks for the
+// row of every row it draws.
 int rowOf(const State& s, const Item* item) {
-    for (const Item* p = item->parent; p; p = p->parent)
-        if (!p->expanded) return -1;
-    const std::vector<Item*> all = rows(s);
-    const auto it = std::find(all.begin(), all.end(), item);
-    return it == all.end() ? -1 : static_cast<int>(it - all.begin());
+    int row = 0;
+    for (const Item* at = item; at; at = at->parent) {
+        if (at->parent && !at->parent->expanded) return -1;
+        const std::vector<Item*>& level = at->parent ? at->parent->children : s.roots;
+        const auto self = std::find(level.begin(), level.end(), at);
+        if (self == level.end()) return -1;
+        for (auto before = level.begin(); before != self; ++before) row += shownRows(**before);
+        if (at->parent) ++row;  // the parent's own row
+    }
+    return row;
 }
 
 void fill(const State& s, const Item& item, TVITEMW& out) {

@@ -148,7 +148,7 @@ TEST_F(ArtboardTest, AColourGoesToTheHostAsRGBOrCMYKByItsModel) {
         {"gray", [] { return zel::aip::ArtColor(0.25); }, kThreeColor},
         {"rgb", [] { return zel::aip::ArtColor::fromRGB(0.2, 0.4, 0.6); }, kThreeColor},
         {"lab", [] { return zel::aip::ArtColor::fromLab(50, 20, -30); }, kThreeColor},
-        {"hsb", [kPi] { return zel::aip::ArtColor::fromHSB(2 * kPi / 3, 0.5, 0.8); }, kThreeColor},
+        {"hsb", [] { return zel::aip::ArtColor::fromHSB(2 * kPi / 3, 0.5, 0.8); }, kThreeColor},
         {"spot rgb", [this] { return spot("Spot RGB"); }, kThreeColor},
         {"cmyk", [] { return zel::aip::ArtColor(0.1, 0.2, 0.3, 0.4); }, kFourColor},
         {"spot cmyk", [this] { return spot("Spot CMYK"); }, kFourColor},

@@ -77,6 +77,34 @@ TEST_F(TreeGeometry, LevelsAreIndentedAndHiddenItemsHaveNoRectangle) {
     EXPECT_EQ(r.left, 0);
 }
 
+// A row counts every row shown above it: earlier siblings with their open subtrees at
+// each level up, the ancestors themselves, nothing of a closed item's children.
+TEST_F(TreeGeometry, AnItemsRowCountsTheRowsShownAboveIt) {
+    const HTREEITEM a = add(L"a");
+    const HTREEITEM a1 = add(L"a1", a);
+    const HTREEITEM a2 = add(L"a2", a);
+    const HTREEITEM a2x = add(L"a2x", a2);
+    const HTREEITEM b = add(L"b");
+    const HTREEITEM b1 = add(L"b1", b);
+    const HTREEITEM c = add(L"c");
+    const HTREEITEM c1 = add(L"c1", c);
+    expand(a, TVE_EXPAND);
+    expand(a2, TVE_EXPAND);
+    expand(c, TVE_EXPAND);
+    const int h = rowHeight();
+    const struct {
+        HTREEITEM item;
+        int row;  // -1: hidden
+    } cases[] = {{a, 0}, {a1, 1}, {a2, 2}, {a2x, 3}, {b, 4}, {b1, -1}, {c, 5}, {c1, 6}};
+    for (const auto& each : cases) {
+        const RECT r = itemRect(each.item);
+        EXPECT_EQ(r.top, each.row < 0 ? -1 : each.row * h) << text(each.item);
+    }
+    expand(a2, TVE_COLLAPSE);
+    EXPECT_EQ(itemRect(c1).top, 5 * h);
+    EXPECT_EQ(itemRect(a2x).top, -1);
+}
+
 TEST_F(TreeGeometry, AHitTestTellsWhereOnARowAPointLies) {
     // Full-row selection is ignored beside the lines, as on Windows; no tooltips and no
     // sideways scrolling change nothing here either.

@@ -212,7 +212,7 @@ TEST_F(WidgetHandlesBeforeStartup, CreatingConstructorsMakeEmptyHandlesAndTheFac
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZEL_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 
 namespace {

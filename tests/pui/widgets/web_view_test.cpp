@@ -265,7 +265,8 @@ TEST_F(WebViewWidget, RemovingAndAddingAgainGivesAFreshHostWindowWithoutTheOldPa
     WebView* view = live();
     view->navigate("example.org");
     host.pumpMessages();
-    const zel::pui::WinMfcWebView* first = view->hostWindow();
+    // Window handles are never reused, where a freed host window's address may be.
+    const HWND first = view->platformWindow()->GetSafeHwnd();
     webview2::testing::clearEvents();
     window->removeWidget(view);
     EXPECT_EQ(view->url(), "");
@@ -280,7 +281,7 @@ TEST_F(WebViewWidget, RemovingAndAddingAgainGivesAFreshHostWindowWithoutTheOldPa
     const std::vector<std::string> navigations = eventsStarting({"navigate"});
     ASSERT_EQ(navigations.size(), 1u);
     EXPECT_NE(navigations[0].find("\"about:blank\""), std::string::npos);
-    EXPECT_NE(view->hostWindow(), first);
+    EXPECT_NE(view->platformWindow()->GetSafeHwnd(), first);
     const std::vector<std::string> closes = eventsStarting({"close controller"});
     EXPECT_EQ(closes.size(), 1u);
 }

@@ -115,9 +115,11 @@ private:
     int editorX(const BaseTreeColumnEntryData& record, std::int32_t column) const;
 
     HierColumnView* view_;  // not owned
-    // The selected record, found once as a paint pass starts: the selection cannot change
-    // while the rows paint, and finding it walks the selected path's siblings.
+    // The selected record and the column widths, read once as a paint pass starts: neither
+    // can change while the rows paint, finding the record walks the selected path's
+    // siblings, and the widths take a header message per column.
     const BaseTreeColumnEntryData* paintedSelection_ = nullptr;
+    std::vector<double> paintedWidths_;
     PassPictures pictures_;
     __WinMfcHCVHeader* header_ = nullptr;  // owned
     int headerHeight_;

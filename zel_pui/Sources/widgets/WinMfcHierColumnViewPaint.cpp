@@ -32,6 +32,7 @@ void WinMfcHierColumnView::OnCustomDraw(NMHDR* header, LRESULT* result) {
                                     ? treepaths::recordAtIndexPath(*view_->entries(), view_->selectedIndexPath(),
                                                                    &BaseTreeColumnEntryData::id, nullptr)
                                     : nullptr;
+            paintedWidths_ = view_ != nullptr ? view_->columnWidths() : std::vector<double>();
             pictures_.newPass();
             *result = CDRF_NOTIFYITEMDRAW;
             return;
@@ -46,7 +47,7 @@ bool WinMfcHierColumnView::paintRow(NMTVCUSTOMDRAW& draw) {
     if (window == nullptr || view_->rebuilding() || pluginWindingDown()) return false;
     const RECT& area = draw.nmcd.rc;
     if ((area.right - area.left) * (area.bottom - area.top) < 1) return false;
-    const std::vector<double> widths = view_->columnWidths();
+    const std::vector<double>& widths = paintedWidths_;
     if (widths.empty()) return false;
     auto item = reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec);
     BaseTreeColumnEntryData* record = recordOf(item);
