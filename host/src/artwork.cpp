@@ -86,8 +86,7 @@ template <class Art>
 AIArtHandle Artwork::buildArt(AIArtHandle parent, Art& spec, ArtDictionaries& dictionaries) {
     const HostArt& place = *art_.find(parent);
     const AIArtHandle handle =
-        art_.add<AIArtHandle>(HostArt{withUuid(taken(spec.properties)), place.document, place.layer, parent, {}});
-    if (!spec.dictionary.empty()) dictionaries.emplace_back(handle, taken(spec.dictionary));
+        art_.add<AIArtHandle>(HostArt{place.document, place.layer, parent, {}, withUuid(taken(spec.properties))});
     HostArt& art = *art_.find(handle);
     art.children.reserve(spec.art.size());
     for (auto& child : spec.art) art.children.push_back(buildArt(handle, child, dictionaries));
@@ -96,7 +95,7 @@ AIArtHandle Artwork::buildArt(AIArtHandle parent, Art& spec, ArtDictionaries& di
 }
 
 AIArtHandle Artwork::makeArt(AIDocumentHandle document, const ArtSpec& spec) {
-    const AIArtHandle handle = art_.add<AIArtHandle>(HostArt{withUuid(spec.properties), document, nullptr, nullptr, {}});
+    const AIArtHandle handle = art_.add<AIArtHandle>(HostArt{document, nullptr, nullptr, {}, withUuid(spec.properties)});
     for (const ArtSpec& child : spec.art) {
         const AIArtHandle made = makeArt(document, child);
         art_.find(made)->parent = handle;

@@ -40,10 +40,16 @@ public:
         case ArtType::SymbolInstance: return symbolDefinition(handle);
         default: break;
         }
-        const std::vector<AIArtHandle> children = a->children;  // a callback may change the list
-        for (AIArtHandle child : children)
-            if (const AIErr error = art(child)) return error;
-        return kNoErr;
+        // A callback may change the list: the walk goes through a copy, kept for the next art
+        // at this depth so that a large document's groups cost no allocation each.
+        if (depth_ == copies_.size()) copies_.emplace_back();
+        copies_[depth_].assign(a->children.begin(), a->children.end());
+        ++depth_;
+        AIErr error = kNoErr;
+        for (std::size_t i = 0; i < copies_[depth_ - 1].size() && error == kNoErr; ++i)
+            error = art(copies_[depth_ - 1][i]);
+        --depth_;
+        return error;
     }
 
 private:
@@ -188,6 +194,8 @@ private:
     ASUInt32 flags_;
     bool altered_ = false;
     std::set<const void*> seen_;  // gradients, patterns and symbols met in this walk
+    std::vector<std::vector<AIArtHandle>> copies_;  // the children being walked, by depth
+    std::size_t depth_ = 0;
 };
 
 }  // namespace

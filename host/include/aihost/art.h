@@ -251,26 +251,28 @@ struct TextFrame {
 };
 
 // What one art object is, apart from the art it holds. Fields that do not belong to the
-// type keep their defaults.
+// type keep their defaults. The fields a walk of the tree reads of every art (type,
+// attributes, name, a path's style and flags) come first, the large ones read rarely after
+// them, so that a walk over a large document meets few cache lines per art.
 struct ArtProperties {
     ArtType type = ArtType::Group;
-    std::uint32_t userAttributes = 0;
-    std::array<std::uint8_t, 16> uuid{};
-    std::int32_t blendMode = 0;  // 0: normal
-    AIReal opacity = 1;
     Knockout knockout = Knockout::Off;
     bool centerPointVisible = false;
+    bool clipped = false;  // group
+    bool closed = false;   // path
+    bool guide = false;    // path
+    std::uint32_t userAttributes = 0;
+    std::int32_t blendMode = 0;  // 0: normal
     // The name as stored on the art's UID, in escaped form (see art_names.h); "" unnamed.
     std::string storedName;
-    bool clipped = false;  // group
-    std::vector<Anchor> anchors;  // path
-    bool closed = false;          // path
-    bool guide = false;           // path
-    PathStyle style;              // path
+    PathStyle style;  // path
+    AIReal opacity = 1;
+    std::array<std::uint8_t, 16> uuid{};
+    std::vector<Anchor> anchors;    // path
     AIRealRect bounds{0, 0, 0, 0};  // placed and raster
     // Placed: the names of the custom colours its file uses, in the file's order.
     std::vector<std::string> customColors;
-    TextFrame frame;                // text frame
+    TextFrame frame;  // text frame
     // Symbol instance: the name of its symbol in the document ("" none); its box is `bounds`.
     std::string symbol;
     bool operator==(const ArtProperties& o) const;

@@ -11,12 +11,13 @@
 
 namespace aihost {
 
+// The tree links first, next to the properties a walk reads (see ArtProperties).
 struct HostArt {
-    ArtProperties properties;
     AIDocumentHandle document = nullptr;
     AILayerHandle layer = nullptr;     // the layer it belongs to
     AIArtHandle parent = nullptr;      // null for a layer group
     std::vector<AIArtHandle> children; // frontmost first
+    ArtProperties properties;
 };
 
 struct HostLayer {

@@ -105,18 +105,22 @@ TextFrame* TextEngine::frameOf(AIArtHandle art) {
     return a && a->properties.type == ArtType::TextFrame ? &a->properties.frame : nullptr;
 }
 
+namespace {
+// Depth first in stacking order: the order of the matching art suite.
+void collectTextFrames(const Artwork& artwork, AIArtHandle art, std::vector<AIArtHandle>& found) {
+    const HostArt* a = artwork.findArt(art);
+    if (!a) return;
+    if (a->properties.type == ArtType::TextFrame) found.push_back(art);
+    for (AIArtHandle child : a->children) collectTextFrames(artwork, child, found);
+}
+}  // namespace
+
 std::vector<AIArtHandle> TextEngine::textFramesInOrder(AIDocumentHandle document) {
     std::vector<AIArtHandle> found;
     Artwork& artwork = Documents::of(app_).artwork();
-    const std::function<void(AIArtHandle)> walk = [&](AIArtHandle art) {
-        const HostArt* a = artwork.findArt(art);
-        if (!a) return;
-        if (a->properties.type == ArtType::TextFrame) found.push_back(art);
-        for (AIArtHandle child : a->children) walk(child);
-    };
     if (HostDocument* d = Documents::of(app_).find(document))
         for (AILayerHandle layer : d->layers)
-            if (const HostLayer* l = artwork.findLayer(layer)) walk(l->group);
+            if (const HostLayer* l = artwork.findLayer(layer)) collectTextFrames(artwork, l->group, found);
     return found;
 }
 
@@ -142,8 +146,9 @@ AIArtHandle TextEngine::firstFrameOf(AIArtHandle art) {
 }
 
 ATE::StoryRef TextEngine::storyOfFrame(AIArtHandle art) {
-    if (!frameOf(art)) return nullptr;
-    const AIArtHandle first = firstFrameOf(art);
+    const TextFrame* frame = frameOf(art);
+    if (!frame) return nullptr;
+    const AIArtHandle first = frame->chain.empty() ? art : firstFrameOf(art);
     if (const auto it = storyByFrame_.find(first); it != storyByFrame_.end()) return it->second;
     AteObject story;
     story.document = Documents::of(app_).artwork().findArt(first)->document;
@@ -163,11 +168,12 @@ ATE::StoryRef TextEngine::duplicate(ATE::StoryRef story) {
 
 std::vector<ATE::StoryRef> TextEngine::stories(AIDocumentHandle document) {
     std::vector<ATE::StoryRef> result;
-    // Only threaded frames share a story; a set keeps the look-up flat in large documents.
+    // Only threaded frames share a story: a frame of no chain is met once, as its story is;
+    // a set of the chains' stories keeps the look-up flat in large documents.
     std::unordered_set<ATE::StoryRef> seen;
     for (AIArtHandle art : textFramesInOrder(document)) {
         const ATE::StoryRef story = storyOfFrame(art);
-        if (seen.insert(story).second) result.push_back(story);
+        if (frameOf(art)->chain.empty() || seen.insert(story).second) result.push_back(story);
     }
     return result;
 }
