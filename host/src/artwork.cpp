@@ -87,6 +87,7 @@ AIArtHandle Artwork::buildArt(AIArtHandle parent, Art& spec, ArtDictionaries& di
     const HostArt& place = *art_.find(parent);
     const AIArtHandle handle =
         art_.add<AIArtHandle>(HostArt{place.document, place.layer, parent, {}, withUuid(taken(spec.properties))});
+    if (!spec.dictionary.empty()) dictionaries.emplace_back(handle, taken(spec.dictionary));
     HostArt& art = *art_.find(handle);
     art.children.reserve(spec.art.size());
     for (auto& child : spec.art) art.children.push_back(buildArt(handle, child, dictionaries));
