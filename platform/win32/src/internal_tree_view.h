@@ -10,10 +10,10 @@
 #include <commctrl.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace win32impl::tree {
@@ -37,7 +37,9 @@ struct Item {
 
 struct State {
     HWND tree = nullptr;
-    std::map<std::uintptr_t, std::unique_ptr<Item>> items;
+    // Looked up by handle for every row a paint draws: hashed, so a page costs the same
+    // however many items the tree holds.
+    std::unordered_map<std::uintptr_t, std::unique_ptr<Item>> items;
     std::vector<Item*> roots;
     std::uintptr_t nextId = 1;
     Item* selected = nullptr;
