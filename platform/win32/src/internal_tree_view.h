@@ -41,6 +41,11 @@ struct State {
     // however many items the tree holds.
     std::unordered_map<std::uintptr_t, std::unique_ptr<Item>> items;
     std::vector<Item*> roots;
+    // The shown rows, listed again only after an item is added, removed, expanded or
+    // collapsed (rowsChanged): a paint and every scroll ask for them, and listing them walks
+    // items spread over the heap.
+    mutable std::vector<Item*> shownRows;
+    mutable bool shownRowsKnown = false;
     std::uintptr_t nextId = 1;
     Item* selected = nullptr;
     COLORREF background = CLR_INVALID;  // CLR_INVALID: the window colour
@@ -74,6 +79,8 @@ std::vector<Item*>& siblingsOf(State& s, Item* item);
 int depthOf(const Item* item);
 // The rows shown when scrolled to the top: every item whose ancestors are all expanded.
 std::vector<Item*> rows(const State& s);
+// Every change of which items are shown calls it, so that rows lists them again.
+void rowsChanged(State& s);
 int rowOf(const State& s, const Item* item);  // -1 when not shown
 // Item records as TVM_GETITEMW fills them and as TVM_SETITEMW applies them.
 void fill(const State& s, const Item& item, TVITEMW& out);

@@ -70,6 +70,7 @@ BOOL expand(HWND tree, HTREEITEM handle, UINT action) {
     item = s ? find(*s, handle) : nullptr;
     if (!item) return FALSE;
     item->expanded = open;
+    rowsChanged(*s);
     updateScrollLimit(tree, *s);
     InvalidateRect(tree, nullptr, TRUE);
     change.itemNew = describe(*s, item);

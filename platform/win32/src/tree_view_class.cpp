@@ -152,6 +152,7 @@ std::optional<LRESULT> itemMessage(HWND h, State& s, UINT m, WPARAM wp, LPARAM l
             return TRUE;
         }
         apply(*item, *record);
+        rowsChanged(s);
         updateScrollLimit(h, s);
         InvalidateRect(h, nullptr, TRUE);
         return TRUE;

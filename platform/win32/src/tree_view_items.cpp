@@ -75,10 +75,12 @@ Item* insert(State& s, const TVINSERTSTRUCTW& in) {
     }
     level.insert(at, item);
     s.items.emplace(item->id, std::move(owned));
+    rowsChanged(s);
     return item;
 }
 
 bool remove(State& s, Item* item) {
+    rowsChanged(s);
     std::vector<std::uintptr_t> ids;
     if (item) {
         collect(item, ids);
@@ -107,10 +109,15 @@ int depthOf(const Item* item) {
 }
 
 std::vector<Item*> rows(const State& s) {
-    std::vector<Item*> out;
-    addRows(s.roots, out);
-    return out;
+    if (!s.shownRowsKnown) {
+        s.shownRows.clear();
+        addRows(s.roots, s.shownRows);
+        s.shownRowsKnown = true;
+    }
+    return s.shownRows;
 }
+
+void rowsChanged(State& s) { s.shownRowsKnown = false; }
 
 // Counted level by level up from the item, without listing the rows: a paint asks for the
 // row of every row it draws.
