@@ -252,10 +252,8 @@ private:
                          ? detail::ReaderAccess::string(plain, scalarKey())
                          : detail::ReaderAccess::string(detail::readEscapedQuoted(text_, at + 1, end), scalarKey());
         at = end;
-        if (!attach(node)) return false;
         if (at < text_.size()) closeString(at);
-        commaAfterValue(at);
-        return true;
+        return attachScalar(node, at);
     }
 
     // A colon after a key; false elsewhere.
@@ -294,16 +292,20 @@ private:
         if (!spells(text_, at + 1, rest)) return false;
         push(first == 'n' ? NullValue : BoolValue);
         at += 1 + rest.size();
-        if (!attach(detail::ReaderAccess::literal(first, scalarKey()))) return false;
-        commaAfterValue(at);
-        return true;
+        return attachScalar(detail::ReaderAccess::literal(first, scalarKey()), at);
     }
 
     bool readNumber(std::size_t& at) {
         push(NumberValue);
         const detail::NumberRun number = detail::readNumberRun(text_, at);
         at += number.length;
-        if (!attach(detail::ReaderAccess::number(number, scalarKey()))) return false;
+        return attachScalar(detail::ReaderAccess::number(number, scalarKey()), at);
+    }
+
+    // A string, number or literal read: it joins its container, and a comma after it is
+    // read at once.
+    bool attachScalar(Node* node, std::size_t& at) {
+        if (!attach(node)) return false;
         commaAfterValue(at);
         return true;
     }
