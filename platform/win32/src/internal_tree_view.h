@@ -30,6 +30,9 @@ struct Item {
     LPARAM param = 0;
     std::optional<int> childrenFlag;  // cChildren as given; otherwise whether it has children
     bool expanded = false;
+    // Its place among the shown rows, valid while rowListing is the state's rowsListing.
+    mutable int row = 0;
+    mutable unsigned rowListing = 0;
 
     HTREEITEM handle() const { return reinterpret_cast<HTREEITEM>(id); }
     bool mayExpand() const { return !children.empty() || childrenFlag.value_or(0) != 0; }
@@ -44,8 +47,10 @@ struct State {
     // The shown rows, listed again only after an item is added, removed, expanded or
     // collapsed (rowsChanged): a paint and every scroll ask for them, and listing them walks
     // items spread over the heap.
+    // Each listing numbers its rows in their items (Item::row), so a row is read, not counted.
     mutable std::vector<Item*> shownRows;
     mutable bool shownRowsKnown = false;
+    mutable unsigned rowsListing = 0;
     std::uintptr_t nextId = 1;
     Item* selected = nullptr;
     COLORREF background = CLR_INVALID;  // CLR_INVALID: the window colour
@@ -78,7 +83,8 @@ bool remove(State& s, Item* item);
 std::vector<Item*>& siblingsOf(State& s, Item* item);
 int depthOf(const Item* item);
 // The rows shown when scrolled to the top: every item whose ancestors are all expanded.
-std::vector<Item*> rows(const State& s);
+// Valid until the next rowsChanged: a caller that sends a notification meanwhile copies it.
+const std::vector<Item*>& rows(const State& s);
 // Every change of which items are shown calls it, so that rows lists them again.
 void rowsChanged(State& s);
 int rowOf(const State& s, const Item* item);  // -1 when not shown

@@ -65,7 +65,7 @@ void hitTest(HWND tree, const State& s, TVHITTESTINFO& info) {
     if (p.x < 0) info.flags |= TVHT_TOLEFT;
     if (p.x >= client.right) info.flags |= TVHT_TORIGHT;
     if (info.flags) return;
-    const std::vector<Item*> all = rows(s);
+    const std::vector<Item*>& all = rows(s);
     const int row = firstVisibleRow(tree) + p.y / s.rowHeight;
     if (row >= static_cast<int>(all.size())) {
         info.flags = TVHT_NOWHERE;

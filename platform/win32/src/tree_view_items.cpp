@@ -19,14 +19,6 @@ void collect(Item* item, std::vector<std::uintptr_t>& ids) {
     for (Item* child : item->children) collect(child, ids);
 }
 
-// The rows an item takes: its own and, while it is expanded, its children's.
-int shownRows(const Item& item) {
-    int count = 1;
-    if (item.expanded)
-        for (const Item* child : item.children) count += shownRows(*child);
-    return count;
-}
-
 void addRows(const std::vector<Item*>& level, std::vector<Item*>& out) {
     for (Item* item : level) {
         out.push_back(item);
@@ -108,10 +100,15 @@ int depthOf(const Item* item) {
     return depth;
 }
 
-std::vector<Item*> rows(const State& s) {
+const std::vector<Item*>& rows(const State& s) {
     if (!s.shownRowsKnown) {
         s.shownRows.clear();
         addRows(s.roots, s.shownRows);
+        ++s.rowsListing;
+        for (std::size_t row = 0; row < s.shownRows.size(); ++row) {
+            s.shownRows[row]->row = static_cast<int>(row);
+            s.shownRows[row]->rowListing = s.rowsListing;
+        }
         s.shownRowsKnown = true;
     }
     return s.shownRows;
@@ -119,19 +116,9 @@ std::vector<Item*> rows(const State& s) {
 
 void rowsChanged(State& s) { s.shownRowsKnown = false; }
 
-// Counted level by level up from the item, without listing the rows: a paint asks for the
-// row of every row it draws.
 int rowOf(const State& s, const Item* item) {
-    int row = 0;
-    for (const Item* at = item; at; at = at->parent) {
-        if (at->parent && !at->parent->expanded) return -1;
-        const std::vector<Item*>& level = at->parent ? at->parent->children : s.roots;
-        const auto self = std::find(level.begin(), level.end(), at);
-        if (self == level.end()) return -1;
-        for (auto before = level.begin(); before != self; ++before) row += shownRows(**before);
-        if (at->parent) ++row;  // the parent's own row
-    }
-    return row;
+    rows(s);
+    return item->rowListing == s.rowsListing ? item->row : -1;
 }
 
 void fill(const State& s, const Item& item, TVITEMW& out) {

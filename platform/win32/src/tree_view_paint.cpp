@@ -148,7 +148,7 @@ void paint(HWND tree) {
         // The parent may change the items while rows are drawn: rows are kept by handle.
         std::vector<std::uintptr_t> shown;
         const int first = firstVisibleRow(tree);
-        const std::vector<Item*> all = rows(*s);
+        const std::vector<Item*>& all = rows(*s);
         for (int row = first, top = 0; row < static_cast<int>(all.size()) && top < client.bottom; ++row, top += s->rowHeight)
             shown.push_back(all[static_cast<std::size_t>(row)]->id);
         const int rowHeight = s->rowHeight;
