@@ -66,8 +66,11 @@ ArtSpec textFrame(int n) {
     const std::string digits = std::to_string(n);
     p.frame.story.text = u"Item " + std::u16string(digits.begin(), digits.end());
     p.frame.story.characters.resize(p.frame.story.text.size());
-    if (n % 4 == 0)
-        for (TextCharacter& c : p.frame.story.characters) c = TextCharacter(TextLook{TextFeatures{{{6, "12"}}}});
+    if (n % 4 == 0) {
+        TextLook look;
+        look.features = TextFeatures{{{6, "12"}}};
+        for (TextCharacter& c : p.frame.story.characters) c = TextCharacter(look);
+    }
     if (n % 50 == 0) {
         art.dictionary["tag"] = textEntry("item");
         EntrySpec count = entry(EntryKind::Integer);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TimeKeepingReporter.h"
@@ -35,6 +36,7 @@ inline bool runWithRatios(const std::vector<int>& sizes, const std::vector<Measu
     for (std::size_t i = 0; i + 1 < measured.size(); ++i)
         std::printf(" %24s", (std::string(measured[i].name) + " / " + peer).c_str());
     std::printf("\n");
+    std::vector<std::pair<int, std::vector<double>>> rows;
     for (int size : sizes) {
         const std::string arg = "/" + std::to_string(size);
         std::vector<double> times;
@@ -44,11 +46,21 @@ inline bool runWithRatios(const std::vector<int>& sizes, const std::vector<Measu
         for (const double time : times) std::printf(" %18.3f", time);
         for (std::size_t i = 0; i + 1 < times.size(); ++i) std::printf(" %24.2f", times[i] / times.back());
         std::printf("\n");
+        rows.emplace_back(size, std::move(times));
     }
+    // How each time grows from one size to the next: linear is the growth of the size.
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        const auto& [from, before] = rows[row - 1];
+        const auto& [to, after] = rows[row];
+        std::printf("\ngrowth %d -> %d (art x%.2f):", from, to, static_cast<double>(to) / from);
+        for (std::size_t i = 0; i < measured.size(); ++i)
+            if (before[i] > 0 && after[i] > 0) std::printf(" %s x%.2f", measured[i].name, after[i] / before[i]);
+    }
+    if (rows.size() > 1) std::printf("\n");
     return !reporter.anyFailed();
 }
 
-// The whole program: the sizes (`--sizes=N` or the defaults), every benchmark at each, run
+// The whole program: the sizes (`--sizes=N[,N...]` or the defaults), every benchmark at each, run
 // while a Session (made after the arguments are read, before the runs) is `session`, then
 // the table against the last benchmark; 1 when a benchmark failed its own check.
 template <class Session>

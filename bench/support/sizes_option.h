@@ -1,4 +1,5 @@
-// The `--sizes=N` option the benchmarks share: measure one size instead of their defaults.
+// The `--sizes=N[,N...]` option the benchmarks share: measure these sizes instead of their
+// defaults (more sizes show where a machine's cache bends the growth).
 #pragma once
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +11,11 @@ namespace bench {
 inline std::vector<int> takeSizes(int argc, char** argv, std::vector<int> sizes, std::vector<char*>& rest) {
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--sizes=", 8) == 0) {
-            sizes = {std::atoi(argv[i] + 8)};
+            sizes.clear();
+            for (const char* at = argv[i] + 8; at != nullptr; at = std::strchr(at, ',')) {
+                if (*at == ',') ++at;
+                sizes.push_back(std::atoi(at));
+            }
         } else {
             rest.push_back(argv[i]);
         }
