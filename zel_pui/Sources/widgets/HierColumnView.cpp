@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "aip/PluginGlobals.h"
 #include "aip/text/HostText.h"
 #include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/PluginGlobals.h"
@@ -27,20 +26,7 @@ constexpr std::size_t kPlaceholderBlanks = 64;
 // Control bars take the panels' header height; the window kinds list has no name for them.
 constexpr std::int32_t kControlBarWindow = 3;
 
-PluginGlobals* globalsForControl() {
-    return zel::aip::PluginGlobals::existing() != nullptr ? uiGlobals() : nullptr;
-}
-
 int rounded(double value) { return static_cast<int>(geo::roundHalfAwayFromZero(value)); }
-
-void cloneChildren(BaseTreeColumnEntryData* clone, const BaseTreeColumnEntryData* source) {
-    for (BaseTreeColumnEntryData* child : source->children) {
-        if (child == nullptr) continue;
-        BaseTreeColumnEntryData* childClone = child->clone();
-        cloneChildren(childClone, child);
-        clone->children.pushBack(childClone);
-    }
-}
 
 }  // namespace
 
@@ -74,16 +60,7 @@ HierColumnView* HierColumnView::HierColumnViewCopy(const HierColumnView& other) 
     return copy;
 }
 
-TreeColumnRecords HierColumnView::copiedEntries() {
-    TreeColumnRecords clones;
-    for (BaseTreeColumnEntryData* record : *entries()) {
-        if (record == nullptr) continue;
-        BaseTreeColumnEntryData* clone = record->clone();
-        cloneChildren(clone, record);
-        clones.pushBack(clone);
-    }
-    return clones;
-}
+TreeColumnRecords HierColumnView::copiedEntries() { return treepaths::cloneTree(*entries()); }
 
 HierColumnView::~HierColumnView() {
     // The control outlives the records and this object's members (the widget base
@@ -100,17 +77,8 @@ bool HierColumnView::setSelectedIndexPath(const IndexPath& path) {
     clearSelection();
     if (!HierColumnEntriesWidget::setSelectedIndexPath(path)) return false;
     WinMfcHierColumnView* tree = control();
-    if (tree == nullptr) return true;
-    PluginGlobals* globals = globalsForControl();
-    const IndexPath& stored = storedIndexPath();
-    if (globals == nullptr || stored.empty()) return false;
     // The items are in the order of the records, which the rebuild guarantees.
-    const HTREEITEM item = tree->itemAt(stored);
-    if (item == nullptr) return false;
-    if (tree->recordOf(item) == nullptr) return false;
-    FlagRaise quiet(globals->suppressValueChange);
-    tree->SelectItem(item);
-    return true;
+    return tree == nullptr || tree->selectQuietlyAt(storedIndexPath());
 }
 
 bool HierColumnView::setSelectedIDPath(const IDPath& ids) {
@@ -119,11 +87,7 @@ bool HierColumnView::setSelectedIDPath(const IDPath& ids) {
 }
 
 void HierColumnView::clearSelection() {
-    WinMfcHierColumnView* tree = control();
-    PluginGlobals* globals = globalsForControl();
-    if (tree == nullptr || globals == nullptr) return;
-    FlagRaise quiet(globals->suppressValueChange);
-    tree->SelectItem(nullptr);
+    if (WinMfcHierColumnView* tree = control()) tree->selectQuietly(nullptr);
 }
 
 std::vector<double> HierColumnView::columnWidths() {
@@ -220,21 +184,12 @@ void HierColumnView::setVisible(bool visible) {
 
 void HierColumnView::invalidate() {
     resetParents();
-    WinMfcHierColumnView* tree = control();
-    PluginGlobals* globals = globalsForControl();
-    if (tree == nullptr || globals == nullptr) return;
-    const HWND hwnd = tree->GetSafeHwnd();
-    const int scrolled = GetScrollPos(hwnd, SB_VERT);
-    {
-        FlagRaise quiet(globals->suppressValueChange);
-        rebuildItems();
-    }
-    SetScrollPos(hwnd, SB_VERT, scrolled, TRUE);
+    if (WinMfcHierColumnView* tree = control()) tree->rebuildQuietly([this] { rebuildItems(); });
 }
 
 void HierColumnView::rebuildItems() {
     WinMfcHierColumnView* tree = control();
-    PluginGlobals* globals = globalsForControl();
+    PluginGlobals* globals = treeControlGlobals();
     if (tree == nullptr || globals == nullptr) return;
     {
         FlagRaise deleting(rebuilding_);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "aip/Illustrator.h"
-#include "aip/PluginGlobals.h"
 #include "aip/text/HostText.h"
 #include "core/geo/math/Numeric.h"
 #include "core/utils/Strings.h"
@@ -11,6 +10,7 @@
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/FlagRaise.h"
 #include "zel_pui/Sources/widgets/ListBackground.h"
+#include "zel_pui/Sources/widgets/TreeRecordPaths.h"
 #include "zel_pui/Sources/widgets/TreeRowPictures.h"
 #include "zel_pui/Sources/widgets/WinMfcHierarchicalView.h"
 
@@ -25,11 +25,6 @@ constexpr DWORD kTreeStyle =
 constexpr double kIndentPoints = 19.0;
 // A picture row's label is this many spaces wide, so the row painting has room for it.
 constexpr std::size_t kPictureLabelSpaces = 64;
-
-// The UI globals when the implementation globals and their UI record exist.
-PluginGlobals* globalsForControl() {
-    return zel::aip::PluginGlobals::existing() != nullptr ? uiGlobals() : nullptr;
-}
 
 bool darkTheme() {
     zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
@@ -65,25 +60,7 @@ HierarchicalView* HierarchicalView::HierarchicalViewCopy(const HierarchicalView&
     return copy;
 }
 
-TreeEntryRecords HierarchicalView::copiedEntries() {
-    TreeEntryRecords clones;
-    for (BaseTreeEntryData* record : *entries()) {
-        if (record == nullptr) continue;
-        BaseTreeEntryData* clone = record->clone();
-        copyChildEntries(clone, record);
-        clones.pushBack(clone);
-    }
-    return clones;
-}
-
-void HierarchicalView::copyChildEntries(BaseTreeEntryData* clone, const BaseTreeEntryData* source) {
-    for (BaseTreeEntryData* child : source->children) {
-        if (child == nullptr) continue;
-        BaseTreeEntryData* childClone = child->clone();
-        copyChildEntries(childClone, child);
-        clone->children.pushBack(childClone);
-    }
-}
+TreeEntryRecords HierarchicalView::copiedEntries() { return treepaths::cloneTree(*entries()); }
 
 HierarchicalView::~HierarchicalView() {
     // The control outlives the records and this object's members (the widget base
@@ -100,20 +77,8 @@ bool HierarchicalView::setSelectedIndexPath(const TreeIndexPath& path) {
     clearSelection();
     if (!HierarchicalEntriesWidget::setSelectedIndexPath(path)) return false;
     WinMfcHierarchicalView* tree = control();
-    if (tree == nullptr) return true;
-    PluginGlobals* globals = globalsForControl();
-    const TreeIndexPath& stored = storedIndexPath();
-    if (globals == nullptr || stored.empty()) return false;
     // The items are in the order of the records, which the rebuild guarantees.
-    const HTREEITEM item = tree->itemAt(stored);
-    if (item == nullptr) return false;
-    TVITEMW data{};
-    data.mask = TVIF_PARAM | TVIF_CHILDREN | TVIF_HANDLE;
-    data.hItem = item;
-    if (!tree->GetItem(&data) || data.lParam == 0) return false;
-    FlagRaise quiet(globals->suppressValueChange);
-    tree->SelectItem(item);
-    return true;
+    return tree == nullptr || tree->selectQuietlyAt(storedIndexPath());
 }
 
 bool HierarchicalView::setSelectedIDPath(const TreeIDPath& ids) {
@@ -143,11 +108,7 @@ TreeIDPath HierarchicalView::selectedValuePath() {
 }
 
 void HierarchicalView::clearSelection() {
-    WinMfcHierarchicalView* tree = control();
-    PluginGlobals* globals = globalsForControl();
-    if (tree == nullptr || globals == nullptr) return;
-    FlagRaise quiet(globals->suppressValueChange);
-    tree->SelectItem(nullptr);
+    if (WinMfcHierarchicalView* tree = control()) tree->selectQuietly(nullptr);
 }
 
 std::string HierarchicalView::text() {
@@ -157,21 +118,12 @@ std::string HierarchicalView::text() {
 
 void HierarchicalView::invalidate() {
     updateParents();
-    WinMfcHierarchicalView* tree = control();
-    PluginGlobals* globals = globalsForControl();
-    if (tree == nullptr || globals == nullptr) return;
-    const HWND hwnd = tree->GetSafeHwnd();
-    const int scrolled = GetScrollPos(hwnd, SB_VERT);
-    {
-        FlagRaise quiet(globals->suppressValueChange);
-        rebuildItems();
-    }
-    SetScrollPos(hwnd, SB_VERT, scrolled, TRUE);
+    if (WinMfcHierarchicalView* tree = control()) tree->rebuildQuietly([this] { rebuildItems(); });
 }
 
 void HierarchicalView::rebuildItems() {
     WinMfcHierarchicalView* tree = control();
-    if (tree == nullptr || globalsForControl() == nullptr) return;
+    if (tree == nullptr || treeControlGlobals() == nullptr) return;
     {
         FlagRaise deleting(rebuilding_);
         tree->DeleteAllItems();
@@ -208,7 +160,7 @@ HTREEITEM HierarchicalView::insertItem(HTREEITEM parentItem, HTREEITEM after, Ba
     if (item == nullptr) return after;
     insertChildItems(item, record, dark);
     if (record->expanded()) {
-        if (PluginGlobals* globals = globalsForControl()) {
+        if (PluginGlobals* globals = treeControlGlobals()) {
             FlagRaise quiet(globals->suppressTreeExpand);
             tree->Expand(item, TVE_EXPAND);
         }

@@ -86,8 +86,6 @@ private:
     void rebuildItems();
     void insertChildItems(HTREEITEM parentItem, BaseTreeEntryData* record, bool dark);
     HTREEITEM insertItem(HTREEITEM parentItem, HTREEITEM after, BaseTreeEntryData* record, bool dark);
-    // Fills the clone's child list with clones of the source's children, recursively.
-    static void copyChildEntries(BaseTreeEntryData* clone, const BaseTreeEntryData* source);
 
     CallbackSlot doubleClick_;
     CallbackSlot edit_;

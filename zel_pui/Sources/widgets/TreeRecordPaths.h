@@ -29,6 +29,20 @@ void deleteRecords(Records<Record>& records) {
     }
 }
 
+// Clones of the non-null records, each with clones of all its children; the caller owns
+// them. The parents are not linked: the view that takes the clones does that.
+template <class Record>
+Records<Record> cloneTree(const Records<Record>& records) {
+    Records<Record> clones;
+    for (const Record* record : records) {
+        if (record == nullptr) continue;
+        Record* clone = record->clone();
+        for (Record* child : cloneTree(record->children)) clone->children.pushBack(child);
+        clones.pushBack(clone);
+    }
+    return clones;
+}
+
 // The position of the first non-null record whose key is `value`, or -1.
 template <class Record, class Key>
 std::int64_t positionOf(const Records<Record>& records, const std::string& value, Key key) {

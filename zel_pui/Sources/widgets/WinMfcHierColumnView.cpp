@@ -83,25 +83,7 @@ LRESULT __WinMfcHCVEdit::OnWindowPosChanging(WPARAM, LPARAM lp) {
 
 // ---- tree ----
 
-BEGIN_MESSAGE_MAP(WinMfcHierColumnView, CTreeCtrl)
-    ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, WinMfcHierColumnView::OnCustomDraw)
-    ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDA, WinMfcHierColumnView::OnItemExpanded)
-    ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDW, WinMfcHierColumnView::OnItemExpanded)
-    ON_NOTIFY_REFLECT(TVN_SELCHANGEDA, WinMfcHierColumnView::OnSelChanged)
-    ON_NOTIFY_REFLECT(TVN_SELCHANGEDW, WinMfcHierColumnView::OnSelChanged)
-    ON_NOTIFY_REFLECT(TVN_BEGINLABELEDITW, WinMfcHierColumnView::OnBeginLabelEdit)
-    ON_NOTIFY_REFLECT(TVN_ENDLABELEDITW, WinMfcHierColumnView::OnEndLabelEdit)
-    ON_NOTIFY_REFLECT(TVN_BEGINDRAGW, WinMfcHierColumnView::OnBeginDrag)
-    ON_NOTIFY_REFLECT(NM_SETFOCUS, WinMfcHierColumnView::OnSetFocusReflect)
-    ON_NOTIFY_REFLECT(NM_KILLFOCUS, WinMfcHierColumnView::OnKillFocus)
-    ON_WM_LBUTTONDBLCLK()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_MOUSELEAVE()
-    ON_WM_MOUSEMOVE()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_RBUTTONUP()
-END_MESSAGE_MAP()
+ZEL_TREE_CONTROL_MESSAGE_MAP(WinMfcHierColumnView)
 
 WinMfcHierColumnView::~WinMfcHierColumnView() {
     dropEditor();

@@ -65,20 +65,17 @@ private:
     std::int32_t column_;
 };
 
-class WinMfcHierColumnView : public WinMfcTreeControl<WinMfcHierColumnView, BaseTreeColumnEntryData> {
+class WinMfcHierColumnView
+    : public WinMfcTreeControl<WinMfcHierColumnView, BaseTreeColumnEntryData, HierColumnView> {
 public:
     WinMfcHierColumnView(HierColumnView* view, int headerHeight)
-        : WinMfcTreeControl(kToggleZone), view_(view), headerHeight_(headerHeight) {}
+        : WinMfcTreeControl(view, kToggleZone), headerHeight_(headerHeight) {}
     ~WinMfcHierColumnView() override;
 
     // The tree first, then its header above it in the same parent (id + 1).
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     BOOL CreateEx(DWORD exStyle, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     virtual CHeaderCtrl* header() const { return header_; }
-
-    // The view is going: from now on every handler only does the default processing.
-    void forgetView() { view_ = nullptr; }
-    HierColumnView* view() const { return view_; }
 
     // The column of the item's cell under a client point, or -1.
     int cellColumnAt(HTREEITEM item, CPoint point) const;
@@ -89,6 +86,8 @@ public:
     // the top 7 pixels of a row, after the row above (the first child of the row above
     // when that row is the parent); empty when there is no place.
     IdPath dropTargetPath(int x, int y) const;
+    // Only an item whose record is still alive is selected from the stored path.
+    bool selectableItem(HTREEITEM item) const { return recordOf(item) != nullptr; }
 
 protected:
     void OnCustomDraw(NMHDR* header, LRESULT* result);
@@ -105,8 +104,6 @@ private:
     static constexpr double kToggleZone = 14;
 
     bool paintRow(NMTVCUSTOMDRAW& draw);
-    void paintDropLine(HDC dc, const BaseTreeColumnEntryData& record, const RECT& label);
-    bool dropLineAbove(const BaseTreeColumnEntryData& record) const;
     // Lets go of the editor object without destroying its window.
     void dropEditor();
     // Whether the editor is open on this cell.
@@ -114,7 +111,6 @@ private:
     // The editor's x in the tree's client pixels for a cell.
     int editorX(const BaseTreeColumnEntryData& record, std::int32_t column) const;
 
-    HierColumnView* view_;  // not owned
     // The selected record and the column widths, read once as a paint pass starts: neither
     // can change while the rows paint, finding the record walks the selected path's
     // siblings, and the widths take a header message per column.

@@ -6,27 +6,16 @@
 
 namespace zel::pui {
 
-BEGIN_MESSAGE_MAP(WinMfcHierarchicalView, CTreeCtrl)
-    ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, WinMfcHierarchicalView::OnCustomDraw)
-    ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDA, WinMfcHierarchicalView::OnItemExpanded)
-    ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDW, WinMfcHierarchicalView::OnItemExpanded)
-    ON_NOTIFY_REFLECT(TVN_SELCHANGEDA, WinMfcHierarchicalView::OnSelChanged)
-    ON_NOTIFY_REFLECT(TVN_SELCHANGEDW, WinMfcHierarchicalView::OnSelChanged)
-    ON_NOTIFY_REFLECT(TVN_BEGINLABELEDITW, WinMfcHierarchicalView::OnBeginLabelEdit)
-    ON_NOTIFY_REFLECT(TVN_ENDLABELEDITW, WinMfcHierarchicalView::OnEndLabelEdit)
-    ON_NOTIFY_REFLECT(TVN_BEGINDRAGW, WinMfcHierarchicalView::OnBeginDrag)
-    ON_NOTIFY_REFLECT(NM_SETFOCUS, WinMfcHierarchicalView::OnSetFocusReflect)
-    ON_NOTIFY_REFLECT(NM_KILLFOCUS, WinMfcHierarchicalView::OnKillFocus)
-    ON_WM_LBUTTONDBLCLK()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_MOUSELEAVE()
-    ON_WM_MOUSEMOVE()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_RBUTTONUP()
-END_MESSAGE_MAP()
+ZEL_TREE_CONTROL_MESSAGE_MAP(WinMfcHierarchicalView)
 
 WinMfcHierarchicalView::~WinMfcHierarchicalView() = default;
+
+bool WinMfcHierarchicalView::selectableItem(HTREEITEM item) const {
+    TVITEMW data{};
+    data.mask = TVIF_PARAM | TVIF_CHILDREN | TVIF_HANDLE;
+    data.hItem = item;
+    return GetItem(&data) && data.lParam != 0;
+}
 
 std::vector<std::int32_t> WinMfcHierarchicalView::indexPathOf(BaseTreeEntryData* record) const {
     std::vector<std::int32_t> path;

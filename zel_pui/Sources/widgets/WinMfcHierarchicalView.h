@@ -21,19 +21,19 @@ namespace zel::pui {
 class BaseTreeEntryData;
 class HierarchicalView;
 
-class WinMfcHierarchicalView : public WinMfcTreeControl<WinMfcHierarchicalView, BaseTreeEntryData> {
+class WinMfcHierarchicalView
+    : public WinMfcTreeControl<WinMfcHierarchicalView, BaseTreeEntryData, HierarchicalView> {
 public:
-    explicit WinMfcHierarchicalView(HierarchicalView* view) : WinMfcTreeControl(kToggleZone), view_(view) {}
+    explicit WinMfcHierarchicalView(HierarchicalView* view) : WinMfcTreeControl(view, kToggleZone) {}
     ~WinMfcHierarchicalView() override;
-
-    // The view is going: from now on every handler only does the default processing.
-    void forgetView() { view_ = nullptr; }
-    HierarchicalView* view() const { return view_; }
 
     // The after path of the place under a client point: after the row under it, or,
     // in the top 7 pixels of a row, after the row above (the first child of the row
     // above when that row is the parent); empty when there is no place.
     IdPath dropTargetPath(int x, int y) const;
+    // Any item with a record pointer, even one whose record has gone, is selected from the
+    // stored path.
+    bool selectableItem(HTREEITEM item) const;
 
 protected:
     void OnCustomDraw(NMHDR* header, LRESULT* result);
@@ -51,13 +51,9 @@ private:
 
     // Paints one row over the control's drawing; false when it leaves the row as drawn.
     bool paintRow(NMTVCUSTOMDRAW& draw);
-    void paintDropLine(HDC dc, const BaseTreeEntryData& record, const RECT& label);
-    // Whether the drop line belongs on top of this row's record.
-    bool dropLineAbove(const BaseTreeEntryData& record) const;
     // The record's index path from its parent pointers, as the selection notification stores it.
     std::vector<std::int32_t> indexPathOf(BaseTreeEntryData* record) const;
 
-    HierarchicalView* view_;  // not owned
     bool labelEditAllowed_ = false;
     PassPictures pictures_;
 };
