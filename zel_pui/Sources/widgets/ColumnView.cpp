@@ -233,15 +233,15 @@ void ColumnView::runCellCallback(zel::core::Callback* callback, BaseColumnEntryD
 }
 
 void ColumnView::runClick(BaseColumnEntryData* row, std::int32_t column) {
-    runCellCallback(click_.get(), eventRow_, eventColumn_, row, column, false);
+    runCellCallback(click_.get(), clickedEntry_, clickedColumn_, row, column, false);
 }
 
 void ColumnView::runDoubleClick(BaseColumnEntryData* row, std::int32_t column) {
-    runCellCallback(doubleClick_.get(), eventRow_, eventColumn_, row, column, false);
+    runCellCallback(doubleClick_.get(), clickedEntry_, clickedColumn_, row, column, false);
 }
 
 void ColumnView::runEdit(BaseColumnEntryData* row, std::int32_t column) {
-    runCellCallback(edit_.get(), editedRow_, editedColumn_, row, column, true);
+    runCellCallback(edit_.get(), editedEntry_, editedColumn_, row, column, true);
 }
 
 }  // namespace zel::pui

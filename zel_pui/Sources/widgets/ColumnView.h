@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Callback.h"
+#include "zel_pui/Sources/widgets/CellColumnsWidget.h"
 #include "zel_pui/Sources/widgets/ColumnEntriesWidget.h"
 #include "zel_pui/Sources/widgets/CustomEventsWidget.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
@@ -26,7 +27,8 @@ class ColumnView : public ColumnEntriesWidget,
                    public BlurrableWidget,
                    public ReorderableWidget,
                    public ValueChangedWidget,
-                   public CustomEventsWidget {
+                   public CustomEventsWidget,
+                   public CellColumnsWidget<BaseColumnEntryData> {
 public:
     // A view in the frame (points) with one column per title, no rows and no callbacks.
     ColumnView(const zel::aip::Rect& frame, const std::vector<std::string>& titles, bool headerVisible);
@@ -50,21 +52,6 @@ public:
     virtual std::vector<double> columnWidths();
     // Stored; applied to the columns the control has (a negative width by its size).
     virtual void setColumnWidths(const std::vector<double>& widths);
-    virtual bool columnWidthsLocked() const { return widthsLocked_; }
-    virtual void setColumnWidthsLocked(bool locked) { widthsLocked_ = locked; }
-
-    virtual zel::core::Callback* clickCallback() const { return click_.get(); }
-    virtual void setClickCallback(zel::core::Callback* callback) { click_.set(callback); }
-    virtual zel::core::Callback* doubleClickCallback() const { return doubleClick_.get(); }
-    virtual void setDoubleClickCallback(zel::core::Callback* callback) { doubleClick_.set(callback); }
-    virtual zel::core::Callback* editCallback() const { return edit_.get(); }
-    virtual void setEditCallback(zel::core::Callback* callback) { edit_.set(callback); }
-    // The row and column of the running click or double-click callback; null and -1 outside.
-    virtual BaseColumnEntryData* clickedEntry() const { return eventRow_; }
-    virtual std::int32_t clickedColumn() const { return eventColumn_; }
-    // The row and column of the running edit callback; null and -1 outside.
-    virtual BaseColumnEntryData* editedEntry() const { return editedRow_; }
-    virtual std::int32_t editedColumn() const { return editedColumn_; }
 
     // Always "": a view has no text of its own.
     std::string text() override { return std::string(); }
@@ -79,15 +66,6 @@ public:
     void runClick(BaseColumnEntryData* row, std::int32_t column);
     void runDoubleClick(BaseColumnEntryData* row, std::int32_t column);
     void runEdit(BaseColumnEntryData* row, std::int32_t column);
-    // For a pop-up forwarding a clone's cell event: the records its callbacks read.
-    void setClickedCell(BaseColumnEntryData* row, std::int32_t column) {
-        eventRow_ = row;
-        eventColumn_ = column;
-    }
-    void setEditedCell(BaseColumnEntryData* row, std::int32_t column) {
-        editedRow_ = row;
-        editedColumn_ = column;
-    }
     // The background of unselected rows for the window's context.
     COLORREF backgroundColor() const;
 
@@ -103,14 +81,6 @@ private:
     void runCellCallback(zel::core::Callback* callback, BaseColumnEntryData*& row, std::int32_t& column,
                          BaseColumnEntryData* value, std::int32_t columnValue, bool edit);
 
-    bool widthsLocked_ = false;
-    CallbackSlot doubleClick_;
-    CallbackSlot click_;
-    CallbackSlot edit_;
-    BaseColumnEntryData* eventRow_ = nullptr;   // not owned
-    BaseColumnEntryData* editedRow_ = nullptr;  // not owned
-    std::int32_t eventColumn_ = -1;
-    std::int32_t editedColumn_ = -1;
     std::vector<double> widths_;
 };
 

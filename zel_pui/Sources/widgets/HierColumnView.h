@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Callback.h"
+#include "zel_pui/Sources/widgets/CellColumnsWidget.h"
 #include "zel_pui/Sources/widgets/CustomEventsWidget.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
 #include "zel_pui/Sources/widgets/HierColumnEntriesWidget.h"
@@ -25,7 +26,8 @@ class HierColumnView : public HierColumnEntriesWidget,
                        public BlurrableWidget,
                        public ReorderableWidget,
                        public ValueChangedWidget,
-                       public CustomEventsWidget {
+                       public CustomEventsWidget,
+                       public CellColumnsWidget<BaseTreeColumnEntryData> {
 public:
     // `titles` gives the column count; no records, nothing selected, widths unlocked.
     HierColumnView(const zel::aip::Rect& frame, const std::vector<std::string>& titles, bool headerVisible);
@@ -51,23 +53,11 @@ public:
     virtual std::vector<double> columnWidths();
     // Stores the widths and sizes the header's items to round(|width| x scale) pixels.
     virtual void setColumnWidths(const std::vector<double>& widths);
-    virtual bool columnWidthsLocked() const { return widthsLocked_; }
-    virtual void setColumnWidthsLocked(bool locked) { widthsLocked_ = locked; }
 
-    virtual zel::core::Callback* clickCallback() const { return click_.get(); }
-    virtual void setClickCallback(zel::core::Callback* callback) { click_.set(callback); }
-    virtual zel::core::Callback* doubleClickCallback() const { return doubleClick_.get(); }
-    virtual void setDoubleClickCallback(zel::core::Callback* callback) { doubleClick_.set(callback); }
     virtual zel::core::Callback* expandCallback() const { return expand_.get(); }
     virtual void setExpandCallback(zel::core::Callback* callback) { expand_.set(callback); }
-    virtual zel::core::Callback* editCallback() const { return edit_.get(); }
-    virtual void setEditCallback(zel::core::Callback* callback) { edit_.set(callback); }
-    // The records and columns of the running callbacks; null and -1 outside them.
-    virtual BaseTreeColumnEntryData* clickedEntry() const { return clickedEntry_; }
-    virtual std::int32_t clickedColumn() const { return clickedColumn_; }
+    // The record of the running expand callback; null outside it.
     virtual BaseTreeColumnEntryData* expandedEntry() const { return expandedEntry_; }
-    virtual BaseTreeColumnEntryData* editedEntry() const { return editedEntry_; }
-    virtual std::int32_t editedColumn() const { return editedColumn_; }
 
     std::string text() override { return std::string(); }
     zel::aip::Rect frame() const override;
@@ -81,15 +71,7 @@ public:
     void refresh() override;
     void attachToWindow(Window* window) override;
 
-    // For the control: the event records its handlers set around the callbacks.
-    void setClickedCell(BaseTreeColumnEntryData* record, std::int32_t column) {
-        clickedEntry_ = record;
-        clickedColumn_ = column;
-    }
-    void setEditedCell(BaseTreeColumnEntryData* record, std::int32_t column) {
-        editedEntry_ = record;
-        editedColumn_ = column;
-    }
+    // For the control: the record its expand handler sets around the callback.
     void setExpandedEntry(BaseTreeColumnEntryData* record) { expandedEntry_ = record; }
     // Set only while every native item is being deleted at the start of a rebuild.
     bool rebuilding() const { return rebuilding_; }
@@ -118,16 +100,8 @@ private:
     // 1.25 times the widest of the title and the top-level records' texts of the column.
     double measuredWidth(std::size_t column, TextMeasurer& measurer);
 
-    bool widthsLocked_ = false;
-    CallbackSlot doubleClick_;
-    CallbackSlot click_;
-    CallbackSlot edit_;
     CallbackSlot expand_;
-    BaseTreeColumnEntryData* clickedEntry_ = nullptr;   // not owned
-    BaseTreeColumnEntryData* editedEntry_ = nullptr;    // not owned
     BaseTreeColumnEntryData* expandedEntry_ = nullptr;  // not owned
-    std::int32_t clickedColumn_ = -1;
-    std::int32_t editedColumn_ = -1;
     bool rebuilding_ = false;
     std::vector<double> widths_;
 };
