@@ -72,11 +72,11 @@ TEST_P(HierColumnHeader, ALockedHeaderRefusesEveryWidthChangeByTheUser) {
         // A double click on the divider sizes nothing while locked.
         elapse(1000);
         win32::testing::doubleClick(header(), dividerOf(header(), 1));
-        if (locked) EXPECT_EQ(view.columnWidths()[1], 60);
+        if (locked) { EXPECT_EQ(view.columnWidths()[1], 60); }
         // The cursor stays as it was over a divider while locked.
         SetCursor(LoadCursorW(nullptr, IDC_ARROW));
         SendMessageW(header(), WM_SETCURSOR, reinterpret_cast<WPARAM>(header()), MAKELPARAM(0, WM_MOUSEMOVE));
-        if (locked) EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+        if (locked) { EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW)); }
         // Code still sets widths.
         view.setColumnWidths({50, 90});
         EXPECT_EQ(view.columnWidths(), (std::vector<double>{50, 90, 80})) << locked;

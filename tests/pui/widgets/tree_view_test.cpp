@@ -171,7 +171,7 @@ TEST_F(TreeViews, EditingReachesTheRecordAndTheCallbackOnlyWhenTheTextChanges) {
         win32::testing::pressKey(c.key);
         EXPECT_EQ(treeView->entryAt({"A"})->text(), c.text) << c.typed;
         EXPECT_EQ(edits, c.callbacks) << c.typed;
-        if (c.callbacks > 0) EXPECT_EQ(edited, treeView->entryAt({"A"}));
+        if (c.callbacks > 0) { EXPECT_EQ(edited, treeView->entryAt({"A"})); }
         EXPECT_EQ(treeView->lastEditedEntry(), nullptr);
     }
 }
