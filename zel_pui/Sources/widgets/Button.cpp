@@ -1,9 +1,9 @@
 #include "zel_pui/Sources/widgets/Button.h"
 
 #include "aip/events/ScheduledCallbacks.h"
-#include "core/geo/math/Numeric.h"
 #include "zel_plat/Sources/text/TextConversion.h"
 #include "zel_pui/Sources/ui/Window.h"
+#include "zel_pui/Sources/widgets/ControlRect.h"
 #include "zel_pui/Sources/widgets/WinMfcButtons.h"
 
 namespace zel::pui {
@@ -68,11 +68,7 @@ void Button::attachToWindow(Window* window) {
     if (window == nullptr) return;
     const bool image = hasImage();
     CButton* control = image ? static_cast<CButton*>(new WinMfcImageButton(this)) : new WinMfcTextButton(this);
-    const zel::aip::Rect frame = frameInWindow(window);
-    const RECT rect{static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.x)),
-                    static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.y)),
-                    static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.x + frame.size.width)),
-                    static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.y + frame.size.height))};
+    const RECT rect = roundedControlRect(*this, window);
     const CStringW caption = image ? CStringW() : zel::plat::utf8ToUtf16(text());
     control->Create(caption, WS_CHILD | WS_VISIBLE | BS_NOTIFY | BS_OWNERDRAW, rect, window->platformWindow(),
                     static_cast<UINT>(id()));

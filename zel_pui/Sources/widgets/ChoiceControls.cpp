@@ -1,8 +1,8 @@
 #include "zel_pui/Sources/widgets/ChoiceControls.h"
 
-#include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/Checkbox.h"
+#include "zel_pui/Sources/widgets/ControlRect.h"
 #include "zel_pui/Sources/widgets/MouseTracking.h"
 #include "zel_pui/Sources/widgets/RadioButton.h"
 #include "zel_pui/Sources/widgets/WinMfcButtons.h"
@@ -93,11 +93,7 @@ WinMfcImageRadioButton::WinMfcImageRadioButton(RadioButton* radio)
 void WinMfcImageRadioButton::released() { radio_->setState(1); }
 
 void createChoiceControl(Widget& widget, CButton& control, const CStringW& caption, Window* window) {
-    const zel::aip::Rect frame = widget.frameInWindow(window);
-    const RECT rect{static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.x)),
-                    static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.y)),
-                    static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.x + frame.size.width)),
-                    static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.y + frame.size.height))};
+    const RECT rect = roundedControlRect(widget, window);
     control.Create(caption, WS_CHILD | WS_VISIBLE | BS_NOTIFY | BS_OWNERDRAW, rect, window->platformWindow(),
                    static_cast<UINT>(widget.id()));
 }

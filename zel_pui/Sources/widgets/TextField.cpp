@@ -2,9 +2,9 @@
 
 #include "aip/PluginGlobals.h"
 #include "aip/text/HostText.h"
-#include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/Window.h"
+#include "zel_pui/Sources/widgets/ControlRect.h"
 #include "zel_pui/Sources/widgets/Label.h"
 #include "zel_pui/Sources/widgets/TextEntry.h"
 #include "zel_pui/Sources/widgets/WinMfcTextField.h"
@@ -65,11 +65,7 @@ void TextField::attachToWindow(Window* window) {
     auto* control = new WinMfcTextField(this);
     delete platformWindow_;
     platformWindow_ = control;
-    const zel::aip::Rect frame = frameInWindow(window);
-    const RECT rect{static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.x)),
-                    static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.y)),
-                    static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.x + frame.size.width)),
-                    static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.y + frame.size.height))};
+    const RECT rect = roundedControlRect(*this, window);
     control->Create(fieldStyle(justification()), rect, window->platformWindow(), static_cast<UINT>(id()));
     updateFont();
     Widget::attachToWindow(window);
@@ -97,25 +93,6 @@ bool TextField::selection(std::int32_t& start, std::int32_t& length) const {
 void TextField::setSelection(std::int32_t start, std::int32_t length) { setEditSelection(*this, start, length); }
 
 void TextField::selectAllText() { setEditSelection(*this, 0, kToTheEnd); }
-
-void TextField::valueChanged() {
-    if (inValueChanging_) return;
-    // A callback may drop the last handle of this field: it goes after the key is cleared.
-    Widget::EventScope scope(this);
-    inValueChanged_ = true;
-    ValueChangedWidget::valueChanged();
-    inValueChanged_ = false;
-    setLastKey(std::string(), 0);
-}
-
-void TextField::valueChanging() {
-    if (inValueChanged_) return;
-    Widget::EventScope scope(this);
-    inValueChanging_ = true;
-    ValueChangingWidget::valueChanging();
-    inValueChanging_ = false;
-    setLastKey(std::string(), 0);
-}
 
 std::string TextField::lineText() { return controlCreated() ? text() : placedText_; }
 

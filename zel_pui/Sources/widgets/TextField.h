@@ -10,6 +10,7 @@
 
 #include "aip/geo/Point.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
+#include "zel_pui/Sources/widgets/ExclusiveValueEvents.h"
 #include "zel_pui/Sources/widgets/LinkedText.h"
 #include "zel_pui/Sources/widgets/TabOrder.h"
 #include "zel_pui/Sources/widgets/TextWidget.h"
@@ -22,8 +23,7 @@ class TextField : public TextWidget,
                   public DroppableWidget,
                   public FocusableWidget,
                   public BlurrableWidget,
-                  public ValueChangedWidget,
-                  public ValueChangingWidget,
+                  public ExclusiveValueEvents,
                   public LinkedText,
                   public SelectsAllText,
                   public virtual Widget {
@@ -55,10 +55,6 @@ public:
     void setSelection(std::int32_t start, std::int32_t length) override;
     void selectAllText() override;
 
-    // Neither runs inside the other's callback; both clear the last key afterwards.
-    void valueChanged() override;
-    void valueChanging() override;
-
     // Records the key before the events it causes.
     void setLastKey(const std::string& key, std::int32_t modifiers);
     // The text whose line height sizes the control: the control's once it is created,
@@ -66,11 +62,11 @@ public:
     std::string lineText();
 
 private:
+    void forgetLastKey() override { setLastKey(std::string(), 0); }
+
     std::string placedText_;  // the text as it was when the field was last placed
     std::string lastKey_;
     std::int32_t lastKeyModifiers_ = 0;
-    bool inValueChanged_ = false;
-    bool inValueChanging_ = false;
 };
 
 }  // namespace zel::pui

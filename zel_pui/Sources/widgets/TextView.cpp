@@ -1,9 +1,9 @@
 #include "zel_pui/Sources/widgets/TextView.h"
 
 #include "aip/text/HostText.h"
-#include "core/geo/math/Numeric.h"
 #include "core/utils/Strings.h"
 #include "zel_pui/Sources/ui/Window.h"
+#include "zel_pui/Sources/widgets/ControlRect.h"
 #include "zel_pui/Sources/widgets/Label.h"
 #include "zel_pui/Sources/widgets/TextEntry.h"
 #include "zel_pui/Sources/widgets/WinMfcTextView.h"
@@ -57,11 +57,7 @@ void TextView::attachToWindow(Window* window) {
     auto* control = new WinMfcTextView(this);
     delete platformWindow_;
     platformWindow_ = control;
-    const zel::aip::Rect frame = frameInWindow(window);
-    const RECT rect{static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.x)),
-                    static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.y)),
-                    static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.x + frame.size.width)),
-                    static_cast<LONG>(geo::roundHalfAwayFromZero(frame.origin.y + frame.size.height))};
+    const RECT rect = roundedControlRect(*this, window);
     control->Create(viewStyle(editable_, justification()), rect, window->platformWindow(), static_cast<UINT>(id()));
     updateFont();
     Widget::attachToWindow(window);
@@ -83,23 +79,5 @@ bool TextView::selection(std::int32_t& start, std::int32_t& length) const {
 }
 
 void TextView::setSelection(std::int32_t start, std::int32_t length) { setEditSelection(*this, start, length); }
-
-void TextView::valueChanged() {
-    if (inValueChanging_) return;
-    Widget::EventScope scope(this);
-    inValueChanged_ = true;
-    ValueChangedWidget::valueChanged();
-    inValueChanged_ = false;
-    lastKey_.clear();
-}
-
-void TextView::valueChanging() {
-    if (inValueChanged_) return;
-    Widget::EventScope scope(this);
-    inValueChanging_ = true;
-    ValueChangingWidget::valueChanging();
-    inValueChanging_ = false;
-    lastKey_.clear();
-}
 
 }  // namespace zel::pui

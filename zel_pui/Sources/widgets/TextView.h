@@ -9,6 +9,7 @@
 
 #include "aip/geo/Rect.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
+#include "zel_pui/Sources/widgets/ExclusiveValueEvents.h"
 #include "zel_pui/Sources/widgets/LinkedText.h"
 #include "zel_pui/Sources/widgets/TextWidget.h"
 
@@ -19,8 +20,7 @@ class Label;
 class TextView : public TextWidget,
                  public FocusableWidget,
                  public BlurrableWidget,
-                 public ValueChangedWidget,
-                 public ValueChangingWidget,
+                 public ExclusiveValueEvents,
                  public LinkedText,
                  public virtual Widget {
 public:
@@ -52,16 +52,13 @@ public:
     virtual bool selection(std::int32_t& start, std::int32_t& length) const;
     void setSelection(std::int32_t start, std::int32_t length) override;
 
-    void valueChanged() override;
-    void valueChanging() override;
-
     void setLastKey(const std::string& key) { lastKey_ = key; }
 
 private:
+    void forgetLastKey() override { lastKey_.clear(); }
+
     std::int32_t editable_;
     std::string lastKey_;
-    bool inValueChanged_ = false;
-    bool inValueChanging_ = false;
 };
 
 }  // namespace zel::pui
