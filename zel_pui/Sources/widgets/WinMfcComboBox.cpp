@@ -4,9 +4,7 @@
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/ComboBox.h"
 #include "zel_pui/Sources/widgets/ModalDialog.h"
-#include "zel_pui/Sources/widgets/MouseTracking.h"
 #include "zel_pui/Sources/widgets/TabOrder.h"
-#include "zel_pui/Sources/widgets/WinMfcButtons.h"
 #include "zel_pui/Sources/widgets/WinMfcPopupMenu.h"
 
 namespace zel::pui {
@@ -145,19 +143,13 @@ bool __WinMfcComboBoxField::onChar(WPARAM character) {
 
 // ---- the combo box ----
 
-BEGIN_MESSAGE_MAP(WinMfcComboBox, CComboBox)
+BEGIN_MESSAGE_MAP(WinMfcComboBox, WinMfcComboControl)
     ON_CONTROL_REFLECT(CBN_EDITCHANGE, OnEditChangeReflect)
     ON_CONTROL_REFLECT(CBN_SELCHANGE, OnSelChangeReflect)
-    ON_CONTROL_REFLECT(CBN_SETFOCUS, OnSetFocusReflect)
     ON_CONTROL_REFLECT(CBN_KILLFOCUS, OnKillFocusReflect)
-    ON_WM_ERASEBKGND()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_RBUTTONUP()
-    ON_WM_MOUSEMOVE()
-    ON_WM_MOUSELEAVE()
 END_MESSAGE_MAP()
+
+WinMfcComboBox::WinMfcComboBox(ComboBox* owner) : WinMfcComboControl(owner), owner_(owner) {}
 
 WinMfcComboBox::~WinMfcComboBox() {
     if (field_ == nullptr) return;
@@ -168,6 +160,7 @@ WinMfcComboBox::~WinMfcComboBox() {
 
 void WinMfcComboBox::forgetOwner() {
     owner_ = nullptr;
+    forgetWidget();
     if (field_ != nullptr) field_->forgetOwner();
 }
 
@@ -181,8 +174,6 @@ BOOL WinMfcComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id
     }
     return created;
 }
-
-void WinMfcComboBox::MeasureItem(LPMEASUREITEMSTRUCT item) { item->itemHeight = popupRowHeight(owner_); }
 
 void WinMfcComboBox::drawRow(const DRAWITEMSTRUCT& item, const std::wstring& text, COLORREF textColour,
                              COLORREF background) {
@@ -226,39 +217,11 @@ void WinMfcComboBox::OnSelChangeReflect() {
     owner_->valueChanged();
 }
 
-void WinMfcComboBox::OnSetFocusReflect() {
-    if (owner_ != nullptr) owner_->focused();
-}
-
 void WinMfcComboBox::OnKillFocusReflect() {
     if (owner_ == nullptr) return;
     const Widget::EventScope scope(owner_);
     owner_->valueChanged();
     owner_->blurred();
-}
-
-void WinMfcComboBox::OnLButtonDown(UINT flags, CPoint point) {
-    if (owner_ != nullptr) owner_->mouseDown(zel::aip::Point(point.x, point.y), mouseModifiers(flags));
-    Default();
-}
-
-void WinMfcComboBox::OnRButtonDown(UINT flags, CPoint point) { OnLButtonDown(flags, point); }
-
-void WinMfcComboBox::OnLButtonUp(UINT flags, CPoint) {
-    if (owner_ != nullptr) owner_->mouseUp(mouseModifiers(flags));
-    Default();
-}
-
-void WinMfcComboBox::OnRButtonUp(UINT flags, CPoint point) { OnLButtonUp(flags, point); }
-
-void WinMfcComboBox::OnMouseMove(UINT flags, CPoint point) {
-    if (owner_ != nullptr) trackMouseMove(*owner_, *owner_, m_hWnd, flags, point);
-    Default();
-}
-
-void WinMfcComboBox::OnMouseLeave() {
-    if (owner_ != nullptr) trackMouseLeave(*owner_, *owner_);
-    Default();
 }
 
 }  // namespace zel::pui

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "zel_pui/Sources/widgets/WinMfcComboControl.h"
+
 namespace zel::pui {
 
 class ComboBox;
@@ -32,9 +34,9 @@ private:
     ComboBox* owner_;  // not owned
 };
 
-class WinMfcComboBox : public CComboBox {
+class WinMfcComboBox : public WinMfcComboControl {
 public:
-    explicit WinMfcComboBox(ComboBox* owner) : owner_(owner) {}
+    explicit WinMfcComboBox(ComboBox* owner);
     ~WinMfcComboBox() override;
     WinMfcComboBox(const WinMfcComboBox&) = delete;
     WinMfcComboBox& operator=(const WinMfcComboBox&) = delete;
@@ -42,7 +44,6 @@ public:
     // Creates the control, then subclasses its edit field.
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void DrawItem(LPDRAWITEMSTRUCT item) override;
-    void MeasureItem(LPMEASUREITEMSTRUCT item) override;
 
     // Null until the control exists.
     CEdit* field() const { return field_; }
@@ -52,15 +53,7 @@ public:
 protected:
     void OnEditChangeReflect();
     void OnSelChangeReflect();
-    void OnSetFocusReflect();
     void OnKillFocusReflect();
-    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
-    void OnLButtonDown(UINT flags, CPoint point);
-    void OnRButtonDown(UINT flags, CPoint point);
-    void OnLButtonUp(UINT flags, CPoint point);
-    void OnRButtonUp(UINT flags, CPoint point);
-    void OnMouseMove(UINT flags, CPoint point);
-    void OnMouseLeave();
 
     DECLARE_MESSAGE_MAP()
 

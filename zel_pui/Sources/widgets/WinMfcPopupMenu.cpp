@@ -3,9 +3,7 @@
 #include "aip/text/HostText.h"
 #include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/ui/Window.h"
-#include "zel_pui/Sources/widgets/MouseTracking.h"
 #include "zel_pui/Sources/widgets/PopupMenu.h"
-#include "zel_pui/Sources/widgets/WinMfcButtons.h"
 
 namespace zel::pui {
 
@@ -69,24 +67,17 @@ void WinMfcPopupMenuListBox::OnLButtonUp(UINT flags, CPoint point) {
     CWnd::OnLButtonUp(flags, point);
 }
 
-BEGIN_MESSAGE_MAP(WinMfcPopupMenu, CComboBox)
+BEGIN_MESSAGE_MAP(WinMfcPopupMenu, WinMfcComboControl)
     ON_WM_CTLCOLOR()
     ON_REGISTERED_MESSAGE(kSelEndOkMessage, OnSelEndOkUndo)
     ON_CONTROL_REFLECT(CBN_SELCHANGE, OnSelChangeReflect)
     ON_CONTROL_REFLECT(CBN_SELENDOK, OnSelEndOkReflect)
-    ON_CONTROL_REFLECT(CBN_SETFOCUS, OnSetFocusReflect)
     ON_CONTROL_REFLECT(CBN_KILLFOCUS, OnKillFocusReflect)
     ON_WM_CHARTOITEM()
-    ON_WM_ERASEBKGND()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_RBUTTONUP()
-    ON_WM_MOUSEMOVE()
-    ON_WM_MOUSELEAVE()
 END_MESSAGE_MAP()
 
-WinMfcPopupMenu::WinMfcPopupMenu(PopupMenu* owner) : owner_(owner), listBox_(new WinMfcPopupMenuListBox(this)) {}
+WinMfcPopupMenu::WinMfcPopupMenu(PopupMenu* owner)
+    : WinMfcComboControl(owner), owner_(owner), listBox_(new WinMfcPopupMenuListBox(this)) {}
 
 WinMfcPopupMenu::~WinMfcPopupMenu() {
     if (listBox_->GetSafeHwnd() != nullptr) listBox_->Detach();
@@ -104,8 +95,6 @@ void WinMfcPopupMenu::acceptIndex(std::int32_t index) {
     lastAcceptedIndex_ = index;
     lastAcceptedText_ = m_hWnd != nullptr ? controlText(*this) : std::string();
 }
-
-void WinMfcPopupMenu::MeasureItem(LPMEASUREITEMSTRUCT item) { item->itemHeight = popupRowHeight(owner_); }
 
 void WinMfcPopupMenu::DrawItem(LPDRAWITEMSTRUCT item) {
     const auto index = static_cast<std::int32_t>(item->itemID);
@@ -172,10 +161,6 @@ LRESULT WinMfcPopupMenu::OnSelEndOkUndo(WPARAM, LPARAM) {
     return 0;
 }
 
-void WinMfcPopupMenu::OnSetFocusReflect() {
-    if (owner_ != nullptr) owner_->focused();
-}
-
 void WinMfcPopupMenu::OnKillFocusReflect() {
     if (owner_ != nullptr) owner_->blurred();
 }
@@ -183,30 +168,6 @@ void WinMfcPopupMenu::OnKillFocusReflect() {
 int WinMfcPopupMenu::OnCharToItem(UINT ch, CListBox* list, UINT index) {
     const int row = CComboBox::OnCharToItem(ch, list, index);
     return owner_ != nullptr && row >= 0 && !isEntryEnabled(row) ? -2 : row;
-}
-
-void WinMfcPopupMenu::OnLButtonDown(UINT flags, CPoint point) {
-    if (owner_ != nullptr) owner_->mouseDown(zel::aip::Point(point.x, point.y), mouseModifiers(flags));
-    Default();
-}
-
-void WinMfcPopupMenu::OnRButtonDown(UINT flags, CPoint point) { OnLButtonDown(flags, point); }
-
-void WinMfcPopupMenu::OnLButtonUp(UINT flags, CPoint) {
-    if (owner_ != nullptr) owner_->mouseUp(mouseModifiers(flags));
-    Default();
-}
-
-void WinMfcPopupMenu::OnRButtonUp(UINT flags, CPoint point) { OnLButtonUp(flags, point); }
-
-void WinMfcPopupMenu::OnMouseMove(UINT flags, CPoint point) {
-    if (owner_ != nullptr) trackMouseMove(*owner_, *owner_, m_hWnd, flags, point);
-    Default();
-}
-
-void WinMfcPopupMenu::OnMouseLeave() {
-    if (owner_ != nullptr) trackMouseLeave(*owner_, *owner_);
-    Default();
 }
 
 }  // namespace zel::pui

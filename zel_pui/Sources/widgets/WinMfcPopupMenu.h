@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "zel_pui/Sources/widgets/WinMfcComboControl.h"
+
 namespace zel::pui {
 
 class PopupMenu;
@@ -38,7 +40,7 @@ private:
     WinMfcPopupMenu* combo_;  // holds this object
 };
 
-class WinMfcPopupMenu : public CComboBox {
+class WinMfcPopupMenu : public WinMfcComboControl {
 public:
     explicit WinMfcPopupMenu(PopupMenu* owner);
     ~WinMfcPopupMenu() override;
@@ -46,7 +48,6 @@ public:
     WinMfcPopupMenu& operator=(const WinMfcPopupMenu&) = delete;
 
     void DrawItem(LPDRAWITEMSTRUCT item) override;
-    void MeasureItem(LPMEASUREITEMSTRUCT item) override;
     void PostNcDestroy() override;
 
     // True when there is no owner, the index is beyond its entries, or the row's record
@@ -55,23 +56,18 @@ public:
     // A choice made by code: the row the undo goes back to.
     void acceptIndex(std::int32_t index);
     // Stops calling into the owner (it is going).
-    void forgetOwner() { owner_ = nullptr; }
+    void forgetOwner() {
+        owner_ = nullptr;
+        forgetWidget();
+    }
 
 protected:
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     LRESULT OnSelEndOkUndo(WPARAM, LPARAM);
     void OnSelChangeReflect();
     void OnSelEndOkReflect();
-    void OnSetFocusReflect();
     void OnKillFocusReflect();
     int OnCharToItem(UINT ch, CListBox* list, UINT index);
-    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
-    void OnLButtonDown(UINT flags, CPoint point);
-    void OnRButtonDown(UINT flags, CPoint point);
-    void OnLButtonUp(UINT flags, CPoint point);
-    void OnRButtonUp(UINT flags, CPoint point);
-    void OnMouseMove(UINT flags, CPoint point);
-    void OnMouseLeave();
 
     DECLARE_MESSAGE_MAP()
 
