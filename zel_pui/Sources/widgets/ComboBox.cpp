@@ -45,7 +45,7 @@ private:
 ComboBox::ComboBox(const zel::aip::Point& origin, double width, const EntryRecords& records,
                    std::int32_t initialIndex)
     : Widget(kComboBoxType, choiceControlRect(origin, width), ""),
-      EntriesWidget(choiceControlRect(origin, width), ""),
+      ComboChoiceWidget(choiceControlRect(origin, width), ""),
       CustomEventsWidget(kComboBoxType) {
     frameAdjustment_ = choiceFrameAdjustment();
     replaceEntries(records, true);
@@ -55,7 +55,7 @@ ComboBox::ComboBox(const zel::aip::Point& origin, double width, const EntryRecor
 
 ComboBox::ComboBox(const ComboBox& other)
     : Widget(kComboBoxType, other.frameInWindow(nullptr), const_cast<ComboBox&>(other).text()),
-      EntriesWidget(other.frameInWindow(nullptr), ""),
+      ComboChoiceWidget(other.frameInWindow(nullptr), ""),
       CustomEventsWidget(kComboBoxType) {
     frameAdjustment_ = other.frameAdjustment_;
     auto& source = const_cast<ComboBox&>(other);
@@ -68,11 +68,6 @@ ComboBox::ComboBox(const ComboBox& other)
 ComboBox::~ComboBox() {
     // The control object may outlive this one until its current message returns.
     if (auto* combo = dynamic_cast<WinMfcComboBox*>(platformWindow_)) combo->forgetOwner();
-}
-
-WinMfcComboBox* ComboBox::control() const {
-    auto* combo = dynamic_cast<WinMfcComboBox*>(platformWindow_);
-    return combo != nullptr && combo->GetSafeHwnd() != nullptr ? combo : nullptr;
 }
 
 void ComboBox::selectNative(std::int32_t index) {
@@ -109,20 +104,6 @@ void ComboBox::setSelection(std::int32_t start, std::int32_t length) {
     if (combo == nullptr) return;
     if (!hasFocus()) Widget::focus();
     combo->SetEditSel(static_cast<WORD>(start), static_cast<WORD>(start + length));
-}
-
-std::int32_t ComboBox::currentIndex() { return choiceSelection(control(), storedIndex()); }
-
-bool ComboBox::setCurrentIndex(std::int32_t index) {
-    const bool done = EntriesWidget::setCurrentIndex(index);
-    if (done) selectNative(index);
-    return done;
-}
-
-bool ComboBox::setCurrentValue(const std::string& value) {
-    const bool done = EntriesWidget::setCurrentValue(value);
-    if (done) setText(value);
-    return done;
 }
 
 void ComboBox::reloadEntries() {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "aip/geo/Point.h"
+#include "zel_pui/Sources/widgets/ComboChoiceWidget.h"
 #include "zel_pui/Sources/widgets/CustomEventsWidget.h"
-#include "zel_pui/Sources/widgets/EntriesWidget.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
 #include "zel_pui/Sources/widgets/TextWidget.h"
 
@@ -22,7 +22,7 @@ class WinMfcComboBox;
 // Key modifier bits of the last key.
 enum KeyModifier : std::int32_t { kShiftKey = 1, kAltKey = 2, kControlKey = 4 };
 
-class ComboBox : public EntriesWidget,
+class ComboBox : public ComboChoiceWidget<WinMfcComboBox>,
                  public TextWidget,
                  public FocusableWidget,
                  public BlurrableWidget,
@@ -50,9 +50,6 @@ public:
     // Focuses the field first when it does not have the focus.
     virtual void setSelection(std::int32_t start, std::int32_t length);
 
-    std::int32_t currentIndex() override;
-    bool setCurrentIndex(std::int32_t index) override;
-    bool setCurrentValue(const std::string& value) override;
     void reloadEntries() override;
 
     // Only with a control: selects the entry showing exactly the text (or none) and puts
@@ -73,8 +70,7 @@ public:
     void setLastKey(const std::string& key, std::int32_t modifiers);
 
 private:
-    WinMfcComboBox* control() const;
-    void selectNative(std::int32_t index);
+    void selectNative(std::int32_t index) override;
     void forgetLastKey();
 
     std::string lastKey_;

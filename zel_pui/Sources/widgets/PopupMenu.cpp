@@ -37,7 +37,7 @@ void addRows(CComboBox& control, const EntryRecords& records) {
 PopupMenu::PopupMenu(const zel::aip::Point& origin, double width, const EntryRecords& records,
                      std::int32_t initialIndex)
     : Widget(kPopupMenuType, choiceControlRect(origin, width), ""),
-      EntriesWidget(choiceControlRect(origin, width), ""),
+      ComboChoiceWidget(choiceControlRect(origin, width), ""),
       CustomEventsWidget(kPopupMenuType) {
     frameAdjustment_ = choiceFrameAdjustment();
     replaceEntries(records, true);
@@ -47,7 +47,7 @@ PopupMenu::PopupMenu(const zel::aip::Point& origin, double width, const EntryRec
 
 PopupMenu::PopupMenu(const PopupMenu& other)
     : Widget(kPopupMenuType, other.frameInWindow(nullptr), const_cast<PopupMenu&>(other).text()),
-      EntriesWidget(other.frameInWindow(nullptr), ""),
+      ComboChoiceWidget(other.frameInWindow(nullptr), ""),
       CustomEventsWidget(kPopupMenuType) {
     frameAdjustment_ = other.frameAdjustment_;
     auto& source = const_cast<PopupMenu&>(other);
@@ -64,11 +64,6 @@ PopupMenu::~PopupMenu() {
 
 PopupMenu* PopupMenu::createFlyoutMenu(const EntryRecords& records) {
     return new PopupMenu(zel::aip::Point(0.0, 0.0), 0.0, records, 0);
-}
-
-WinMfcPopupMenu* PopupMenu::control() const {
-    auto* combo = dynamic_cast<WinMfcPopupMenu*>(platformWindow_);
-    return combo != nullptr && combo->GetSafeHwnd() != nullptr ? combo : nullptr;
 }
 
 void PopupMenu::selectNative(std::int32_t index) {
@@ -111,22 +106,6 @@ BaseEntryData* PopupMenu::handedBack(BaseEntryData* record) {
 bool PopupMenu::removeBlankEntry() {
     if (hasEntry(kBlankEntryID)) delete removeEntry(kBlankEntryID);
     return setCurrentIndex(0);
-}
-
-std::int32_t PopupMenu::currentIndex() {
-    return choiceSelection(control(), storedIndex());
-}
-
-bool PopupMenu::setCurrentIndex(std::int32_t index) {
-    const bool done = EntriesWidget::setCurrentIndex(index);
-    if (done) selectNative(index);
-    return done;
-}
-
-bool PopupMenu::setCurrentValue(const std::string& value) {
-    const bool done = EntriesWidget::setCurrentValue(value);
-    if (done) setText(value);
-    return done;
 }
 
 void PopupMenu::reloadEntries() {

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "aip/geo/Point.h"
+#include "zel_pui/Sources/widgets/ComboChoiceWidget.h"
 #include "zel_pui/Sources/widgets/CustomEventsWidget.h"
-#include "zel_pui/Sources/widgets/EntriesWidget.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
 
 namespace zel::pui {
@@ -28,7 +28,7 @@ extern const char* const kBlankEntryID;
 extern const char* const kSeparatorValue;
 extern const char* const kSeparatorText;
 
-class PopupMenu : public EntriesWidget,
+class PopupMenu : public ComboChoiceWidget<WinMfcPopupMenu>,
                   public FocusableWidget,
                   public BlurrableWidget,
                   public ValueChangedWidget,
@@ -53,10 +53,6 @@ public:
     // Removes and deletes the blank entry when listed, then makes index 0 current.
     virtual bool removeBlankEntry();
 
-    // The control's selection on the owner thread; the stored index without a control.
-    std::int32_t currentIndex() override;
-    bool setCurrentIndex(std::int32_t index) override;
-    bool setCurrentValue(const std::string& value) override;
     // Rebuilds the native list; nothing is selected afterwards until a choice is set.
     void reloadEntries() override;
 
@@ -76,9 +72,8 @@ public:
     BaseEntryData* removeEntry(const std::string& id) override;
 
 private:
-    // The native selection follows a stored index.
-    void selectNative(std::int32_t index);
-    WinMfcPopupMenu* control() const;
+    // The accepted row follows too: the undo of a refused choice goes back to it.
+    void selectNative(std::int32_t index) override;
     // Forgets the blank entry's record once it is no longer the menu's own to delete.
     BaseEntryData* handedBack(BaseEntryData* record);
 
