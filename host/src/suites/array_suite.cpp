@@ -9,6 +9,7 @@
 #include <aihost/suite.h>
 
 #include "dictionary_values.h"
+#include "typed_entries.h"
 
 namespace aihost {
 namespace {
@@ -32,6 +33,9 @@ AIErr put(HostCall& call, AIArrayRef array, std::int32_t index, std::optional<Ho
     store(call).edited(store(call).findArray(array)->document);
     return kNoErr;
 }
+
+// The typed values at an index.
+using AtIndex = typed_entries::Entries<AIArrayRef, std::int32_t, &put, &valueAt>;
 
 // A new array belongs to the current document: 'NoDc' without one.
 AIErr CreateArray(HostCall& call, AIArrayRef* array) {
@@ -80,62 +84,6 @@ AIErr SwapEntries(HostCall& call, AIArrayRef array1, AIArrayRef array2, std::int
     return kNoErr;
 }
 
-Answer<AIEntryRef> Get(HostCall& call, AIArrayRef array, std::int32_t index) {
-    const HostValue* value = valueAt(call, array, index);
-    const AIEntryRef entry = value ? store(call).newEntry(store(call).findArray(array)->document, *value) : nullptr;
-    call.outHandle(entry);
-    return {entry, kNoErr};
-}
-
-// Consumes one reference of the entry, also when it refuses the store.
-AIErr Set(HostCall& call, AIArrayRef array, std::int32_t index, AIEntryRef entry) {
-    return put(call, array, index, values::consume(call, entry));
-}
-
-AIErr SetBooleanEntry(HostCall& call, AIArrayRef array, std::int32_t index, ASBoolean value) {
-    return put(call, array, index, values::boolean(value));
-}
-
-AIErr SetIntegerEntry(HostCall& call, AIArrayRef array, std::int32_t index, std::int32_t value) {
-    return put(call, array, index, values::integer(value));
-}
-
-AIErr SetRealEntry(HostCall& call, AIArrayRef array, std::int32_t index, AIReal value) {
-    return put(call, array, index, values::real(value));
-}
-
-AIErr GetDictEntry(HostCall& call, AIArrayRef array, std::int32_t index, AIDictionaryRef* value) {
-    const HostValue* v = valueAt(call, array, index);
-    if (!value || !v || v->type != kDictType) return kBadParameterErr;
-    *value = v->dictionary;
-    store(call).reference(*value);
-    call.outHandle(*value);
-    return kNoErr;
-}
-
-AIErr SetDictEntry(HostCall& call, AIArrayRef array, std::int32_t index, AIDictionaryRef value) {
-    if (!store(call).findDictionary(value)) return kBadParameterErr;
-    return put(call, array, index, values::dictionary(value));
-}
-
-AIErr GetArrayEntry(HostCall& call, AIArrayRef array, std::int32_t index, AIArrayRef* value) {
-    const HostValue* v = valueAt(call, array, index);
-    if (!value || !v || v->type != kArrayType) return kBadParameterErr;
-    *value = v->array;
-    store(call).reference(*value);
-    call.outHandle(*value);
-    return kNoErr;
-}
-
-AIErr SetArrayEntry(HostCall& call, AIArrayRef array, std::int32_t index, AIArrayRef value) {
-    if (!store(call).findArray(value)) return kBadParameterErr;
-    return put(call, array, index, values::array(value));
-}
-
-AIErr SetUnicodeStringEntry(HostCall& call, AIArrayRef array, std::int32_t index, AIUnicodeStringRef value) {
-    return put(call, array, index, values::unicodeString(call, value));
-}
-
 // Consumes one reference of the entry, also when it refuses the append.
 AIErr AppendEntry(HostCall& call, AIArrayRef array, AIEntryRef entry) {
     std::optional<HostValue> value = values::consume(call, entry);
@@ -152,25 +100,14 @@ namespace suites {
 const SuiteDef& arraySuite() {
     using T = AIArraySuite;
     static T table{};
-    static const SuiteDef def = SuiteBuilder(table, kAIArraySuite, kAIArraySuiteVersion)
+    static const SuiteDef def = AtIndex::add(SuiteBuilder(table, kAIArraySuite, kAIArraySuiteVersion)
                                     .fn<&T::CreateArray, &CreateArray>("CreateArray")
                                     .fn<&T::Release, &Release>("Release")
                                     .releases(ledger_kind::kArray)
                                     .fn<&T::Copy, &Copy>("Copy")
                                     .fn<&T::Size, &Size>("Size")
                                     .fn<&T::DeleteEntry, &DeleteEntry>("DeleteEntry")
-                                    .fn<&T::SwapEntries, &SwapEntries>("SwapEntries")
-                                    .fn<&T::Get, &Get>("Get")
-                                    .fn<&T::Set, &Set>("Set")
-                                    .releases(ledger_kind::kEntry)
-                                    .fn<&T::SetBooleanEntry, &SetBooleanEntry>("SetBooleanEntry")
-                                    .fn<&T::SetIntegerEntry, &SetIntegerEntry>("SetIntegerEntry")
-                                    .fn<&T::SetRealEntry, &SetRealEntry>("SetRealEntry")
-                                    .fn<&T::GetDictEntry, &GetDictEntry>("GetDictEntry")
-                                    .fn<&T::SetDictEntry, &SetDictEntry>("SetDictEntry")
-                                    .fn<&T::GetArrayEntry, &GetArrayEntry>("GetArrayEntry")
-                                    .fn<&T::SetArrayEntry, &SetArrayEntry>("SetArrayEntry")
-                                    .fn<&T::SetUnicodeStringEntry, &SetUnicodeStringEntry>("SetUnicodeStringEntry")
+                                    .fn<&T::SwapEntries, &SwapEntries>("SwapEntries"))
                                     .fn<&T::AppendEntry, &AppendEntry>("AppendEntry")
                                     .releases(ledger_kind::kEntry)
                                     .build();

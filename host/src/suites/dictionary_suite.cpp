@@ -8,6 +8,7 @@
 #include <aihost/utf.h>
 
 #include "dictionary_values.h"
+#include "typed_entries.h"
 
 namespace aihost {
 namespace {
@@ -40,6 +41,9 @@ const HostValue* valueAt(HostCall& call, AIDictionaryRef dictionary, AIDictKey k
     const auto it = d->entries.find(*text);
     return it == d->entries.end() ? nullptr : &it->second;
 }
+
+// The typed values under a key.
+using UnderKey = typed_entries::Entries<AIDictionaryRef, AIDictKey, &put, &valueAt>;
 
 // A new dictionary belongs to the current document: 'NoDc' without one.
 AIErr CreateDictionary(HostCall& call, AIDictionaryRef* dictionary) {
@@ -89,69 +93,13 @@ AIErr DeleteEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key) {
     return kNoErr;
 }
 
-Answer<AIEntryRef> Get(HostCall& call, AIDictionaryRef dictionary, AIDictKey key) {
-    const HostValue* value = valueAt(call, dictionary, key);
-    const AIEntryRef entry = value ? store(call).newEntry(store(call).findDictionary(dictionary)->document, *value) : nullptr;
-    call.outHandle(entry);
-    return {entry, kNoErr};
-}
-
-// Consumes one reference of the entry, also when it refuses the store.
-AIErr Set(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIEntryRef entry) {
-    return put(call, dictionary, key, values::consume(call, entry));
-}
-
-AIErr SetBooleanEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, ASBoolean value) {
-    return put(call, dictionary, key, values::boolean(value));
-}
-
-AIErr SetIntegerEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, std::int32_t value) {
-    return put(call, dictionary, key, values::integer(value));
-}
-
-AIErr SetRealEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIReal value) {
-    return put(call, dictionary, key, values::real(value));
-}
-
-AIErr GetDictEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIDictionaryRef* value) {
-    const HostValue* v = valueAt(call, dictionary, key);
-    if (!value || !v || v->type != kDictType) return kBadParameterErr;
-    *value = v->dictionary;
-    store(call).reference(*value);
-    call.outHandle(*value);
-    return kNoErr;
-}
-
-AIErr SetDictEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIDictionaryRef value) {
-    if (!store(call).findDictionary(value)) return kBadParameterErr;
-    return put(call, dictionary, key, values::dictionary(value));
-}
-
-AIErr GetArrayEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIArrayRef* value) {
-    const HostValue* v = valueAt(call, dictionary, key);
-    if (!value || !v || v->type != kArrayType) return kBadParameterErr;
-    *value = v->array;
-    store(call).reference(*value);
-    call.outHandle(*value);
-    return kNoErr;
-}
-
-AIErr SetArrayEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIArrayRef value) {
-    if (!store(call).findArray(value)) return kBadParameterErr;
-    return put(call, dictionary, key, values::array(value));
-}
-
-AIErr SetUnicodeStringEntry(HostCall& call, AIDictionaryRef dictionary, AIDictKey key, AIUnicodeStringRef value) {
-    return put(call, dictionary, key, values::unicodeString(call, value));
-}
-
 }  // namespace
 
 namespace suites {
 const SuiteDef& dictionarySuite() {
     using T = AIDictionarySuite;
     static T table{};
-    static const SuiteDef def = SuiteBuilder(table, kAIDictionarySuite, kAIDictionarySuiteVersion)
+    static const SuiteDef def = UnderKey::add(SuiteBuilder(table, kAIDictionarySuite, kAIDictionarySuiteVersion)
                                     .fn<&T::CreateDictionary, &CreateDictionary>("CreateDictionary")
                                     .fn<&T::Release, &Release>("Release")
                                     .releases(ledger_kind::kDictionary)
@@ -159,18 +107,7 @@ const SuiteDef& dictionarySuite() {
                                     .fn<&T::Key, &Key>("Key")
                                     .fn<&T::GetKeyString, &GetKeyString>("GetKeyString")
                                     .fn<&T::IsKnown, &IsKnown>("IsKnown")
-                                    .fn<&T::DeleteEntry, &DeleteEntry>("DeleteEntry")
-                                    .fn<&T::Get, &Get>("Get")
-                                    .fn<&T::Set, &Set>("Set")
-                                    .releases(ledger_kind::kEntry)
-                                    .fn<&T::SetBooleanEntry, &SetBooleanEntry>("SetBooleanEntry")
-                                    .fn<&T::SetIntegerEntry, &SetIntegerEntry>("SetIntegerEntry")
-                                    .fn<&T::SetRealEntry, &SetRealEntry>("SetRealEntry")
-                                    .fn<&T::GetDictEntry, &GetDictEntry>("GetDictEntry")
-                                    .fn<&T::SetDictEntry, &SetDictEntry>("SetDictEntry")
-                                    .fn<&T::GetArrayEntry, &GetArrayEntry>("GetArrayEntry")
-                                    .fn<&T::SetArrayEntry, &SetArrayEntry>("SetArrayEntry")
-                                    .fn<&T::SetUnicodeStringEntry, &SetUnicodeStringEntry>("SetUnicodeStringEntry")
+                                    .fn<&T::DeleteEntry, &DeleteEntry>("DeleteEntry"))
                                     .build();
     return def;
 }
