@@ -15,39 +15,17 @@ std::vector<Span>* setOf(HostCall& call, ATE::TextRangesRef set) {
     return s ? &s->spans : nullptr;
 }
 
-ATEErr Initialize(HostCall& call, ATE::TextRangesRef* out) { return handOut(call, AteKind::TextRanges, {}, out); }
-ATEErr SetSize(HostCall& call, ATE::TextRangesRef set, ASInt32* size) {
-    const auto* spans = setOf(call, set);
-    if (!spans || !size) return ATE::kBadParameter;
-    call.outNum(*size = static_cast<ASInt32>(spans->size()));
-    return ATE::kNoError;
+// The set's spans, for the walks it shares with stories and paragraphs.
+const std::vector<Span>* setSpans(HostCall& call, ATE::TextRangesRef set, std::vector<Span>&) {
+    return setOf(call, set);
 }
+
+ATEErr Initialize(HostCall& call, ATE::TextRangesRef* out) { return handOut(call, AteKind::TextRanges, {}, out); }
 ATEErr Add(HostCall& call, ATE::TextRangesRef set, ATE::TextRangeRef range) {
     auto* spans = setOf(call, set);
     const AteObject* r = engine(call).find(AteKind::TextRange, range);
     if (!spans || !r) return ATE::kBadParameter;
     spans->push_back(r->span);
-    return ATE::kNoError;
-}
-ATEErr Item(HostCall& call, ATE::TextRangesRef set, ASInt32 index, ATE::TextRangeRef* out) {
-    const auto* spans = setOf(call, set);
-    if (!spans) return ATE::kBadParameter;
-    if (index < 0 || static_cast<std::size_t>(index) >= spans->size()) return ATE::kOutOfRange;
-    AteObject range;
-    range.span = (*spans)[static_cast<std::size_t>(index)];
-    return handOut(call, AteKind::TextRange, std::move(range), out);
-}
-ATEErr RemoveAt(HostCall& call, ATE::TextRangesRef set, ASInt32 index) {
-    auto* spans = setOf(call, set);
-    if (!spans) return ATE::kBadParameter;
-    if (index < 0 || static_cast<std::size_t>(index) >= spans->size()) return ATE::kOutOfRange;
-    spans->erase(spans->begin() + index);
-    return ATE::kNoError;
-}
-ATEErr RemoveAll(HostCall& call, ATE::TextRangesRef set) {
-    auto* spans = setOf(call, set);
-    if (!spans) return ATE::kBadParameter;
-    spans->clear();
     return ATE::kNoError;
 }
 ATEErr SetContents(HostCall& call, ATE::TextRangesRef set, ASUnicode* buffer, ASInt32 max, ASInt32* written) {
@@ -93,13 +71,6 @@ template <bool Paragraph, class Out>
 ATEErr SetInspector(HostCall& call, ATE::TextRangesRef set, Out* out) {
     return shared::inspector(call, setOf(call, set), Paragraph, reinterpret_cast<void**>(out));
 }
-ATEErr SetSelection(HostCall& call, ATE::TextRangesRef set, ATE::TextRangesRef* out) {
-    return shared::selection(call, setOf(call, set), out);
-}
-template <AteKind Kind, class Out>
-ATEErr SetIterator(HostCall& call, ATE::TextRangesRef set, Out* out) {
-    return shared::iterator(call, setOf(call, set), Kind, reinterpret_cast<void**>(out));
-}
 ATEErr SetChangeCase(HostCall& call, ATE::TextRangesRef set, ASInt32 caseType) {
     return shared::changeCase(call, setOf(call, set), caseType);
 }
@@ -136,14 +107,6 @@ ATEErr ParaRanges(HostCall& call, ATE::ParagraphRef paragraph, ATE::TextRangesRe
     AteObject set;
     set.spans = s;
     return handOut(call, AteKind::TextRanges, std::move(set), out);
-}
-ATEErr ParaSelection(HostCall& call, ATE::ParagraphRef paragraph, ATE::TextRangesRef* out) {
-    std::vector<Span> s;
-    return shared::selection(call, paragraphOf(call, paragraph, s), out);
-}
-ATEErr ParaWords(HostCall& call, ATE::ParagraphRef paragraph, ATE::WordsIteratorRef* out) {
-    std::vector<Span> s;
-    return shared::iterator(call, paragraphOf(call, paragraph, s), AteKind::WordsIterator, reinterpret_cast<void**>(out));
 }
 ATEErr ParaContents(HostCall& call, ATE::ParagraphRef paragraph, ASUnicode* buffer, ASInt32 max, ASInt32* written) {
     std::vector<Span> s;
@@ -213,13 +176,8 @@ const SuiteDef& ateTextRangesSuite() {
         SuiteBuilder<T> b(table, kATETextRangesSuite, kATETextRangesSuiteVersion);
         ate::common<AteKind::TextRanges>(b)
             .fn<&T::Initialize, &Initialize>("Initialize")
-            .fn<&T::GetSize, &SetSize>("GetSize")
-            .fn<&T::GetTextSelection, &SetSelection>("GetTextSelection")
-            .fn<&T::GetParagraphsIterator, &SetIterator<AteKind::ParagraphsIterator, ATE::ParagraphsIteratorRef>>(
-                "GetParagraphsIterator")
-            .fn<&T::GetWordsIterator, &SetIterator<AteKind::WordsIterator, ATE::WordsIteratorRef>>("GetWordsIterator")
-            .fn<&T::GetTextRunsIterator, &SetIterator<AteKind::TextRunsIterator, ATE::TextRunsIteratorRef>>(
-                "GetTextRunsIterator")
+            .fn<&T::GetSize, &ListSize<&setOf, ATE::TextRangesRef>>("GetSize");
+        ate::spanWalks<&setSpans>(b)
             .fn<&T::GetCharInspector, &SetInspector<false, ATE::CharInspectorRef>>("GetCharInspector")
             .fn<&T::GetParaInspector, &SetInspector<true, ATE::ParaInspectorRef>>("GetParaInspector")
             .fn<&T::ClearNamedCharStyle, &SetClearNamed<false>>("ClearNamedCharStyle")
@@ -242,10 +200,8 @@ const SuiteDef& ateTextRangesSuite() {
             .fn<&T::DeSelect, &SetDeSelect>("DeSelect")
             .fn<&T::GetContents_AsUnicode, &SetContents>("GetContents_AsUnicode")
             .fn<&T::ChangeCase, &SetChangeCase>("ChangeCase")
-            .fn<&T::Add, &Add>("Add")
-            .fn<&T::Item, &Item>("Item")
-            .fn<&T::Remove, &RemoveAt>("Remove")
-            .fn<&T::RemoveAll, &RemoveAll>("RemoveAll");
+            .fn<&T::Add, &Add>("Add");
+        ate::listEntries<&setOf, AteKind::TextRange, &AteObject::span, ATE::TextRangeRef>(b);
         return b.build();
     }();
     return def;
@@ -261,8 +217,10 @@ const SuiteDef& ateParagraphSuite() {
             .fn<&T::GetStory, &ParaStory>("GetStory")
             .fn<&T::GetTextRange, &ParaRange>("GetTextRange")
             .fn<&T::GetTextRanges, &ParaRanges>("GetTextRanges")
-            .fn<&T::GetTextSelection, &ParaSelection>("GetTextSelection")
-            .fn<&T::GetWordsIterator, &ParaWords>("GetWordsIterator")
+            .fn<&T::GetTextSelection, &SpansSelection<&paragraphOf, ATE::ParagraphRef>>("GetTextSelection")
+            .fn<&T::GetWordsIterator,
+                 &SpansIterator<&paragraphOf, AteKind::WordsIterator, ATE::ParagraphRef, ATE::WordsIteratorRef>>(
+                "GetWordsIterator")
             .fn<&T::GetContents_AsUnicode, &ParaContents>("GetContents_AsUnicode");
         return b.build();
     }();

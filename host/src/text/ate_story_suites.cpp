@@ -48,15 +48,6 @@ ATEErr GetTextRangeBetween(HostCall& call, ATE::StoryRef story, ASInt32 start, A
     if (start < 0 || end < start || end > engine(call).size(story)) return ATE::kOutOfRange;
     return rangeOut(call, {story, start, end}, out);
 }
-ATEErr GetSelection(HostCall& call, ATE::StoryRef story, ATE::TextRangesRef* out) {
-    std::vector<Span> s;
-    return shared::selection(call, wholeStory(call, story, s), out);
-}
-template <AteKind Kind, class Out>
-ATEErr Iterator(HostCall& call, ATE::StoryRef story, Out* out) {
-    std::vector<Span> s;
-    return shared::iterator(call, wholeStory(call, story, s), Kind, reinterpret_cast<void**>(out));
-}
 ATEErr GetFramesIterator(HostCall& call, ATE::StoryRef story, ATE::TextFramesIteratorRef* out) {
     if (!engine(call).text(story)) return ATE::kBadParameter;
     AteObject it;
@@ -129,6 +120,13 @@ std::vector<Span> storySpans(HostCall& call, const AteObject& set) {
     for (ATE::StoryRef story : engine(call).stories(set.document)) spans.push_back({story, 0, engine(call).size(story)});
     return spans;
 }
+// Every story of the set whole, for the walks it shares with stories and range sets.
+const std::vector<Span>* setSpans(HostCall& call, ATE::StoriesRef stories, std::vector<Span>& holder) {
+    const AteObject* set = setOf(call, stories);
+    if (!set) return nullptr;
+    holder = storySpans(call, *set);
+    return &holder;
+}
 ATEErr SetSize(HostCall& call, ATE::StoriesRef stories, ASInt32* size) {
     const AteObject* set = setOf(call, stories);
     if (!set || !size) return ATE::kBadParameter;
@@ -167,19 +165,6 @@ ATEErr SetTextRanges(HostCall& call, ATE::StoriesRef stories, ATE::TextRangesRef
     ranges.spans = storySpans(call, *set);
     return handOut(call, AteKind::TextRanges, std::move(ranges), out);
 }
-ATEErr SetSelection(HostCall& call, ATE::StoriesRef stories, ATE::TextRangesRef* out) {
-    const AteObject* set = setOf(call, stories);
-    if (!set) return ATE::kBadParameter;
-    const auto spans = storySpans(call, *set);
-    return shared::selection(call, &spans, out);
-}
-template <AteKind Kind, class Out>
-ATEErr SetIterator(HostCall& call, ATE::StoriesRef stories, Out* out) {
-    const AteObject* set = setOf(call, stories);
-    if (!set) return ATE::kBadParameter;
-    const auto spans = storySpans(call, *set);
-    return shared::iterator(call, &spans, Kind, reinterpret_cast<void**>(out));
-}
 ATEErr Item(HostCall& call, ATE::StoriesRef stories, ASInt32 index, ATE::StoryRef* out) {
     const AteObject* set = setOf(call, stories);
     if (!set) return ATE::kBadParameter;
@@ -201,13 +186,8 @@ const SuiteDef& ateStorySuite() {
             .fn<&T::GetIndex, &GetIndex>("GetIndex")
             .fn<&T::GetSize, &GetSize>("GetSize")
             .fn<&T::GetStories, &GetStories>("GetStories")
-            .fn<&T::GetTextRange, &GetTextRange>("GetTextRange")
-            .fn<&T::GetTextSelection, &GetSelection>("GetTextSelection")
-            .fn<&T::GetParagraphsIterator, &Iterator<AteKind::ParagraphsIterator, ATE::ParagraphsIteratorRef>>(
-                "GetParagraphsIterator")
-            .fn<&T::GetWordsIterator, &Iterator<AteKind::WordsIterator, ATE::WordsIteratorRef>>("GetWordsIterator")
-            .fn<&T::GetTextRunsIterator, &Iterator<AteKind::TextRunsIterator, ATE::TextRunsIteratorRef>>(
-                "GetTextRunsIterator")
+            .fn<&T::GetTextRange, &GetTextRange>("GetTextRange");
+        ate::spanWalks<&wholeStory>(b)
             .fn<&T::GetTextFramesIterator, &GetFramesIterator>("GetTextFramesIterator")
             .fn<&T::GetFrame, &GetFrame>("GetFrame")
             .fn<&T::SuspendReflow, &Reflow<AteKind::Story, ATE::StoryRef>>("SuspendReflow")
@@ -234,13 +214,8 @@ const SuiteDef& ateStoriesSuite() {
             .fn<&T::GetFocus, &GetFocus>("GetFocus")
             .fn<&T::SetFocus, &SetFocus>("SetFocus")
             .fn<&T::LoseFocus, &LoseFocus>("LoseFocus")
-            .fn<&T::GetTextRanges, &SetTextRanges>("GetTextRanges")
-            .fn<&T::GetTextSelection, &SetSelection>("GetTextSelection")
-            .fn<&T::GetParagraphsIterator, &SetIterator<AteKind::ParagraphsIterator, ATE::ParagraphsIteratorRef>>(
-                "GetParagraphsIterator")
-            .fn<&T::GetWordsIterator, &SetIterator<AteKind::WordsIterator, ATE::WordsIteratorRef>>("GetWordsIterator")
-            .fn<&T::GetTextRunsIterator, &SetIterator<AteKind::TextRunsIterator, ATE::TextRunsIteratorRef>>(
-                "GetTextRunsIterator")
+            .fn<&T::GetTextRanges, &SetTextRanges>("GetTextRanges");
+        ate::spanWalks<&setSpans>(b)
             .fn<&T::Item, &Item>("Item")
             .fn<&T::SuspendAllReflow, &Reflow<AteKind::Stories, ATE::StoriesRef>>("SuspendAllReflow")
             .fn<&T::ResumeAllReflow, &Reflow<AteKind::Stories, ATE::StoriesRef>>("ResumeAllReflow");

@@ -6,6 +6,7 @@
 #include <aihost/documents.h>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace aihost {
 namespace {
@@ -129,28 +130,29 @@ TabStopValue* stopOf(HostCall& call, ATE::TabStopRef stop) {
     AteObject* s = engine(call).find(AteKind::TabStop, stop);
     return s ? &s->tabStop : nullptr;
 }
-ATEErr GetTabType(HostCall& call, ATE::TabStopRef stop, ASInt32* type) {
+// A field a tab stop keeps as it is given, read (traced) or written.
+template <auto Field, class Out>
+ATEErr GetField(HostCall& call, ATE::TabStopRef stop, Out* out) {
     const TabStopValue* s = stopOf(call, stop);
-    if (!s || !type) return ATE::kBadParameter;
-    call.outNum(*type = s->type);
+    if (!s || !out) return ATE::kBadParameter;
+    *out = s->*Field;
+    if constexpr (std::is_floating_point_v<Out>)
+        call.outReal(*out);
+    else
+        call.outNum(*out);
+    return ATE::kNoError;
+}
+template <auto Field, class In>
+ATEErr SetField(HostCall& call, ATE::TabStopRef stop, In value) {
+    TabStopValue* s = stopOf(call, stop);
+    if (!s) return ATE::kBadParameter;
+    s->*Field = static_cast<std::remove_reference_t<decltype(s->*Field)>>(value);
     return ATE::kNoError;
 }
 ATEErr SetTabType(HostCall& call, ATE::TabStopRef stop, ASInt32 type) {
     TabStopValue* s = stopOf(call, stop);
     if (!s || type < 0 || type > 3) return ATE::kBadParameter;
     s->type = type;
-    return ATE::kNoError;
-}
-ATEErr GetPosition(HostCall& call, ATE::TabStopRef stop, float* position) {
-    const TabStopValue* s = stopOf(call, stop);
-    if (!s || !position) return ATE::kBadParameter;
-    call.outReal(*position = s->position);
-    return ATE::kNoError;
-}
-ATEErr SetPosition(HostCall& call, ATE::TabStopRef stop, float position) {
-    TabStopValue* s = stopOf(call, stop);
-    if (!s) return ATE::kBadParameter;
-    s->position = position;
     return ATE::kNoError;
 }
 ATEErr HasLeader(HostCall& call, ATE::TabStopRef stop, ATE::ATEBool8* result) {
@@ -176,30 +178,12 @@ ATEErr SetLeader(HostCall& call, ATE::TabStopRef stop, const ASUnicode* leader) 
     for (std::size_t i = 0; leader[i] != 0 && i < kMaxLeader; ++i) s->leader.push_back(static_cast<char16_t>(leader[i]));
     return ATE::kNoError;
 }
-ATEErr GetDecimal(HostCall& call, ATE::TabStopRef stop, ASUnicode* character) {
-    const TabStopValue* s = stopOf(call, stop);
-    if (!s || !character) return ATE::kBadParameter;
-    call.outNum(*character = s->decimal);
-    return ATE::kNoError;
-}
-ATEErr SetDecimal(HostCall& call, ATE::TabStopRef stop, ASUnicode character) {
-    TabStopValue* s = stopOf(call, stop);
-    if (!s) return ATE::kBadParameter;
-    s->decimal = static_cast<char16_t>(character);
-    return ATE::kNoError;
-}
 
 std::vector<TabStopValue>* stopsOf(HostCall& call, ATE::TabStopsRef stops) {
     AteObject* s = engine(call).find(AteKind::TabStops, stops);
     return s ? &s->tabStops : nullptr;
 }
 ATEErr StopsInitialize(HostCall& call, ATE::TabStopsRef* out) { return handOut(call, AteKind::TabStops, {}, out); }
-ATEErr StopsSize(HostCall& call, ATE::TabStopsRef stops, ASInt32* size) {
-    const auto* s = stopsOf(call, stops);
-    if (!s || !size) return ATE::kBadParameter;
-    call.outNum(*size = static_cast<ASInt32>(s->size()));
-    return ATE::kNoError;
-}
 ATEErr ReplaceOrAdd(HostCall& call, ATE::TabStopsRef stops, ATE::TabStopRef stop) {
     auto* s = stopsOf(call, stops);
     const TabStopValue* value = stopOf(call, stop);
@@ -212,28 +196,6 @@ ATEErr ReplaceOrAdd(HostCall& call, ATE::TabStopsRef stops, ATE::TabStopRef stop
         s->insert(at, *value);
     return ATE::kNoError;
 }
-ATEErr StopsItem(HostCall& call, ATE::TabStopsRef stops, ASInt32 index, ATE::TabStopRef* out) {
-    const auto* s = stopsOf(call, stops);
-    if (!s) return ATE::kBadParameter;
-    if (index < 0 || static_cast<std::size_t>(index) >= s->size()) return ATE::kOutOfRange;
-    AteObject stop;
-    stop.tabStop = (*s)[static_cast<std::size_t>(index)];
-    return handOut(call, AteKind::TabStop, std::move(stop), out);
-}
-ATEErr StopsRemove(HostCall& call, ATE::TabStopsRef stops, ASInt32 index) {
-    auto* s = stopsOf(call, stops);
-    if (!s) return ATE::kBadParameter;
-    if (index < 0 || static_cast<std::size_t>(index) >= s->size()) return ATE::kOutOfRange;
-    s->erase(s->begin() + index);
-    return ATE::kNoError;
-}
-ATEErr StopsRemoveAll(HostCall& call, ATE::TabStopsRef stops) {
-    auto* s = stopsOf(call, stops);
-    if (!s) return ATE::kBadParameter;
-    s->clear();
-    return ATE::kNoError;
-}
-
 }  // namespace
 
 namespace suites {
@@ -292,15 +254,15 @@ const SuiteDef& ateTabStopSuite() {
         SuiteBuilder<T> b(table, kATETabStopSuite, kATETabStopSuiteVersion);
         ate::common<AteKind::TabStop>(b)
             .fn<&T::Initialize, &StopInitialize>("Initialize")
-            .fn<&T::GetTabType, &GetTabType>("GetTabType")
+            .fn<&T::GetTabType, &GetField<&TabStopValue::type, ASInt32>>("GetTabType")
             .fn<&T::SetTabType, &SetTabType>("SetTabType")
-            .fn<&T::GetPosition, &GetPosition>("GetPosition")
-            .fn<&T::SetPosition, &SetPosition>("SetPosition")
+            .fn<&T::GetPosition, &GetField<&TabStopValue::position, float>>("GetPosition")
+            .fn<&T::SetPosition, &SetField<&TabStopValue::position, float>>("SetPosition")
             .fn<&T::HasLeader, &HasLeader>("HasLeader")
             .fn<&T::GetLeader, &GetLeader>("GetLeader")
             .fn<&T::SetLeader, &SetLeader>("SetLeader")
-            .fn<&T::GetDecimalCharacter, &GetDecimal>("GetDecimalCharacter")
-            .fn<&T::SetDecimalCharacter, &SetDecimal>("SetDecimalCharacter");
+            .fn<&T::GetDecimalCharacter, &GetField<&TabStopValue::decimal, ASUnicode>>("GetDecimalCharacter")
+            .fn<&T::SetDecimalCharacter, &SetField<&TabStopValue::decimal, ASUnicode>>("SetDecimalCharacter");
         return b.build();
     }();
     return def;
@@ -313,11 +275,9 @@ const SuiteDef& ateTabStopsSuite() {
         SuiteBuilder<T> b(table, kATETabStopsSuite, kATETabStopsSuiteVersion);
         ate::common<AteKind::TabStops>(b)
             .fn<&T::Initialize, &StopsInitialize>("Initialize")
-            .fn<&T::GetSize, &StopsSize>("GetSize")
-            .fn<&T::ReplaceOrAdd, &ReplaceOrAdd>("ReplaceOrAdd")
-            .fn<&T::Item, &StopsItem>("Item")
-            .fn<&T::Remove, &StopsRemove>("Remove")
-            .fn<&T::RemoveAll, &StopsRemoveAll>("RemoveAll");
+            .fn<&T::GetSize, &ListSize<&stopsOf, ATE::TabStopsRef>>("GetSize")
+            .fn<&T::ReplaceOrAdd, &ReplaceOrAdd>("ReplaceOrAdd");
+        ate::listEntries<&stopsOf, AteKind::TabStop, &AteObject::tabStop, ATE::TabStopRef>(b);
         return b.build();
     }();
     return def;

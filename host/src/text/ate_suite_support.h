@@ -1,6 +1,6 @@
 // What the text-engine suites share: the three entries every kind has, handing objects out,
-// and finding the objects of their arguments. Dead or unknown references answer
-// ATE::kBadParameter.
+// finding the objects of their arguments, and the entries of kinds that stand for spans of
+// text or hold a list. Dead or unknown references answer ATE::kBadParameter.
 #pragma once
 #include <sdk/ate_suites.h>
 
@@ -101,5 +101,79 @@ ATE::ATEErr selection(HostCall& call, const std::vector<Span>* spans, ATE::TextR
 ATE::ATEErr iterator(HostCall& call, const std::vector<Span>* spans, AteKind kind, void** out);
 ATE::ATEErr changeCase(HostCall& call, const std::vector<Span>* spans, ASInt32 caseType);
 }  // namespace shared
+
+// Kinds whose objects stand for spans of text (a range set, a paragraph, a story, a story
+// set). SpansOf(call, object, holder) finds an object's spans, null for a dead object;
+// spans it makes for the call it keeps in holder.
+template <auto SpansOf, class Ref>
+ATE::ATEErr SpansSelection(HostCall& call, Ref object, ATE::TextRangesRef* out) {
+    std::vector<Span> holder;
+    return shared::selection(call, SpansOf(call, object, holder), out);
+}
+template <auto SpansOf, AteKind Kind, class Ref, class Out>
+ATE::ATEErr SpansIterator(HostCall& call, Ref object, Out* out) {
+    std::vector<Span> holder;
+    return shared::iterator(call, SpansOf(call, object, holder), Kind, reinterpret_cast<void**>(out));
+}
+
+// The text selection and the paragraph, word and run iterators of such a kind.
+template <auto SpansOf, class Table>
+SuiteBuilder<Table>& spanWalks(SuiteBuilder<Table>& builder) {
+    using Ref = RefOf<Table>;
+    return builder.template fn<&Table::GetTextSelection, &SpansSelection<SpansOf, Ref>>("GetTextSelection")
+        .template fn<&Table::GetParagraphsIterator,
+                     &SpansIterator<SpansOf, AteKind::ParagraphsIterator, Ref, ATE::ParagraphsIteratorRef>>(
+            "GetParagraphsIterator")
+        .template fn<&Table::GetWordsIterator,
+                     &SpansIterator<SpansOf, AteKind::WordsIterator, Ref, ATE::WordsIteratorRef>>("GetWordsIterator")
+        .template fn<&Table::GetTextRunsIterator,
+                     &SpansIterator<SpansOf, AteKind::TextRunsIterator, Ref, ATE::TextRunsIteratorRef>>(
+            "GetTextRunsIterator");
+}
+
+// Kinds whose objects hold a list (a range set's spans, a tab stop list's stops). ListOf(call,
+// object) finds an object's live list, null for a dead object; an index outside the list is
+// out of range.
+template <auto ListOf, class Ref>
+ATE::ATEErr ListSize(HostCall& call, Ref object, ASInt32* size) {
+    const auto* list = ListOf(call, object);
+    if (!list || !size) return ATE::kBadParameter;
+    call.outNum(*size = static_cast<ASInt32>(list->size()));
+    return ATE::kNoError;
+}
+// A new object of ItemKind whose Member holds a copy of the item at the index.
+template <auto ListOf, AteKind ItemKind, auto Member, class Ref, class Out>
+ATE::ATEErr ListItem(HostCall& call, Ref object, ASInt32 index, Out* out) {
+    const auto* list = ListOf(call, object);
+    if (!list) return ATE::kBadParameter;
+    if (index < 0 || static_cast<std::size_t>(index) >= list->size()) return ATE::kOutOfRange;
+    AteObject item;
+    item.*Member = (*list)[static_cast<std::size_t>(index)];
+    return handOut(call, ItemKind, std::move(item), out);
+}
+template <auto ListOf, class Ref>
+ATE::ATEErr ListRemove(HostCall& call, Ref object, ASInt32 index) {
+    auto* list = ListOf(call, object);
+    if (!list) return ATE::kBadParameter;
+    if (index < 0 || static_cast<std::size_t>(index) >= list->size()) return ATE::kOutOfRange;
+    list->erase(list->begin() + index);
+    return ATE::kNoError;
+}
+template <auto ListOf, class Ref>
+ATE::ATEErr ListClear(HostCall& call, Ref object) {
+    auto* list = ListOf(call, object);
+    if (!list) return ATE::kBadParameter;
+    list->clear();
+    return ATE::kNoError;
+}
+
+// Item, Remove and RemoveAll of such a kind; Item hands out an ItemRef of ItemKind.
+template <auto ListOf, AteKind ItemKind, auto Member, class ItemRef, class Table>
+SuiteBuilder<Table>& listEntries(SuiteBuilder<Table>& builder) {
+    using Ref = RefOf<Table>;
+    return builder.template fn<&Table::Item, &ListItem<ListOf, ItemKind, Member, Ref, ItemRef>>("Item")
+        .template fn<&Table::Remove, &ListRemove<ListOf, Ref>>("Remove")
+        .template fn<&Table::RemoveAll, &ListClear<ListOf, Ref>>("RemoveAll");
+}
 
 }  // namespace aihost::ate
