@@ -339,7 +339,7 @@ TEST_F(RenderTest, ArtCairoWouldRefuseIsDrawnOnTheHostsTermsAndTheRestStillShows
         const Picture picture = render(sample, "refused.png");
         ASSERT_TRUE(picture.ok());
         EXPECT_EQ(picture.at(150, 505), kLogoBlue);
-        if (c.redLine) EXPECT_EQ(picture.at(100, 400), (Rgb{255, 0, 0}));
+        if (c.redLine) { EXPECT_EQ(picture.at(100, 400), (Rgb{255, 0, 0})); }
         aihost::renderDocument(sample, (folder / "refused.svg").string());
         std::ifstream in(folder / "refused.svg");
         std::stringstream svg;

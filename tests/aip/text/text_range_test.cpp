@@ -111,7 +111,7 @@ TEST_F(TextRangeTest, TheTagRewriteKeepsTheFeaturesOfTheOldText) {
     aihost::TextFeatures tagLook;
     tagLook.values = {{1, "Mono"}, {2, "8"}};
     aihost::ArtSpec frame = textFrame(u"Old\rname");
-    for (auto& character : frame.properties.frame.story.characters) character = aihost::TextCharacter(aihost::TextLook{.features = tagLook});
+    for (auto& character : frame.properties.frame.story.characters) character = aihost::TextCharacter(aihost::TextLook{tagLook, {}, "", ""});
     const auto art = openWith({frame});
     auto range = rangeOf(art[0]);
     EXPECT_EQ(range->contents("\n"), "Old\nname");

@@ -97,7 +97,7 @@ TEST_F(PathPaintFeaturesTest, FillAndStrokeAreAssignedOnlyWhenOnAndKnown) {
         EXPECT_EQ(assigned, c.strokeAssigned);
         const AIColor stroke = colorOf(features.GetStrokeColor(&assigned));
         EXPECT_EQ(assigned, c.strokeColorAssigned);
-        if (c.strokeColorAssigned) EXPECT_EQ(stroke.kind, kThreeColor);
+        if (c.strokeColorAssigned) { EXPECT_EQ(stroke.kind, kThreeColor); }
         EXPECT_EQ(features.GetLineWidth(&assigned), c.strokeAssigned ? 2 : 1);
     }
 }

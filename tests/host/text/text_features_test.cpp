@@ -114,7 +114,7 @@ TEST_F(TextFeaturesTest, AnEmptiedStoryRefillsWithItsLastRemovedFirstCharacter) 
 
 TEST_F(TextFeaturesTest, TextInsertedFromARangeKeepsItsOwnRecords) {
     ArtSpec source = hosttest::textFrame(u"zz");
-    for (TextCharacter& c : source.properties.frame.story.characters) c = TextCharacter(TextLook{.features = record("z")});
+    for (TextCharacter& c : source.properties.frame.story.characters) c = TextCharacter(TextLook{record("z"), {}, "", ""});
     open({twoParagraphs(), source});
     ATE::ITextRange at = storyOf(0).GetTextRange(1, 1);
     at.InsertAfter(rangeOf(1));

@@ -36,7 +36,7 @@ TEST_F(TextPiecesTest, RunsFollowTheFeaturesAndEndWithTheParagraphsCr) {
     // c c in a third.
     ArtSpec frame = hosttest::textFrame(u"aaBB\rcc");
     const char* features[] = {"1", "1", "2", "2", "1", "3", "3"};
-    for (std::size_t i = 0; i < 7; ++i) frame.properties.frame.story.characters[i] = TextCharacter(TextLook{.features = TextFeatures{{{1, features[i]}}}});
+    for (std::size_t i = 0; i < 7; ++i) frame.properties.frame.story.characters[i] = TextCharacter(TextLook{TextFeatures{{{1, features[i]}}}, {}, "", ""});
     open({frame});
     const struct {
         int start, end;

@@ -96,7 +96,7 @@ TEST_F(TreeSelection, ArrowKeysMoveAmongShownRowsAndOpenOrCloseItems) {
         win32::testing::pressKey(s.key);
         EXPECT_EQ(selection(), s.selected) << s.name;
         EXPECT_EQ((state(a) & TVIS_EXPANDED) != 0, s.aOpen) << s.name;
-        if (s.selected != s.from) EXPECT_EQ(notesOf(TVN_SELCHANGEDW).at(0).action, UINT(TVC_BYKEYBOARD)) << s.name;
+        if (s.selected != s.from) { EXPECT_EQ(notesOf(TVN_SELCHANGEDW).at(0).action, UINT(TVC_BYKEYBOARD)) << s.name; }
     }
 }
 

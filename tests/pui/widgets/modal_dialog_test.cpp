@@ -87,8 +87,8 @@ TEST_F(ModalDialogsAt144Dpi, TheBandOfButtonsSitsBelowTheContentAtTheUiScale) {
         EXPECT_EQ(parts(dialog.size()), parts(Size(400, 300)));  // the band left out
         EXPECT_EQ(dialog.defaultButton() != nullptr, c.withDefault);
         EXPECT_EQ(dialog.cancelButton() != nullptr, c.withCancel);
-        if (c.withDefault) EXPECT_EQ(parts(dialog.defaultButton()->frame()), parts(c.defaultFrame));
-        if (c.withCancel) EXPECT_EQ(parts(dialog.cancelButton()->frame()), parts(c.cancelFrame));
+        if (c.withDefault) { EXPECT_EQ(parts(dialog.defaultButton()->frame()), parts(c.defaultFrame)); }
+        if (c.withCancel) { EXPECT_EQ(parts(dialog.cancelButton()->frame()), parts(c.cancelFrame)); }
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_TRUE(zel::pui::uiGlobals()->modalDialogs.contains(&dialog));
     }
