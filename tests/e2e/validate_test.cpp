@@ -36,8 +36,22 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
+std::filesystem::path freshTemporaryFolder(const std::string& name) {
+    const char* base = std::getenv("ZEL_TEST_TMP");
+    const std::filesystem::path folder = std::filesystem::path(base ? base : "/tmp") / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Every session makes files in its temporary folder, and two of these runs crash before
+// they can remove theirs: they go with the run all the same.
 CommandResult validateFaulty(const std::string& options = "") {
-    return runCommand(std::string(AIHOST_EXE) + " --validate " + options + " --plugin " + FAULTY_MODULE + " 2>&1");
+    const std::filesystem::path tmp = freshTemporaryFolder("validate-faulty-tmp");
+    CommandResult run = runCommand("TMPDIR=" + tmp.string() + " " + AIHOST_EXE + " --validate " + options +
+                                   " --plugin " + FAULTY_MODULE + " 2>&1");
+    EXPECT_TRUE(std::filesystem::is_empty(tmp)) << options;
+    return run;
 }
 
 }  // namespace
@@ -86,10 +100,7 @@ TEST(Validate, EveryFaultTheModuleMishandlesIsFoundAndNamedInPlanOrder) {
 }
 
 TEST(Validate, AGivenDocumentIsSavedPrintedAndClosedInEveryRunAndItsFilesGo) {
-    const char* base = std::getenv("ZEL_TEST_TMP");
-    const std::filesystem::path tmp = std::filesystem::path(base ? base : "/tmp") / "validate-document-tmp";
-    std::filesystem::remove_all(tmp);
-    std::filesystem::create_directories(tmp);
+    const std::filesystem::path tmp = freshTemporaryFolder("validate-document-tmp");
     const std::string sample = (testsupport::sourceTree() / "host/samples/spring-poster.json").string();
     const std::string before = fileText(sample);
     const CommandResult run = runCommand("TMPDIR=" + tmp.string() + " " + AIHOST_EXE + " --validate --budget 3 --open " +

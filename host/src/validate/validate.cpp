@@ -47,12 +47,13 @@ std::vector<std::string> runEnvironment() {
     return environment;
 }
 
-// The environment with the run's own home, data and configuration folders (made here), so
-// that the plug-ins' own files of one run (their preference and preset files) are neither
-// seen nor changed by another run, and the user's stay untouched.
+// The environment with the run's own home, data, configuration and temporary folders (made
+// here), so that the plug-ins' own files of one run (their preference and preset files) are
+// neither seen nor changed by another run, the user's stay untouched, and what a run that
+// crashed or was stopped left in its temporary folder goes with the run's folder.
 std::vector<std::string> withOwnHome(std::vector<std::string> environment, const std::filesystem::path& own) {
     const std::pair<const char*, const char*> folders[] = {
-        {"HOME", "home"}, {"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "config"}};
+        {"HOME", "home"}, {"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "config"}, {"TMPDIR", "temp"}};
     for (const auto& [variable, name] : folders) {
         const std::string prefix = std::string(variable) + "=";
         std::erase_if(environment, [&](const std::string& entry) { return entry.starts_with(prefix); });
