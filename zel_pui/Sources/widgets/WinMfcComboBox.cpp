@@ -149,8 +149,6 @@ BEGIN_MESSAGE_MAP(WinMfcComboBox, WinMfcComboControl)
     ON_CONTROL_REFLECT(CBN_KILLFOCUS, OnKillFocusReflect)
 END_MESSAGE_MAP()
 
-WinMfcComboBox::WinMfcComboBox(ComboBox* owner) : WinMfcComboControl(owner), owner_(owner) {}
-
 WinMfcComboBox::~WinMfcComboBox() {
     if (field_ == nullptr) return;
     if (field_->GetSafeHwnd() != nullptr) field_->UnsubclassWindow();
@@ -160,7 +158,6 @@ WinMfcComboBox::~WinMfcComboBox() {
 
 void WinMfcComboBox::forgetOwner() {
     owner_ = nullptr;
-    forgetWidget();
     if (field_ != nullptr) field_->forgetOwner();
 }
 
@@ -174,6 +171,8 @@ BOOL WinMfcComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id
     }
     return created;
 }
+
+Widget* WinMfcComboBox::owner() const { return owner_; }
 
 void WinMfcComboBox::drawRow(const DRAWITEMSTRUCT& item, const std::wstring& text, COLORREF textColour,
                              COLORREF background) {

@@ -36,7 +36,7 @@ private:
 
 class WinMfcComboBox : public WinMfcComboControl {
 public:
-    explicit WinMfcComboBox(ComboBox* owner);
+    explicit WinMfcComboBox(ComboBox* owner) : owner_(owner) {}
     ~WinMfcComboBox() override;
     WinMfcComboBox(const WinMfcComboBox&) = delete;
     WinMfcComboBox& operator=(const WinMfcComboBox&) = delete;
@@ -51,6 +51,7 @@ public:
     void forgetOwner();
 
 protected:
+    Widget* owner() const override;
     void OnEditChangeReflect();
     void OnSelChangeReflect();
     void OnKillFocusReflect();

@@ -17,39 +17,33 @@ BEGIN_MESSAGE_MAP(WinMfcComboControl, CComboBox)
     ON_WM_MOUSELEAVE()
 END_MESSAGE_MAP()
 
-void WinMfcComboControl::forgetWidget() {
-    widget_ = nullptr;
-    focus_ = nullptr;
-    mouse_ = nullptr;
-}
-
-void WinMfcComboControl::MeasureItem(LPMEASUREITEMSTRUCT item) { item->itemHeight = popupRowHeight(widget_); }
+void WinMfcComboControl::MeasureItem(LPMEASUREITEMSTRUCT item) { item->itemHeight = popupRowHeight(owner()); }
 
 void WinMfcComboControl::OnSetFocusReflect() {
-    if (widget_ != nullptr) focus_->focused();
+    if (auto* focusable = dynamic_cast<FocusableWidget*>(owner())) focusable->focused();
 }
 
 void WinMfcComboControl::OnLButtonDown(UINT flags, CPoint point) {
-    if (widget_ != nullptr) mouse_->mouseDown(zel::aip::Point(point.x, point.y), mouseModifiers(flags));
+    if (CustomEventsWidget* mouse = mouseEvents()) mouse->mouseDown(zel::aip::Point(point.x, point.y), mouseModifiers(flags));
     Default();
 }
 
 void WinMfcComboControl::OnRButtonDown(UINT flags, CPoint point) { OnLButtonDown(flags, point); }
 
 void WinMfcComboControl::OnLButtonUp(UINT flags, CPoint) {
-    if (widget_ != nullptr) mouse_->mouseUp(mouseModifiers(flags));
+    if (CustomEventsWidget* mouse = mouseEvents()) mouse->mouseUp(mouseModifiers(flags));
     Default();
 }
 
 void WinMfcComboControl::OnRButtonUp(UINT flags, CPoint point) { OnLButtonUp(flags, point); }
 
 void WinMfcComboControl::OnMouseMove(UINT flags, CPoint point) {
-    if (widget_ != nullptr) trackMouseMove(*widget_, *mouse_, m_hWnd, flags, point);
+    if (CustomEventsWidget* mouse = mouseEvents()) trackMouseMove(*owner(), *mouse, m_hWnd, flags, point);
     Default();
 }
 
 void WinMfcComboControl::OnMouseLeave() {
-    if (widget_ != nullptr) trackMouseLeave(*widget_, *mouse_);
+    if (CustomEventsWidget* mouse = mouseEvents()) trackMouseLeave(*owner(), *mouse);
     Default();
 }
 

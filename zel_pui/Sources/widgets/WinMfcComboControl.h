@@ -1,7 +1,8 @@
 // What the owner-drawn combo boxes of the popup menu and the combo box handle alike: the
 // row height, the focus arriving, and the mouse messages passed to their widget's mouse
 // mix-in with hover tracking. Each handler works only while the control has its widget;
-// the mouse handlers then always run the default handling.
+// the mouse handlers then always run the default handling. The concrete control keeps the
+// widget (owner()), so there is one pointer to forget when the widget goes.
 #pragma once
 #include <afxwin.h>
 
@@ -13,14 +14,11 @@ namespace zel::pui {
 
 class WinMfcComboControl : public CComboBox {
 public:
-    template <class Owner>
-    explicit WinMfcComboControl(Owner* owner) : widget_(owner), focus_(owner), mouse_(owner) {}
-
     void MeasureItem(LPMEASUREITEMSTRUCT item) override;
 
 protected:
-    // Stops calling into the widget (it is going).
-    void forgetWidget();
+    // The widget the control serves; null once it has gone.
+    virtual Widget* owner() const = 0;
 
     void OnSetFocusReflect();
     BOOL OnEraseBkgnd(CDC*) { return TRUE; }
@@ -34,9 +32,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    Widget* widget_;  // none of these owned: the one widget, seen through its mix-ins
-    FocusableWidget* focus_;
-    CustomEventsWidget* mouse_;
+    // The owner's mouse mix-in; null once it has gone.
+    CustomEventsWidget* mouseEvents() const { return dynamic_cast<CustomEventsWidget*>(owner()); }
 };
 
 }  // namespace zel::pui

@@ -77,7 +77,7 @@ BEGIN_MESSAGE_MAP(WinMfcPopupMenu, WinMfcComboControl)
 END_MESSAGE_MAP()
 
 WinMfcPopupMenu::WinMfcPopupMenu(PopupMenu* owner)
-    : WinMfcComboControl(owner), owner_(owner), listBox_(new WinMfcPopupMenuListBox(this)) {}
+    : owner_(owner), listBox_(new WinMfcPopupMenuListBox(this)) {}
 
 WinMfcPopupMenu::~WinMfcPopupMenu() {
     if (listBox_->GetSafeHwnd() != nullptr) listBox_->Detach();
@@ -95,6 +95,8 @@ void WinMfcPopupMenu::acceptIndex(std::int32_t index) {
     lastAcceptedIndex_ = index;
     lastAcceptedText_ = m_hWnd != nullptr ? controlText(*this) : std::string();
 }
+
+Widget* WinMfcPopupMenu::owner() const { return owner_; }
 
 void WinMfcPopupMenu::DrawItem(LPDRAWITEMSTRUCT item) {
     const auto index = static_cast<std::int32_t>(item->itemID);

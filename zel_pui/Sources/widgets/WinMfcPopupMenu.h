@@ -56,12 +56,10 @@ public:
     // A choice made by code: the row the undo goes back to.
     void acceptIndex(std::int32_t index);
     // Stops calling into the owner (it is going).
-    void forgetOwner() {
-        owner_ = nullptr;
-        forgetWidget();
-    }
+    void forgetOwner() { owner_ = nullptr; }
 
 protected:
+    Widget* owner() const override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     LRESULT OnSelEndOkUndo(WPARAM, LPARAM);
     void OnSelChangeReflect();
