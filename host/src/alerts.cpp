@@ -1,5 +1,8 @@
 #include <aihost/alerts.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include <aihost/utf.h>
 
 namespace aihost {
@@ -12,6 +15,8 @@ struct Widest {
     HWND dialog;
     LONG width = 0;
     std::string text;
+    bool labelsOnly = false;  // buttons' and fields' texts do not count
+    bool field = false;       // a visible text field was met
 };
 
 std::string windowText(HWND window) {
@@ -21,10 +26,21 @@ std::string windowText(HWND window) {
     return utf::wideToUtf8(units);
 }
 
+std::string lowerClassName(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    std::string lower = utf::wideToUtf8(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return lower;
+}
+
 BOOL CALLBACK widerText(HWND child, LPARAM data) {
     Widest& widest = *reinterpret_cast<Widest*>(data);
     RECT rect{};
     if (!IsWindowVisible(child) || !GetWindowRect(child, &rect)) return TRUE;
+    const std::string kind = lowerClassName(child);
+    if (kind == "edit") widest.field = true;
+    if (widest.labelsOnly && (kind == "edit" || kind == "button" || kind == "combobox")) return TRUE;
     const LONG width = rect.right - rect.left;
     if (width <= widest.width) return TRUE;
     std::string text = windowText(child);
@@ -53,8 +69,17 @@ std::optional<std::string> alertMessage(HWND dialog) {
     return widest.text;
 }
 
+std::optional<ShownAlert> shownAlert(HWND dialog) {
+    Widest labels{dialog, 0, {}, true};
+    EnumChildWindows(dialog, widerText, reinterpret_cast<LPARAM>(&labels));
+    if (labels.field) return ShownAlert{labels.text, "", true};
+    if (const std::optional<std::string> message = alertMessage(dialog)) return ShownAlert{*message, "", false};
+    return std::nullopt;
+}
+
 std::string describeAlert(const ShownAlert& alert) {
-    return "alert " + utf::quote(cut(alert.text, kShownTextBytes)) + " -> " + alert.answer;
+    return std::string(alert.prompt ? "prompt " : "alert ") + utf::quote(cut(alert.text, kShownTextBytes)) + " -> " +
+           alert.answer;
 }
 
 }  // namespace aihost

@@ -127,7 +127,8 @@ SPErr Application::saveDocumentCopy(AIDocumentHandle document, const std::string
 SPErr Application::printDocument(AIDocumentHandle document, const std::string& picture) {
     if (!pictureFormat(picture)) throw std::invalid_argument("aihost: not a .png or .svg picture: " + picture);
     return runCommand(*this, document, kPrint, picture, [&](HostDocument&) {
-        renderDocument(Documents::of(*this).spec(document), picture, RenderArea::Artboard);
+        renderDocument(Documents::of(*this).spec(document), picture,
+                       {.area = RenderArea::Artboard, .dpi = PictureResolution::of(*this).dpi});
     });
 }
 

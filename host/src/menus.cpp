@@ -2,9 +2,12 @@
 #include <aihost/menus.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <sdk/ai_menu.h>
 
+#include <aihost/listings.h>
 #include <aihost/utf.h>
 
 namespace aihost {
@@ -59,6 +62,16 @@ namespace {
     throw std::invalid_argument("aihost: no menu item " + std::string(what));
 }
 
+// The host names nearest to a name no item has, for the user to pick from:
+// ` (closest: "A", "B", "C")`, or "" without items.
+std::string closestItems(Menus& menus, std::string_view name) {
+    std::vector<std::string> names;
+    for (const AIMenuItemHandle handle : menus.items()) names.push_back(menus.item(handle)->name);
+    std::string listed;
+    for (const std::string& close : closestNames(name, names, 3)) listed += (listed.empty() ? "" : ", ") + utf::quote(close);
+    return listed.empty() ? "" : " (closest: " + listed + ")";
+}
+
 }  // namespace
 
 SPErr Application::chooseMenuItem(AIMenuItemHandle handle) {
@@ -78,7 +91,7 @@ SPErr Application::chooseMenuItem(AIMenuItemHandle handle) {
 
 SPErr Application::chooseMenuItem(std::string_view itemName) {
     AIMenuItemHandle handle = Menus::of(*this).findItem(itemName);
-    if (!handle) noSuchItem(utf::quote(itemName));
+    if (!handle) noSuchItem(utf::quote(itemName) + closestItems(Menus::of(*this), itemName));
     return chooseMenuItem(handle);
 }
 

@@ -87,16 +87,21 @@ void ModalAnswerer::answer(win32::testing::ModalScope& loop) {
     const HWND window = loop.window();
     const std::string title = loop.title();
     if (!snapshotDir_.empty() && pictured_.insert(window).second) picture(window, title);
-    const std::optional<std::string> alert = alertMessage(window);
+    std::optional<ShownAlert> alert = shownAlert(window);
+    const auto note = [&](const std::string& answer) {
+        if (!alert) return;
+        alert->answer = answer;
+        ShownAlerts::of(app_).alerts.push_back(*alert);
+    };
     if (answers_.empty()) {
-        if (alert) ShownAlerts::of(app_).alerts.push_back({*alert, "cancel (no answer)"});
+        note("cancel (no answer)");
         app_.trace("modal " + utf::quote(title) + " cancelled: no answer");
         SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         loop.end(IDCANCEL);
     } else {
         const DialogAnswer next = answers_.front();
         answers_.pop_front();
-        if (alert) ShownAlerts::of(app_).alerts.push_back({*alert, next.given});
+        note(next.given);
         switch (next.kind) {
             case DialogAnswer::Kind::Ok:
                 loop.key(VK_RETURN);

@@ -13,6 +13,8 @@
 
 #include <aihost/documents.h>
 #include <aihost/exercise.h>
+#include <aihost/http_wait.h>
+#include <aihost/listings.h>
 #include <aihost/modal_answers.h>
 #include <aihost/panel_input.h>
 #include <aihost/pointer_input.h>
@@ -108,10 +110,12 @@ UIBrightness brightness(const std::string& text) {
     throw std::invalid_argument("not dark, medium-dark, medium-light or light: " + text);
 }
 
-// The screen's dots per inch: a whole number from 48 to 480.
-int screenDpi(const std::string& text) {
-    const auto value = wholeNumber(text, 480);
-    if (!value || *value < 48) throw std::invalid_argument("not a whole number from 48 to 480: " + text);
+// Dots per inch: a whole number from `least` to `most`.
+int dotsPerInch(const std::string& text, std::int64_t least, std::int64_t most) {
+    const auto value = wholeNumber(text, most);
+    if (!value || *value < least)
+        throw std::invalid_argument("not a whole number from " + std::to_string(least) + " to " + std::to_string(most) +
+                                    ": " + text);
     return static_cast<int>(*value);
 }
 
@@ -264,7 +268,8 @@ const std::vector<Option>& optionTable() {
          [](Parsing& p, const std::string& v) {
              checkPicture(v);
              addAction(p, [v](Application& app) {
-                 renderDocument(Documents::of(app).spec(current(app, "render to \"" + v + "\"")), v);
+                 renderDocument(Documents::of(app).spec(current(app, "render to \"" + v + "\"")), v,
+                                {.dpi = PictureResolution::of(app).dpi});
              });
          }},
         {"--menu", "NAME", "open the menus (update pass) and choose the item whose host name is NAME",
@@ -283,6 +288,20 @@ const std::vector<Option>& optionTable() {
              p.line.clockStandsStill = true;
              addAction(p, [ms](Application& app) { app.advanceTime(ms); });
          }},
+        {"--await-http", nullptr,
+         "wait, at most 10 s of real time, until the plug-ins' HTTP requests are answered and the answers delivered",
+         [](Parsing& p, const std::string&) {
+             addAction(p, [](Application& app) {
+                 if (!awaitHttp(app))
+                     throw std::invalid_argument("aihost: HTTP requests still unanswered after " +
+                                                 std::to_string(kHttpWaitBound.count()) + " s");
+             });
+         }},
+        {"--list-menus", nullptr, "report every menu item: its host name (for --menu), text, group",
+         [](Parsing& p, const std::string&) { addAction(p, [](Application& app) { listMenuItems(app); }); }},
+        {"--list-controls", "WINDOW",
+         "report each control of the panel, pop-up or window titled WINDOW: #N, class, caption, place and size",
+         [](Parsing& p, const std::string& v) { addAction(p, [v](Application& app) { listControls(app, v); }); }},
         {"--exercise", nullptr,
          "open a document, send every notifier subscribed to, choose every menu item, let 10 s pass",
          [](Parsing& p, const std::string&) {
@@ -428,7 +447,9 @@ const std::vector<Option>& optionTable() {
         {"--brightness", "LEVEL", "dark, medium-dark (default), medium-light or light",
          [](Parsing& p, const std::string& v) { p.line.settings.brightness = brightness(v); }},
         {"--dpi", "N", "the screen's dots per inch, from 48 to 480 (default 96)",
-         [](Parsing& p, const std::string& v) { p.line.screenDpi = screenDpi(v); }},
+         [](Parsing& p, const std::string& v) { p.line.screenDpi = dotsPerInch(v, 48, 480); }},
+        {"--picture-dpi", "N", "pixels per inch of the PNG pictures --print and --render draw, from 36 to 1200 (default 72)",
+         [](Parsing& p, const std::string& v) { p.line.pictureDpi = dotsPerInch(v, 36, 1200); }},
         {"--webview", "MODE",
          "the browser runtime and its faults: present (default), absent, env-fails, env-empty, controller-fails, "
          "no-webview, loader-fails:HRESULT, navigate-fails:HRESULT, navigation-fails:TEXT, navigation-hangs, "
@@ -555,7 +576,8 @@ void printUsage(std::ostream& out) {
         << "               | --choose PANEL/#N=ENTRY | --hold KEY | --set-brightness LEVEL\n"
         << "               | --click WINDOW/#N@X,Y | --double-click T | --right-click T | --hover T | --drag T->T\n"
         << "               | --drop-text T=TEXT | --key NAME | --type-focus TEXT | --click-nowhere\n"
-        << "               | --select-tool NAME | --deselect-tool | --snap-screen NAME ...] [--dialog ANSWER ...]\n"
+        << "               | --select-tool NAME | --deselect-tool | --snap-screen NAME\n"
+        << "               | --await-http | --list-menus | --list-controls WINDOW ...] [--dialog ANSWER ...]\n"
         << "       aihost --validate [--seed S] [--budget RUNS] [--jobs N] [host settings ...] [faults ...] --plugin PATH ...\n"
         << "the actions run in the order given, after the application has started\n";
     for (const Option& o : optionTable()) {

@@ -57,9 +57,10 @@ Face findFace(const char* name);
 
 // What drawing a document looks up: the text each frame shows of its story, the plain face
 // and the faces of the fonts text names (found on first use), and the document whose
-// resources paint names.
+// resources paint names; and where the runs of text drawn are noted, if anywhere.
 struct Drawing {
     const DocumentSpec& document;
+    std::vector<DrawnText>* drawnTexts = nullptr;
     std::map<const ArtSpec*, std::u16string> shown;
     cairo_font_face_t* face = nullptr;
     mutable std::map<std::string, Face> faces;
@@ -222,10 +223,20 @@ void drawPlacedBox(cairo_t* cr, const AIRealRect& bounds) {
     outline(cr, nullptr, 0);
 }
 
-// The text up to its first paragraph or line end.
-std::string firstLine(const std::u16string& text) {
-    return utf::utf16ToUtf8(text.substr(0, text.find_first_of(u"\r\n")));
+// What cairo is handed of the text: it refuses noncharacters (U+FDD0 to U+FDEF and the last
+// two of each plane), which no font maps, so each shows as the replacement character;
+// controls and line separators inside a line take a space's place.
+std::string drawableText(std::u16string_view units) {
+    std::u32string points = utf::decodeUtf16(units);
+    for (char32_t& c : points) {
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029) c = U' ';
+        else if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE) c = utf::kReplacement;
+    }
+    return utf::encodeUtf8(points);
 }
+
+// The text up to its first paragraph or line end.
+std::string firstLine(const std::u16string& text) { return drawableText(std::u16string_view(text).substr(0, text.find_first_of(u"\r\n"))); }
 
 // The plain face's file as fontconfig chooses it, asked under a configuration of our own
 // that is destroyed afterwards, so none of fontconfig's memory stays behind. Null when the
@@ -287,52 +298,72 @@ void setTextColor(cairo_t* cr, const TextCharacter* character, const DocumentSpe
     drawingLibrary().cairo_set_source_rgb(cr, r, g, b);
 }
 
-// Each character of a point frame's lines where the host's layout puts it, in its font,
-// size and fill colour; glyphs are drawn upright although the page's +v is up.
+// The text from the current point on in one face, size and colour, upright although the
+// page's +v is up; the current point moves on to its end.
+void showText(cairo_t* cr, const std::string& text, cairo_font_face_t* face, double size, const std::string& font,
+              const Drawing& drawing) {
+    drawingLibrary().cairo_set_font_face(cr, face);
+    cairo_matrix_t upright;
+    drawingLibrary().cairo_matrix_init_scale(&upright, size, -size);
+    drawingLibrary().cairo_set_font_matrix(cr, &upright);
+    double h = 0, v = 0;
+    drawingLibrary().cairo_get_current_point(cr, &h, &v);
+    drawingLibrary().cairo_show_text(cr, text.c_str());
+    if (drawing.drawnTexts) drawing.drawnTexts->push_back({text, {h, v}, size, font});
+}
+
+// A character feature's value as the text engine keeps it; empty when it has none.
+std::string featureText(const TextCharacter* character, std::int32_t attribute) {
+    if (!character) return {};
+    const auto& values = character->look().features.values;
+    const auto it = values.find(attribute);
+    return it == values.end() ? std::string() : it->second;
+}
+
+// Whether two characters draw alike: the same font, size and fill.
+bool drawnAlike(const TextCharacter* a, const TextCharacter* b) {
+    return text_layout::sizeOf(a) == text_layout::sizeOf(b) && featureText(a, kFontAttribute) == featureText(b, kFontAttribute) &&
+           featureText(a, kFillColorAttribute) == featureText(b, kFillColorAttribute);
+}
+
+// Each line of a point frame from where the host's layout starts it, as runs of characters
+// that draw alike, each run one string in its font's own glyphs and advances, the next one
+// going on where it ends. The layout's boxes stay the host's metrics; only the ink follows
+// the font.
 void drawPointText(cairo_t* cr, const TextFrame& frame, const std::u16string& text, const Drawing& drawing) {
     const text_layout::Layout layout = pointLayout(frame, text);
     const bool own = text.size() == frame.story.characters.size();
-    for (const text_layout::Glyph& glyph : layout.glyphs) {
-        const char16_t unit = text[glyph.unit];
-        // A size of 0 or not a number (the features hold any text) shows nothing, and cairo
-        // would take its matrix for an error.
-        if (!glyph.outlined || !(glyph.size > 0 && std::isfinite(glyph.size))) continue;
-        const bool pair = unit >= 0xD800 && unit <= 0xDBFF && glyph.unit + 1 < text.size();
-        const std::string character = utf::utf16ToUtf8(text.substr(glyph.unit, pair ? 2 : 1));
-        const TextCharacter* features = own ? &frame.story.characters[glyph.unit] : nullptr;
-        std::string font;
-        if (features) {
-            const auto it = features->look().features.values.find(kFontAttribute);
-            if (it != features->look().features.values.end()) font = it->second;
+    const auto character = [&](std::size_t i) { return own ? &frame.story.characters[i] : nullptr; };
+    for (const text_layout::Line& line : layout.lines) {
+        drawingLibrary().cairo_move_to(cr, line.left, line.baseline);
+        for (std::size_t start = line.start, end = start; start < line.end; start = end) {
+            const TextCharacter* first = character(start);
+            // A surrogate pair stays whole.
+            for (++end; end < line.end && (drawnAlike(character(end), first) || (text[end] >= 0xDC00 && text[end] <= 0xDFFF));)
+                ++end;
+            const AIReal size = text_layout::sizeOf(first);
+            // A size of 0 or not a number (the features hold any text) shows nothing, and cairo
+            // would take its matrix for an error.
+            if (!(size > 0 && std::isfinite(size))) continue;
+            const std::string font = featureText(first, kFontAttribute);
+            cairo_font_face_t* face = font.empty() ? drawing.face : drawing.faceNamed(font);
+            if (!face) continue;
+            setTextColor(cr, first, drawing.document);
+            showText(cr, drawableText(std::u16string_view(text).substr(start, end - start)), face, size, font, drawing);
         }
-        cairo_font_face_t* face = font.empty() ? drawing.face : drawing.faceNamed(font);
-        if (!face) continue;
-        drawingLibrary().cairo_set_font_face(cr, face);
-        cairo_matrix_t upright;
-        drawingLibrary().cairo_matrix_init_scale(&upright, glyph.size, -glyph.size);
-        drawingLibrary().cairo_set_font_matrix(cr, &upright);
-        setTextColor(cr, features, drawing.document);
-        // The baseline lies a quarter of the size above the glyph box's bottom.
-        drawingLibrary().cairo_move_to(cr, glyph.box.left, glyph.box.bottom + glyph.size / 4);
-        drawingLibrary().cairo_show_text(cr, character.c_str());
     }
 }
 
-// The frame's first line in black inside its box; glyphs are drawn upright although the
-// page's coordinates have up as +v.
-void drawFrameText(cairo_t* cr, const AIRealRect& box, const std::u16string& text, cairo_font_face_t* face) {
+// The frame's first line in black inside its box.
+void drawFrameText(cairo_t* cr, const AIRealRect& box, const std::u16string& text, const Drawing& drawing) {
     const std::string line = firstLine(text);
-    if (line.empty() || !face) return;
+    if (line.empty() || !drawing.face) return;
     drawingLibrary().cairo_save(cr);
     rectangle(cr, box);
     drawingLibrary().cairo_clip(cr);
-    drawingLibrary().cairo_set_font_face(cr, face);
-    cairo_matrix_t upright;
-    drawingLibrary().cairo_matrix_init_scale(&upright, kTextSize, -kTextSize);
-    drawingLibrary().cairo_set_font_matrix(cr, &upright);
     drawingLibrary().cairo_set_source_rgb(cr, 0, 0, 0);
     drawingLibrary().cairo_move_to(cr, box.left + kTextInset, box.bottom + kTextBaseline);
-    drawingLibrary().cairo_show_text(cr, line.c_str());
+    showText(cr, line, drawing.face, kTextSize, "", drawing);
     drawingLibrary().cairo_restore(cr);
 }
 
@@ -343,7 +374,7 @@ void drawTextFrame(cairo_t* cr, const ArtSpec& art, const Drawing& drawing) {
         if (isPointText(frame)) {
             drawPointText(cr, frame, it->second, drawing);
         } else {
-            drawFrameText(cr, box, it->second, drawing.face);
+            drawFrameText(cr, box, it->second, drawing);
         }
     }
     rectangle(cr, box);
@@ -394,7 +425,8 @@ void drawLayer(cairo_t* cr, const LayerSpec& layer, const Drawing& drawing) {
 // The white page and the layers back to front, in the document's coordinates (up is +v).
 // Cairo stops drawing at its first error, so the answer is checked: a picture with art left
 // out is never taken for the document.
-cairo_status_t drawDocument(cairo_surface_t* surface, const DocumentSpec& document, const AIRealRect& page) {
+cairo_status_t drawDocument(cairo_surface_t* surface, const DocumentSpec& document, const AIRealRect& page,
+                            double scale, std::vector<DrawnText>* drawnTexts) {
     const Context cr(drawingLibrary().cairo_create(surface));
     const AIRealRect* artboard = activeArtboard(document);
     const bool pasteboard = artboard != nullptr && !holds(*artboard, page);
@@ -402,14 +434,14 @@ cairo_status_t drawDocument(cairo_surface_t* surface, const DocumentSpec& docume
     else drawingLibrary().cairo_set_source_rgb(cr.get(), 1, 1, 1);
     drawingLibrary().cairo_paint(cr.get());
     cairo_matrix_t toPage;
-    drawingLibrary().cairo_matrix_init(&toPage, 1, 0, 0, -1, -page.left, page.top);
+    drawingLibrary().cairo_matrix_init(&toPage, scale, 0, 0, -scale, -page.left * scale, page.top * scale);
     drawingLibrary().cairo_set_matrix(cr.get(), &toPage);
     if (pasteboard) {
         drawingLibrary().cairo_set_source_rgb(cr.get(), 1, 1, 1);
         rectangle(cr.get(), *artboard);
         drawingLibrary().cairo_fill(cr.get());
     }
-    Drawing drawing{document, {}, nullptr, {}};
+    Drawing drawing{document, drawnTexts, {}, nullptr, {}};
     for (ShownText& shown : shownTexts(document))
         if (!shown.text.empty()) drawing.shown.emplace(shown.art, std::move(shown.text));
     // Fonts are looked up only for a document with text to show.
@@ -439,26 +471,28 @@ std::optional<PictureFormat> pictureFormat(const std::string& path) {
     return std::nullopt;
 }
 
-void renderDocument(const DocumentSpec& document, const std::string& path, RenderArea area) {
+void renderDocument(const DocumentSpec& document, const std::string& path, const RenderOptions& options) {
     const std::optional<PictureFormat> format = pictureFormat(path);
     if (!format) throw RenderError("aihost: cannot render \"" + path + "\": not a .png or .svg file");
-    const AIRealRect page = pageOf(document, area);
+    const AIRealRect page = pageOf(document, options.area);
     const double width = page.right - page.left, height = page.top - page.bottom;
     std::string picture;
     if (*format == PictureFormat::Svg) {
         const Surface surface(drawingLibrary().cairo_svg_surface_create_for_stream(append, &picture, width, height));
         check(drawingLibrary().cairo_surface_status(surface.get()), path);
-        check(drawDocument(surface.get(), document, page), path);
+        check(drawDocument(surface.get(), document, page, 1, options.drawnTexts), path);
         drawingLibrary().cairo_surface_finish(surface.get());
         check(drawingLibrary().cairo_surface_status(surface.get()), path);
     } else {
+        const double scale = double(options.dpi) / kPointsPerInch;
+        const double pixelsAcross = std::ceil(width * scale), pixelsDown = std::ceil(height * scale);
         // Also keeps a page of any size (art far out, say) from an undefined conversion to int.
-        if (!(width <= kMaxPixels && height <= kMaxPixels))
-            throw RenderError("aihost: cannot render \"" + path + "\": a PNG picture holds at most 32767 x 32767 points");
-        const Surface surface(drawingLibrary().cairo_image_surface_create(
-            CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))));
+        if (!(pixelsAcross <= kMaxPixels && pixelsDown <= kMaxPixels))
+            throw RenderError("aihost: cannot render \"" + path + "\": a PNG picture holds at most 32767 x 32767 pixels");
+        const Surface surface(drawingLibrary().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(pixelsAcross),
+                                                                          static_cast<int>(pixelsDown)));
         check(drawingLibrary().cairo_surface_status(surface.get()), path);
-        check(drawDocument(surface.get(), document, page), path);
+        check(drawDocument(surface.get(), document, page, scale, options.drawnTexts), path);
         check(drawingLibrary().cairo_surface_write_to_png_stream(surface.get(), append, &picture), path);
     }
     if (!replaceFile(path, picture)) throw RenderError("aihost: cannot render \"" + path + "\": the file cannot be written");

@@ -4,8 +4,10 @@
 #include <aihost/alerts.h>
 #include <aihost/document_actions.h>
 #include <aihost/errors.h>
+#include <aihost/listings.h>
 #include <aihost/modal_answers.h>
 #include <aihost/pointer_input.h>
+#include <aihost/render.h>
 #include <aihost/update_server.h>
 #include <aihost/color_picker.h>
 #include <aihost/urls.h>
@@ -71,6 +73,7 @@ int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& 
     }
     if (options.clockStandsStill) win32::testing::useManualClock(win32::testing::nowUnixMicroseconds());
     Application app(options.settings, options.trace ? &out : nullptr);
+    PictureResolution::of(app).dpi = options.pictureDpi;
     const ModalAnswerer answerer(app, options.dialogAnswers, options.snapshotDir);
     for (const SuiteRefusal& refusal : options.refusals) inject(app, refusal);
     for (const FunctionFailure& failure : options.failures) inject(app, failure);
@@ -101,6 +104,7 @@ int runToolSession(const CommandLine& options, std::ostream& out, std::ostream& 
     for (const ActionPlay& play : ActionPlays::of(app).plays) out << "played action " << describePlay(play) << "\n";
     for (const std::string& url : OpenedUrls::of(app).urls) out << "opened url " << utf::quote(url) << "\n";
     for (const std::string& line : DroppedTexts::of(app).lines) out << line << "\n";
+    for (const std::string& line : Listings::of(app).lines) out << line << "\n";
     for (const std::optional<std::string>& pick : PickerRuns::of(app).answers)
         out << (pick ? "picked color " + utf::quote(*pick) : std::string("picker cancelled")) << "\n";
     for (const std::string& line : updateServer->served()) out << line << "\n";

@@ -112,6 +112,9 @@ TEST(CommandLine, AMalformedCommandLineIsToldWhatIsWrong) {
         {{"--plugin", "a.aip", "--dpi", "47"}, "--dpi: not a whole number from 48 to 480: 47"},
         {{"--plugin", "a.aip", "--dpi", "481"}, "--dpi: not a whole number from 48 to 480: 481"},
         {{"--plugin", "a.aip", "--dpi", "96.0"}, "--dpi: not a whole number from 48 to 480: 96.0"},
+        {{"--plugin", "a.aip", "--picture-dpi", "35"}, "--picture-dpi: not a whole number from 36 to 1200: 35"},
+        {{"--plugin", "a.aip", "--picture-dpi", "1201"}, "--picture-dpi: not a whole number from 36 to 1200: 1201"},
+        {{"--plugin", "a.aip", "--list-controls"}, "--list-controls needs WINDOW"},
         {{"--plugin", "a.aip", "--snap", "a"}, "--snap needs --snapshot-dir"},
         {{"--plugin", "a.aip", "--snapshot-dir", "d", "--snap", ""}, "--snap: not a name without / or \\: "},
         {{"--plugin", "a.aip", "--snapshot-dir", "d", "--snap", "a/b"}, "--snap: not a name without / or \\: a/b"},
@@ -284,11 +287,13 @@ TEST(CommandLine, DrivesAreTakenByTheirLetterInLowerCase) {
     EXPECT_TRUE(parseCommandLine({"--plugin", "a.aip"}).drives.empty());
 }
 
-TEST(CommandLine, ScreenDpiAndSnapshotsAreTaken) {
-    const CommandLine line =
-        parseCommandLine({"--snap", "first", "--plugin", "a.aip", "--dpi", "144", "--snapshot-dir", "out", "--snap", "x"});
+TEST(CommandLine, ResolutionsAndSnapshotsAreTaken) {
+    const CommandLine line = parseCommandLine(
+        {"--snap", "first", "--plugin", "a.aip", "--dpi", "144", "--picture-dpi", "300", "--snapshot-dir", "out", "--snap", "x"});
     ASSERT_EQ(line.error, "");
     EXPECT_EQ(line.screenDpi, 144);
+    EXPECT_EQ(line.pictureDpi, 300);
+    EXPECT_EQ(parseCommandLine({"--plugin", "a.aip"}).pictureDpi, 72);
     EXPECT_EQ(line.actions.size(), 2u);  // each --snap runs in order with the other actions
     EXPECT_EQ(parseCommandLine({"--plugin", "a.aip"}).screenDpi, std::nullopt);
 }
@@ -400,7 +405,8 @@ TEST(CommandLine, TheUsageNamesEveryOption) {
                                "--scripts DIR", "--host-pref PREFIX/SUFFIX=VALUE", "--no-browser", "--settings-folder DIR", "--exercise", "--refuse SUITE[@VERSION]",
                                "--fail SUITE.Function[=CODE][@N|@N+]", "--calls", "--validate", "--seed S",
                                "--budget RUNS", "--jobs N", "--click-nowhere", "--select-tool NAME", "--deselect-tool",
-                               "--snap-screen NAME", "--help"})
+                               "--snap-screen NAME", "--picture-dpi N", "--await-http", "--list-menus",
+                               "--list-controls WINDOW", "--help"})
         EXPECT_NE(usage.str().find("\n  " + std::string(option) + " "), std::string::npos) << option;
 }
 

@@ -1,5 +1,5 @@
 // Pictures of documents: the sample drawn to PNG is read back pixel by pixel (page, styled
-// path, placed box, hidden layers, point text in its colour, lines and justification), to
+// path, placed box, hidden layers, resolution, point text in its colour, lines and justification), to
 // SVG as a picture of paths, and a file name of no picture format or a file that cannot be
 // written is refused.
 #include <gtest/gtest.h>
@@ -102,6 +102,18 @@ TEST_F(RenderTest, ThePngIsTheArtboardWithTheVisibleLayersBackToFront) {
     EXPECT_EQ(picture.at(480, 210), kPlacedGrey);
     // The hidden layer's dashed rule (from 36 to 576 at 700, dashes 4 and 2) is not there.
     EXPECT_EQ(picture.at(37, 700), kWhite);
+}
+
+// At 144 dots per inch each point is two pixels across and two down.
+TEST_F(RenderTest, ThePngHasTheResolutionAskedFor) {
+    const fs::path path = folder / "tagged-144.png";
+    aihost::renderDocument(sample, path.string(), {.dpi = 144});
+    const Picture picture(path);
+    ASSERT_TRUE(picture.ok());
+    EXPECT_EQ(picture.width(), 2 * 612);
+    EXPECT_EQ(picture.height(), 2 * 792);
+    EXPECT_EQ(picture.at(2 * 150, 2 * 505, 0, 2 * 792), kLogoBlue);
+    EXPECT_EQ(picture.at(2 * 480, 2 * 210, 0, 2 * 792), kPlacedGrey);
 }
 
 TEST_F(RenderTest, WhatHiddenLayersHoldIsDrawnOnceTheyAreShownAndNothingCoversIt) {
@@ -210,7 +222,7 @@ TEST_F(RenderTest, ArtBeyondTheArtboardShowsOnThePasteboardButIsNotPrinted) {
     EXPECT_EQ(whole.at(300, -40, left, top), kWhite);
 
     const fs::path printed = folder / "printed.png";
-    aihost::renderDocument(document, printed.string(), aihost::RenderArea::Artboard);
+    aihost::renderDocument(document, printed.string(), {.area = aihost::RenderArea::Artboard});
     const Picture artboard(printed);
     ASSERT_TRUE(artboard.ok());
     EXPECT_EQ(artboard.height(), 792);

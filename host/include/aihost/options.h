@@ -13,6 +13,7 @@
 #include <aihost/application.h>
 #include <aihost/fault_text.h>
 #include <aihost/modal_answers.h>
+#include <aihost/render.h>
 #include <aihost/update_server.h>
 #include <aihost/validate.h>
 #include <aihost/webview_mode.h>
@@ -38,6 +39,7 @@ struct CommandLine {
     Settings settings;
     // Set by --dpi: the dots per inch the screen reports, set before the application starts.
     std::optional<int> screenDpi;
+    int pictureDpi = kPointsPerInch;  // --picture-dpi
     // Set by --drive: drive letter (lower case) -> the POSIX folder its paths name.
     std::map<wchar_t, std::string> drives;
     // Set by --update-server: the maker's server the session's plug-ins meet.

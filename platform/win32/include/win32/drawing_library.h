@@ -17,7 +17,7 @@
     X(cairo_arc) X(cairo_clip) X(cairo_close_path) X(cairo_create) X(cairo_curve_to) X(cairo_destroy) X(cairo_fill) \
     X(cairo_fill_preserve) X(cairo_font_face_destroy) X(cairo_font_options_create) X(cairo_font_options_destroy) \
     X(cairo_font_options_set_antialias) X(cairo_font_options_set_hint_metrics) \
-    X(cairo_ft_font_face_create_for_pattern) X(cairo_get_source) X(cairo_image_surface_create) \
+    X(cairo_ft_font_face_create_for_pattern) X(cairo_get_current_point) X(cairo_get_source) X(cairo_image_surface_create) \
     X(cairo_image_surface_create_for_data) X(cairo_image_surface_create_from_png_stream) \
     X(cairo_image_surface_get_data) X(cairo_image_surface_get_height) X(cairo_image_surface_get_stride) \
     X(cairo_image_surface_get_width) X(cairo_line_to) X(cairo_matrix_init) X(cairo_matrix_init_identity) \
