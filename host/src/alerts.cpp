@@ -15,8 +15,8 @@ struct Widest {
     HWND dialog;
     LONG width = 0;
     std::string text;
-    bool labelsOnly = false;  // buttons' and fields' texts do not count
-    bool field = false;       // a visible text field was met
+    bool labelsOnly = false;  // fields' texts do not count
+    LONG fieldWidth = 0;      // the widest visible text field's
 };
 
 std::string windowText(HWND window) {
@@ -39,9 +39,9 @@ BOOL CALLBACK widerText(HWND child, LPARAM data) {
     RECT rect{};
     if (!IsWindowVisible(child) || !GetWindowRect(child, &rect)) return TRUE;
     const std::string kind = lowerClassName(child);
-    if (kind == "edit") widest.field = true;
-    if (widest.labelsOnly && (kind == "edit" || kind == "button" || kind == "combobox")) return TRUE;
     const LONG width = rect.right - rect.left;
+    if (kind == "edit") widest.fieldWidth = std::max(widest.fieldWidth, width);
+    if (widest.labelsOnly && (kind == "edit" || kind == "combobox")) return TRUE;
     if (width <= widest.width) return TRUE;
     std::string text = windowText(child);
     if (text.empty()) return TRUE;
@@ -70,9 +70,13 @@ std::optional<std::string> alertMessage(HWND dialog) {
 }
 
 std::optional<ShownAlert> shownAlert(HWND dialog) {
+    RECT client{};
+    if (!GetClientRect(dialog, &client)) return std::nullopt;
     Widest labels{dialog, 0, {}, true};
     EnumChildWindows(dialog, widerText, reinterpret_cast<LPARAM>(&labels));
-    if (labels.field) return ShownAlert{labels.text, "", true};
+    // A field across the dialog is what it asks for; a narrow one (a number of days beside a
+    // check box, say) is one setting of a dialog that shows a message.
+    if (2 * labels.fieldWidth > client.right - client.left) return ShownAlert{labels.text, "", true};
     if (const std::optional<std::string> message = alertMessage(dialog)) return ShownAlert{*message, "", false};
     return std::nullopt;
 }

@@ -12,7 +12,7 @@ namespace aihost {
 namespace {
 
 // How often the host looks in real time, and how many quiet looks in a row end the wait: a
-// worker that has just closed its request still hands its answer over within them.
+// worker that has just closed its handles still hands its answer over within them.
 constexpr std::chrono::milliseconds kLook{10};
 constexpr int kQuietLooks = 5;
 // How far the clock moves at a time while a worker sleeps on it, and how far in all: a
@@ -26,20 +26,21 @@ bool awaitHttp(Application& app, std::chrono::milliseconds bound) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     int quiet = 0, steps = 0;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (wininet::testing::openRequestCount() > 0) {
-            quiet = 0;
-            std::this_thread::sleep_for(kLook);
-        } else if (win32::testing::isManualClock() && win32::testing::sleepingThreads() > 0) {
+        bool moved = false;
+        if (win32::testing::isManualClock() && win32::testing::sleepingThreads() > 0) {
             if (++steps > kMostClockSteps) return false;
-            quiet = 0;
             app.advanceTime(kClockStepMilliseconds);
-        } else if (app.pumpMessages() > 0) {
-            quiet = 0;
-        } else if (++quiet == kQuietLooks) {
-            return true;
+            moved = true;
         } else {
-            std::this_thread::sleep_for(kLook);
+            moved = app.pumpMessages() > 0;
         }
+        // A request holds its session's handle from the moment it is made on the main thread
+        // until its answer has been delivered and it is gone, so an open handle means an
+        // exchange the worker has perhaps not even begun.
+        const bool open = wininet::testing::openHandleCount() > 0;
+        if (moved || open) quiet = 0;
+        else if (++quiet == kQuietLooks) return true;
+        if (!moved) std::this_thread::sleep_for(kLook);
     }
     return false;
 }

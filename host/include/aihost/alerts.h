@@ -1,7 +1,8 @@
 // The alerts and prompts the plug-ins showed in a session and how the user answered them
 // (--dialog), in order; the aihost tool prints them. A prompt is a modal dialog that asks for
-// text: it shows a text field (an EDIT control), and its prompt is the widest text beside it
-// that is no button's or field's. An alert is any other modal dialog that shows a message:
+// text: it shows a text field (an EDIT control) spanning more than half of its width, and its
+// prompt is the widest text beside it that is no field's (the framework's labels are windows
+// of the button class, and wider than the dialog's buttons). An alert is any other modal dialog that shows a message:
 // one of its windows holds text and spans more than half of the dialog's width, as the
 // framework's alerts do (buttons are narrower); that text is the message.
 #pragma once

@@ -2,7 +2,6 @@
 
 #include <wininet/testing.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <map>
 
@@ -101,20 +100,10 @@ int handleCount() {
     return static_cast<int>(t.live.size());
 }
 
-int requestCount() {
-    HandleTable& t = table();
-    std::lock_guard guard(t.lock);
-    return static_cast<int>(std::count_if(t.live.begin(), t.live.end(), [](const auto& entry) {
-        return dynamic_cast<const Request*>(entry.second.get()) != nullptr;
-    }));
-}
-
 }  // namespace wininet_impl
 
 namespace wininet::testing {
 
 int openHandleCount() { return wininet_impl::handleCount(); }
-
-int openRequestCount() { return wininet_impl::requestCount(); }
 
 }  // namespace wininet::testing

@@ -83,6 +83,5 @@ std::shared_ptr<Kind> findHandle(HINTERNET value, DWORD& error) {
 // Takes the handle out of the table and cancels what runs on it and on handles made from it.
 bool closeHandle(HINTERNET value);
 int handleCount();
-int requestCount();
 
 }  // namespace wininet_impl

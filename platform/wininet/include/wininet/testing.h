@@ -30,8 +30,6 @@ void refuseInternetOpen(bool refuse);
 
 // Internet handles open in the process (sessions, connections and requests).
 int openHandleCount();
-// Request handles open in the process: the exchanges a caller has not yet closed.
-int openRequestCount();
 
 // Forgets the trusted authorities, failing names, routes and the refusal.
 void reset();
