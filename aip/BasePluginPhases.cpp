@@ -121,8 +121,8 @@ std::uint32_t BasePlugin::shutdown() {
     PhaseFlags phase(shuttingDown_, shutDown_);
     log("Beginning base plugin shutdown\n");
     // The requests were told at pre-shutdown to give up; their workers run this module's
-    // code, so they end before the module may be unloaded.
-    log("Waiting for the HTTP workers\n");
+    // code, so they end before the module may be unloaded. The wait is not one of the log's
+    // lines: readers compare the log line by line.
     zel::plat::stopHttpWorkers();
     if (PluginGlobals* globals = PluginGlobals::existing()) {
         // No implementation menu items or tools are made in this system: the maps only

@@ -7,6 +7,7 @@
 #include "plugin/DocumentArt.h"
 #include "plugin/DocumentReading.h"
 #include "plugin/TagKinds.h"
+#include "plugin/TagPanel.h"
 #include "plugin/TagPlugin.h"
 #include "plugin/krv/Prefs.h"
 
@@ -76,6 +77,7 @@ void Plugin::onDocumentClosed() { refreshPanel(gKrvGlobals.presetName.empty()); 
 // Whatever "tagActive" says, and never the dates.
 void Plugin::onUpdateClicked() {
     refresh(*this, {kUserNameTag, kDocumentPathTag, kDocumentNameTag, kSpotColorListTag, kFontListTag});
+    if (panel_) panel_->updateButton.blur();
     runScripts(kScriptUpdate);
 }
 

@@ -104,6 +104,11 @@ void Plugin::onLabelEdited() {
 void Plugin::onTruncateLengthEdited() {
     if (!panel_) return;
     zel::core::TextField& field = panel_->truncateLengthField;
+    // Tab and Enter fire this event again as they commit the edit. An empty field then
+    // holds nothing new: the edit that emptied it was checked already (a refused text is
+    // emptied), or there was none. The commit neither repeats the message nor stores.
+    const std::string key = field.lastKey();
+    if ((key == "\t" || key == "\n") && field.text().empty()) return;
     const TruncateLength length(field);
     if (!length.usable()) {
         if (isChecked(panel_->truncateBox)) {

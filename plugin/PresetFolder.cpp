@@ -4,6 +4,7 @@
 
 #include "core/files/Files.h"
 #include "core/ui/Alerts.h"
+#include "core/utils/Strings.h"
 #include "plugin/PresetFile.h"
 #include "plugin/krv/Folders.h"
 #include "plugin/krv/Globals.h"
@@ -37,13 +38,62 @@ void keepPresetFiles(const std::string& folder, std::vector<std::string>& names)
     });
 }
 
+// A digit or a superscript one, two or three: the ports' numbers.
+bool isPortNumber(const std::string& text) {
+    if (text.size() == 1) return text[0] >= '0' && text[0] <= '9';
+    return text == "\xc2\xb9" || text == "\xc2\xb2" || text == "\xc2\xb3";
+}
+
+// The platform opens a device for such a name whatever extension follows it, and drops the
+// spaces before the extension.
+bool isDeviceName(const std::string& name) {
+    std::string stem = zel::utils::toUpperUtf8(name.substr(0, name.find('.')));
+    stem.erase(stem.find_last_not_of(' ') + 1);
+    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return true;
+    return (stem.starts_with("COM") || stem.starts_with("LPT")) && isPortNumber(stem.substr(3));
+}
+
+// Whether two file names name one file on the product's file system, which ignores the case
+// of letters.
+bool isSameFileName(const std::string& a, const std::string& b) {
+    return zel::utils::toUpperUtf8(a) == zel::utils::toUpperUtf8(b);
+}
+
+// The file of the preset name in the folder: the one already there whose name differs in
+// case only, else a new one.
+std::string presetFileIn(const std::string& folder, const std::string& name) {
+    const std::string wanted = name + kPresetFileExtension;
+    std::vector<std::string> names;
+    if (zel::core::listFolder(folder, names)) {
+        for (const std::string& each : names)
+            if (isSameFileName(each, wanted)) return folder + "\\" + each;
+    }
+    return presetFilePath(folder, name);
+}
+
+// Asks before a file that exists is replaced.
+bool writePresetAsking(const std::string& file, const Preset& preset) {
+    if (zel::core::pathExists(file) &&
+        zel::core::alerts::confirm("File exists. OK to overwrite " + preset.name + "?") !=
+            zel::core::alerts::DefaultResult) {
+        return false;
+    }
+    // The writer fills a temporary file beside and renames it over the old one, so a write
+    // that fails half-way leaves the old preset whole.
+    return zel::core::writeFile(file, formatPreset(preset));
+}
+
+bool canSave(const Preset& preset) {
+    return krv::folderExists(gKrvGlobals.presetsPath) && isUsablePresetName(preset.name);
+}
+
 }  // namespace
 
 bool isUsablePresetName(const std::string& name) {
     const std::string bare = trimmed(name);
     if (bare.empty() || bare == "." || bare == ".." || name.size() > kLongestPresetName) return false;
     return name.find_first_of(kRefusedCharacters) == std::string::npos &&
-           std::none_of(name.begin(), name.end(), isControlCharacter);
+           std::none_of(name.begin(), name.end(), isControlCharacter) && !isDeviceName(name);
 }
 
 bool loadPresets(std::vector<ListedPreset>& presets) {
@@ -73,17 +123,18 @@ bool loadPresets(std::vector<ListedPreset>& presets) {
 }
 
 bool savePreset(const Preset& preset) {
-    const std::string& folder = gKrvGlobals.presetsPath;
-    if (!krv::folderExists(folder) || !isUsablePresetName(preset.name)) return false;
-    const std::string file = presetFilePath(folder, preset.name);
-    if (zel::core::pathExists(file) &&
-        zel::core::alerts::confirm("File exists. OK to overwrite " + preset.name + "?") !=
-            zel::core::alerts::DefaultResult) {
-        return false;
-    }
-    // The writer fills a temporary file beside and renames it over the old one, so a write
-    // that fails half-way leaves the old preset whole.
-    return zel::core::writeFile(file, formatPreset(preset));
+    return canSave(preset) && writePresetAsking(presetFileIn(gKrvGlobals.presetsPath, preset.name), preset);
+}
+
+bool renamePreset(const ListedPreset& listed, const Preset& renamed) {
+    if (!canSave(renamed)) return false;
+    const std::string file = presetFileIn(gKrvGlobals.presetsPath, renamed.name);
+    if (file == listed.file) return zel::core::writeFile(file, formatPreset(renamed));
+    // Only once the new file is written does the old one go, so a refused or failed save
+    // loses nothing.
+    if (!writePresetAsking(file, renamed)) return false;
+    zel::core::moveToRecycleBin(listed.file);
+    return true;
 }
 
 }  // namespace tag

@@ -2,15 +2,33 @@
 // New, Rename and Delete change the preset files and list the folder again.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/files/Files.h"
 #include "plugin/PresetFile.h"
+#include "plugin/PresetFolder.h"
 #include "plugin/TagPanel.h"
 #include "plugin/TagPlugin.h"
 #include "plugin/krv/Globals.h"
 #include "plugin/krv/Text.h"
 
 namespace tag {
+
+namespace {
+
+// The first preset of the name becomes the popup's current entry; the blank entry shows
+// when none has it.
+void showPresetEntry(zel::core::PopupMenu& popup, const std::vector<ListedPreset>& presets, const std::string& name) {
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        if (presets[i].preset.name != name) continue;
+        popup.removeBlankEntry();
+        popup.setCurrentIndex(static_cast<std::int32_t>(i));
+        return;
+    }
+    popup.selectBlankEntry();
+}
+
+}  // namespace
 
 void Plugin::reloadPresetMenu() {
     if (!panel_) return;
@@ -78,18 +96,12 @@ void Plugin::onNewPreset() {
     if (name.empty()) return;
     savePreset(presetFromSettings(name, gKrvGlobals));
     reloadPresetMenu();
-    zel::core::PopupMenu& popup = panel_->presetPopup;
-    for (std::size_t i = 0; i < presets_.size(); ++i) {
-        if (presets_[i].preset.name != name) continue;
-        popup.removeBlankEntry();
-        popup.setCurrentIndex(static_cast<std::int32_t>(i));
-        return;
-    }
-    popup.selectBlankEntry();
+    showPresetEntry(panel_->presetPopup, presets_, name);
 }
 
-// The preset is saved under its new name first; only once that file is written does the
-// old one go to the recycle bin, so a refused or failed save loses nothing.
+// The popup then shows the preset under its new name, or under its old one when the new
+// file was not written. The chosen preset follows its new name, so neither the panel nor
+// the preference file names a preset that is gone.
 void Plugin::onRenamePreset() {
     if (!panel_) return;
     const std::int32_t index = currentPresetIndex();
@@ -100,19 +112,24 @@ void Plugin::onRenamePreset() {
     Preset renamed = listed.preset;
     renamed.name = name;
     renamed = parsePreset(formatPreset(renamed));
-    if (savePreset(renamed) && presetFilePath(gKrvGlobals.presetsPath, renamed.name) != listed.file) {
-        zel::core::moveToRecycleBin(listed.file);
+    const bool saved = renamePreset(listed, renamed);
+    if (saved && gKrvGlobals.presetName == listed.preset.name) {
+        gKrvGlobals.presetName = renamed.name;
+        saveSettings();
     }
     reloadPresetMenu();
+    showPresetEntry(panel_->presetPopup, presets_, saved ? renamed.name : listed.preset.name);
 }
 
-// Asks nothing: the file can be restored from the recycle bin.
+// Asks nothing: the file can be restored from the recycle bin. The popup then shows the
+// chosen preset, or its blank entry when that was the one deleted.
 void Plugin::onDeletePreset() {
     if (!panel_) return;
     const std::int32_t index = currentPresetIndex();
     if (index < 0) return;
     zel::core::moveToRecycleBin(presets_[index].file);
     reloadPresetMenu();
+    showCurrentPreset();
 }
 
 // An empty name is what tells the asking action that the user cancelled.

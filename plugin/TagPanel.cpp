@@ -31,6 +31,14 @@ constexpr double kHalfWidth = 131;  // a check box beside its label field
 constexpr double kFieldX = 143;
 constexpr double kDateBoxTop = 336;
 constexpr double kDateBoxHeight = 58;
+// Where a control across the panel ends. A radio button beside another ends where the next
+// begins, and the last of a row here, so that no caption lies under its neighbour or outside
+// the panel and a click on a caption reaches its own button.
+constexpr double kRowRight = 6 + kFullWidth;
+// The controls in the date box end inside its border, as far from it as they begin.
+constexpr double kDateBoxInnerRight = kRowRight - 8;
+// How far the check box under the font list's field reaches over that field.
+constexpr double kFontBreaksOverlap = 2;
 
 // A dialog button whose only action is to end the dialog.
 Action endsOnly(Plugin& plugin) { return Action(&plugin, static_cast<Handler>(nullptr)); }
@@ -128,16 +136,20 @@ void placeTopRows(TagPanel& t, Rows& rows) {
     t.expandButton.setClickCallback(rows.action(&Plugin::onExpandClicked));
     rows.place(t.expandButton, "Click this button to expand or contract the size of this panel", false);
 
-    t.presetPopup = zel::core::PopupMenu(Point(6, 32), 178, t.presetEntries, -1);
+    // The three preset icons end as far inside the compact width as the popup begins, so
+    // none is cut off there.
+    constexpr double kIconStep = 24;
+    constexpr double kFirstIcon = kCompactWidth - 6 - 20 - 2 * kIconStep;
+    t.presetPopup = zel::core::PopupMenu(Point(6, 32), kFirstIcon - 6 - 6, t.presetEntries, -1);
     t.presetPopup.setValueChangedCallback(rows.action(&Plugin::onPresetChosen));
     rows.place(t.presetPopup, "Choose from predefined settings", false);
-    presetIcon(rows, t.newPresetIcon, 190, 18000, &Plugin::onNewPreset,
+    presetIcon(rows, t.newPresetIcon, kFirstIcon, 18000, &Plugin::onNewPreset,
                "Click to save the current settings as a new preset", false);
-    presetIcon(rows, t.renamePresetIcon, 214, 18010, &Plugin::onRenamePreset, "Click to rename the current preset",
-               false);
+    presetIcon(rows, t.renamePresetIcon, kFirstIcon + kIconStep, 18010, &Plugin::onRenamePreset,
+               "Click to rename the current preset", false);
     // The delete icon alone of the three is hidden with the options.
-    presetIcon(rows, t.deletePresetIcon, 238, 18020, &Plugin::onDeletePreset, "Click to delete the current preset",
-               true);
+    presetIcon(rows, t.deletePresetIcon, kFirstIcon + 2 * kIconStep, 18020, &Plugin::onDeletePreset,
+               "Click to delete the current preset", true);
 
     rows.radio(t.createNewRadio, Point(6, 66), "Create new text or swatch art if needed", kFullWidth,
                &Plugin::onCreateModeChanged);
@@ -167,9 +179,9 @@ void placeDocumentRows(TagPanel& t, Rows& rows) {
     rows.labelField(t.docPathField, Point(kFieldX, 213), "Document path: ", kHalfWidth);
     rows.box(t.userNameBox, Point(6, 240), "User name", kHalfWidth, "Include user name in tag text");
     rows.labelField(t.userNameField, Point(kFieldX, 237), "User name: ", kHalfWidth);
-    rows.radio(t.fullNameRadio, Point(26, 264), "Full user name", kHalfWidth);
-    rows.radio(t.initialsRadio, Point(126, 264), "User initials", kHalfWidth);
-    rows.radio(t.noUserNameRadio, Point(218, 264), "None", kHalfWidth);
+    rows.radio(t.fullNameRadio, Point(26, 264), "Full user name", 126 - 26);
+    rows.radio(t.initialsRadio, Point(126, 264), "User initials", 218 - 126);
+    rows.radio(t.noUserNameRadio, Point(218, 264), "None", kRowRight - 218);
     Rows::group(t.userNameGroup, {&t.fullNameRadio, &t.initialsRadio, &t.noUserNameRadio});
 }
 
@@ -180,11 +192,11 @@ void placeDateRows(TagPanel& t, Rows& rows) {
     rows.labelField(t.printDateField, Point(kFieldX, 309), "Print date: ", kHalfWidth);
     zel::core::Box dateBox(Rect(6, kDateBoxTop, kFullWidth, kDateBoxHeight), "Date format:");
     rows.place(dateBox, "", false);
-    rows.radio(t.mdyRadio, Point(14, 354), "Month-Day-Year", kHalfWidth);
-    rows.radio(t.dmyRadio, Point(kFieldX, 354), "Day-Month-Year", kHalfWidth);
-    rows.radio(t.customDateRadio, Point(14, 372), "Custom", kHalfWidth, &Plugin::onCustomDateFormat);
+    rows.radio(t.mdyRadio, Point(14, 354), "Month-Day-Year", kFieldX - 14);
+    rows.radio(t.dmyRadio, Point(kFieldX, 354), "Day-Month-Year", kDateBoxInnerRight - kFieldX);
+    rows.radio(t.customDateRadio, Point(14, 372), "Custom", kFieldX - 14, &Plugin::onCustomDateFormat);
     Rows::group(t.dateGroup, {&t.mdyRadio, &t.dmyRadio, &t.customDateRadio});
-    rows.box(t.showTimeBox, Point(kFieldX, 372), "Show time of day", kHalfWidth, "", true);
+    rows.box(t.showTimeBox, Point(kFieldX, 372), "Show time of day", kDateBoxInnerRight - kFieldX, "", true);
 }
 
 // The rows below the date box, placed from its bottom down; the last row's y.
@@ -196,9 +208,9 @@ double placeListRows(TagPanel& t, Rows& rows) {
     rows.label(Point(26, y), "Separate color names with", kHalfWidth,
                "When spot colors are listed, they can be separated by either a comma, tab, or line break");
     y += 18;
-    rows.radio(t.commaRadio, Point(26, y), "Comma", kHalfWidth);
-    rows.radio(t.tabRadio, Point(100, y), "Tab", kHalfWidth);
-    rows.radio(t.lineBreakRadio, Point(150, y), "Line break", kHalfWidth, &Plugin::onOptionChanged, true);
+    rows.radio(t.commaRadio, Point(26, y), "Comma", 100 - 26);
+    rows.radio(t.tabRadio, Point(100, y), "Tab", 150 - 100);
+    rows.radio(t.lineBreakRadio, Point(150, y), "Line break", kRowRight - 150, &Plugin::onOptionChanged, true);
     Rows::group(t.separatorGroup, {&t.commaRadio, &t.tabRadio, &t.lineBreakRadio});
     y += 18;
     rows.box(t.spotsInColorBox, Point(26, y), "Show spot names in color", kFullWidth, "");
@@ -215,6 +227,11 @@ double placeListRows(TagPanel& t, Rows& rows) {
     rows.labelField(t.fontsField, Point(kFieldX, y - 3), "Fonts: ", kHalfWidth);
     y += 18;
     rows.box(t.fontBreaksBox, Point(26, y), "Line breaks between font names", kFullWidth, "");
+    // This row follows the field above closer than the others do: its check box begins below
+    // that field instead of covering its lower border.
+    const Rect breaks = t.fontBreaksBox.frame();
+    t.fontBreaksBox.setFrame(Rect(breaks.left(), breaks.top() + kFontBreaksOverlap, breaks.size.width,
+                                  breaks.size.height - kFontBreaksOverlap));
     y += 24;
     rows.box(t.runScriptsBox, Point(6, y), "Run user scripts", kFullWidth, "");
     return y;

@@ -29,6 +29,13 @@ std::vector<ArtboardPoint> publicPoints(const std::vector<zel::aip::ArtboardPoin
     return result;
 }
 
+std::vector<zel::aip::ArtboardPoint> implPoints(const std::vector<ArtboardPoint>& points) {
+    std::vector<zel::aip::ArtboardPoint> result;
+    result.reserve(points.size());
+    for (const auto& point : points) result.push_back(*point.impl());
+    return result;
+}
+
 void storeDialog(ModalDialog*& slot, const ModalDialog& dialog) {
     delete slot;
     slot = new ModalDialog(dialog);
@@ -234,6 +241,25 @@ ZEL_TOOL_CALLBACK(increaseDiameterCallback, setIncreaseDiameterCallback, Increas
 ZEL_TOOL_CALLBACK(editOptionsCallback, setEditOptionsCallback, EditOptions)
 
 #undef ZEL_TOOL_CALLBACK
+
+void Tool::setTrackedPoints(const std::vector<ArtboardPoint>& points, const std::vector<ArtboardPoint>& secondPoints) {
+    ZEL_TOOL_IMPL();
+    impl->setTrackedPoints(implPoints(points), implPoints(secondPoints));
+}
+
+#define ZEL_TOOL_QUERY(query)      \
+    bool Tool::query() const {     \
+        ZEL_TOOL_IMPL(false);      \
+        return impl->query();      \
+    }
+
+ZEL_TOOL_QUERY(mouseIsDown)
+ZEL_TOOL_QUERY(hasTrackedPoints)
+ZEL_TOOL_QUERY(hasSecondTrackedPoints)
+ZEL_TOOL_QUERY(hasDialog)
+ZEL_TOOL_QUERY(hasSecondDialog)
+
+#undef ZEL_TOOL_QUERY
 
 ModalDialog* Tool::dialog() const {
     ZEL_TOOL_IMPL(nullptr);

@@ -78,6 +78,17 @@ public:
     ZEL_TOOL_CALLBACK(increaseDiameterCallback, setIncreaseDiameterCallback)
     ZEL_TOOL_CALLBACK(editOptionsCallback, setEditOptionsCallback)
 
+    // Replaces both lists of tracked points.
+    virtual void setTrackedPoints(const std::vector<ArtboardPoint>& points,
+                                  const std::vector<ArtboardPoint>& secondPoints);
+    // Whether the mouse is down on the tool: from the host's mouse-down event to its
+    // mouse-up or the tool's deselection.
+    virtual bool mouseIsDown() const;
+    virtual bool hasTrackedPoints() const;
+    virtual bool hasSecondTrackedPoints() const;
+    virtual bool hasDialog() const;
+    virtual bool hasSecondDialog() const;
+
     // The tool's two dialogs (the tool keeps its own handles of them).
     virtual ModalDialog* dialog() const;
     virtual void setDialog(const ModalDialog& dialog);

@@ -121,7 +121,6 @@ TEST_F(StartupLog, EveryPhaseWritesItsLinesFromTheOutermostLayerIn) {
               "Beginning UI plugin shutdown\n"
               "Passing shutdown event to base plugin\n"
               "Beginning base plugin shutdown\n"
-              "Waiting for the HTTP workers\n"
               "Cleaning up menu items\n"
               "Cleaning up tools\n"
               "Cleaning up localizer and Illustrator singletons\n"

@@ -98,6 +98,27 @@ TEST_F(PanelActions, ChoosingARadioButtonLeavesExactlyItChecked) {
     EXPECT_EQ(gKrvGlobals.spotSeparator, 0);
 }
 
+// A click on the middle of a radio button, as a user aims at its caption, reaches that
+// button: none lies under its neighbour or beyond the panel's edge.
+TEST_F(PanelActions, AClickOnTheMiddleOfARadioButtonChecksIt) {
+    const struct {
+        std::string caption;
+        zel::core::RadioButton tag::TagPanel::*radio;
+    } cases[] = {
+        {"User initials", &tag::TagPanel::initialsRadio}, {"None", &tag::TagPanel::noUserNameRadio},
+        {"Full user name", &tag::TagPanel::fullNameRadio}, {"Day-Month-Year", &tag::TagPanel::dmyRadio},
+        {"Month-Day-Year", &tag::TagPanel::mdyRadio},       {"Comma", &tag::TagPanel::commaRadio},
+        {"Tab", &tag::TagPanel::tabRadio},                  {"Line break", &tag::TagPanel::lineBreakRadio},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        win32::testing::advanceClock(GetDoubleClickTime() + 1);
+        aihost::clickPanelControl(host, aihost::parsePanelControl("Plaqet/" + c.caption), win32::testing::NoKeys);
+        host.pumpMessages();
+        EXPECT_EQ((tags().*c.radio).state(), 1);
+    }
+}
+
 TEST_F(PanelActions, CommittedLabelIsStoredAndForgetsThePreset) {
     const struct {
         std::size_t field;
@@ -182,9 +203,34 @@ TEST_F(PanelActions, TruncateLengthIsCheckedAtEveryEdit) {
     }
 }
 
-TEST_F(PanelActions, UpdateButtonWritesTheTagsIntoTheDocument) {
+// Tab commits the edit and runs the field's edit event once more: a text the edit refused is
+// gone by then, so the commit shows no second message and stores nothing.
+TEST_F(PanelActions, CommittingARefusedTruncateLengthShowsNoSecondMessage) {
+    if (!gKrvGlobals.docNameTruncate) click("Truncate document name");
+    const struct {
+        std::string typed;
+        std::size_t refusedEdits;  // each key that leaves a refused text
+    } cases[] = {{"0", 1}, {"129", 1}, {"abc", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        alerts.clear();
+        for (std::size_t i = 0; i < c.refusedEdits; ++i) answerAlert();
+        typeKeys(kTruncateLengthField, c.typed);
+        ASSERT_EQ(alerts.size(), c.refusedEdits);
+        const double saves = saveCount();
+        win32::testing::pressKey(VK_TAB);
+        host.pumpMessages();
+        EXPECT_EQ(alerts.size(), c.refusedEdits) << "the commit brings no message";
+        EXPECT_EQ(saveCount(), saves) << "the commit stores nothing";
+        EXPECT_EQ(win32::testing::windowText(control(kTruncateLengthField)), "");
+        EXPECT_NE(win32::testing::focusWindow(), control(kTruncateLengthField)) << "Tab moved on";
+    }
+}
+
+TEST_F(PanelActions, UpdateButtonWritesTheTagsIntoTheDocumentAndGivesUpTheFocus) {
     open({tagtest::layer("Layer 1")});
     click("Update");
+    EXPECT_NE(win32::testing::focusWindow(), find("Update"));
     const std::vector<tagtest::Text> written = texts();
     EXPECT_TRUE(std::any_of(written.begin(), written.end(), [](const tagtest::Text& t) {
         return t.name == "Plaqet User Name" && t.text == "User: Ann Marie Smith";

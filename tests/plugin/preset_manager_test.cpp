@@ -28,6 +28,14 @@ const char kRenameIcon[] = "#7";
 const char kDeleteIcon[] = "#8";
 const char kCancel[] = "cancel";
 
+std::string rowText(HWND combo, int row) {
+    const auto length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(row), 0);
+    if (length == CB_ERR) return "";
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text.data()));
+    return zel::utils::wideToUtf8(text.c_str());
+}
+
 std::vector<std::string> sortedNames(const fs::path& folder) {
     std::vector<std::string> names;
     if (fs::is_directory(folder))
@@ -99,6 +107,20 @@ protected:
             if (!entry->id().empty() && entry->id() != "ZELBlankEntry") texts.push_back(entry->value());
         std::sort(texts.begin(), texts.end());
         return texts;
+    }
+
+    // What the popup's control lists and shows as its current row ("" for none), as the user
+    // reads them.
+    std::vector<std::string> listedRows() {
+        const HWND popup = control(kPresetPopup);
+        std::vector<std::string> rows;
+        const auto count = static_cast<int>(SendMessageW(popup, CB_GETCOUNT, 0, 0));
+        for (int row = 0; row < count; ++row) rows.push_back(rowText(popup, row));
+        return rows;
+    }
+    std::string shownRow() {
+        const HWND popup = control(kPresetPopup);
+        return rowText(popup, static_cast<int>(SendMessageW(popup, CB_GETCURSEL, 0, 0)));
     }
 
     void choose(const std::string& entry) {
@@ -206,6 +228,71 @@ TEST_F(PresetManager, ANameTypedWhileTheHostCannotConvertTextIsKept) {
     EXPECT_TRUE(fs::exists(presetsFolder() / "Proof.Plaqet.pset"));
 }
 
+// A preset made and renamed while another is chosen: the popup lists the files as they are
+// after each step, with the renamed preset current, so that Delete acts on it.
+TEST_F(PresetManager, ARenamedPresetIsShownUnderItsNewNameAndDeleteActsOnIt) {
+    choose("Default");
+    newPreset("Client A");
+    rename("Client B");
+    EXPECT_EQ(sortedNames(presetsFolder()), (std::vector<std::string>{"Client B.Plaqet.pset", "Default.Plaqet.pset"}));
+    EXPECT_EQ(sortedNames(trash()), std::vector<std::string>{"Client A.Plaqet.pset"});
+    std::vector<std::string> rows = listedRows();
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{"Client B", "Default"}));
+    EXPECT_EQ(shownRow(), "Client B");
+    EXPECT_EQ(gKrvGlobals.presetName, "Default") << "the chosen preset was not the one renamed";
+
+    click(kDeleteIcon);
+    EXPECT_EQ(sortedNames(presetsFolder()), std::vector<std::string>{"Default.Plaqet.pset"});
+    EXPECT_EQ(sortedNames(trash()), (std::vector<std::string>{"Client A.Plaqet.pset", "Client B.Plaqet.pset"}));
+    EXPECT_EQ(listedRows(), std::vector<std::string>{"Default"});
+    EXPECT_EQ(shownRow(), "Default") << "the chosen preset again";
+    EXPECT_TRUE(tags().deletePresetIcon.enabled());
+}
+
+// The chosen preset renamed follows its new name, in the panel and in the preference file;
+// deleted, the popup shows no preset and the icons that act on one are off.
+TEST_F(PresetManager, TheChosenPresetRenamedStaysChosenUntilItIsDeleted) {
+    newPreset("Client A");
+    choose("Default");
+    choose("Client A");
+    rename("Client B");
+    EXPECT_EQ(shownRow(), "Client B");
+    EXPECT_EQ(gKrvGlobals.presetName, "Client B");
+    EXPECT_EQ(storedValue("presetNamePrf"), "\"Client B\"") << "the file names the preset that is there";
+    EXPECT_TRUE(tags().renamePresetIcon.enabled());
+
+    click(kDeleteIcon);
+    EXPECT_EQ(sortedNames(presetsFolder()), std::vector<std::string>{"Default.Plaqet.pset"});
+    std::vector<std::string> rows = listedRows();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "Client B"), 0) << ::testing::PrintToString(rows);
+    EXPECT_EQ(shownRow(), "");
+    EXPECT_FALSE(tags().renamePresetIcon.enabled());
+    EXPECT_FALSE(tags().deletePresetIcon.enabled());
+}
+
+// The product's file system ignores the case of letters: a new name that differs in case
+// only keeps the preset in its own file, rewritten, with no question and nothing recycled.
+TEST_F(PresetFolder, ARenameThatChangesOnlyTheCaseKeepsThePresetInItsFile) {
+    choose("Office");
+    rename("OFFICE");
+    EXPECT_TRUE(alerts.empty()) << ::testing::PrintToString(alerts);
+    EXPECT_EQ(sortedNames(trash()), std::vector<std::string>{});
+    tag::Preset renamed = office();
+    renamed.name = "OFFICE";
+    EXPECT_EQ(fileText("Office.Plaqet.pset"), onDisk(renamed));
+    EXPECT_FALSE(fs::exists(presetsFolder() / "OFFICE.Plaqet.pset"));
+    EXPECT_EQ(shownRow(), "OFFICE");
+    EXPECT_EQ(gKrvGlobals.presetName, "OFFICE");
+
+    // A new preset of such a name is that file too: replacing it is asked first.
+    overwriteAnswer = false;
+    newPreset("office");
+    EXPECT_EQ(alerts, std::vector<std::string>{"File exists. OK to overwrite office?||Cancel|OK"});
+    EXPECT_EQ(fileText("Office.Plaqet.pset"), onDisk(renamed));
+    EXPECT_FALSE(fs::exists(presetsFolder() / "office.Plaqet.pset"));
+}
+
 TEST_F(PresetFolder, ListsEachPresetFileOnceByTheNameItsTextGives) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"Office", "Print shop", "Studio"}));
     EXPECT_EQ(sortedNames(presetsFolder()), (std::vector<std::string>{"Folder.Plaqet.pset", "Office.Plaqet.pset",
@@ -235,7 +322,8 @@ TEST_F(PresetFolder, EachStepLeavesTheFilesThePopupAndTheSettingsAsTheUserMeantT
         {"choose the preset whose file is named otherwise", [&] { choose("Print shop"); }, {"Proof.Plaqet.pset"}, {},
          {}, {"Office", "Print shop", "Proof", "Studio"}, "Print shop", "Print shop"},
         {"rename it: its own file goes", [&] { rename("Print room"); }, {"Proof.Plaqet.pset", "Print room.Plaqet.pset"},
-         {"Old.Plaqet.pset"}, {"Old.Plaqet.pset"}, {"Office", "Print room", "Proof", "Studio"}, "Print shop", ""},
+         {"Old.Plaqet.pset"}, {"Old.Plaqet.pset"}, {"Office", "Print room", "Proof", "Studio"}, "Print room",
+         "Print room"},
         {"choose the backup copy", [&] { choose("Studio"); }, {"Proof.Plaqet.pset", "Print room.Plaqet.pset"},
          {"Old.Plaqet.pset"}, {"Old.Plaqet.pset"}, {"Office", "Print room", "Proof", "Studio"}, "Studio", "Studio"},
         {"delete it without a question", [&] { click(kDeleteIcon); }, {"Proof.Plaqet.pset", "Print room.Plaqet.pset"},
@@ -334,6 +422,12 @@ TEST_F(PresetFolder, UnsafeNamesAreRefusedAndNothingIsWritten) {
         {"..", false},    {"  ", false},   {"a*b", false},       {"a?b", false},
         {"a\"b", false},  {"<a>", false},  {"a|b", false},       {"tab\there", false},
         {longest + "x", false},            {longest, true},      {"Caf\xc3\xa9 proof", true},
+        // Device names, in any case and with anything after a dot or spaces before it.
+        {"CON", false},   {"nul", false},  {"Aux", false},       {"PRN", false},
+        {"COM1", false},  {"com9", false}, {"LPT1.txt", false},  {"lpt5.tar.gz", false},
+        {"NUL ", false},  {"con .x", false}, {"COM0", false},    {"LPT\xc2\xb9", false},
+        // Names that only begin like one.
+        {"Console", true}, {"COM10", true}, {"Aux proof", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,7 +436,8 @@ TEST_F(PresetFolder, UnsafeNamesAreRefusedAndNothingIsWritten) {
         const std::vector<std::string> listed = entries();
         EXPECT_EQ(std::count(listed.begin(), listed.end(), c.name) > 0, c.written);
     }
-    EXPECT_EQ(sortedNames(presetsFolder()).size(), files.size() + 2);
+    const auto written = std::count_if(std::begin(cases), std::end(cases), [](const auto& c) { return c.written; });
+    EXPECT_EQ(sortedNames(presetsFolder()).size(), files.size() + static_cast<std::size_t>(written));
     EXPECT_EQ(sortedNames(home.dataHome()), (std::vector<std::string>{"Kestrov"})) << "nothing written outside";
     EXPECT_TRUE(alerts.empty()) << "refused quietly, as for any name a file system refuses";
 

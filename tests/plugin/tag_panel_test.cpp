@@ -207,6 +207,15 @@ TEST_F(TagPanelTest, CompactSizeShowsOnlyTheTopRows) {
         EXPECT_EQ(tags().expandButton.text(), s.caption);
         for (std::size_t n = 1; n <= kControls; ++n)
             EXPECT_EQ(IsWindowVisible(control(n)) != FALSE, !s.compact || shownWhenCompact(n)) << "#" << n;
+        // The popup and the three preset icons lie inside the compact width.
+        RECT client{};
+        GetClientRect(GetParent(control(1)), &client);
+        for (std::size_t n = 5; n <= 8 && s.compact; ++n) {
+            RECT placed{};
+            GetWindowRect(control(n), &placed);
+            MapWindowPoints(nullptr, GetParent(control(n)), reinterpret_cast<POINT*>(&placed), 2);
+            EXPECT_LE(placed.right, client.right) << "#" << n;
+        }
     }
 }
 

@@ -1,11 +1,13 @@
 // zel::core::__IntToolSubclass: the framework's own implementation tool. It registers a
 // host tool of the plug-in, keeps what a public tool sets on it (title, tooltip, icons,
 // points, dialogs, a flag and the tool's own callbacks of the ten tool events) and runs the
-// callback of each event the host layer passes it. While it lives it is in the
-// implementation globals' tool map under its host handle, where the tool handlers find it.
+// callback of each event the host layer passes it, noting whether the mouse is down. While
+// it lives it is in the implementation globals' tool map under its host handle, where the
+// tool handlers find it.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "aip/events/BaseTool.h"
@@ -56,21 +58,40 @@ public:
     zel::aip::HitData* hitTestAt(const zel::aip::ArtboardPoint& point, std::int32_t hostRequest,
                                  double tolerance) const;
 
-    void mouseDown() override { runCallback(ToolEvent::MouseDown); }
+    void setTrackedPoints(std::vector<zel::aip::ArtboardPoint> points,
+                          std::vector<zel::aip::ArtboardPoint> secondPoints) {
+        trackedPoints = std::move(points);
+        secondTrackedPoints = std::move(secondPoints);
+    }
+    bool mouseIsDown() const { return mouseIsDown_; }
+    bool hasTrackedPoints() const { return !trackedPoints.empty(); }
+    bool hasSecondTrackedPoints() const { return !secondTrackedPoints.empty(); }
+    bool hasDialog() const { return dialog != nullptr; }
+    bool hasSecondDialog() const { return secondDialog != nullptr; }
+
+    // The callbacks of the mouse events see the mouse as the event left it.
+    void mouseDown() override {
+        mouseIsDown_ = true;
+        runCallback(ToolEvent::MouseDown);
+    }
     void mouseDrag() override { runCallback(ToolEvent::MouseDrag); }
-    void mouseUp() override { runCallback(ToolEvent::MouseUp); }
+    void mouseUp() override {
+        mouseIsDown_ = false;
+        runCallback(ToolEvent::MouseUp);
+    }
     void trackCursor() override { runCallback(ToolEvent::TrackCursor); }
     void increaseDiameter() override { runCallback(ToolEvent::IncreaseDiameter); }
     void decreaseDiameter() override { runCallback(ToolEvent::DecreaseDiameter); }
     void editOptions() override { runCallback(ToolEvent::EditOptions); }
     // The intermediate layer runs the deselect callback itself, with the select and
-    // reselect ones.
-    void deselect() override {}
+    // reselect ones; a tool deselected with the mouse down never sees its mouse-up.
+    void deselect() override { mouseIsDown_ = false; }
     void setSnappedPoint(const zel::aip::ArtboardPoint& point) override { location = point; }
 
 private:
     ToolHandle handle_ = nullptr;
     std::int32_t number_ = 0;
+    bool mouseIsDown_ = false;
     Callback* callbacks_[kToolEventCount] = {};
 };
 

@@ -1,7 +1,7 @@
 // The framework's own tools through the host: registration, the shared records of their
 // handles, options and selection through "AI Tool Suite", the tool's own select, reselect
-// and deselect callbacks, the plug-in's current tool, the tool in tool messages, and hit
-// tests at the tool's points.
+// and deselect callbacks, the plug-in's current tool, the tool in tool messages, hit tests
+// at the tool's points, and what the tool answers of its points, dialogs and mouse.
 #include <sdk/ai_tool.h>
 
 #include <aihost/documents.h>
@@ -19,12 +19,34 @@
 #include "core/events/Tool.h"
 #include "core/events/detail/__IntToolSubclass.h"
 #include "core/geo/ArtboardPoint.h"
+#include "core/ui/ModalDialog.h"
 #include "support/fixtures/running_plugin.h"
 
 namespace {
 
+using zel::core::ArtboardPoint;
 using zel::core::Plugin;
 using zel::core::Tool;
+
+// The yes/no queries on the state of a tool's implementation.
+const struct {
+    const char* name;
+    bool (Tool::*query)() const;
+} kStateQueries[] = {
+    {"mouseIsDown", &Tool::mouseIsDown},
+    {"hasTrackedPoints", &Tool::hasTrackedPoints},
+    {"hasSecondTrackedPoints", &Tool::hasSecondTrackedPoints},
+    {"hasDialog", &Tool::hasDialog},
+    {"hasSecondDialog", &Tool::hasSecondDialog},
+};
+
+// The queries that answer true, by name.
+std::vector<std::string> trueQueries(const Tool& tool) {
+    std::vector<std::string> names;
+    for (const auto& q : kStateQueries)
+        if ((tool.*q.query)()) names.emplace_back(q.name);
+    return names;
+}
 
 class ToolHandle : public RunningPlugin {
 protected:
@@ -32,6 +54,17 @@ protected:
         tools_.clear();
         RunningPlugin::TearDown();
         EXPECT_TRUE(host.ledger().clean()) << host.ledger().report();
+    }
+
+    // The host's mouse event on the tool, as a click or drag on the artboard sends it.
+    void sendMouse(const Tool& tool, const char* selector) {
+        AIEvent event{};
+        AIToolMessage record{};
+        record.tool = tool.aiToolHandle();
+        record.pressure = kAINoToolPressure;
+        record.stylusWheel = kAINoToolPressure;
+        record.event = &event;
+        ASSERT_EQ(host.send(self, kCallerAITool, selector, &record), 0);
     }
 
     Tool& newTool(const std::string& name) {
@@ -84,6 +117,55 @@ TEST_F(ToolHandle, AnUnknownHostHandleGivesAnEmptyTool) {
     EXPECT_EQ(unknown.options(), 0u);
     EXPECT_EQ(unknown.hitTest(-1, 2), nullptr);
     EXPECT_TRUE(unknown == Tool());
+
+    Tool empty(reinterpret_cast<AIToolHandle>(0x7001));
+    empty.setTrackedPoints({ArtboardPoint(1, 2)}, {ArtboardPoint(3, 4)});
+    EXPECT_TRUE(empty.trackedPoints().empty());
+    EXPECT_TRUE(empty.secondTrackedPoints().empty());
+    EXPECT_EQ(trueQueries(empty), std::vector<std::string>{});
+}
+
+TEST_F(ToolHandle, TrackedPointsAndDialogsAreAnsweredByTheImplementation) {
+    Tool& tool = newTool("pen");
+    EXPECT_EQ(trueQueries(tool), std::vector<std::string>{});
+
+    tool.setTrackedPoints({ArtboardPoint(1, 2)}, {});
+    ASSERT_EQ(tool.impl()->trackedPoints.size(), 1u);
+    EXPECT_EQ(tool.impl()->trackedPoints[0].x, 1);
+    EXPECT_EQ(trueQueries(tool), std::vector<std::string>{"hasTrackedPoints"});
+    tool.setTrackedPoints({}, {ArtboardPoint(3, 4), ArtboardPoint(5, 6)});
+    EXPECT_TRUE(tool.trackedPoints().empty());
+    ASSERT_EQ(tool.secondTrackedPoints().size(), 2u);
+    EXPECT_EQ(tool.secondTrackedPoints()[1].y, 6);
+    EXPECT_EQ(trueQueries(tool), std::vector<std::string>{"hasSecondTrackedPoints"});
+
+    tool.setTrackedPoints({}, {});
+    tool.setDialog(zel::core::ModalDialog());
+    EXPECT_EQ(trueQueries(tool), std::vector<std::string>{"hasDialog"});
+    tool.setSecondDialog(zel::core::ModalDialog());
+    EXPECT_EQ(trueQueries(tool), (std::vector<std::string>{"hasDialog", "hasSecondDialog"}));
+}
+
+// Down from the host's mouse-down to its mouse-up, and up again when the tool is deselected
+// in between; the tool's own callbacks see the state their event left.
+TEST_F(ToolHandle, TheMouseIsDownBetweenTheHostsMouseDownAndMouseUp) {
+    Tool& pen = newTool("pen");
+    std::vector<bool> seen;
+    pen.setMouseDownCallback(Action([&] { seen.push_back(pen.mouseIsDown()); }));
+    pen.setMouseUpCallback(Action([&] { seen.push_back(pen.mouseIsDown()); }));
+    ASSERT_EQ(host.selectTool(pen.aiToolHandle()), 0);
+
+    sendMouse(pen, kSelectorAIToolMouseDown);
+    EXPECT_EQ(trueQueries(pen), std::vector<std::string>{"mouseIsDown"});
+    sendMouse(pen, kSelectorAIToolMouseDrag);
+    EXPECT_TRUE(pen.mouseIsDown());
+    sendMouse(pen, kSelectorAIToolMouseUp);
+    EXPECT_FALSE(pen.mouseIsDown());
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+
+    sendMouse(pen, kSelectorAIToolMouseDown);
+    ASSERT_EQ(host.deselectTool(), 0);
+    EXPECT_FALSE(pen.mouseIsDown());
 }
 
 TEST_F(ToolHandle, DestroyEmptiesEveryHandleOfTheTool) {
