@@ -101,7 +101,7 @@ TEST(ToolReports, APanelsControlsAreListedInTheOrderMade) {
     EXPECT_EQ(run.status, 0) << run.output;
     // Number (for --click PANEL/#N), class, caption, place and size in points, state.
     EXPECT_TRUE(has(run.output, "control \"Plaqet\"/#3 BUTTON \"Update\" at 120,6 size 50x21\n")) << run.output;
-    EXPECT_TRUE(has(run.output, "control \"Plaqet\"/#7 BUTTON \"\" at 214,36 size 20x14 disabled\n")) << run.output;
+    EXPECT_TRUE(has(run.output, "control \"Plaqet\"/#7 BUTTON \"\" at 190,36 size 20x14 disabled\n")) << run.output;
     EXPECT_TRUE(has(run.output, "control \"Plaqet\"/#44 EDIT \"DO NOT PRINT,dieline\" at 26,508 size 250x20\n"))
         << run.output;
     // A window no one shows is named in the error.

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A home and settings folder of its own for each session, so each is a first start.
+// A home, data and settings folder of its own for each session, so each is a first start.
 fs::path freshFolder(const std::string& name) {
     const char* base = std::getenv("ZEL_TEST_TMP");
     const fs::path folder = fs::path(base ? base : "/tmp") / name;
@@ -46,7 +46,8 @@ TEST(UpdateCheckCommand, EachAnswerIsShownAfterTheWait) {
         SCOPED_TRACE(row.server);
         const fs::path home = freshFolder("update-check-command");
         const CommandResult run = runCommand(
-            "HOME=" + home.string() + " " + AIHOST_EXE + " --settings-folder " + (home / "host").string() +
+            "HOME=" + home.string() + " XDG_DATA_HOME=" + (home / "data").string() + " " + AIHOST_EXE +
+            " --settings-folder " + (home / "host").string() +
             " --update-server " + row.server + " --plugin " + PLAQET_MODULE +
             " --advance 30000 --menu \"About About Kestrov Plugins Plaqet...\" --await-http"
             " --dialog ok --dialog \"click:Check for updates\" --dialog \"" +
