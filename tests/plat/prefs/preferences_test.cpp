@@ -202,6 +202,13 @@ TEST_F(PreferenceFile, EachDamagedFileIsKeptBesideTheOthers) {
     EXPECT_EQ(readBytes(onDisk("Preferences.bad")), "first damage");
     EXPECT_EQ(readBytes(onDisk("Preferences.bad.1")), "second damage");
     EXPECT_EQ(readBytes(onDisk("Preferences.bad.2")), "third damage");
+
+    // Damaged after these preferences saved it themselves: kept all the same.
+    const auto prefs = loadPreferences(path_);
+    ASSERT_TRUE(prefs->save(path_));
+    writeBytes(onDisk(), "fourth damage");
+    ASSERT_TRUE(prefs->save(path_));
+    EXPECT_EQ(readBytes(onDisk("Preferences.bad.3")), "fourth damage");
 }
 
 // With every name taken (a folder at the first one among them), the damaged file stays.

@@ -44,6 +44,8 @@ public:
 private:
     // Kept as given: the parent link of the node is never taken for the root.
     json::Node* root_;
+    // The text of the last save that was written, empty before one.
+    std::string savedText_;
 };
 
 }  // namespace zel::plat
