@@ -3,13 +3,11 @@
 // that opens a document and saves it with a tag label of 1 MB (the document name's label in
 // the preference file), each against the same session with a small preference file, and
 // the framework's JSON reader on the same preference text in process. Each session is a
-// fresh process of `aihost`. After the runs a table gives the time each large file adds to
-// its session and that time over the reader's: the goal is at most 3.
+// fresh process of `aihost`, timed by the processor time it used (user and system), so that
+// other work on the machine does not count; the reader is timed the same way. After the runs
+// a table gives the time each large file adds to its session and that time over the
+// reader's: the goal is at most 3.
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "core/json/HeldNode.h"
 #include "core/json/JsonText.h"
 #include "support/TimeKeepingReporter.h"
+#include "support/quiet_run.h"
 
 extern char** environ;
 
@@ -77,14 +76,12 @@ fs::path prepare(const Case& c) {
     return home;
 }
 
-// The exit status of one session in `home`; -1 when it could not be run.
-int runSession(const fs::path& home, bool saveDocument) {
+// The exit status of one session in `home`, and in `used` the processor time it took in
+// seconds; -1 when it could not be run.
+int runSession(const fs::path& home, bool saveDocument, double& used) {
     std::vector<std::string> arguments = {AIHOST_EXE, "--settings-folder", (home / "settings").string(),
                                           "--plugin", PLAQET_MODULE};
     if (saveDocument) arguments.insert(arguments.end(), {"--open", (home / "poster.json").string(), "--save"});
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
     std::vector<std::string> variables = {"HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "data").string()};
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string text = *variable;
@@ -93,25 +90,18 @@ int runSession(const fs::path& home, bool saveDocument) {
     std::vector<char*> envp;
     for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (failed != 0 || waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return bench_support::runQuietly(arguments, envp.data(), &used);
 }
 
 void BM_session(benchmark::State& state, const Case& c) {
     const fs::path home = prepare(c);
     for (auto _ : state) {
-        if (runSession(home, c.saveDocument) != 0) {
+        double used = 0;
+        if (runSession(home, c.saveDocument, used) != 0) {
             state.SkipWithError("the session failed");
             break;
         }
+        state.SetIterationTime(used);
     }
 }
 
@@ -133,9 +123,9 @@ void printRatios(const bench_support::TimeKeepingReporter& reporter) {
         const char* bare;
     } rows[] = {{"session/prefs_16MB", "session/bare"}, {"save/label_1MB", "save/bare"}};
     for (const auto& row : rows) {
-        const double large = reporter.time(row.large);
-        const double bare = reporter.time(row.bare);
-        const double reader = reporter.time(std::string("json_reader/") + row.large);
+        const double large = reporter.time(std::string(row.large) + "/manual_time");
+        const double bare = reporter.time(std::string(row.bare) + "/manual_time");
+        const double reader = reporter.cpuTime(std::string("json_reader/") + row.large);
         if (large <= 0 || bare <= 0 || reader <= 0) continue;
         std::printf("%-20s %16.1f %16.1f %14.2f\n", row.large, large - bare, reader, (large - bare) / reader);
     }
@@ -147,12 +137,11 @@ int main(int argc, char** argv) {
     for (const Case& c : cases()) {
         benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) { BM_session(state, c); })
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->UseManualTime();
         if (!c.large) continue;
         benchmark::RegisterBenchmark((std::string("json_reader/") + c.name).c_str(),
                                      [&c](benchmark::State& state) { BM_json_reader(state, c.preferences); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
