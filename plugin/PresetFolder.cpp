@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::size_t kShortestPresetFileName = 12;
 constexpr std::size_t kLongestPresetName = 120;
+// A preset is 27 short lines; a file far beyond that is not one, and is never read.
+constexpr std::int64_t kLargestPresetFile = 1 << 20;
 const char kRefusedCharacters[] = "\\/:*?\"<>|";
 
 bool isControlCharacter(char c) {
@@ -117,6 +119,7 @@ bool loadPresets(std::vector<ListedPreset>& presets) {
     }
     for (const std::string& name : names) {
         const std::string file = folder + "\\" + name;
+        if (zel::core::fileSize(file) > kLargestPresetFile) continue;
         presets.push_back({parsePreset(zel::core::readFile(file)), file});
     }
     return true;

@@ -24,7 +24,7 @@ struct ListedPreset {
 bool isUsablePresetName(const std::string& name);
 
 // The folder's preset files in the order of the listing; writes the default preset when
-// the folder holds none. False, with `presets` emptied, when no presets folder can be found
+// the folder holds none. A file over 1 MiB is left out unread (and left on disk). False, with `presets` emptied, when no presets folder can be found
 // or listed.
 bool loadPresets(std::vector<ListedPreset>& presets);
 

@@ -1,7 +1,8 @@
 // zel::aip::Preferences: the preferences object over the "Prefs" object of the preference
 // file, with the host-side typed members. `load` always gives an object: a missing file,
 // or one that holds no preferences (no object with an object "Prefs"), starts from empty
-// preferences, and the first save keeps such a file's bytes as "<name>.bad".
+// preferences, and the first save keeps such a file's bytes as "<name>.bad" (or the next
+// free numbered copy, "<name>.bad.1" and on).
 #pragma once
 #include <string>
 

@@ -4,12 +4,8 @@
 // iteration spawns the tool afresh and waits for it; its output goes to /dev/null.
 #include <benchmark/benchmark.h>
 #include <support/TimeKeepingReporter.h>
+#include <support/quiet_run.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,22 +15,9 @@ namespace {
 
 // The exit status of the tool run with these arguments; -1 when it could not be run.
 int runTool(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    std::string program = AIHOST_EXE;
-    argv.push_back(program.data());
-    std::vector<std::string> kept = arguments;
-    for (std::string& argument : kept) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (failed != 0 || waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<std::string> all = {AIHOST_EXE};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return bench_support::runQuietly(all, environ);
 }
 
 void spawnTool(benchmark::State& state, const std::vector<std::string>& arguments) {

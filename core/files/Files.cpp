@@ -11,6 +11,7 @@ bool pathExists(const std::string& path) {
     return plat::pathExists(bare);
 }
 
+std::int64_t fileSize(const std::string& path) { return plat::fileSize(path); }
 bool listFolder(const std::string& folder, std::vector<std::string>& names) { return plat::listFolder(folder, names); }
 std::string readFile(const std::string& path) { return plat::readFile(path); }
 bool writeFile(const std::string& path, const std::string& text) { return plat::writeFile(path, text); }

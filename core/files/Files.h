@@ -9,6 +9,7 @@ namespace zel::core {
 
 // Blanks around the path and separators at its end are ignored.
 bool pathExists(const std::string& path);
+std::int64_t fileSize(const std::string& path);
 bool listFolder(const std::string& folder, std::vector<std::string>& names);
 std::string readFile(const std::string& path);
 bool writeFile(const std::string& path, const std::string& text);

@@ -146,16 +146,18 @@ std::string int64ToString(std::int64_t value) { return streamed(value); }
 std::string toLowerUtf8(const std::string& text) { return mapAsciiBytes<asciiLower>(text); }
 std::string toUpperUtf8(const std::string& text) { return mapAsciiBytes<asciiUpper>(text); }
 
+// Built piece by piece: replacing inside the text would move its whole tail at each match.
 std::string replaceAll(const std::string& text, const std::string& search, const std::string& replacement) {
-    std::string out = text;
-    if (search.empty()) return out;
+    if (search.empty()) return text;
+    std::string out;
+    out.reserve(text.size());
     std::size_t position = 0;
-    while (position < out.size()) {
-        const std::size_t found = out.find(search, position);
-        if (found == std::string::npos) break;
-        out.replace(found, search.size(), replacement);
-        position = found + replacement.size();
+    for (std::size_t found = text.find(search); found != std::string::npos; found = text.find(search, position)) {
+        out.append(text, position, found - position);
+        out += replacement;
+        position = found + search.size();
     }
+    out.append(text, position, std::string::npos);
     return out;
 }
 

@@ -455,9 +455,9 @@ const std::vector<Option>& optionTable() {
          "no-webview, loader-fails:HRESULT, navigate-fails:HRESULT, navigation-fails:TEXT, navigation-hangs, "
          "script-fails:TEXT, script-hangs, slow:MS or slow:KIND=MS (may be given more than once)",
          [](Parsing& p, const std::string& v) { addWebViewMode(p.line.webview, v); }},
-        {"--update-server", "ANSWER|refuse|offline|slow:MS",
+        {"--update-server", "ANSWER|refuse|offline|slow:MS|status:CODE",
          "the maker's server: answers its version check with ANSWER over HTTPS, refuses connections, has a "
-         "name that fails, or answers late",
+         "name that fails, answers late, or answers every request with the HTTP error CODE",
          [](Parsing& p, const std::string& v) { p.line.updateServer = parseUpdateServerMode(v); }},
         {"--font", "NAME", "a font of the host (may be given more than once; replaces the default fonts)",
          [](Parsing& p, const std::string& v) {

@@ -22,6 +22,8 @@ constexpr const char* kVersionCheck = "/check/currentversion.php?p=PQLX23";
 constexpr const char* kDownloads = "/software/plugins/";
 constexpr const char* kSlowAnswer = "25.11";
 constexpr int kMaxLateMilliseconds = 600000;
+constexpr std::int64_t kFirstErrorStatus = 400;
+constexpr std::int64_t kLastErrorStatus = 599;
 constexpr std::size_t kDownloadBytes = 1024;
 constexpr std::uint16_t kHttpsPort = 443;
 // How often a late answer looks at the clock, in real time.
@@ -45,12 +47,26 @@ const http::HttpsServerLibrary& serverLibrary() {
     return *library;
 }
 
+// What a server in trouble answers: the status and a page that names it.
+http::Reply errorReply(int status) {
+    const std::string code = std::to_string(status);
+    return http::answer(status, "<html><body><h1>Error " + code + "</h1></body></html>");
+}
+
 }  // namespace
 
 UpdateServerMode parseUpdateServerMode(const std::string& text) {
     using Kind = UpdateServerMode::Kind;
     if (text == "refuse") return {Kind::Refuse, {}, 0};
     if (text == "offline") return {Kind::Offline, {}, 0};
+    const std::string status = "status:";
+    if (text.rfind(status, 0) == 0) {
+        const std::optional<std::int64_t> code =
+            wholeNumber(std::string_view(text).substr(status.size()), kLastErrorStatus);
+        if (!code || *code < kFirstErrorStatus)
+            throw std::invalid_argument("not an HTTP error status (400 to 599): " + text);
+        return {Kind::Status, {}, 0, static_cast<int>(*code)};
+    }
     const std::string slow = "slow:";
     if (text.rfind(slow, 0) != 0) return {Kind::Answer, text, 0};
     const std::optional<std::int64_t> late = wholeNumber(std::string_view(text).substr(slow.size()), kMaxLateMilliseconds);
@@ -76,6 +92,7 @@ UpdateServerSetup::UpdateServerSetup(const UpdateServerMode& mode) : mode_(mode)
             break;
         case Kind::Answer:
         case Kind::Slow:
+        case Kind::Status:
             server_ = serverLibrary().start(kMakerHost, [this](const http::ReceivedRequest& r) { return serve(r); });
             wininet::testing::trustCertificateAuthority(server_->authorityPem());
             wininet::testing::routeHost(kMakerHost, kHttpsPort, "127.0.0.1", server_->port());
@@ -106,7 +123,8 @@ bool UpdateServerSetup::waitForArrivals(std::size_t count) {
 // On the server's connection thread. A late answer waits for the one clock, so that a
 // session whose clock stands still lets it out by advancing it.
 http::Reply UpdateServerSetup::serve(const http::ReceivedRequest& request) {
-    const http::Reply reply = updateServerReply(request, mode_.answer);
+    const bool failing = mode_.kind == UpdateServerMode::Kind::Status;
+    const http::Reply reply = failing ? errorReply(mode_.status) : updateServerReply(request, mode_.answer);
     std::unique_lock guard(lock_);
     ++arrivals_;
     changed_.notify_all();

@@ -401,7 +401,7 @@ TEST(CommandLine, TheUsageNamesEveryOption) {
                                "--save-copy FILE", "--print FILE.png|FILE.svg", "--close", "--menu NAME", "--notify NAME", "--advance MS",
                                "--version M.N.R", "--user NAME", "--organization NAME", "--locale LOCALE",
                                "--ui-scale FACTOR", "--brightness LEVEL", "--font NAME", "--folder KIND=PATH",
-                               "--drive LETTER=DIR", "--webview MODE", "--update-server ANSWER|refuse|offline|slow:MS",
+                               "--drive LETTER=DIR", "--webview MODE", "--update-server ANSWER|refuse|offline|slow:MS|status:CODE",
                                "--scripts DIR", "--host-pref PREFIX/SUFFIX=VALUE", "--no-browser", "--settings-folder DIR", "--exercise", "--refuse SUITE[@VERSION]",
                                "--fail SUITE.Function[=CODE][@N|@N+]", "--calls", "--validate", "--seed S",
                                "--budget RUNS", "--jobs N", "--click-nowhere", "--select-tool NAME", "--deselect-tool",

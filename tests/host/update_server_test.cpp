@@ -28,17 +28,22 @@ TEST(UpdateServerOption, TheModesAreTakenAndAnythingElseIsRefused) {
         Kind kind;
         const char* answer;
         int late;
+        int status = 0;
     } cases[] = {{"25.2", Kind::Answer, "25.2", 0},        {"<html>", Kind::Answer, "<html>", 0},
                  {"", Kind::Answer, "", 0},                {"refuse", Kind::Refuse, "", 0},
                  {"offline", Kind::Offline, "", 0},        {"slow:0", Kind::Slow, "25.11", 0},
-                 {"slow:600000", Kind::Slow, "25.11", 600000}};
+                 {"slow:600000", Kind::Slow, "25.11", 600000},
+                 {"status:400", Kind::Status, "", 0, 400},
+                 {"status:599", Kind::Status, "", 0, 599}};
     for (const Case& c : cases) {
         const UpdateServerMode mode = aihost::parseUpdateServerMode(c.text);
         EXPECT_EQ(mode.kind, c.kind) << c.text;
         EXPECT_EQ(mode.answer, c.answer) << c.text;
         EXPECT_EQ(mode.lateMilliseconds, c.late) << c.text;
+        EXPECT_EQ(mode.status, c.status) << c.text;
     }
-    for (const char* bad : {"slow:", "slow:-1", "slow:600001", "slow:1e3", "slow:9999999999", "slow: 5"})
+    for (const char* bad : {"slow:", "slow:-1", "slow:600001", "slow:1e3", "slow:9999999999", "slow: 5", "status:",
+                            "status:200", "status:399", "status:600", "status:5x"})
         EXPECT_THROW(aihost::parseUpdateServerMode(bad), std::invalid_argument) << bad;
     EXPECT_EQ(aihost::parseCommandLine({"--plugin", "a.aip"}).updateServer.kind, Kind::None);
     const aihost::CommandLine line = aihost::parseCommandLine({"--update-server", "26.1", "--plugin", "a.aip"});
@@ -106,6 +111,18 @@ TEST_F(UpdateServer, AnAnswerIsServedOverHttpsUnderTheMakersName) {
     EXPECT_EQ(server.served(), (std::vector<std::string>{"served GET " + kCheck + " -> 200",
                                                           "served GET /software/plugins/win/Plaqet23-29x64.zip -> 200",
                                                           "served GET /elsewhere -> 404"}));
+}
+
+// In trouble, the server answers every request with its HTTP error and a page naming it.
+TEST_F(UpdateServer, AnErrorStatusAnswersEveryRequest) {
+    const aihost::UpdateServerSetup server(aihost::parseUpdateServerMode("status:503"));
+    const Fetched check = fetch(kMaker + kCheck);
+    EXPECT_EQ(check.error, 0u);
+    EXPECT_EQ(check.body, "<html><body><h1>Error 503</h1></body></html>");
+    fetch(kMaker + "/software/plugins/win/Plaqet23-29x64.zip");
+    EXPECT_EQ(server.served(),
+              (std::vector<std::string>{"served GET " + kCheck + " -> 503",
+                                        "served GET /software/plugins/win/Plaqet23-29x64.zip -> 503"}));
 }
 
 // The answer waits for the stand-in's clock: nothing comes back until the test advances it.

@@ -301,6 +301,21 @@ TEST_F(PresetFolder, ListsEachPresetFileOnceByTheNameItsTextGives) {
         << "no default preset beside files";
 }
 
+// A file far larger than any preset beside them: it is neither read nor listed, and stays.
+class PresetFolderWithHugeFile : public PresetFolder {
+protected:
+    static constexpr std::uintmax_t kHugeBytes = (1u << 20) + 1;
+    void beforeStart() override {
+        PresetFolder::beforeStart();
+        zel_test::writeBytes(presetsFolder() / "Huge.Plaqet.pset", std::string(kHugeBytes, 'H'));
+    }
+};
+
+TEST_F(PresetFolderWithHugeFile, IsLeftOutAndLeftOnDisk) {
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Office", "Print shop", "Studio"}));
+    EXPECT_EQ(fs::file_size(presetsFolder() / "Huge.Plaqet.pset"), kHugeBytes);
+}
+
 // One user's session, step by step: what each step leaves in the folder, the recycle bin,
 // the popup and the settings.
 TEST_F(PresetFolder, EachStepLeavesTheFilesThePopupAndTheSettingsAsTheUserMeantThem) {

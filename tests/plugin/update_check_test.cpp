@@ -30,6 +30,9 @@ const AnswerCase kManualCases[] = {
     {"Newer", "25.2", updatetest::updateAvailable("25.2"), true},
     {"NewerWithMarkup", "25.2<b>x</b>", updatetest::updateAvailable("25.2"), true},
     {"LongNumberCut", "26.000000000000000000001", updatetest::updateAvailable("26.0000000000000"), true},
+    {"Exponent", "2.6e1", updatetest::updateAvailable("2.6e1"), true},
+    {"OutOfRange", "1e400", updatetest::kCheckFailed, false},
+    {"TooSmall", "1e-400", updatetest::kCheckFailed, false},
     {"Unsupported", "-1", updatetest::kUnsupported, false},
     {"NotListed", "0", updatetest::kNotListed, false},
     {"NotANumber", "<html>", updatetest::kCheckFailed, false},
@@ -65,6 +68,7 @@ const AnswerCase kAutomaticCases[] = {
     {"Unsupported", "-1", updatetest::kUnsupported, false},
     {"NotListed", "0", updatetest::kNotListed, false},
     {"NotANumber", "<html>", "", false},
+    {"OutOfRange", "1e400", "", false},
     {"Empty", "", "", false},
 };
 
@@ -84,23 +88,46 @@ TEST_P(AutomaticCheck, OnlyWhatMattersIsShown) {
 INSTANTIATE_TEST_SUITE_P(EachAnswer, AutomaticCheck, ::testing::ValuesIn(kAutomaticCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A refused connection: the user who asked is told with the request's error text; the
-// automatic check stays silent.
-TEST_F(UpdateCheckTest, ARefusedConnectionIsToldOnlyToTheUserWhoAsked) {
-    serve("refuse");
+// A refused connection or a name that does not resolve: the user who asked is told with the
+// platform's text of the failure; the automatic check stays silent.
+TEST_F(UpdateCheckTest, AFailedConnectionIsToldOnlyToTheUserWhoAsked) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"refuse", "A connection with the server could not be established"},
+        {"offline", "The server name or address could not be resolved"},
+    };
+    for (const auto& [mode, reason] : cases) {
+        SCOPED_TRACE(mode);
+        shown.clear();
+        server.reset();  // the last session's hooks go before the next one's are set
+        serve(mode);
+        passAlertsDelay();
+        checkFromAboutBox();
+        answerEither();
+        deliverAnswer();
+        ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+        EXPECT_EQ(shown[0].rfind(updatetest::kNoConnection + reason, 0), 0u) << shown[0];
+        EXPECT_EQ(settings().request, nullptr);
+
+        host.advanceTime(60'000);
+        deliverAnswer();
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_EQ(settings().request, nullptr);
+    }
+}
+
+// A server that answers with an HTTP error: its page is no version, so the user who asked
+// hears that the check failed, and the next check stays due.
+TEST_F(UpdateCheckTest, AnHttpErrorIsAFailedCheck) {
+    serve("status:503");
     passAlertsDelay();
+    const std::string dueBefore = settings().checkDueDate;
     checkFromAboutBox();
     answerEither();
     deliverAnswer();
-    ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
-    EXPECT_EQ(shown[0].rfind(updatetest::kNoConnection, 0), 0u) << shown[0];
-    EXPECT_GT(shown[0].size(), updatetest::kNoConnection.size()) << "the error text is missing";
-    EXPECT_EQ(settings().request, nullptr);
-
-    host.advanceTime(60'000);
-    deliverAnswer();
-    EXPECT_EQ(shown.size(), 1u);
-    EXPECT_EQ(settings().request, nullptr);
+    EXPECT_EQ(shown, std::vector<std::string>{updatetest::kCheckFailed});
+    EXPECT_EQ(server->served(),
+              std::vector<std::string>{"served GET /check/currentversion.php?p=PQLX23 -> 503"});
+    EXPECT_EQ(settings().checkDueDate, dueBefore);
 }
 
 // A late answer: asking again while the query runs sends no second query.

@@ -22,14 +22,16 @@ class HttpsServer;
 inline constexpr const char* kMakerHost = "www.kestrov.example";
 
 struct UpdateServerMode {
-    enum class Kind { None, Answer, Refuse, Offline, Slow };
+    enum class Kind { None, Answer, Refuse, Offline, Slow, Status };
     Kind kind = Kind::None;
     std::string answer;        // Answer, Slow: the version check's body
     int lateMilliseconds = 0;  // Slow: how long each answer waits on the clock
+    int status = 0;            // Status: the HTTP error every request is answered with
 };
 
-// ANSWER (any text but the mode names, not starting "slow:"), refuse, offline or
-// slow:MS (MS 0 to 600000; the answer is then "25.11"); std::invalid_argument otherwise.
+// ANSWER (any text but the mode names, not starting "slow:" or "status:"), refuse, offline,
+// slow:MS (MS 0 to 600000; the answer is then "25.11") or status:CODE (CODE an HTTP error,
+// 400 to 599); std::invalid_argument otherwise.
 UpdateServerMode parseUpdateServerMode(const std::string& text);
 
 // What the server answers: GET "/check/currentversion.php?p=PQLX23" the answer (200), GET of

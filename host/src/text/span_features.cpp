@@ -58,7 +58,13 @@ TextFeatures uniqueFeatures(TextEngine& engine, const std::vector<Span>& spans, 
         return local ? recordOf(*c.character, paragraph) : effectiveRecord(engine, c, paragraph);
     };
     TextFeatures common = valuesOf(chars.front());
+    // A run of characters sharing one look in one story shows one record: it is read once.
+    const Story* previous = nullptr;
     for (const Story& c : chars) {
+        const bool sameAsPrevious =
+            previous != nullptr && previous->story == c.story && previous->character->sharesLook(*c.character);
+        previous = &c;
+        if (sameAsPrevious) continue;
         const TextFeatures other = valuesOf(c);
         std::erase_if(common.values, [&](const auto& entry) {
             const auto it = other.values.find(entry.first);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -39,9 +40,17 @@ public:
     ssize_t write(const char* data, std::size_t size) {
         std::string out;
         out.reserve(size + size / 8);
-        for (std::size_t i = 0; i < size; ++i) {
-            if (data[i] == '\n') out.push_back('\r');
-            out.push_back(data[i]);
+        // The bytes between line ends are copied whole.
+        const char* const end = data + size;
+        for (const char* from = data; from < end;) {
+            const auto* lineEnd = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
+            if (lineEnd == nullptr) {
+                out.append(from, end);
+                break;
+            }
+            out.append(from, lineEnd);
+            out += "\r\n";
+            from = lineEnd + 1;
         }
         std::size_t done = 0;
         while (done < out.size()) {

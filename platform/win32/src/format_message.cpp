@@ -1,7 +1,10 @@
-// FormatMessageW over the system's message table: the texts of the errors the stand-ins
-// report, in English whatever the language asked for. Like Windows' own table it has no
-// WinINet texts (those live in WinINet's module).
+// FormatMessageW over the system's message table and WinINet's module's: the texts of the
+// errors the stand-ins report, in English whatever the language asked for. Like Windows'
+// own table the system's has no WinINet texts: those come from WinINet's module, which is
+// this library.
 #include "internal.h"
+#include "internal_message_tables.h"
+#include "internal_modules.h"
 
 #include <map>
 #include <string>
@@ -23,21 +26,45 @@ const std::map<DWORD, std::wstring>& systemMessages() {
     return messages;
 }
 
+const std::wstring* systemMessage(DWORD id) {
+    const auto found = systemMessages().find(id);
+    return found == systemMessages().end() ? nullptr : &found->second;
+}
+
+// A null module is the main program's, as on Windows.
+bool isThisLibrary(LPCVOID module) {
+    const auto base = module == nullptr ? win32impl::mainModuleBase() : reinterpret_cast<std::uintptr_t>(module);
+    return base == win32impl::moduleBaseOf(reinterpret_cast<const void*>(&systemMessages));
+}
+
 }  // namespace
 
-extern "C" DWORD WINAPI FormatMessageW(DWORD dwFlags, LPCVOID, DWORD dwMessageId, DWORD,
+extern "C" DWORD WINAPI FormatMessageW(DWORD dwFlags, LPCVOID lpSource, DWORD dwMessageId, DWORD,
                                        LPWSTR lpBuffer, DWORD nSize, va_list*) {
     const DWORD source = dwFlags & ~(FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK);
-    if (source != FORMAT_MESSAGE_FROM_SYSTEM || lpBuffer == nullptr) {
+    const bool fromModule = (source & FORMAT_MESSAGE_FROM_HMODULE) != 0;
+    const bool fromSystem = (source & FORMAT_MESSAGE_FROM_SYSTEM) != 0;
+    if ((source & ~(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_FROM_SYSTEM)) != 0 || source == 0 ||
+        lpBuffer == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const auto found = systemMessages().find(dwMessageId);
-    if (found == systemMessages().end()) {
-        SetLastError(ERROR_MR_MID_NOT_FOUND);
+    // The module first, then the system, as Windows searches when both are named.
+    const std::wstring* found = nullptr;
+    DWORD missing = ERROR_MR_MID_NOT_FOUND;
+    if (fromModule) {
+        if (isThisLibrary(lpSource)) found = win32impl::wininetMessage(dwMessageId);
+        else missing = ERROR_RESOURCE_TYPE_NOT_FOUND;  // no other module holds a message table
+    }
+    if (found == nullptr && fromSystem) {
+        found = systemMessage(dwMessageId);
+        missing = ERROR_MR_MID_NOT_FOUND;
+    }
+    if (found == nullptr) {
+        SetLastError(missing);
         return 0;
     }
-    const std::wstring& text = found->second;
+    const std::wstring& text = *found;
     if (nSize < text.size() + 1) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return 0;

@@ -115,8 +115,17 @@ bool nameMatches(const std::string& wanted, const Module& m) {
     return have.rfind("lib", 0) == 0 && have.substr(3) == want;
 }
 
+bool findByBase(std::uintptr_t base, Module& out);
+
+// The system's modules whose functions this library provides: their names find it.
+bool namesThisLibrary(const std::string& wanted) {
+    return wanted.find_first_of("/\\") == std::string::npos && stripExtension(lowerAscii(wanted)) == "wininet";
+}
+
 bool findByName(LPCWSTR name, Module& out) {
     const std::string wanted = win32impl::utf16ToUtf8(std::wstring_view(name, win32impl::wideLength(name)));
+    if (namesThisLibrary(wanted))
+        return findByBase(win32impl::moduleBaseOf(reinterpret_cast<const void*>(&findByName)), out);
     for (const Module& m : loadedModules()) {
         if (nameMatches(wanted, m)) {
             out = m;

@@ -50,6 +50,12 @@ TEST_F(Files, PathExistsIgnoresBlanksAndEndingSeparators) {
     for (const auto& [path, exists] : cases) EXPECT_EQ(zel::core::pathExists(path), exists) << "[" << path << "]";
 }
 
+TEST_F(Files, FileSizeIsTheBytesOnDiskOrMinusOneForNoFile) {
+    writeBytes(file_, "one\r\ntwo");
+    EXPECT_EQ(zel::core::fileSize(file_), 8);
+    EXPECT_EQ(zel::core::fileSize(home_.path("missing.txt")), -1);
+}
+
 TEST_F(Files, ReadEndsEveryLineWithCrLf) {
     const Bytes cases[] = {
         {"one\r\ntwo", "one\r\ntwo\r\n"},

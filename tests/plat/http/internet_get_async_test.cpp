@@ -45,12 +45,16 @@ TEST_F(AsyncGet, EachFailureArrivesThroughTheErrorCallbackWithItsClass) {
     struct Case {
         std::string url;
         std::int32_t rawError, code;
+        std::string message;  // WinINet's text, from its module
     };
     const Case cases[] = {
-        {"http://127.0.0.1:" + std::to_string(aihost::http::refusedPort()) + "/", ERROR_INTERNET_CANNOT_CONNECT, 90},
-        {"http://updates.example/version", ERROR_INTERNET_NAME_NOT_RESOLVED, 70},
-        {selfSignedServer.url(), ERROR_INTERNET_INVALID_CA, 180},
-        {"http://", ERROR_INTERNET_INVALID_URL, 30},
+        {"http://127.0.0.1:" + std::to_string(aihost::http::refusedPort()) + "/", ERROR_INTERNET_CANNOT_CONNECT, 90,
+         "A connection with the server could not be established\r\n"},
+        {"http://updates.example/version", ERROR_INTERNET_NAME_NOT_RESOLVED, 70,
+         "The server name or address could not be resolved\r\n"},
+        {selfSignedServer.url(), ERROR_INTERNET_INVALID_CA, 180,
+         "The certificate authority is invalid or incorrect\r\n"},
+        {"http://", ERROR_INTERNET_INVALID_URL, 30, "The URL is invalid\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
@@ -62,7 +66,7 @@ TEST_F(AsyncGet, EachFailureArrivesThroughTheErrorCallbackWithItsClass) {
         EXPECT_FALSE(reports[0].isResponse);
         EXPECT_EQ(reports[0].rawError, c.rawError);
         EXPECT_EQ(reports[0].code, c.code);
-        EXPECT_EQ(reports[0].message, "Unknown WinINet error");  // the system has no WinINet texts
+        EXPECT_EQ(reports[0].message, c.message);
         finishWorkers();
     }
 }

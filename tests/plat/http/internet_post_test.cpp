@@ -137,7 +137,8 @@ TEST_F(PostRequest, EachFailureArrivesThroughTheErrorCallbackWithItsCodeAndMessa
         {"http:/", -1, 10, badScheme},
         {"https://", -1, 10, "Invalid URL specified (server name or IP address must be specified)"},
         {"https://secure.example", -1, 10, "Invalid URL specified (path or \"/\" on server must be specified)"},
-        {"http://nowhere.example/form", ERROR_INTERNET_NAME_NOT_RESOLVED, 70, "Unknown WinINet error"},
+        {"http://nowhere.example/form", ERROR_INTERNET_NAME_NOT_RESOLVED, 70,
+         "The server name or address could not be resolved\r\n"},
         {"http:///form", ERROR_INVALID_PARAMETER, 10, ""},  // the empty server name is WinINet's to refuse
     };
     for (const Case& c : cases) {

@@ -189,12 +189,38 @@ TEST_F(PreferenceFile, AFileWithoutPreferencesIsKeptAsBad) {
     }
 }
 
+// Each damaged file is kept under its own number, the same bytes once; every copy kept
+// before stays as it was.
+TEST_F(PreferenceFile, EachDamagedFileIsKeptBesideTheOthers) {
+    const std::string damaged[] = {"first damage", "second damage", "first damage", "third damage"};
+    for (const std::string& content : damaged) {
+        writeBytes(onDisk(), content);
+        ASSERT_TRUE(loadPreferences(path_)->save(path_)) << content;
+    }
+    EXPECT_EQ(folderNames(onDisk("")), (std::vector<std::string>{"Preferences", "Preferences.bad",
+                                                                 "Preferences.bad.1", "Preferences.bad.2"}));
+    EXPECT_EQ(readBytes(onDisk("Preferences.bad")), "first damage");
+    EXPECT_EQ(readBytes(onDisk("Preferences.bad.1")), "second damage");
+    EXPECT_EQ(readBytes(onDisk("Preferences.bad.2")), "third damage");
+
+    // Damaged after these preferences saved it themselves: kept all the same.
+    const auto prefs = loadPreferences(path_);
+    ASSERT_TRUE(prefs->save(path_));
+    writeBytes(onDisk(), "fourth damage");
+    ASSERT_TRUE(prefs->save(path_));
+    EXPECT_EQ(readBytes(onDisk("Preferences.bad.3")), "fourth damage");
+}
+
+// With every name taken (a folder at the first one among them), the damaged file stays.
 TEST_F(PreferenceFile, AFileThatCannotBeKeptIsNotReplaced) {
-    writeBytes(onDisk(), "not preferences");
     ASSERT_EQ(::mkdir(onDisk("Preferences.bad").c_str(), 0700), 0);
+    for (int number = 1; number < 10; ++number)
+        writeBytes(onDisk("Preferences.bad." + std::to_string(number)), "damage " + std::to_string(number));
+    writeBytes(onDisk(), "not preferences");
     const auto prefs = loadPreferences(path_);
     EXPECT_FALSE(prefs->save(path_));
     EXPECT_EQ(readBytes(onDisk()), "not preferences");
+    EXPECT_EQ(readBytes(onDisk("Preferences.bad.9")), "damage 9");
 }
 
 // The read undoes exactly what text mode did to the written text.

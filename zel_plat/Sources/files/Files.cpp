@@ -14,6 +14,12 @@ bool pathExists(const std::string& path) {
     return _wstat64(wide.c_str(), &status) == 0;
 }
 
+std::int64_t fileSize(const std::string& path) {
+    struct _stat64 status;
+    if (_wstat64(utils::utf8ToWide(path).c_str(), &status) != 0) return -1;
+    return status.st_size;
+}
+
 bool listFolder(const std::string& folder, std::vector<std::string>& names) {
     if (!pathExists(folder)) return false;
     const std::wstring wide = utils::utf8ToWide(folder);

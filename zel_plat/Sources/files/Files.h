@@ -9,6 +9,8 @@
 namespace zel::plat {
 
 bool pathExists(const std::string& path);
+// The size in bytes of the file at `path`, without reading it; -1 when there is none.
+std::int64_t fileSize(const std::string& path);
 // Appends the names in the folder ("." and ".." left out) in the order the system gives
 // them; false, with `names` untouched, when the folder cannot be listed.
 bool listFolder(const std::string& folder, std::vector<std::string>& names);

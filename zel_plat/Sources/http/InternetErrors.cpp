@@ -54,10 +54,15 @@ std::string serverText() {
     return utils::wideToUtf8(std::wstring(buffer.data(), length));
 }
 
+// WinINet's own errors have their texts in WinINet's module, not in the system's table:
+// that module is asked first, then the system.
 std::string systemText(DWORD error) {
     std::vector<WCHAR> buffer(kMessageCapacity + 1, 0);
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, error, kDefaultLanguage, buffer.data(),
-                                        kMessageCapacity, nullptr);
+    const HMODULE wininet = GetModuleHandleW(L"wininet.dll");
+    const DWORD source = wininet != nullptr ? FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_FROM_SYSTEM
+                                            : FORMAT_MESSAGE_FROM_SYSTEM;
+    const DWORD length =
+        FormatMessageW(source, wininet, error, kDefaultLanguage, buffer.data(), kMessageCapacity, nullptr);
     if (length == 0) return "Unknown WinINet error";
     return utils::wideToUtf8(std::wstring(buffer.data(), length));
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/utils/Strings.h"
+#include "zel_plat/Sources/files/Files.h"
 #include "core/json/HeldNode.h"
 #include "core/json/JsonText.h"
 
@@ -13,6 +14,8 @@ namespace zel::plat {
 namespace {
 
 const char kPrefsKey[] = "Prefs";
+// Damaged files kept beside the preference file: "<name>.bad", then "<name>.bad.1" and on.
+constexpr int kMostKeptCopies = 10;
 
 // The file's bytes, untranslated (binary mode: no Ctrl-Z end, no CR LF change).
 bool readBytes(const std::string& path, std::string& bytes) {
@@ -32,6 +35,10 @@ bool writeBytes(const std::string& path, const std::string& bytes) {
     if (file == nullptr) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && written;
+}
+
+std::string keptCopyName(const std::string& path, int number) {
+    return path + ".bad" + (number == 0 ? std::string() : "." + std::to_string(number));
 }
 
 json::Node* defaultRoot() {
@@ -70,7 +77,17 @@ bool keepUnreadablePreferenceFile(const std::string& path) {
     const std::string text = utils::replaceAll(bytes, "\r\n", "\n");
     if (utils::trim(text).empty()) return true;
     if (const json::HeldNode root{parsePreferenceRoot(text)}) return true;
-    return writeBytes(path + ".bad", bytes);
+    // A copy already kept with these bytes is enough; otherwise the first free name.
+    for (int number = 0; number < kMostKeptCopies; ++number) {
+        const std::string copy = keptCopyName(path, number);
+        std::string kept;
+        if (readBytes(copy, kept)) {
+            if (kept == bytes) return true;
+        } else if (!pathExists(copy)) {
+            return writeBytes(copy, bytes);
+        }
+    }
+    return false;
 }
 
 }  // namespace zel::plat

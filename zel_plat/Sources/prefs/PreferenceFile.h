@@ -1,7 +1,8 @@
 // The preference file on disk. It is written in text mode, which turns each LF of the
 // pretty text into CR LF (so each line end reaches the disk as CR CR LF); it is read back
 // as bytes with exactly that translation undone, so strings holding CR or LF survive. A
-// file that holds no preferences is kept as "<name>.bad" before a save replaces it.
+// file that holds no preferences is kept as "<name>.bad" (a later one as "<name>.bad.1" and
+// so on, up to "<name>.bad.9") before a save replaces it.
 #pragma once
 #include <string>
 
@@ -21,9 +22,11 @@ json::Node* parsePreferenceRoot(const std::string& text);
 // "Prefs" when the file is missing, blank or holds no preferences.
 json::Node* loadPreferenceRoot(const std::string& path);
 
-// Keeps the bytes of a file that holds no preferences as "<path>.bad", so that a save over
-// it loses nothing. True when there is nothing to keep (no file, a blank one, or one that
-// holds preferences) or when it has been kept.
+// Keeps the bytes of a file that holds no preferences under the first free name of
+// "<path>.bad", "<path>.bad.1" … "<path>.bad.9", so that a save over it loses nothing, nor
+// any copy kept before. True when there is nothing to keep (no file, a blank one, or one
+// that holds preferences), when a copy already holds these bytes or when they have been
+// kept; false when every name is taken or the copy cannot be written.
 bool keepUnreadablePreferenceFile(const std::string& path);
 
 }  // namespace zel::plat

@@ -20,8 +20,8 @@ public:
 
     // Raises "SaveCount" (also when writing then fails) and writes the root in the pretty
     // layout. False when the node is no longer the root's member, when a file there that
-    // holds no preferences could not be kept as "<path>.bad" first, or when the file cannot
-    // be written; a failed write leaves the old file as it was.
+    // holds no preferences could not be kept beside it first ("<path>.bad" and on), or
+    // when the file cannot be written; a failed write leaves the old file as it was.
     virtual bool save(const std::string& path);
     // 0 when missing.
     virtual std::int64_t saveCount() const;
@@ -44,6 +44,8 @@ public:
 private:
     // Kept as given: the parent link of the node is never taken for the root.
     json::Node* root_;
+    // The text of the last save that was written, empty before one.
+    std::string savedText_;
 };
 
 }  // namespace zel::plat
