@@ -36,11 +36,12 @@ std::uint32_t mapStartupCode(std::uint32_t code) {
     return 0;
 }
 
-// Runs one step of start-up. A step that throws (a host string the host could not make, a
+// Runs one step of a phase. A step that throws (a host string the host could not make, a
 // registration it refused) is logged and fails the phase, and the steps after it still
-// run: start-up is never left half done.
+// run: start-up is never left half done, and shutdown always reaches the lower layers,
+// which give back what the plug-in holds.
 template <class Step>
-bool startupStep(__IntPluginSubclass& plugin, const char* failedLine, Step&& step) {
+bool phaseStep(__IntPluginSubclass& plugin, const char* failedLine, Step&& step) {
     try {
         step();
         return true;
@@ -101,7 +102,7 @@ std::uint32_t Plugin::startup() {
     plugin->startingUp = true;
     plugin->log("Passing startup event to intermediate plugin\n");
     std::uint32_t result = 0;
-    bool stepsDone = startupStep(*plugin, "Intermediate plugin startup failed\n", [&] { result = plugin->startup(); });
+    bool stepsDone = phaseStep(*plugin, "Intermediate plugin startup failed\n", [&] { result = plugin->startup(); });
     zel::aip::ensureSuites({
         {kAIPluginGroupSuite, kAIPluginGroupSuiteVersion, &sAIPluginGroup},
         {kAIPreferenceSuite, kAIPreferenceSuiteVersion, &sAIPreference},
@@ -111,11 +112,11 @@ std::uint32_t Plugin::startup() {
         plugin->log("zel_core plugin globals appear to be missing\n");
         return 0;
     }
-    stepsDone &= startupStep(*plugin, "Subscribing to framework notifiers failed\n", [&] { registerFrameworkNotifiers(); });
+    stepsDone &= phaseStep(*plugin, "Subscribing to framework notifiers failed\n", [&] { registerFrameworkNotifiers(); });
     plugin->log("Building cached platform font list\n");
-    stepsDone &= startupStep(*plugin, "Building cached platform font list failed\n", [&] { plugin->fontListChanged(); });
+    stepsDone &= phaseStep(*plugin, "Building cached platform font list failed\n", [&] { plugin->fontListChanged(); });
     plugin->log("Registering generic plugin custom art group\n");
-    stepsDone &= startupStep(*plugin, "Registering generic plugin custom art group failed\n", [&] { registerCustomArtGroup(); });
+    stepsDone &= phaseStep(*plugin, "Registering generic plugin custom art group failed\n", [&] { registerCustomArtGroup(); });
     plugin->log("Passing startup event to client of zel_core plugin\n");
     runCallback(plugin->startupCallback);
     plugin->startingUp = false;
@@ -145,17 +146,17 @@ std::uint32_t Plugin::preShutdown() {
     plugin->log("Beginning zel_core plugin pre-shutdown\n");
     plugin->preShuttingDown = true;
     plugin->log("Passing pre-shutdown event to client of zel_core plugin\n");
-    runCallback(plugin->preShutdownCallback);
+    phaseStep(*plugin, "Client pre-shutdown failed\n", [&] { runCallback(plugin->preShutdownCallback); });
     if (plugin->aboutDialog != nullptr) {
         plugin->log("Cleaning up \"about\" dialog\n");
-        plugin->aboutDialog->destroy();
+        phaseStep(*plugin, "Cleaning up \"about\" dialog failed\n", [&] { plugin->aboutDialog->destroy(); });
     }
     if (plugin->preferencesDialog != nullptr) {
         plugin->log("Cleaning up prefs dialog\n");
-        plugin->preferencesDialog->destroy();
+        phaseStep(*plugin, "Cleaning up prefs dialog failed\n", [&] { plugin->preferencesDialog->destroy(); });
     }
     plugin->log("Passing pre-shutdown event to intermediate plugin\n");
-    plugin->preShutdown();
+    phaseStep(*plugin, "Intermediate plugin pre-shutdown failed\n", [&] { plugin->preShutdown(); });
     plugin->preShuttingDown = false;
     plugin->preShutDown = true;
     plugin->log("Ending zel_core plugin pre-shutdown\n");
@@ -168,21 +169,22 @@ std::uint32_t Plugin::shutdown() {
     plugin->log("Beginning zel_core plugin shutdown\n");
     plugin->shuttingDown = true;
     plugin->log("Passing shutdown event to client of zel_core plugin\n");
-    runCallback(plugin->shutdownCallback);
+    phaseStep(*plugin, "Client shutdown failed\n", [&] { runCallback(plugin->shutdownCallback); });
     if (plugin->aboutMenuItem != nullptr) {
         plugin->log("Cleaning up \"about\" menu item\n");
-        plugin->aboutMenuItem->destroy();
+        phaseStep(*plugin, "Cleaning up \"about\" menu item failed\n", [&] { plugin->aboutMenuItem->destroy(); });
     }
     if (plugin->preferencesMenuItem != nullptr) {
         plugin->log("Cleaning up prefs menu item\n");
-        plugin->preferencesMenuItem->destroy();
+        phaseStep(*plugin, "Cleaning up prefs menu item failed\n", [&] { plugin->preferencesMenuItem->destroy(); });
     }
     // The dispatcher goes before the lower layers: it withdraws its notifiers and timers
     // from the event registry, which the host layer deletes.
     plugin->log("Cleaning up event dispatcher\n");
-    deleteDispatcher();
+    phaseStep(*plugin, "Cleaning up event dispatcher failed\n", [&] { deleteDispatcher(); });
     plugin->log("Passing shutdown event to intermediate plugin\n");
-    const std::uint32_t result = plugin->shutdown();
+    std::uint32_t result = 0;
+    phaseStep(*plugin, "Intermediate plugin shutdown failed\n", [&] { result = plugin->shutdown(); });
     plugin->shuttingDown = false;
     plugin->shutDown = true;
     plugin->log("Ending zel_core plugin shutdown\n");

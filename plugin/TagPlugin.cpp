@@ -7,6 +7,7 @@
 #include "core/events/Dispatcher.h"
 #include "core/events/NotifierType.h"
 #include "core/menus/BuiltinMenuGroup.h"
+#include "core/utils/ScopeExit.h"
 #include "plugin/About.h"
 #include "plugin/TagPanel.h"
 #include "plugin/krv/Globals.h"
@@ -98,11 +99,14 @@ void Plugin::buildPanel() {
 
 void Plugin::onPreShutdown() {
     if (!gKrvGlobals.enabled) return;
+    // Only what the host granted goes back: a refused suite is not ours to release. It goes
+    // back last, and also when a step before it throws.
+    const zel::utils::ScopeExit giveBack([this] {
+        suites_.releaseAll();
+        panel_.reset();
+    });
     krv::gAbout->destroyDialogs();
     krv::gKrvPrefs->preShutdown();
-    // Only what the host granted goes back: a refused suite is not ours to release.
-    suites_.releaseAll();
-    panel_.reset();
 }
 
 void Plugin::onShutdown() {

@@ -1,7 +1,8 @@
-// The one way in from the platform outside PluginMain: window and timer procedures, the
-// scheduled callbacks the timer procedure runs, and HTTP completions. Each entry runs
-// inside a host application context, and nothing thrown inside it reaches the platform:
-// the exception is written to the debug output, and the entry returns as if it had not.
+// The ways in from the platform outside PluginMain: window and timer procedures, the
+// scheduled callbacks the timer procedure runs, HTTP completions, drops and the web view's
+// completions. Nothing thrown inside one reaches the platform: the exception is written to
+// the debug output, and the entry returns as if it had not. The timer entries and HTTP
+// completions also run inside a host application context.
 #pragma once
 #include <exception>
 
@@ -28,17 +29,29 @@ private:
 // Writes "Uncaught exception in <entry>: <what>" and a line feed to the framework's debug stream.
 void reportUncaughtException(const char* entry, const char* what) noexcept;
 
-// Runs `body` as the entry named `entry`.
+// Runs `body` at a boundary the platform calls across (a window procedure, a drop, a
+// completion): what it throws is written to the debug output as uncaught in `entry` and
+// goes no further. False when it threw.
 template <class Body>
-void enterFromPlatform(const char* entry, Body&& body) noexcept {
+bool runContained(const char* entry, Body&& body) noexcept {
     try {
-        const PlatformEntryContext context;
         body();
+        return true;
     } catch (const std::exception& error) {
         reportUncaughtException(entry, error.what());
     } catch (...) {
         reportUncaughtException(entry, "unknown exception");
     }
+    return false;
+}
+
+// Runs `body` as the entry named `entry`, inside the host application context.
+template <class Body>
+void enterFromPlatform(const char* entry, Body&& body) noexcept {
+    runContained(entry, [&] {
+        const PlatformEntryContext context;
+        body();
+    });
 }
 
 }  // namespace zel::aip

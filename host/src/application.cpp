@@ -367,9 +367,29 @@ SPErr Application::startup() {
     return broadcast(static_cast<SPErr (Application::*)(SPPluginRef)>(&Application::startup));
 }
 SPErr Application::applicationStarted() { return broadcast(&Application::notifyStarted); }
-SPErr Application::applicationShutdown() { return broadcast(&Application::notifyShutdown); }
+SPErr Application::applicationShutdown() {
+    noteQuitting();
+    return broadcast(&Application::notifyShutdown);
+}
 SPErr Application::shutdown() {
+    noteQuitting();
     return broadcast(static_cast<SPErr (Application::*)(SPPluginRef)>(&Application::shutdown));
+}
+
+void Application::noteQuitting() {
+    if (quitting_) return;
+    quitting_ = true;
+    for (const FunctionCalls& f : calls_) countsAtQuit_.push_back(f.count);
+}
+
+std::vector<FunctionCalls> Application::callsAtShutdown() const {
+    std::vector<FunctionCalls> late;
+    if (!quitting_) return late;
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        const std::int64_t before = i < countsAtQuit_.size() ? countsAtQuit_[i] : 0;
+        if (calls_[i].count > before) late.push_back({calls_[i].suite, calls_[i].function, calls_[i].count - before});
+    }
+    return late;
 }
 
 SessionResult Application::runSession(const std::function<void()>& whileRunning) {

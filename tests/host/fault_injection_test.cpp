@@ -212,6 +212,26 @@ TEST(FaultInjection, TheHostCountsCallsAndAcquisitionsInTheirFirstOrder) {
     EXPECT_TRUE(app.ledger().clean());
 }
 
+// From the application's shutdown notification on, the calls are also counted apart: the
+// validation plans failures of those.
+TEST(FaultInjection, TheCallsMadeOnceTheHostQuitsAreCountedApart) {
+    Application app;
+    const void* table = nullptr;
+    ASSERT_EQ(app.basicSuite()->AcquireSuite(kAIDocumentListSuite, kAIDocumentListSuiteVersion, &table), 0);
+    sixCounts();
+    EXPECT_TRUE(app.callsAtShutdown().empty());
+    app.applicationShutdown();
+    sixCounts();
+    app.shutdown();
+    app.basicSuite()->ReleaseSuite(kAIDocumentListSuite, kAIDocumentListSuiteVersion);
+
+    std::vector<std::string> late;
+    for (const aihost::FunctionCalls& f : app.callsAtShutdown())
+        late.push_back(f.suite + "." + f.function + " x" + std::to_string(f.count));
+    EXPECT_THAT(late, ElementsAre("AI Document List Suite.Count x6", "SP Basic Suite.ReleaseSuite x1"));
+    EXPECT_EQ(app.calls()[1].count, 12);
+}
+
 TEST(FaultInjection, AReleaseTheHostRefusedIsTheHostsOwnReference) {
     Application app;
     const void* table = nullptr;

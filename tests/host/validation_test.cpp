@@ -94,8 +94,8 @@ TEST(Validation, HowARunEndedIsJudgedFromItsExitAndWhatItWrote) {
     }
 }
 
-aihost::UsageReport usage(std::vector<aihost::FunctionCalls> calls) {
-    return {{{"SP Access Suite", 3}, {"AI Menu Suite", 11}}, std::move(calls)};
+aihost::UsageReport usage(std::vector<aihost::FunctionCalls> calls, std::vector<aihost::FunctionCalls> atShutdown = {}) {
+    return {{{"SP Access Suite", 3}, {"AI Menu Suite", 11}}, std::move(calls), std::move(atShutdown)};
 }
 
 std::vector<std::string> faults(const aihost::RunPlan& plan) {
@@ -117,6 +117,32 @@ TEST(Validation, TheFaultRunsFollowFromWhatTheCleanRunUsed) {
                                        "--fail \"SP Basic Suite.ReleaseSuite@3\""));
     EXPECT_EQ(plan.runs[0].arguments, (std::vector<std::string>{"--refuse", "SP Access Suite@3"}));
     EXPECT_EQ(plan.runs.back().arguments, (std::vector<std::string>{"--fail", "SP Basic Suite.ReleaseSuite@3"}));
+}
+
+// A failure while the plug-in quits must not keep it from giving back what it holds: the
+// first call at shutdown and every call from it on get runs of their own, after the
+// every-call runs, unless the function's first-call runs are those already; no run twice.
+TEST(Validation, CallsAtShutdownGetRunsOfTheirOwn) {
+    const auto report = usage({{"AI Unicode String Suite", "Initialize", 160},
+                               {"AI Menu Suite", "SetItemEnabled", 3},
+                               {"SP Basic Suite", "ReleaseSuite", 1}},
+                              {{"AI Unicode String Suite", "Initialize", 4},
+                               {"AI Menu Suite", "SetItemEnabled", 2},
+                               {"SP Basic Suite", "ReleaseSuite", 1}});
+    const std::vector<std::string> planned = faults(aihost::planFaultRuns(report, {1, 300}));
+    const std::vector<std::string> expectedStart = {
+        "--refuse \"SP Access Suite@3\"", "--refuse \"AI Menu Suite@11\"",
+        "--fail \"AI Unicode String Suite.Initialize\"", "--fail \"AI Unicode String Suite.Initialize@1+\"",
+        "--fail \"AI Menu Suite.SetItemEnabled\"", "--fail \"AI Menu Suite.SetItemEnabled@1+\"",
+        "--fail \"SP Basic Suite.ReleaseSuite\"", "--fail \"SP Basic Suite.ReleaseSuite@1+\"",
+        "--fail \"AI Unicode String Suite.Initialize@157\"", "--fail \"AI Unicode String Suite.Initialize@157+\"",
+        "--fail \"AI Menu Suite.SetItemEnabled@2\"", "--fail \"AI Menu Suite.SetItemEnabled@2+\""};
+    ASSERT_GE(planned.size(), expectedStart.size());
+    EXPECT_EQ(std::vector<std::string>(planned.begin(), planned.begin() + expectedStart.size()), expectedStart);
+    EXPECT_THAT(planned, ::testing::Contains("--fail \"AI Menu Suite.SetItemEnabled@3\""));
+    std::vector<std::string> sorted = planned;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a run planned twice";
 }
 
 TEST(Validation, ALaterCallIsDrawnFromTheSeed) {
@@ -160,14 +186,16 @@ TEST(Validation, TheBudgetKeepsTheKthCallRunsLast) {
 
 TEST(Validation, TheCallsLinesCarryWhatTheSessionUsed) {
     const aihost::UsageReport report{{{"AI Menu Suite", 11}, {"SP Access Suite", 3}},
-                                     {{"SP Basic Suite", "AcquireSuite", 27}, {"AI Menu Suite", "AddMenuItem", 1}}};
+                                     {{"SP Basic Suite", "AcquireSuite", 27}, {"AI Menu Suite", "AddMenuItem", 1}},
+                                     {{"SP Basic Suite", "AcquireSuite", 2}}};
     std::ostringstream printed;
     aihost::printUsageReport(printed, report);
     EXPECT_EQ(printed.str(),
               "acquired \"AI Menu Suite\" 11\n"
               "acquired \"SP Access Suite\" 3\n"
               "called \"SP Basic Suite\" AcquireSuite x27\n"
-              "called \"AI Menu Suite\" AddMenuItem x1\n");
+              "called \"AI Menu Suite\" AddMenuItem x1\n"
+              "at shutdown \"SP Basic Suite\" AcquireSuite x2\n");
     const aihost::UsageReport back = aihost::parseUsageReport(kSession + "ledger: clean\n" + printed.str() +
                                                               "acquired \"Broken 3\ncalled \"X\" F\n");
     ASSERT_EQ(back.acquired.size(), 2u);
@@ -177,6 +205,9 @@ TEST(Validation, TheCallsLinesCarryWhatTheSessionUsed) {
     EXPECT_EQ(back.calls[0].suite, "SP Basic Suite");
     EXPECT_EQ(back.calls[0].function, "AcquireSuite");
     EXPECT_EQ(back.calls[0].count, 27);
+    ASSERT_EQ(back.atShutdown.size(), 1u);
+    EXPECT_EQ(back.atShutdown[0].function, "AcquireSuite");
+    EXPECT_EQ(back.atShutdown[0].count, 2);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The tag plug-in's life in the host: what it installs at start-up, the suites it holds of
 // its own, and what is left once it has shut down.
+#include <aihost/errors.h>
 #include <aihost/menus.h>
 #include <aihost/notifiers.h>
 #include <aihost/preferences.h>
 
 #include <sstream>
+#include <string>
 
 #include "core/Plugin.h"
 #include "plugin/About.h"
@@ -58,6 +60,37 @@ TEST_F(TagPluginLife, NotificationsAfterShutdownReachNothing) {
         host.fireNotifier(notifier);
     EXPECT_EQ(texts(), (std::vector<Text>{{"Layer 1", "Plaqet Save Date", "old"}}));
 }
+
+// A host call that fails while the plug-in quits (a string the host cannot make) stops
+// neither pre-shutdown nor shutdown before they give back all the plug-in holds.
+struct FailureAtShutdown {
+    const char* name;
+    bool fromPreShutdown;  // else from the shutdown call
+    int calls;             // -1: every call from then on
+};
+
+class FailuresAtShutdown : public TagPluginLife, public ::testing::WithParamInterface<FailureAtShutdown> {};
+
+TEST_P(FailuresAtShutdown, LeaveNothingHeld) {
+    open({layer("Layer 1", {textFrame("old", "Plaqet Save Date")})});
+    const auto fail = [&] {
+        host.failFunction("AI Unicode String Suite", "Initialize", aihost::kInjectedFailureErr, {1, GetParam().calls});
+    };
+    if (GetParam().fromPreShutdown) fail();
+    host.applicationShutdown();
+    if (!GetParam().fromPreShutdown) fail();
+    host.shutdown();
+    EXPECT_TRUE(traced("injected")) << "the failure was met";
+    EXPECT_EQ(zel::core::Plugin::instance(), nullptr);
+    EXPECT_EQ(tag::thePlugin(), nullptr);
+    EXPECT_TRUE(host.ledger().clean()) << host.ledger().report();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailuresAtShutdown,
+                         ::testing::Values(FailureAtShutdown{"ShutdownsFirstString", false, 1},
+                                           FailureAtShutdown{"EveryStringOfShutdown", false, -1},
+                                           FailureAtShutdown{"EveryStringFromPreShutdownOn", true, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What the host refused is never called and never given back: its release would take back
 // an acquisition that is not the plug-in's. Without the art suite no tag can be told from

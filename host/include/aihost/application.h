@@ -258,6 +258,10 @@ public:
     // Every implemented suite function called, in the order of its first call, with the
     // number of calls (injected failures included).
     const std::vector<FunctionCalls>& calls() const { return calls_; }
+    // The same calls made once the host had begun to quit (from the application's shutdown
+    // notification on): each function called then, in the order of its first call, with
+    // the number of those calls, its last ones.
+    std::vector<FunctionCalls> callsAtShutdown() const;
     // Every suite granted by AcquireSuite, in the order first granted.
     const std::vector<SuiteVersion>& acquiredSuites() const { return acquired_; }
     // References the host kept because it refused to take them back (an injected failure
@@ -498,6 +502,11 @@ private:
     };
     std::map<std::pair<std::string, std::string>, Fault, std::less<>> faults_;
     std::vector<FunctionCalls> calls_;
+    // Marks the moment the host begins to quit, once.
+    void noteQuitting();
+    bool quitting_ = false;
+    // The count of each function in calls_ when the host began to quit; empty before.
+    std::vector<std::int64_t> countsAtQuit_;
     std::map<std::pair<std::string_view, std::string_view>, std::size_t> callIndex_;
     // The same index by where the names lie: the trampolines pass the suite tables' own
     // names, so a call is counted without comparing them.

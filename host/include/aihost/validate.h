@@ -25,9 +25,11 @@ struct ValidationSettings {
 struct UsageReport {
     std::vector<SuiteVersion> acquired;
     std::vector<FunctionCalls> calls;
+    std::vector<FunctionCalls> atShutdown;  // Application::callsAtShutdown
 };
 UsageReport usageOf(const Application& app);
-// The lines `acquired "<suite>" <version>` and `called "<suite>" <function> x<count>`.
+// The lines `acquired "<suite>" <version>`, `called "<suite>" <function> x<count>` and
+// `at shutdown "<suite>" <function> x<count>`.
 void printUsageReport(std::ostream& out, const UsageReport& report);
 // Those lines back from a run's standard output (other lines are skipped).
 UsageReport parseUsageReport(std::string_view output);
@@ -45,9 +47,10 @@ struct RunPlan {
 };
 
 // The fault runs after a clean run that used `clean`: the refusals in the order acquired;
-// per function in the order first called, its first call and every call; then per
+// per function in the order first called, its first call and every call; per function
+// called at shutdown, its first call there and every call from that one on; then per
 // function its 2nd and 3rd calls and one drawn from its 4th on, as far as the clean run
-// made them. When more than budget - 1 runs result, the k-th call runs are drawn to fill
+// made them. A run is planned once. When more than budget - 1 runs result, the k-th call runs are drawn to fill
 // what the others leave (and when those alone are too many, they are drawn too), in their
 // planned order.
 RunPlan planFaultRuns(const UsageReport& clean, const ValidationSettings& settings);

@@ -2,6 +2,7 @@
 #include <aihost/validate.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <random>
 
@@ -51,21 +52,48 @@ PlannedRun failureRun(const FunctionCalls& f, std::int32_t call, bool fromThenOn
     return {{"--fail", text}, "--fail \"" + text + "\""};
 }
 
+// Per function called at shutdown, the number of its first call there (2 or more: a
+// function first called at shutdown has its first-call runs already).
+std::map<std::pair<std::string, std::string>, std::int32_t> firstCallsAtShutdown(const UsageReport& clean) {
+    std::map<std::pair<std::string, std::string>, std::int32_t> first;
+    for (const FunctionCalls& late : clean.atShutdown) {
+        for (const FunctionCalls& f : clean.calls) {
+            if (f.suite != late.suite || f.function != late.function) continue;
+            const std::int64_t k = f.count - late.count + 1;
+            if (k >= 2 && k <= INT32_MAX) first[{f.suite, f.function}] = static_cast<std::int32_t>(k);
+        }
+    }
+    return first;
+}
+
 }  // namespace
 
 RunPlan planFaultRuns(const UsageReport& clean, const ValidationSettings& settings) {
     Draw draw(settings.seed);
-    std::vector<PlannedRun> always;  // refusals, first calls, every call
+    std::vector<PlannedRun> always;  // refusals, first calls, every call, the first at shutdown
     std::vector<PlannedRun> kth;     // the k-th calls
     for (const SuiteVersion& suite : clean.acquired) always.push_back(refusalRun(suite));
+    const auto atShutdown = firstCallsAtShutdown(clean);
     for (const FunctionCalls& f : clean.calls) {
         always.push_back(failureRun(f, 1, false));
         always.push_back(failureRun(f, 1, true));
+    }
+    // A failure there must not keep the plug-in from giving back what it holds.
+    for (const FunctionCalls& f : clean.calls) {
+        const auto late = atShutdown.find({f.suite, f.function});
+        if (late == atShutdown.end()) continue;
+        always.push_back(failureRun(f, late->second, false));
+        always.push_back(failureRun(f, late->second, true));
+    }
+    for (const FunctionCalls& f : clean.calls) {
+        const auto late = atShutdown.find({f.suite, f.function});
+        const auto plannedAlready = [&](std::int32_t k) { return late != atShutdown.end() && late->second == k; };
         for (std::int32_t k : {2, 3})
-            if (f.count >= k) kth.push_back(failureRun(f, k, false));
+            if (f.count >= k && !plannedAlready(k)) kth.push_back(failureRun(f, k, false));
         if (f.count >= 4) {
             const auto later = static_cast<std::size_t>(std::min<std::int64_t>(f.count, INT32_MAX) - 3);
-            kth.push_back(failureRun(f, static_cast<std::int32_t>(4 + draw.below(later)), false));
+            const auto k = static_cast<std::int32_t>(4 + draw.below(later));
+            if (!plannedAlready(k)) kth.push_back(failureRun(f, k, false));
         }
     }
 

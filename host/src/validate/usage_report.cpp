@@ -25,13 +25,15 @@ bool takeQuoted(std::string_view& text, std::string& name) {
 
 }  // namespace
 
-UsageReport usageOf(const Application& app) { return {app.acquiredSuites(), app.calls()}; }
+UsageReport usageOf(const Application& app) { return {app.acquiredSuites(), app.calls(), app.callsAtShutdown()}; }
 
 void printUsageReport(std::ostream& out, const UsageReport& report) {
     for (const SuiteVersion& suite : report.acquired)
         out << "acquired " << utf::quote(suite.name) << " " << suite.version << "\n";
     for (const FunctionCalls& f : report.calls)
         out << "called " << utf::quote(f.suite) << " " << f.function << " x" << f.count << "\n";
+    for (const FunctionCalls& f : report.atShutdown)
+        out << "at shutdown " << utf::quote(f.suite) << " " << f.function << " x" << f.count << "\n";
 }
 
 UsageReport parseUsageReport(std::string_view output) {
@@ -45,13 +47,14 @@ UsageReport parseUsageReport(std::string_view output) {
             if (!takeQuoted(rest, name)) continue;
             if (const auto version = wholeNumber(rest, INT32_MAX))
                 report.acquired.push_back({name, static_cast<std::int32_t>(*version)});
-        } else if (rest.starts_with("called ")) {
-            rest.remove_prefix(7);
+        } else if (rest.starts_with("called ") || rest.starts_with("at shutdown ")) {
+            const bool late = rest.starts_with("at ");
+            rest.remove_prefix(late ? 12 : 7);
             if (!takeQuoted(rest, name)) continue;
             const std::size_t space = rest.find(" x");
             if (space == std::string_view::npos) continue;
             if (const auto count = wholeNumber(rest.substr(space + 2), INT64_MAX))
-                report.calls.push_back({name, std::string(rest.substr(0, space)), *count});
+                (late ? report.atShutdown : report.calls).push_back({name, std::string(rest.substr(0, space)), *count});
         }
     }
     return report;

@@ -2,9 +2,12 @@
 // the modal driver (clicks, Enter, Escape, end), the result of each run, resizing, the
 // first text entry's focus, and a dialog destroyed while its run or its button's click
 // is on the stack.
+#include <aihost/errors.h>
 #include <win32/testing_modal.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "widget_fixture.h"
@@ -93,6 +96,41 @@ TEST_F(ModalDialogsAt144Dpi, TheBandOfButtonsSitsBelowTheContentAtTheUiScale) {
         EXPECT_TRUE(zel::pui::uiGlobals()->modalDialogs.contains(&dialog));
     }
     EXPECT_TRUE(zel::pui::uiGlobals()->modalDialogs.isEmpty());
+}
+
+// A host call that fails while the dialog is made (its title cannot be converted) fails the
+// making, and nothing made before it stays: no window, no listed dialog, no MFC object.
+TEST_F(ModalDialogs, ADialogTheHostFailsToMakeLeavesNothingBehind) {
+    // The dialog windows (of the dialog class); the host's main window is made on the way.
+    const auto dialogWindows = [] {
+        int count = 0;
+        const WNDENUMPROC countDialog = [](HWND window, LPARAM counted) -> BOOL {
+            WCHAR name[16] = {};
+            ::GetClassNameW(window, name, 16);
+            if (std::wstring(name) == L"#32770") ++*reinterpret_cast<int*>(counted);
+            return TRUE;
+        };
+        ::EnumWindows(countDialog, reinterpret_cast<LPARAM>(&count));
+        return count;
+    };
+    const std::function<void()> makers[] = {
+        [] { ModalDialog dialog("Plain", Size(200, 100)); },
+        [] { ModalDialog dialog("Banded", Size(200, 100), Described(true), Described(true)); },
+    };
+    {
+        const int before = dialogWindows();
+        const ModalDialog made("Made", Size(200, 100));
+        ASSERT_EQ(dialogWindows(), before + 1) << "a dialog that is made is counted";
+    }
+    for (const auto& make : makers) {
+        const int windows = dialogWindows();
+        const std::uint64_t listed = zel::pui::uiGlobals()->modalDialogs.size();
+        host.failFunction("AI Unicode String Suite", "GetUTF16Buffer", aihost::kInjectedFailureErr, -1);
+        EXPECT_ANY_THROW(make());
+        host.clearFaults();
+        EXPECT_EQ(dialogWindows(), windows);
+        EXPECT_EQ(zel::pui::uiGlobals()->modalDialogs.size(), listed);
+    }
 }
 
 TEST_F(ModalDialogs, EmptyCaptionsAreTheLocalizedOkAndCancel) {

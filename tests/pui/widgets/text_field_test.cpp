@@ -109,6 +109,38 @@ TEST_F(TextFields, ACharacterTheHostCannotConvertIsTypedWithoutItsKey) {
     EXPECT_EQ(entry->text(), "a");
 }
 
+// The control measures its line in WM_NCCALCSIZE through the host's strings: when the host
+// fails there, the error stays in the window procedure, the control keeps a client area
+// (its whole window) and measures its line again once the host can.
+TEST_F(TextFields, AHostErrorWhileTheControlSizesItsClientAreaStaysInItsWindowProcedure) {
+    TextField* entry = field("Abc", window.get());
+    const auto clientHeight = [&] {
+        RECT client{};
+        ::GetClientRect(control(entry), &client);
+        return client.bottom - client.top;
+    };
+    const auto frameChanged = [&] {
+        ::SetWindowPos(control(entry), nullptr, 0, 0, 0, 0,
+                       SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    const LONG measured = clientHeight();
+    RECT whole{};
+    ::GetWindowRect(control(entry), &whole);
+    ASSERT_LT(measured, whole.bottom - whole.top);
+
+    win32::testing::clearDebugOutput();
+    host.failFunction("AI Unicode String Suite", "GetUTF16Buffer", aihost::kInjectedFailureErr, -1);
+    EXPECT_NO_THROW(frameChanged());
+    host.clearFaults();
+    EXPECT_EQ(win32::testing::debugOutput().rfind("Uncaught exception in window procedure: ", 0), 0u)
+        << win32::testing::debugOutput();
+    EXPECT_EQ(clientHeight(), whole.bottom - whole.top);
+
+    frameChanged();
+    EXPECT_EQ(clientHeight(), measured);
+    EXPECT_EQ(entry->text(), "Abc");
+}
+
 TEST_F(TextFields, TextSetByCodeFiresNothing) {
     TextField* entry = field("start", window.get());
     entry->focus();

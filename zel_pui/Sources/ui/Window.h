@@ -8,6 +8,7 @@
 
 #include "aip/geo/Rect.h"
 #include "core/utils/List.h"
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
 
 namespace zel::pui {
 
@@ -72,7 +73,7 @@ private:
 
 // The content view: fills the window's client area, paints the theme background and
 // parents every widget control.
-class WinMfcView : public CWnd {
+class WinMfcView : public ContainedWindowProc<CWnd> {
 public:
     WinMfcView() = default;
     Window* window() const { return window_; }

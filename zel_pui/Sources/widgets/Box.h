@@ -6,6 +6,7 @@
 
 #include "aip/geo/Point.h"
 #include "aip/geo/Rect.h"
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
 #include "zel_pui/Sources/widgets/CustomEventsWidget.h"
 #include "zel_pui/Sources/widgets/Widget.h"
 
@@ -43,7 +44,7 @@ private:
 };
 
 // The control: paints its box in the erase step.
-class WinMfcBox : public CWnd {
+class WinMfcBox : public ContainedWindowProc<CWnd> {
 public:
     explicit WinMfcBox(Box* box) : box_(box) {}
     Box* box() const { return box_; }

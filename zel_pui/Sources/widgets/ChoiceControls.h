@@ -4,6 +4,7 @@
 #pragma once
 #include <afxwin.h>
 
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
 #include "zel_pui/Sources/widgets/CustomEventsWidget.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
 #include "zel_pui/Sources/widgets/Widget.h"
@@ -16,7 +17,7 @@ class Window;
 
 // The message handling both kinds share; each handler works only while the control has
 // its widget, and default handling always follows.
-class WinMfcChoiceControl : public CButton {
+class WinMfcChoiceControl : public ContainedWindowProc<CButton> {
 public:
     template <class Owner>
     WinMfcChoiceControl(Owner* owner, bool repaintsOnHover)

@@ -9,6 +9,7 @@
 
 #include "aip/geo/Size.h"
 #include "core/utils/List.h"
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
 
 namespace zel::core { class Callback; }
 
@@ -21,7 +22,7 @@ class Window;
 // The top-level MFC dialog, built on dialog template 20. After the default handling of
 // WM_CLOSE (which hides it through OnCancel) it runs the owner's close callback; on
 // WM_NCACTIVATE while visible, the activate or deactivate callback.
-class WinMfcFloatingDialog : public CDialog {
+class WinMfcFloatingDialog : public ContainedWindowProc<CDialog> {
 public:
     explicit WinMfcFloatingDialog(FloatingDialog* owner) : owner_(owner) {}
     // The owner is going away: later messages run nothing.

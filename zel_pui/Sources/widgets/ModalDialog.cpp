@@ -50,15 +50,24 @@ ModalDialog::ModalDialog(const std::string& title, const zel::aip::Size& size) {
         zel::aip::Suite::ensure(kAIUIThemeSuite, kAIUIThemeSuiteVersion, &sAIUITheme);
     }
     const ButtonOptions none;
-    createWindow(title, size);
-    createButtons(title, size, none, none);
+    build(title, size, none, none);
 }
 
 ModalDialog::ModalDialog(const std::string& title, const zel::aip::Size& size, const ButtonOptions& defaultButton,
                          const ButtonOptions& cancelButton) {
-    const zel::aip::Size content = withBand(size, defaultButton.shown || cancelButton.shown);
-    createWindow(title, content);
-    createButtons(title, content, defaultButton, cancelButton);
+    build(title, withBand(size, defaultButton.shown || cancelButton.shown), defaultButton, cancelButton);
+}
+
+void ModalDialog::build(const std::string& title, const zel::aip::Size& size, const ButtonOptions& defaultButton,
+                        const ButtonOptions& cancelButton) {
+    // A host call that throws half-way leaves no window, widget or listed dialog behind.
+    try {
+        createWindow(title, size);
+        createButtons(title, size, defaultButton, cancelButton);
+    } catch (...) {
+        release();
+        throw;
+    }
 }
 
 void ModalDialog::createWindow(const std::string& title, const zel::aip::Size& size) {
@@ -114,7 +123,9 @@ Button* ModalDialog::makeButton(const ButtonOptions& options, const zel::aip::Po
     return button;
 }
 
-ModalDialog::~ModalDialog() {
+ModalDialog::~ModalDialog() { release(); }
+
+void ModalDialog::release() {
     end();
     if (zel::aip::globalsExist()) uiGlobals()->modalDialogs.removeAll(this);
     if (dialog_ != nullptr) dialog_->forgetOwner();

@@ -122,6 +122,11 @@ public:
 private:
     friend void retire(ModalDialog* dialog);
 
+    // Makes the window and the buttons; what a failure left made goes again (release).
+    void build(const std::string& title, const zel::aip::Size& size, const ButtonOptions& defaultButton,
+               const ButtonOptions& cancelButton);
+    // What the destructor frees: the run ended, unlisted, the window and what it holds.
+    void release();
     void createWindow(const std::string& title, const zel::aip::Size& size);
     void createButtons(const std::string& title, const zel::aip::Size& size, const ButtonOptions& defaultButton,
                        const ButtonOptions& cancelButton);

@@ -15,12 +15,12 @@ COLORREF frameColor() {
 
 }  // namespace
 
-LRESULT WinMfcBorderlessPanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT WinMfcBorderlessPanel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PAINT) {
         paintFrame();
         return 0;
     }
-    const LRESULT result = WinMfcResidentDialog::WindowProc(message, wParam, lParam);
+    const LRESULT result = WinMfcResidentDialog::handleMessage(message, wParam, lParam);
     if (message == WM_NCACTIVATE && panel_ != nullptr) panel_->activationChanged(wParam != 0);
     return result;
 }

@@ -17,7 +17,7 @@ public:
 protected:
     // WM_PAINT draws the frame, then the default processing; WM_NCACTIVATE reports the
     // new activation after the default processing.
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Also arms the modal loop, which a close while no run was on may have ended before.
     HWND PreModal() override {
         m_nFlags |= WF_CONTINUEMODAL;

@@ -3,12 +3,14 @@
 #pragma once
 #include <afxwin.h>
 
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
+
 namespace zel::pui {
 
 class Button;
 
 // What both controls share: the message handlers and the mouse tracking.
-class WinMfcButtonBase : public CButton {
+class WinMfcButtonBase : public ContainedWindowProc<CButton> {
 public:
     explicit WinMfcButtonBase(Button* button, bool invalidatesOnClick)
         : button_(button), invalidatesOnClick_(invalidatesOnClick) {}

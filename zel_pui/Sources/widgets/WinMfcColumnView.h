@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
 #include "zel_pui/Sources/widgets/ListRowPainting.h"
 
 namespace zel::pui {
@@ -61,7 +62,7 @@ private:
     std::int32_t column_;
 };
 
-class WinMfcColumnView : public CListCtrl {
+class WinMfcColumnView : public ContainedWindowProc<CListCtrl> {
 public:
     explicit WinMfcColumnView(ColumnView* view) : view_(view) {}
     ~WinMfcColumnView() override;

@@ -6,13 +6,14 @@
 #pragma once
 #include <afxwin.h>
 
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
 #include "zel_pui/Sources/widgets/CustomEventsWidget.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
 #include "zel_pui/Sources/widgets/Widget.h"
 
 namespace zel::pui {
 
-class WinMfcComboControl : public CComboBox {
+class WinMfcComboControl : public ContainedWindowProc<CComboBox> {
 public:
     void MeasureItem(LPMEASUREITEMSTRUCT item) override;
 

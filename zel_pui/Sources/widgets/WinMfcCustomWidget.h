@@ -4,12 +4,14 @@
 #pragma once
 #include <afxwin.h>
 
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
+
 namespace zel::pui {
 
 class CustomWidget;
 class WinMfcDragDropTarget;
 
-class WinMfcCustomWidget : public CWnd {
+class WinMfcCustomWidget : public ContainedWindowProc<CWnd> {
 public:
     explicit WinMfcCustomWidget(CustomWidget* widget) : widget_(widget) {}
     ~WinMfcCustomWidget() override;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "aip/events/PlatformEntry.h"
 #include "zel_plat/Sources/text/TextConversion.h"
 #include "zel_pui/Sources/widgets/CustomEventsWidget.h"
 #include "zel_pui/Sources/widgets/DroppedText.h"
@@ -35,8 +36,10 @@ DROPEFFECT WinMfcDragDropTarget::OnDragEnter(CWnd* window, COleDataObject* data,
 
 DROPEFFECT WinMfcDragDropTarget::OnDragOver(CWnd* window, COleDataObject* data, DWORD, CPoint point) {
     if (!accepts(window, data)) return DROPEFFECT_NONE;
-    dynamic_cast<DroppableWidget*>(widget_)->dragOver(zel::aip::Point(point.x, point.y));
-    return DROPEFFECT_COPY;
+    const bool handled = zel::aip::runContained("drag over", [&] {
+        dynamic_cast<DroppableWidget*>(widget_)->dragOver(zel::aip::Point(point.x, point.y));
+    });
+    return handled ? DROPEFFECT_COPY : DROPEFFECT_NONE;
 }
 
 BOOL WinMfcDragDropTarget::OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT, CPoint point) {
@@ -45,8 +48,9 @@ BOOL WinMfcDragDropTarget::OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT
     if (block == nullptr) return FALSE;
     const std::optional<std::string> text = droppedUnicodeText(block);
     if (!text) return FALSE;
-    dynamic_cast<DroppableWidget*>(widget_)->drop(*text, zel::aip::Point(point.x, point.y));
-    return TRUE;
+    return zel::aip::runContained("drop", [&] {
+        dynamic_cast<DroppableWidget*>(widget_)->drop(*text, zel::aip::Point(point.x, point.y));
+    });
 }
 
 void dragText(const std::string& text) {

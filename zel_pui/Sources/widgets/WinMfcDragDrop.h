@@ -22,10 +22,11 @@ public:
 
     // The copy effect when accepted; no event on entering.
     DROPEFFECT OnDragEnter(CWnd* window, COleDataObject* data, DWORD keys, CPoint point) override;
-    // The copy effect when accepted, after the widget's drag-over event (client pixels).
+    // The copy effect when accepted, after the widget's drag-over event (client pixels);
+    // none when the event threw (written to the debug output, as at every platform entry).
     DROPEFFECT OnDragOver(CWnd* window, COleDataObject* data, DWORD keys, CPoint point) override;
     // Hands the text (UTF-8) and the point (client pixels) to the widget; FALSE when the
-    // text announced cannot be had.
+    // text announced cannot be had or the widget's drop event threw.
     BOOL OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT effect, CPoint point) override;
 
 private:

@@ -4,12 +4,14 @@
 #pragma once
 #include <afxwin.h>
 
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
+
 namespace zel::pui {
 
 class Widget;
 class WinMfcDragDropTarget;
 
-class WinMfcDropButton : public CButton {
+class WinMfcDropButton : public ContainedWindowProc<CButton> {
 public:
     explicit WinMfcDropButton(Widget* widget) : widget_(widget) {}
     ~WinMfcDropButton() override;

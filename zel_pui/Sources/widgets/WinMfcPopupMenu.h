@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
 #include "zel_pui/Sources/widgets/WinMfcComboControl.h"
 
 namespace zel::pui {
@@ -26,7 +27,7 @@ std::int32_t popupRowInset(const Widget* owner);
 // The registered message that carries the undo of a refused choice.
 UINT popupSelEndOkMessage();
 
-class WinMfcPopupMenuListBox : public CWnd {
+class WinMfcPopupMenuListBox : public ContainedWindowProc<CWnd> {
 public:
     explicit WinMfcPopupMenuListBox(WinMfcPopupMenu* combo) : combo_(combo) {}
 

@@ -4,11 +4,13 @@
 #pragma once
 #include <afxwin.h>
 
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
+
 namespace zel::pui {
 
-class WinMfcResidentDialog : public CDialog {
+class WinMfcResidentDialog : public ContainedWindowProc<CDialog> {
 public:
-    explicit WinMfcResidentDialog(CWnd* parent) : CDialog(kTemplate, parent) {}
+    explicit WinMfcResidentDialog(CWnd* parent) : ContainedWindowProc<CDialog>(kTemplate, parent) {}
 
     // The template shared by the modal dialogs and the pop-up panels.
     static constexpr UINT kTemplate = 20;

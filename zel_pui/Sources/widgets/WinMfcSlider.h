@@ -6,11 +6,13 @@
 #pragma once
 #include <afxwin.h>
 
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
+
 namespace zel::pui {
 
 class Slider;
 
-class WinMfcSlider : public CSliderCtrl {
+class WinMfcSlider : public ContainedWindowProc<CSliderCtrl> {
 public:
     explicit WinMfcSlider(Slider* slider) : widget_(slider) {}
 

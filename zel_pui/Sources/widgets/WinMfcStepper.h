@@ -3,11 +3,13 @@
 #pragma once
 #include <afxwin.h>
 
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
+
 namespace zel::pui {
 
 class Stepper;
 
-class WinMfcStepper : public CWnd {
+class WinMfcStepper : public ContainedWindowProc<CWnd> {
 public:
     explicit WinMfcStepper(Stepper* stepper) : stepper_(stepper) {}
 

@@ -5,12 +5,13 @@
 #pragma once
 #include <afxwin.h>
 
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
 #include "zel_pui/Sources/widgets/EventWidgets.h"
 #include "zel_pui/Sources/widgets/Widget.h"
 
 namespace zel::pui {
 
-class WinMfcTextEntry : public CEdit {
+class WinMfcTextEntry : public ContainedWindowProc<CEdit> {
 public:
     // `widerBands`: the frame's bands grow above scale 2.01 (text fields only).
     template <class Owner>

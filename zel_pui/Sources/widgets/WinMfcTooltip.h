@@ -4,11 +4,13 @@
 #pragma once
 #include <afxwin.h>
 
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
+
 namespace zel::pui {
 
 class Widget;
 
-class WinMfcTooltip : public CDialog {
+class WinMfcTooltip : public ContainedWindowProc<CDialog> {
 public:
     // The shared window, or null while none was made.
     static WinMfcTooltip* shared();

@@ -23,6 +23,7 @@
 #include "core/Callback.h"
 #include "core/geo/math/Numeric.h"
 #include "zel_pui/Sources/PluginGlobals.h"
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
 #include "zel_pui/Sources/widgets/FlagRaise.h"
 #include "zel_pui/Sources/widgets/LiveTreeRecords.h"
 #include "zel_pui/Sources/widgets/MouseTracking.h"
@@ -60,7 +61,7 @@ inline PluginGlobals* treeControlGlobals() {
     END_MESSAGE_MAP()
 
 template <class Control, class Record, class View>
-class WinMfcTreeControl : public CTreeCtrl {
+class WinMfcTreeControl : public ContainedWindowProc<CTreeCtrl> {
 public:
     using IdPath = rowdrag::IdPath;
 

@@ -72,7 +72,7 @@ void WinMfcWebView::createEnvironment() {
         Callback<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
             [this, alive](HRESULT result, ICoreWebView2Environment* environment) -> HRESULT {
                 if (alive.expired()) return S_OK;  // the window went while the loader worked
-                return onEnvironmentCreated(result, environment);
+                return containedCompletion([&] { return onEnvironmentCreated(result, environment); });
             });
     // A failure is not reported: without a runtime the window shows its background.
     CreateCoreWebView2EnvironmentWithOptions(browserFolder.c_str(), profile.c_str(), nullptr, handler.Get());
@@ -95,7 +95,7 @@ HRESULT WinMfcWebView::onEnvironmentCreated(HRESULT, ICoreWebView2Environment* e
                     if (controller != nullptr) controller->Close();
                     return S_OK;
                 }
-                return onControllerCreated(result, controller);
+                return containedCompletion([&] { return onControllerCreated(result, controller); });
             });
     environment_->CreateCoreWebView2Controller(m_hWnd, handler.Get());
     return S_OK;
@@ -114,14 +114,16 @@ HRESULT WinMfcWebView::onControllerCreated(HRESULT, ICoreWebView2Controller* con
     webView_->add_NavigationStarting(
         Callback<ICoreWebView2NavigationStartingEventHandler>(
             [this, alive](ICoreWebView2* sender, ICoreWebView2NavigationStartingEventArgs* args) -> HRESULT {
-                return alive.expired() ? S_OK : onNavigationStarting(sender, args);
+                if (alive.expired()) return S_OK;
+                return containedCompletion([&] { return onNavigationStarting(sender, args); });
             })
             .Get(),
         &navigationStartingToken_);
     webView_->add_NavigationCompleted(
         Callback<ICoreWebView2NavigationCompletedEventHandler>(
             [this, alive](ICoreWebView2* sender, ICoreWebView2NavigationCompletedEventArgs* args) -> HRESULT {
-                return alive.expired() ? S_OK : onNavigationCompleted(sender, args);
+                if (alive.expired()) return S_OK;
+                return containedCompletion([&] { return onNavigationCompleted(sender, args); });
             })
             .Get(),
         &navigationCompletedToken_);
@@ -157,7 +159,7 @@ void WinMfcWebView::closeWebView() {
 LRESULT CALLBACK WinMfcWebView::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* host = reinterpret_cast<WinMfcWebView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (host != nullptr && message == WM_SIZE && lParam != 0) {
-        host->updateBounds();
+        zel::aip::runContained("window procedure", [&] { host->updateBounds(); });
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "aip/events/PlatformEntry.h"
 #include "core/utils/Callback.h"
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
 
 namespace zel::pui {
 
@@ -35,8 +37,17 @@ public:
     WinMfcWebView* owner = nullptr;  // set when sent; not owned
 };
 
+// The runtime calls the completion and event handlers: what one throws stays here, and
+// the runtime is answered E_FAIL.
+template <class Handler>
+HRESULT containedCompletion(Handler&& handler) {
+    HRESULT result = E_FAIL;
+    zel::aip::runContained("web view completion", [&] { result = handler(); });
+    return result;
+}
+
 // No message map of its own: every message reaches the class's window procedure.
-class WinMfcWebView : public CWnd {
+class WinMfcWebView : public ContainedWindowProc<CWnd> {
 public:
     explicit WinMfcWebView(WebView* owner);
     ~WinMfcWebView() override;

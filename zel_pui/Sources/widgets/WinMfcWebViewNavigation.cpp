@@ -88,7 +88,8 @@ void WinMfcWebView::runScript(const std::shared_ptr<__WinMfcWebViewScriptHelper>
                                     // Held for the call: the client's callback may drop the widget.
                                     std::shared_ptr<__WinMfcWebViewScriptHelper> held = weak.lock();
                                     if (!held || held->owner == nullptr) return S_OK;  // its window went
-                                    return held->owner->onScriptCompleted(held, errorCode, result);
+                                    return containedCompletion(
+                                        [&] { return held->owner->onScriptCompleted(held, errorCode, result); });
                                 })
                                 .Get());
 }
