@@ -8,9 +8,8 @@
 #include "plugin/TagKinds.h"
 
 namespace zel::core {
-class Art;
 class DateTime;
-}  // namespace zel::core
+}
 
 namespace tag {
 
@@ -33,8 +32,7 @@ std::string formatCurrentDate(const krvGlobals& settings);
 std::string withParagraphEnds(const std::string& text);
 
 // The text a tag of the kind gets from the host's current state; the spot colour list's is
-// its label, which the list completes. `tag` is the tag being rewritten, null for a new one:
-// the font list reads the document's text through it.
-std::string tagText(TagKind kind, const krvGlobals& settings, const zel::core::Art* tag = nullptr);
+// its label, which the list completes.
+std::string tagText(TagKind kind, const krvGlobals& settings);
 
 }  // namespace tag
