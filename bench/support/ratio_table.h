@@ -1,5 +1,5 @@
-// Benchmarks measured at each size of art objects, then a table of their times per
-// iteration and the ratio of each to the last one (the peer they are measured against).
+// Benchmarks measured at each size of art objects, then, per group, a table of their times
+// per iteration and the ratio of each to the group's last (the peer they are measured against).
 #pragma once
 #include <benchmark/benchmark.h>
 
