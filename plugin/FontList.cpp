@@ -25,7 +25,9 @@ std::vector<std::shared_ptr<zel::core::Font>> frameFonts(zel::core::ArtHandle ha
     // The art's record owns its text part; the range is ours.
     const zel::core::TextArt* text = frame.textArt();
     const std::unique_ptr<zel::core::TextRange> range(text ? text->textRange() : nullptr);
-    const std::unique_ptr<zel::core::TextCharInspector> inspector = range ? range->charInspector() : nullptr;
+    // A frame without text has no runs: no inspector is asked for.
+    if (!range || range->size() == 0) return {};
+    const std::unique_ptr<zel::core::TextCharInspector> inspector = range->charInspector();
     if (!inspector) return {};
     return inspector->font();
 }
