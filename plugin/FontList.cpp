@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "core/ClientSuites.h"
 #include "core/Illustrator.h"
 #include "core/art/Art.h"
 #include "core/art/ArtKindParts.h"
@@ -17,16 +18,27 @@ namespace tag {
 
 namespace {
 
-// The font of each run of one frame's text, what flows past its end included. The frame's
-// range and inspector go back to the host before the next frame is read, so the host never
-// holds the runs of the whole document at once.
-std::vector<std::shared_ptr<zel::core::Font>> frameFonts(zel::core::ArtHandle handle) {
+// The whole text of a frame, what flows past its end included. The plug-in's own suite
+// reaches it from the frame's handle, without the framework's record of the art; the
+// record's way serves when the host refused that suite.
+std::unique_ptr<zel::core::TextRange> frameText(const zel::core::ClientSuites& suites, zel::core::ArtHandle handle) {
+    if (suites.holds("AI Text Frame Suite")) return suites.textRange(handle);
     const zel::core::Art frame(handle);
     // The art's record owns its text part; the range is ours.
     const zel::core::TextArt* text = frame.textArt();
-    const std::unique_ptr<zel::core::TextRange> range(text ? text->textRange() : nullptr);
-    // A frame without text has no runs: no inspector is asked for.
-    if (!range || range->size() == 0) return {};
+    return std::unique_ptr<zel::core::TextRange>(text ? text->textRange() : nullptr);
+}
+
+// The font of each run of one frame's text. The frame's range and inspector go back to the
+// host before the next frame is read, so the host never holds the runs of the whole
+// document at once.
+std::vector<std::shared_ptr<zel::core::Font>> frameFonts(const zel::core::ClientSuites& suites,
+                                                         zel::core::ArtHandle handle) {
+    // Most frames of a tagged document hold no text: they are told apart by bare calls, with
+    // no range made for them nor inspector asked for.
+    if (suites.textSize(handle) == 0) return {};
+    const std::unique_ptr<zel::core::TextRange> range = frameText(suites, handle);
+    if (!range) return {};
     const std::unique_ptr<zel::core::TextCharInspector> inspector = range->charInspector();
     if (!inspector) return {};
     return inspector->font();
@@ -34,14 +46,14 @@ std::vector<std::shared_ptr<zel::core::Font>> frameFonts(zel::core::ArtHandle ha
 
 }  // namespace
 
-std::vector<std::string> documentFontNames() {
+std::vector<std::string> documentFontNames(const zel::core::ClientSuites& suites) {
     std::vector<std::string> names;
     const zel::core::CurrentDocument* document = currentDocument();
     if (document == nullptr) return names;
     // Most runs share a few fonts: a name is asked of the host and converted once per font.
     std::unordered_set<zel::core::FontKey> seen;
     for (const zel::core::ArtHandle frame : document->artHandlesOfTypes(kTextFrameMask))
-        for (const std::shared_ptr<zel::core::Font>& font : frameFonts(frame))
+        for (const std::shared_ptr<zel::core::Font>& font : frameFonts(suites, frame))
             if (seen.insert(font->fontKey()).second) names.push_back(font->name());
     return names;
 }

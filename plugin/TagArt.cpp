@@ -199,7 +199,7 @@ std::int32_t Plugin::updateTag(const zel::core::Art* art, const std::string& tag
         layer->setEditable(wasEditable);
     });
     try {
-        const std::string text = tagText(kind->kind, gKrvGlobals);
+        const std::string text = tagText(kind->kind, gKrvGlobals, suites_);
         const std::unique_ptr<zel::core::Art> group = layer->groupArt();
         std::unique_ptr<zel::core::Art> made;
         if (art != nullptr) {
