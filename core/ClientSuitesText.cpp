@@ -2,6 +2,7 @@
 // that paint text as a path style paints a path.
 #include <sdk/ai_ate_paint.h>
 #include <sdk/ai_text_frame.h>
+#include <sdk/ate_suites.h>
 #include <sdk/ate_wrappers.h>
 
 #include "aip/art/PathStyleToHost.h"
@@ -17,13 +18,30 @@
 namespace zel::core {
 
 std::unique_ptr<TextRange> ClientSuites::textRange(const Art& textFrame) const {
+    return textRange(textFrame.artHandle());
+}
+
+std::unique_ptr<TextRange> ClientSuites::textRange(ArtHandle textFrame) const {
     const auto* frames = static_cast<const AITextFrameSuite*>(suite(kAITextFrameSuite));
     if (frames == nullptr) return nullptr;
     return detail::wrapHeld<TextRange>(zel::aip::heldResult<zel::aip::TextRange>([&] {
         ATE::TextRangeRef range = nullptr;
-        if (frames->GetATETextRange(textFrame.artHandle(), &range) != kNoErr) range = nullptr;
+        if (frames->GetATETextRange(textFrame, &range) != kNoErr) range = nullptr;
         return ATE::ITextRange(range);
     }));
+}
+
+std::optional<std::int32_t> ClientSuites::textSize(ArtHandle textFrame) const {
+    const auto* frames = static_cast<const AITextFrameSuite*>(suite(kAITextFrameSuite));
+    const auto* ranges = static_cast<const ATETextRangeSuite*>(suite(kATETextRangeSuite));
+    if (frames == nullptr || ranges == nullptr) return std::nullopt;
+    ATE::TextRangeRef range = nullptr;
+    if (frames->GetATETextRange(textFrame, &range) != kNoErr || range == nullptr) return std::nullopt;
+    ASInt32 size = 0;
+    const bool sized = ranges->GetSize(range, &size) == ATE::kNoError;
+    ranges->Release(range);
+    if (!sized) return std::nullopt;
+    return size;
 }
 
 std::unique_ptr<TextCharFeatures> ClientSuites::charFeatures(const PathStyle& style) const {

@@ -3,53 +3,59 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 
+#include "core/ClientSuites.h"
 #include "core/Illustrator.h"
 #include "core/art/Art.h"
 #include "core/art/ArtKindParts.h"
 #include "core/document/CurrentDocument.h"
 #include "core/text/TextCharInspector.h"
 #include "core/text/TextRange.h"
-#include "core/text/TextRangeSet.h"
-#include "core/text/TextStory.h"
-#include "core/text/TextStorySet.h"
 #include "plugin/krv/Text.h"
 
 namespace tag {
 
 namespace {
 
-// Every story of the frame's document as one set of ranges: one inspector over it reports
-// each run of the whole text, so the host is asked once rather than per frame and per run.
-std::unique_ptr<zel::core::TextRangeSet> allTextThrough(const zel::core::Art& textFrame) {
+// The whole text of a frame, what flows past its end included. The plug-in's own suite
+// reaches it from the frame's handle, without the framework's record of the art; the
+// record's way serves when the host refused that suite.
+std::unique_ptr<zel::core::TextRange> frameText(const zel::core::ClientSuites& suites, zel::core::ArtHandle handle) {
+    if (suites.holds("AI Text Frame Suite")) return suites.textRange(handle);
+    const zel::core::Art frame(handle);
     // The art's record owns its text part; the range is ours.
-    const zel::core::TextArt* text = textFrame.textArt();
-    const std::unique_ptr<zel::core::TextRange> range(text ? text->textRange() : nullptr);
-    const std::unique_ptr<zel::core::TextStory> story = range ? range->story() : nullptr;
-    const std::unique_ptr<zel::core::TextStorySet> stories = story ? story->stories() : nullptr;
-    return stories ? stories->textRanges() : nullptr;
+    const zel::core::TextArt* text = frame.textArt();
+    return std::unique_ptr<zel::core::TextRange>(text ? text->textRange() : nullptr);
 }
 
-std::vector<std::string> runFonts(const zel::core::TextRangeSet& text) {
-    std::vector<std::string> names;
-    const std::unique_ptr<zel::core::TextCharInspector> inspector = text.charInspector();
-    if (!inspector) return names;
-    // One font per run, in text order.
-    for (const std::shared_ptr<zel::core::Font>& font : inspector->font())
-        if (font) names.push_back(font->name());
-    return names;
+// The font of each run of one frame's text. The frame's range and inspector go back to the
+// host before the next frame is read, so the host never holds the runs of the whole
+// document at once.
+std::vector<std::shared_ptr<zel::core::Font>> frameFonts(const zel::core::ClientSuites& suites,
+                                                         zel::core::ArtHandle handle) {
+    // Most frames of a tagged document hold no text: they are told apart by bare calls, with
+    // no range made for them nor inspector asked for.
+    if (suites.textSize(handle) == 0) return {};
+    const std::unique_ptr<zel::core::TextRange> range = frameText(suites, handle);
+    if (!range) return {};
+    const std::unique_ptr<zel::core::TextCharInspector> inspector = range->charInspector();
+    if (!inspector) return {};
+    return inspector->font();
 }
 
 }  // namespace
 
-std::vector<std::string> documentFontNames(const zel::core::Art* textFrame) {
-    if (textFrame != nullptr)
-        if (const std::unique_ptr<zel::core::TextRangeSet> text = allTextThrough(*textFrame)) return runFonts(*text);
+std::vector<std::string> documentFontNames(const zel::core::ClientSuites& suites) {
+    std::vector<std::string> names;
     const zel::core::CurrentDocument* document = currentDocument();
-    if (document == nullptr) return {};
-    for (const std::shared_ptr<zel::core::Art>& art : document->artOfTypes(kTextFrameMask))
-        if (const std::unique_ptr<zel::core::TextRangeSet> text = allTextThrough(*art)) return runFonts(*text);
-    return {};
+    if (document == nullptr) return names;
+    // Most runs share a few fonts: a name is asked of the host and converted once per font.
+    std::unordered_set<zel::core::FontKey> seen;
+    for (const zel::core::ArtHandle frame : document->artHandlesOfTypes(kTextFrameMask))
+        for (const std::shared_ptr<zel::core::Font>& font : frameFonts(suites, frame))
+            if (seen.insert(font->fontKey()).second) names.push_back(font->name());
+    return names;
 }
 
 std::string fontListText(std::vector<std::string> names, const krvGlobals& settings) {

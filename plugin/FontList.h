@@ -7,16 +7,15 @@
 #include "plugin/krv/Globals.h"
 
 namespace zel::core {
-class Art;
+class ClientSuites;
 }
 
 namespace tag {
 
-// The font of each run of the document's text, story by story, repeats kept. The stories
-// are reached through `textFrame` (any text frame of the current document, the tag being
-// written for one) or, when it is null or reaches none, through the first text frame that
-// does; none when the document has no text.
-std::vector<std::string> documentFontNames(const zel::core::Art* textFrame = nullptr);
+// The names of the fonts the runs of the current document's text frames use, read frame by
+// frame, each host font's name once (two fonts may still share a name); none when no
+// document is open or it has no text.
+std::vector<std::string> documentFontNames(const zel::core::ClientSuites& suites);
 // Sorted bytewise, each once, after the label: one a line ("breaksInFonts") or joined by ", ".
 std::string fontListText(std::vector<std::string> names, const krvGlobals& settings);
 

@@ -78,6 +78,17 @@ std::vector<std::shared_ptr<zel::core::Art>> tagsNamed(const std::string& tagNam
     return found;
 }
 
+// The frames a tag of these kinds can be (named with one of them): the other frames' names
+// are not kept through the refresh.
+std::vector<NamedArt> framesOfKinds(std::vector<NamedArt> frames, std::initializer_list<const char*> tagNames) {
+    std::vector<NamedArt> kept;
+    for (NamedArt& frame : frames)
+        if (std::any_of(tagNames.begin(), tagNames.end(),
+                        [&](const char* tagName) { return frame.name.find(tagName) != std::string::npos; }))
+            kept.push_back(std::move(frame));
+    return kept;
+}
+
 }  // namespace
 
 void Plugin::refreshTag(const std::string& tagName) {
@@ -108,7 +119,7 @@ DocumentReading Plugin::readDocumentFor(std::initializer_list<const char*> tagNa
                                       [](const char* name) { return std::string_view(name) == kSpotColorListTag; }) &&
                           enabledKindNamed(kSpotColorListTag) != nullptr && spotListSuitesHeld();
     if (!spotList) {
-        reading.textFrames = namedTextFrames();
+        reading.textFrames = framesOfKinds(namedTextFrames(), tagNames);
         return reading;
     }
     const std::vector<zel::core::ArtHandle> arts =
@@ -116,22 +127,23 @@ DocumentReading Plugin::readDocumentFor(std::initializer_list<const char*> tagNa
     std::optional<std::vector<zel::core::ClientSuites::TypedName>> typed = suites_.typedOwnArtNames(arts);
     if (!typed) {
         // The host cannot tell the kinds apart: each is read in a walk of its own.
-        reading.textFrames = namedTextFrames();
+        reading.textFrames = framesOfKinds(namedTextFrames(), tagNames);
         reading.swatches.emplace(namedPaths());
         reading.placed = document->artHandlesOfTypes(kPlacedMask);
         return reading;
     }
-    std::vector<NamedArt> paths;
+    std::vector<NamedArt> frames, paths;
     for (std::size_t i = 0; i < arts.size(); ++i) {
         auto& [type, name] = (*typed)[i];
         if (type == kHostPlacedArt) {
             reading.placed.push_back(arts[i]);
         } else if (name && type == kHostTextFrameArt) {
-            reading.textFrames.push_back({arts[i], std::move(*name)});
+            frames.push_back({arts[i], std::move(*name)});
         } else if (name && type == kHostPathArt) {
             paths.push_back({arts[i], std::move(*name)});
         }
     }
+    reading.textFrames = framesOfKinds(std::move(frames), tagNames);
     reading.swatches.emplace(paths);
     return reading;
 }
@@ -187,7 +199,7 @@ std::int32_t Plugin::updateTag(const zel::core::Art* art, const std::string& tag
         layer->setEditable(wasEditable);
     });
     try {
-        const std::string text = tagText(kind->kind, gKrvGlobals, art);
+        const std::string text = tagText(kind->kind, gKrvGlobals, suites_);
         const std::unique_ptr<zel::core::Art> group = layer->groupArt();
         std::unique_ptr<zel::core::Art> made;
         if (art != nullptr) {

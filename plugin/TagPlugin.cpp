@@ -36,7 +36,7 @@ constexpr SuiteVersion kOwnSuites[] = {
     {"AI Custom Color Suite", 8},    {"AI Text Frame Suite", 4}, {"AIATE Paint Suite", 3},
     {"AI Layer Suite", 13},          {"AI Swatch List Suite", 7}, {"AI File Path Suite", 8},
     {"AI Placed Suite", 11},         {"AI Font Suite", 1},       {"AI User Suite", 21},
-    {"AI Action Manager Suite", 5},  {"AI Preference Suite", 7},
+    {"AI Action Manager Suite", 5},  {"AI Preference Suite", 7},  {"ATE TextRange Suite", 2},
 };
 
 }  // namespace

@@ -73,7 +73,7 @@ std::string withParagraphEnds(const std::string& text) {
     return krv::replaceAll(krv::replaceAll(text, "\r\n", "\r"), "\n", "\r");
 }
 
-std::string tagText(TagKind kind, const krvGlobals& settings, const zel::core::Art* tag) {
+std::string tagText(TagKind kind, const krvGlobals& settings, const zel::core::ClientSuites& suites) {
     const zel::core::CurrentDocument* document = currentDocument();
     switch (kind) {
         case TagKind::UserName:
@@ -85,7 +85,7 @@ std::string tagText(TagKind kind, const krvGlobals& settings, const zel::core::A
         case TagKind::SaveDate: return prefixed(settings.saveDatePrefix, formatCurrentDate(settings));
         case TagKind::PrintDate: return prefixed(settings.printDatePrefix, formatCurrentDate(settings));
         case TagKind::SpotColorList: return settings.spotColorPrefix;
-        case TagKind::FontList: return fontListText(documentFontNames(tag), settings);
+        case TagKind::FontList: return fontListText(documentFontNames(suites), settings);
     }
     return "";
 }

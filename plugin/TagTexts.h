@@ -8,7 +8,7 @@
 #include "plugin/TagKinds.h"
 
 namespace zel::core {
-class Art;
+class ClientSuites;
 class DateTime;
 }  // namespace zel::core
 
@@ -33,8 +33,8 @@ std::string formatCurrentDate(const krvGlobals& settings);
 std::string withParagraphEnds(const std::string& text);
 
 // The text a tag of the kind gets from the host's current state; the spot colour list's is
-// its label, which the list completes. `tag` is the tag being rewritten, null for a new one:
-// the font list reads the document's text through it.
-std::string tagText(TagKind kind, const krvGlobals& settings, const zel::core::Art* tag = nullptr);
+// its label, which the list completes. The font list reads the document's text through the
+// plug-in's own suites.
+std::string tagText(TagKind kind, const krvGlobals& settings, const zel::core::ClientSuites& suites);
 
 }  // namespace tag

@@ -1,5 +1,5 @@
-// Benchmarks measured at each size of art objects, then a table of their times per
-// iteration and the ratio of each to the last one (the peer they are measured against).
+// Benchmarks measured at each size of art objects, then, per group, a table of their times
+// per iteration and the ratio of each to the group's last (the peer they are measured against).
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -20,16 +20,10 @@ struct Measured {
     BenchmarkFunction run;
 };
 
-inline void registerAll(const std::vector<int>& sizes, const std::vector<Measured>& measured) {
-    for (int size : sizes)
-        for (const Measured& each : measured)
-            benchmark::RegisterBenchmark(each.name, each.run)->Arg(size)->Unit(benchmark::kMillisecond);
-}
-
-// False when a benchmark failed its own check.
-inline bool runWithRatios(const std::vector<int>& sizes, const std::vector<Measured>& measured) {
-    bench_support::TimeKeepingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+// The table of one group: each time per size, the ratio of each to the group's last (its
+// peer) and how each grows from one size to the next.
+inline void printRatios(const bench_support::TimeKeepingReporter& reporter, const std::vector<int>& sizes,
+                        const std::vector<Measured>& measured) {
     const std::string peer = measured.back().name;
     std::printf("\n%10s", "art");
     for (const Measured& each : measured) std::printf(" %18s", (std::string(each.name) + " ms").c_str());
@@ -57,6 +51,18 @@ inline bool runWithRatios(const std::vector<int>& sizes, const std::vector<Measu
             if (before[i] > 0 && after[i] > 0) std::printf(" %s x%.2f", measured[i].name, after[i] / before[i]);
     }
     if (rows.size() > 1) std::printf("\n");
+}
+
+// Every group's benchmarks at each size, then a table per group against its last; false when
+// a benchmark failed its own check.
+inline bool runWithRatios(const std::vector<int>& sizes, const std::vector<std::vector<Measured>>& groups) {
+    for (int size : sizes)
+        for (const std::vector<Measured>& measured : groups)
+            for (const Measured& each : measured)
+                benchmark::RegisterBenchmark(each.name, each.run)->Arg(size)->Unit(benchmark::kMillisecond);
+    bench_support::TimeKeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const std::vector<Measured>& measured : groups) printRatios(reporter, sizes, measured);
     return !reporter.anyFailed();
 }
 
@@ -64,22 +70,27 @@ inline bool runWithRatios(const std::vector<int>& sizes, const std::vector<Measu
 // while a Session (made after the arguments are read, before the runs) is `session`, then
 // the table against the last benchmark; 1 when a benchmark failed its own check.
 template <class Session>
-int runAgainstLast(int argc, char** argv, const std::vector<int>& defaults, Session*& session,
-                   const std::vector<Measured>& measured) {
+int runAgainstLastOfEach(int argc, char** argv, const std::vector<int>& defaults, Session*& session,
+                         const std::vector<std::vector<Measured>>& groups) {
     std::vector<char*> args;
     const std::vector<int> sizes = takeSizes(argc, argv, defaults, args);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    registerAll(sizes, measured);
     bool passed = false;
     {
         Session theSession;
         session = &theSession;
-        passed = runWithRatios(sizes, measured);
+        passed = runWithRatios(sizes, groups);
         session = nullptr;
     }
     benchmark::Shutdown();
     return passed ? 0 : 1;
+}
+
+template <class Session>
+int runAgainstLast(int argc, char** argv, const std::vector<int>& defaults, Session*& session,
+                   const std::vector<Measured>& measured) {
+    return runAgainstLastOfEach(argc, argv, defaults, session, {measured});
 }
 
 template <class Session>

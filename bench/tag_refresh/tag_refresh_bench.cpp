@@ -11,10 +11,19 @@
 //                     the current document's text frames by the matching art suite, each
 //                     one's name into a host string, converted to UTF-8, tested for the
 //                     tag's name.
+// and, in a document made of text (every art a text frame of three runs in three of the
+// host's four fonts, over four layers, the first also holding the seven tags), against a
+// bare walk of its own:
+//   text_refresh:     the same notification, every kind;
+//   text_bare:        the least walk that gives the same answers: the text frames by the
+//                     matching art suite, each one's name tested for the seven tags' names
+//                     as above, its text range, character inspector and the fonts of its
+//                     runs (font keys), each range, inspector, list and font given back at
+//                     once; the full name of each distinct font, converted to UTF-8.
 // All run in one process against one simulated host; the documents are built before the
 // timed loops, and the ledger is checked after each size outside them. The host functions a
 // whole refresh calls most are printed (standard error) after its runs; a table of the times
-// and the ratio of each refresh to the bare search per size follows the runs.
+// and the ratio of each refresh to its bare walk per size follows the runs, one per document.
 #include <aihost/application.h>
 #include <aihost/art_names.h>
 #include <aihost/colors.h>
@@ -23,9 +32,13 @@
 #include <aihost/utf.h>
 #include <benchmark/benchmark.h>
 #include <sdk/ai_art.h>
+#include <sdk/ai_font.h>
 #include <sdk/ai_matching_art.h>
 #include <sdk/ai_md_memory.h>
+#include <sdk/ai_text_frame.h>
 #include <sdk/ai_unicode_string.h>
+#include <sdk/ate_feature_list.h>
+#include <sdk/ate_suites.h>
 #include <support/host_suite.h>
 #include <support/tagged_document.h>
 
@@ -121,6 +134,42 @@ aihost::DocumentSpec documentOf(int artCount, unsigned on) {
     return spec;
 }
 
+// The text-heavy document: each frame "Item <n> note" in three runs, each run in another of
+// the host's default fonts, turn by turn.
+constexpr const char* kFonts[] = {"DejaVu Sans", "DejaVu Sans Bold", "DejaVu Serif", "DejaVu Sans Mono"};
+// The font's attribute in a feature record: its getter's position in the features suite.
+#define BENCH_FONT_POSITION(name, Name, Kind, get, set, clear) +(std::string_view(#name) == "font" ? (get) : 0)
+constexpr std::int32_t kFontAttribute = 0 ATE_CHAR_FEATURES(BENCH_FONT_POSITION);
+#undef BENCH_FONT_POSITION
+
+aihost::ArtSpec textFrame(int n) {
+    aihost::ArtSpec spec;
+    spec.properties.type = aihost::ArtType::TextFrame;
+    spec.properties.storedName = *aihost::encodeArtName("Label " + std::to_string(n));
+    const std::string digits = " " + std::to_string(n);
+    const std::u16string runs[] = {u"Item", std::u16string(digits.begin(), digits.end()), u" note"};
+    aihost::StoryText& story = spec.properties.frame.story;
+    for (std::size_t run = 0; run < std::size(runs); ++run) {
+        aihost::TextLook look;
+        look.features.values[kFontAttribute] = kFonts[(static_cast<std::size_t>(n) + run) % std::size(kFonts)];
+        const aihost::TextCharacter character(look);
+        story.text += runs[run];
+        story.characters.insert(story.characters.end(), runs[run].size(), character);
+    }
+    return spec;
+}
+
+aihost::DocumentSpec textDocumentOf(int frames) {
+    aihost::DocumentSpec spec;
+    spec.layers.resize(4);
+    for (int n = 0; n < frames; ++n) spec.layers[static_cast<std::size_t>(n) % spec.layers.size()].art.push_back(textFrame(n));
+    for (const char* name : kTagNames) spec.layers.front().art.push_back(tag(name));
+    spec.dictionary = settings(kEveryKind);
+    return spec;
+}
+
+enum class Document { Tagged, Text };
+
 // The host with the tag plug-in started, and the document of the size being measured.
 class Session {
 public:
@@ -131,6 +180,12 @@ public:
         matching_ = take<AIMatchingArtSuite>(kAIMatchingArtSuite, kAIMatchingArtSuiteVersion);
         memory_ = take<AIMdMemorySuite>(kAIMdMemorySuite, kAIMdMemorySuiteVersion);
         strings_ = take<AIUnicodeStringSuite>(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion);
+        textFrames_ = take<AITextFrameSuite>(kAITextFrameSuite, kAITextFrameSuiteVersion);
+        ranges_ = take<ATETextRangeSuite>(kATETextRangeSuite, kATETextRangeSuiteVersion);
+        inspectors_ = take<ATECharInspectorSuite>(kATECharInspectorSuite, kATECharInspectorSuiteVersion);
+        fontLists_ = take<ATEArrayFontRefSuite>(kATEArrayFontRefSuite, kATEArrayFontRefSuiteVersion);
+        textFonts_ = take<ATEFontSuite>(kATEFontSuite, kATEFontSuiteVersion);
+        fonts_ = take<AIFontSuite>(kAIFontSuite, kAIFontSuiteVersion);
     }
     ~Session() {
         if (document_ != nullptr) host_.closeDocument(document_);
@@ -141,13 +196,14 @@ public:
 
     // The document of that size, opened as the user opens one, so that the plug-in reads
     // its settings.
-    void open(int artCount, unsigned on) {
-        if (artCount == size_ && on == on_) return;
+    void open(int artCount, unsigned on, Document kind = Document::Tagged) {
+        if (artCount == size_ && on == on_ && kind == kind_) return;
         if (document_ != nullptr) host_.closeDocument(document_);
-        document_ = host_.newDocument(documentOf(artCount, on));
+        document_ = host_.newDocument(kind == Document::Text ? textDocumentOf(artCount) : documentOf(artCount, on));
         if (host_.fireNotifier("AI Document Opened Notifier") != 0) std::abort();
         size_ = artCount;
         on_ = on;
+        kind_ = kind;
         heldWhenOpened_ = held();
     }
 
@@ -212,7 +268,80 @@ public:
         return found;
     }
 
+    // What a refresh of the text document finds, the least way: the frames named with any
+    // tag's name and the names of the fonts of every run.
+    struct TextAnswers {
+        int tags = 0;
+        std::vector<std::string> fonts;
+    };
+    TextAnswers bareText() const {
+        TextAnswers answers;
+        const AIMatchingArtSpec spec{kTextFrameArt, 0, 0};
+        AIArtHandle** matches = nullptr;
+        ASInt32 count = 0;
+        if (matching_->GetMatchingArt(&spec, 1, &matches, &count) != kNoErr) return answers;
+        std::vector<AIFontKey> keys;
+        std::string text;
+        for (ASInt32 i = 0; i < count; ++i) {
+            const AIArtHandle frame = (*matches)[i];
+            if (named(frame, text))
+                for (const char* tagName : kTagNames) answers.tags += text.find(tagName) != std::string::npos;
+            runFonts(frame, keys);
+        }
+        memory_->MdMemoryDisposeHandle(reinterpret_cast<AIMdMemoryHandle>(matches));
+        for (const AIFontKey key : keys) {
+            ASUnicode units[256] = {};
+            if (fonts_->GetFullFontNameUnicode(key, units, 255) != kNoErr) continue;
+            std::u16string name;
+            for (const ASUnicode* unit = units; *unit != 0; ++unit) name += static_cast<char16_t>(*unit);
+            answers.fonts.push_back(aihost::utf::utf16ToUtf8(name));
+        }
+        return answers;
+    }
+
 private:
+    // The art's own name as UTF-8 into `text`; false for a default name.
+    bool named(AIArtHandle art, std::string& text) const {
+        AIUnicodeStringRef name = nullptr;
+        strings_->Initialize(&name, "", 0, kAIUTF8CharacterEncoding);
+        ASBoolean isDefault = false;
+        std::int32_t needed = 0;
+        const bool own = art_->GetArtName(art, name, &isDefault) == kNoErr && !isDefault &&
+                         strings_->GetAs(name, kAIUTF8CharacterEncoding, nullptr, 0, &needed) == kNoErr;
+        if (own) {
+            text.assign(static_cast<std::size_t>(needed) + 1, '\0');
+            strings_->GetAs(name, kAIUTF8CharacterEncoding, text.data(), needed + 1, &needed);
+            text.resize(static_cast<std::size_t>(needed));
+        }
+        strings_->Destroy(name);
+        return own;
+    }
+
+    // Adds the font key of each of the frame's runs that `keys` does not hold yet.
+    void runFonts(AIArtHandle frame, std::vector<AIFontKey>& keys) const {
+        ATE::TextRangeRef range = nullptr;
+        if (textFrames_->GetATETextRange(frame, &range) != kNoErr) return;
+        ATE::CharInspectorRef inspector = nullptr;
+        const ATE::ATEErr inspected = ranges_->GetCharInspector(range, &inspector);
+        ranges_->Release(range);
+        if (inspected != ATE::kNoError) return;
+        ATE::ArrayFontRefRef list = nullptr;
+        const ATE::ATEErr listed = inspectors_->GetFont(inspector, &list);
+        inspectors_->Release(inspector);
+        if (listed != ATE::kNoError) return;
+        ASInt32 size = 0;
+        fontLists_->GetSize(list, &size);
+        for (ASInt32 i = 0; i < size; ++i) {
+            ATE::FontRef font = nullptr;
+            if (fontLists_->Item(list, i, &font) != ATE::kNoError || font == nullptr) continue;
+            AIFontKey key = nullptr;
+            if (fonts_->FontKeyFromFont(font, &key) == kNoErr && std::find(keys.begin(), keys.end(), key) == keys.end())
+                keys.push_back(key);
+            textFonts_->Release(font);
+        }
+        fontLists_->Release(list);
+    }
+
     static int swatchesIn(const std::vector<aihost::ArtSpec>& art) {
         int count = 0;
         for (const aihost::ArtSpec& each : art)
@@ -240,9 +369,16 @@ private:
     const AIMatchingArtSuite* matching_ = nullptr;
     const AIMdMemorySuite* memory_ = nullptr;
     const AIUnicodeStringSuite* strings_ = nullptr;
+    const AITextFrameSuite* textFrames_ = nullptr;
+    const ATETextRangeSuite* ranges_ = nullptr;
+    const ATECharInspectorSuite* inspectors_ = nullptr;
+    const ATEArrayFontRefSuite* fontLists_ = nullptr;
+    const ATEFontSuite* textFonts_ = nullptr;
+    const AIFontSuite* fonts_ = nullptr;
     AIDocumentHandle document_ = nullptr;
     int size_ = 0;
     unsigned on_ = 0;
+    Document kind_ = Document::Tagged;
     std::map<std::pair<std::string, std::string>, std::int64_t> heldWhenOpened_;
     std::vector<std::pair<const char*, std::int32_t>> taken_;
 };
@@ -279,14 +415,43 @@ void bare(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void textRefresh(benchmark::State& state) {
+    session->open(static_cast<int>(state.range(0)), kEveryKind, Document::Text);
+    for (auto _ : state) {
+        if (session->refresh() != 0) {
+            state.SkipWithError("the notification failed");
+            break;
+        }
+    }
+    session->printCallsOfOneRefresh(12);
+    if (!session->clean()) state.SkipWithError("the refresh left references held");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void textBare(benchmark::State& state) {
+    session->open(static_cast<int>(state.range(0)), kEveryKind, Document::Text);
+    for (auto _ : state) {
+        const Session::TextAnswers answers = session->bareText();
+        // Each tag once; every font of the runs (the tags' own text is in the first).
+        if (answers.tags != static_cast<int>(std::size(kTagNames)) || answers.fonts.size() != std::size(kFonts)) {
+            state.SkipWithError("the walk missed a tag or a font");
+            break;
+        }
+        benchmark::DoNotOptimize(answers);
+    }
+    if (!session->clean()) state.SkipWithError("the walk left references held");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runAgainstLast(argc, argv, {1000, 10000, 100000}, session,
-                                 {{"refresh", refresh<kEveryKind>},
-                                  {"refresh_swatches", refresh<kEveryKind | kSwatches>},
-                                  {"save_date", refresh<bit("saveDate")>},
-                                  {"spot_list", refresh<bit("spotColorNames")>},
-                                  {"font_list", refresh<bit("listDocFonts")>},
-                                  {"bare", bare}});
+    return bench::runAgainstLastOfEach(argc, argv, {1000, 10000, 100000}, session,
+                                       {{{"refresh", refresh<kEveryKind>},
+                                         {"refresh_swatches", refresh<kEveryKind | kSwatches>},
+                                         {"save_date", refresh<bit("saveDate")>},
+                                         {"spot_list", refresh<bit("spotColorNames")>},
+                                         {"font_list", refresh<bit("listDocFonts")>},
+                                         {"bare", bare}},
+                                        {{"text_refresh", textRefresh}, {"text_bare", textBare}}});
 }

@@ -160,13 +160,14 @@ private:
         TextEngine& engine = TextEngine::of(app_);
         const StoryText* text = engine.text(run.story);
         if (!text || run.start >= run.end || static_cast<std::size_t>(run.end) > text->characters.size()) return kNoErr;
-        const TextFeatures shown = features::effective(
-            app_, ate::styledRecord(engine, run.story, text->characters[static_cast<std::size_t>(run.start)], false), false);
-        const auto on = shown.values.find(switchAttribute);
-        const auto paint = shown.values.find(colorAttribute);
-        if (on == shown.values.end() || on->second != "1" || paint == shown.values.end()) return kNoErr;
+        // Only the two attributes are read: the run's whole effective record is not built.
+        const TextFeatures local =
+            ate::styledRecord(engine, run.story, text->characters[static_cast<std::size_t>(run.start)], false);
+        const std::optional<std::string> on = features::effectiveValue(app_, local, false, switchAttribute);
+        const std::optional<std::string> paint = features::effectiveValue(app_, local, false, colorAttribute);
+        if (on != "1" || !paint) return kNoErr;
         const AIDocumentHandle document = ate::documentOf(engine, run.story);
-        AIColor color = features::decodePaint(app_, document, paint->second);
+        AIColor color = features::decodePaint(app_, document, *paint);
         bool apply = false;
         if (const AIErr error = offer(color, apply)) return error;
         StoryText* after = engine.text(run.story);

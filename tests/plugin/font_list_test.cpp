@@ -59,6 +59,15 @@ TEST_F(FontListTest, EachRunGivesItsFirstFont) {
     EXPECT_EQ(savedText(kFontList), "Fonts: \rDejaVu Sans Mono\rDejaVu Serif");
 }
 
+// A frame whose text's length the host does not tell is inspected all the same.
+TEST_F(FontListTest, AFrameOfUntoldLengthIsStillRead) {
+    open({layer("Layer 1", {textInFont("Headline", "DejaVu Serif"), textFrame("")})});
+    host.failFunction("ATE TextRange Suite", "GetSize", aihost::kInjectedFailureErr, -1);
+    save();
+    host.failFunction("ATE TextRange Suite", "GetSize", aihost::kInjectedFailureErr, 0);
+    EXPECT_EQ(savedText(kFontList), "Fonts: \rDejaVu Serif");
+}
+
 // The list reads the whole document's text, wherever the tag stands: every layer, hidden
 // and locked ones too, groups, and text that flows on into another frame.
 TEST_F(FontListTest, TextAnywhereInTheDocumentCounts) {

@@ -81,9 +81,20 @@ TEST_F(PathNameIndexTest, TheRefreshReadsEachKindAsItsOwnWalkWouldInOneQuery) {
     const std::vector<zel::core::ArtHandle> placed = tag::currentDocument()->artHandlesOfTypes(tag::kPlacedMask);
     ASSERT_EQ(placed.size(), 3u);
 
+    // Of the text frames, a reading keeps those named with one of the kinds it is for.
+    auto framesFor = [&](std::initializer_list<const char*> tagNames) {
+        std::vector<tag::NamedArt> frames;
+        for (const tag::NamedArt& frame : plugin().namedTextFrames())
+            for (const char* tagName : tagNames)
+                if (frame.name.find(tagName) != std::string::npos) {
+                    frames.push_back(frame);
+                    break;
+                }
+        return frames;
+    };
     gKrvGlobals.spotColorNames = true;
-    auto expectWalkedAnswers = [&](const tag::DocumentReading& reading) {
-        sameArt(reading.textFrames, plugin().namedTextFrames());
+    auto expectWalkedAnswers = [&](const tag::DocumentReading& reading, std::initializer_list<const char*> tagNames) {
+        sameArt(reading.textFrames, framesFor(tagNames));
         ASSERT_TRUE(reading.swatches);
         expectSameAnswers(*reading.swatches);
         EXPECT_EQ(reading.placed, placed);
@@ -91,10 +102,11 @@ TEST_F(PathNameIndexTest, TheRefreshReadsEachKindAsItsOwnWalkWouldInOneQuery) {
     std::int64_t before = callsOf("AI Matching Art Suite", "GetMatchingArt");
     const tag::DocumentReading reading = plugin().readDocumentFor({tag::kSaveDateTag, tag::kSpotColorListTag});
     EXPECT_EQ(callsOf("AI Matching Art Suite", "GetMatchingArt") - before, 1);
-    expectWalkedAnswers(reading);
+    ASSERT_EQ(reading.textFrames.size(), 1u);
+    expectWalkedAnswers(reading, {tag::kSaveDateTag, tag::kSpotColorListTag});
     // A host that cannot tell an art's type: each kind is walked on its own.
     host.failFunction("AI Art Suite", "GetArtType", aihost::kInjectedFailureErr);
-    expectWalkedAnswers(plugin().readDocumentFor({tag::kSpotColorListTag}));
+    expectWalkedAnswers(plugin().readDocumentFor({tag::kSpotColorListTag}), {tag::kSpotColorListTag});
 
     const struct {
         const char* tagName;
@@ -106,7 +118,7 @@ TEST_F(PathNameIndexTest, TheRefreshReadsEachKindAsItsOwnWalkWouldInOneQuery) {
         before = callsOf("AI Matching Art Suite", "GetMatchingArt");
         const tag::DocumentReading textOnly = plugin().readDocumentFor({c.tagName});
         EXPECT_EQ(callsOf("AI Matching Art Suite", "GetMatchingArt") - before, 1);
-        sameArt(textOnly.textFrames, plugin().namedTextFrames());
+        sameArt(textOnly.textFrames, framesFor({c.tagName}));
         EXPECT_FALSE(textOnly.swatches);
         EXPECT_TRUE(textOnly.placed.empty());
     }

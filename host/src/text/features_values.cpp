@@ -254,14 +254,18 @@ std::optional<std::string> defaultValue(const Application& app, bool paragraph, 
     }
 }
 
+std::optional<std::string> effectiveValue(const Application& app, const TextFeatures& local, bool paragraph,
+                                          std::int32_t attribute) {
+    if (!kindOf(paragraph, attribute)) return std::nullopt;
+    if (const auto it = local.values.find(attribute); it != local.values.end()) return it->second;
+    return defaultValue(app, paragraph, attribute);
+}
+
 TextFeatures effective(const Application& app, const TextFeatures& local, bool paragraph) {
     TextFeatures all;
-    for (const auto& [attribute, kind] : kinds(paragraph)) {
-        if (const auto it = local.values.find(attribute); it != local.values.end())
-            all.values[attribute] = it->second;
-        else if (auto value = defaultValue(app, paragraph, attribute))
-            all.values[attribute] = *value;
-    }
+    for (const auto& [attribute, kind] : kinds(paragraph))
+        if (std::optional<std::string> value = effectiveValue(app, local, paragraph, attribute))
+            all.values[attribute] = std::move(*value);
     return all;
 }
 

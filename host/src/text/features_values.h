@@ -61,7 +61,11 @@ TextFeatures decodeFeatures(const std::string& text);
 // What an unassigned attribute reads as (decision 3); none for the attributes that have no
 // value until assigned (a paragraph's default character features).
 std::optional<std::string> defaultValue(const Application& app, bool paragraph, std::int32_t attribute);
-// Every attribute of a record with its effective value: the assigned one, or the default.
+// The effective value of one attribute of a record: the assigned one, or the default; none
+// for an attribute of the other level or one without a value.
+std::optional<std::string> effectiveValue(const Application& app, const TextFeatures& local, bool paragraph,
+                                          std::int32_t attribute);
+// Every attribute of a record with its effective value.
 TextFeatures effective(const Application& app, const TextFeatures& local, bool paragraph);
 
 }  // namespace aihost::features
