@@ -88,7 +88,8 @@ Box boxOf(Artwork& artwork, AIArtHandle handle, const AIRealMatrix* matrix, ASIn
 
 AIRealRect textFrameBox(const TextFrame& frame) {
     if (frame.kind == FrameKind::Point && frame.chain.empty())
-        return text_layout::layout(frame.anchor, frame.story.text, frame.story.characters).bounds;
+        return text_layout::layout(frame.anchor, frame.story.text, frame.story.characters, text_layout::Glyphs::Skipped)
+            .bounds;
     return {frame.anchor.h, frame.anchor.v + kTextFrameBoxHeight, frame.anchor.h + kTextFrameBoxWidth, frame.anchor.v};
 }
 

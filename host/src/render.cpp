@@ -73,11 +73,12 @@ struct Drawing {
 
 bool isPointText(const TextFrame& frame) { return frame.kind == FrameKind::Point; }
 
+// Its lines and bounds: drawing needs no glyph boxes.
 text_layout::Layout pointLayout(const TextFrame& frame, const std::u16string& text) {
     // The frame's character records belong to its text only when it shows its whole story.
     static const std::vector<TextCharacter> none;
     const bool own = text.size() == frame.story.characters.size();
-    return text_layout::layout(frame.anchor, text, own ? frame.story.characters : none);
+    return text_layout::layout(frame.anchor, text, own ? frame.story.characters : none, text_layout::Glyphs::Skipped);
 }
 
 // Grows a rectangle (top above bottom) to hold a point.

@@ -52,9 +52,12 @@ AIReal sizeOf(const TextCharacter* character) {
     return it == character->look().features.values.end() ? kDefaultSize : features::decodeReal(it->second);
 }
 
-Layout layout(const AIRealPoint& anchor, const std::u16string& text, const std::vector<TextCharacter>& characters) {
+Layout layout(const AIRealPoint& anchor, const std::u16string& text, const std::vector<TextCharacter>& characters,
+              Glyphs glyphs) {
     const auto character = [&](std::size_t i) { return i < characters.size() ? &characters[i] : nullptr; };
+    const bool withGlyphs = glyphs == Glyphs::Laid;
     Layout result;
+    if (withGlyphs) result.glyphs.reserve(text.size());
     bool any = false;
     AIReal baseline = anchor.v;
     std::size_t start = 0;
@@ -69,14 +72,15 @@ Layout layout(const AIRealPoint& anchor, const std::u16string& text, const std::
         line.size = start < end ? 0 : sizeOf(character(start));
         AIReal width = 0;
         for (std::size_t i = start; i < end; ++i) {
-            line.size = std::max(line.size, sizeOf(character(i)));
-            width += kAdvance * sizeOf(character(i));
+            const AIReal size = sizeOf(character(i));
+            line.size = std::max(line.size, size);
+            width += kAdvance * size;
         }
         if (!result.lines.empty()) baseline -= kLinePitch * line.size;
         line.baseline = baseline;
         line.left = anchor.h - (line.justification == 1 ? width : line.justification == 2 ? width / 2 : 0);
         AIReal x = line.left;
-        for (std::size_t i = start; i < end; ++i) {
+        for (std::size_t i = start; withGlyphs && i < end; ++i) {
             Glyph glyph;
             glyph.unit = i;
             glyph.size = sizeOf(character(i));

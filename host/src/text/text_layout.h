@@ -38,9 +38,14 @@ struct Layout {
     AIRealRect bounds{0, 0, 0, 0};
 };
 
+// Whether a layout holds its glyphs: bounds and lines alone need none, and a long text's
+// glyphs are many.
+enum class Glyphs { Laid, Skipped };
+
 // The characters' features give the sizes (a missing record or attribute: 12 pt) and the
 // paragraphs' their justification.
-Layout layout(const AIRealPoint& anchor, const std::u16string& text, const std::vector<TextCharacter>& characters);
+Layout layout(const AIRealPoint& anchor, const std::u16string& text, const std::vector<TextCharacter>& characters,
+              Glyphs glyphs = Glyphs::Laid);
 
 // The size of one character (its character features, or 12 pt).
 AIReal sizeOf(const TextCharacter* character);
