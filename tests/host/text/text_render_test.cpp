@@ -120,9 +120,9 @@ TEST(TextRenderTest, EachLineIsOneStringFromWhereTheLayoutStartsIt) {
     } expected[] = {{"Spring Poster Sale", 100, 700, 12}, {"DejaVu Sans", 100, 700 - 14.4, 12}, {"Big", 100, 500, 20}};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(drawn[i].text, expected[i].text);
-        // The layout's leading is kept in single precision.
-        EXPECT_NEAR(drawn[i].start.h, expected[i].h, 1e-3) << drawn[i].text;
-        EXPECT_NEAR(drawn[i].start.v, expected[i].v, 1e-3) << drawn[i].text;
+        // The drawing library keeps its points in 1/256 of a unit.
+        EXPECT_NEAR(drawn[i].start.h, expected[i].h, 1.0 / 256) << drawn[i].text;
+        EXPECT_NEAR(drawn[i].start.v, expected[i].v, 1.0 / 256) << drawn[i].text;
         EXPECT_EQ(drawn[i].size, expected[i].size) << drawn[i].text;
         EXPECT_EQ(drawn[i].font, "");
     }
