@@ -1,6 +1,9 @@
-// Runs a shell command and collects its standard output and exit status.
+// Runs a shell command and collects its standard output and exit status; gives a command a
+// folder of its own under the test's temporary folder.
 #pragma once
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -19,4 +22,13 @@ inline CommandResult runCommand(const std::string& command) {
     const int raw = pclose(pipe);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return result;
+}
+
+// An empty folder NAME under the test program's temporary folder, made anew.
+inline std::filesystem::path freshTestFolder(const std::string& name) {
+    const char* base = std::getenv("ZEL_TEST_TMP");
+    const std::filesystem::path folder = std::filesystem::path(base ? base : "/tmp") / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
 }

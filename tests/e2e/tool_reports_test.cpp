@@ -13,16 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path folderOf(const std::string& name) {
-    const char* base = std::getenv("ZEL_TEST_TMP");
-    const fs::path folder = fs::path(base ? base : "/tmp") / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
 CommandResult aihost(const std::string& options) {
-    return runCommand(std::string(AIHOST_EXE) + " --settings-folder " + folderOf("tool-reports").string() + " " +
+    return runCommand(std::string(AIHOST_EXE) + " --settings-folder " + freshTestFolder("tool-reports").string() + " " +
                       options + " 2>&1");
 }
 
@@ -73,7 +65,7 @@ TEST(ToolReports, EveryPlayedActionIsPrintedWithItsParameters) {
 
 // The tag plug-in in a home of its own (its presets, its first start's disclaimer answered).
 CommandResult tagSession(const std::string& options) {
-    const fs::path home = folderOf("tool-reports-home");
+    const fs::path home = freshTestFolder("tool-reports-home");
     return runCommand("HOME=" + home.string() + " XDG_DATA_HOME=" + (home / "data").string() + " " + AIHOST_EXE +
                       " --settings-folder " + (home / "host").string() + " --plugin " + PLAQET_MODULE +
                       " --dialog ok " + options + " 2>&1");

@@ -13,15 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A home, data and settings folder of its own for each session, so each is a first start.
-fs::path freshFolder(const std::string& name) {
-    const char* base = std::getenv("ZEL_TEST_TMP");
-    const fs::path folder = fs::path(base ? base : "/tmp") / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
 bool has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
 
 const std::string kAboutBox = "alert \"\xC2\xA9 Kestrov. All rights reserved.\" -> click:Check for updates\n";
@@ -44,7 +35,8 @@ TEST(UpdateCheckCommand, EachAnswerIsShownAfterTheWait) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.server);
-        const fs::path home = freshFolder("update-check-command");
+        // A home, data and settings folder of its own for each session, so each is a first start.
+        const fs::path home = freshTestFolder("update-check-command");
         const CommandResult run = runCommand(
             "HOME=" + home.string() + " XDG_DATA_HOME=" + (home / "data").string() + " " + AIHOST_EXE +
             " --settings-folder " + (home / "host").string() +
