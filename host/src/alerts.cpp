@@ -1,8 +1,8 @@
 #include <aihost/alerts.h>
 
 #include <algorithm>
-#include <cctype>
 
+#include <aihost/panel_input.h>
 #include <aihost/utf.h>
 
 namespace aihost {
@@ -26,19 +26,11 @@ std::string windowText(HWND window) {
     return utf::wideToUtf8(units);
 }
 
-std::string lowerClassName(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    std::string lower = utf::wideToUtf8(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return lower;
-}
-
 BOOL CALLBACK widerText(HWND child, LPARAM data) {
     Widest& widest = *reinterpret_cast<Widest*>(data);
     RECT rect{};
     if (!IsWindowVisible(child) || !GetWindowRect(child, &rect)) return TRUE;
-    const std::string kind = lowerClassName(child);
+    const std::string kind = lowerWindowClassName(child);
     const LONG width = rect.right - rect.left;
     if (kind == "edit") widest.fieldWidth = std::max(widest.fieldWidth, width);
     if (widest.labelsOnly && (kind == "edit" || kind == "combobox")) return TRUE;

@@ -9,6 +9,7 @@
 #include <win32/testing_input.h>
 
 #include <aihost/menus.h>
+#include <aihost/panel_input.h>
 #include <aihost/panels.h>
 #include <aihost/pointer_input.h>
 #include <aihost/utf.h>
@@ -37,12 +38,6 @@ std::size_t editDistance(const std::string& a, const std::string& b) {
         }
     }
     return row[b.size()];
-}
-
-std::string className(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return utf::wideToUtf8(name);
 }
 
 std::string number(double value) {
@@ -99,7 +94,7 @@ void listControls(Application& app, const std::string& window) {
         GetWindowRect(control, &rect);
         POINT topLeft{rect.left, rect.top};
         ScreenToClient(root, &topLeft);
-        lines.push_back("control " + utf::quote(window) + "/#" + std::to_string(i + 1) + " " + className(control) + " " +
+        lines.push_back("control " + utf::quote(window) + "/#" + std::to_string(i + 1) + " " + windowClassName(control) + " " +
                         utf::quote(win32::testing::windowText(control)) + " at " + number(topLeft.x / scale) + "," +
                         number(topLeft.y / scale) + " size " + number((rect.right - rect.left) / scale) + "x" +
                         number((rect.bottom - rect.top) / scale) + (IsWindowVisible(control) ? "" : " hidden") +

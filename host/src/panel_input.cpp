@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cwctype>
+#include <cctype>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,14 +46,6 @@ struct Found {
     std::string what;  // control #2 of panel "Widgets"
 };
 
-std::string className(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    std::wstring lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](wchar_t c) { return wchar_t(std::towlower(c)); });
-    return utf::wideToUtf8(lower);
-}
-
 // The first window whose parent is `window`, or null.
 HWND firstChild(HWND window) {
     struct Search {
@@ -75,7 +67,7 @@ HWND firstChild(HWND window) {
 // A frameless pop-up: a dialog window without a caption that holds a window of its own
 // (the tooltip, also a frameless dialog, holds none).
 bool isPopup(HWND window) {
-    return IsWindowVisible(window) && className(window) == "#32770" &&
+    return IsWindowVisible(window) && lowerWindowClassName(window) == "#32770" &&
            (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == 0 && firstChild(window) != nullptr;
 }
 
@@ -132,7 +124,7 @@ Found findControl(Application& app, const PanelControl& control) {
 // A control that takes keys: of that window class and enabled, so the keys reach it.
 Found keyTarget(Application& app, const PanelControl& control, const char* windowClass, const char* kind) {
     const Found found = findControl(app, control);
-    if (className(found.window) != windowClass)
+    if (lowerWindowClassName(found.window) != windowClass)
         throw std::invalid_argument("aihost: " + found.what + " is not " + kind);
     if (!IsWindowEnabled(found.window)) throw std::invalid_argument("aihost: " + found.what + " is disabled");
     return found;
@@ -164,6 +156,18 @@ std::size_t controlNumber(const std::string& digits) {
     const auto number = wholeNumber(digits, kMaxControlNumber);
     if (!number || *number < 1) throw std::invalid_argument("not a control number from 1 to 65535: #" + digits);
     return std::size_t(*number);
+}
+
+std::string windowClassName(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return utf::wideToUtf8(name);
+}
+
+std::string lowerWindowClassName(HWND window) {
+    std::string name = windowClassName(window);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return name;
 }
 
 bool allDigits(const std::string& text) {

@@ -35,6 +35,11 @@ std::size_t popupRank(const std::string& name);
 // dialog window without a caption that holds a window), or null when fewer are shown.
 HWND popupContentView(std::size_t rank);
 
+// A window's class name as registered, and in lower case, since classes are found without
+// regard to case.
+std::string windowClassName(HWND window);
+std::string lowerWindowClassName(HWND window);
+
 // PANEL/CAPTION or PANEL/#N; std::invalid_argument when malformed.
 PanelControl parsePanelControl(const std::string& text);
 
