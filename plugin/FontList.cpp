@@ -54,7 +54,7 @@ std::vector<std::string> documentFontNames(const zel::core::ClientSuites& suites
     std::unordered_set<zel::core::FontKey> seen;
     for (const zel::core::ArtHandle frame : document->artHandlesOfTypes(kTextFrameMask))
         for (const std::shared_ptr<zel::core::Font>& font : frameFonts(suites, frame))
-            if (seen.insert(font->fontKey()).second) names.push_back(font->name());
+            if (font && seen.insert(font->fontKey()).second) names.push_back(font->name());
     return names;
 }
 
