@@ -89,7 +89,9 @@ struct TabStopValue {
     bool operator==(const TabStopValue&) const = default;
 };
 
-// One text-engine object; the fields that matter depend on its kind.
+// One text-engine object; the fields that matter depend on its kind. The large fields few
+// kinds use are held apart, so that the objects every text frame has (stories, ranges) stay
+// small in documents of many frames.
 struct AteObject {
     AIDocumentHandle document = nullptr;
     Span span;                        // text range, paragraph
@@ -97,14 +99,14 @@ struct AteObject {
     std::vector<AIArtHandle> frames;  // frames iterator
     std::size_t position = 0;         // iterators: the current item
     AIArtHandle art = nullptr;        // text frame; story: its first frame (null for a duplicate)
-    std::optional<StoryText> ownText;  // story without a frame
+    std::unique_ptr<StoryText> ownText;  // story without a frame
     TextFeatures features;             // features
-    std::vector<TextFeatures> inspected;  // inspectors: one record per run or paragraph
+    std::vector<TextFeatures> inspected;  // inspectors: one styled record per run or paragraph
     std::int32_t styleFilter = 0;      // named style sets: 0 all, 1 unused only, 2 used in a range
     bool paragraphStyles = false;      // named style sets, styles and their iterators
     std::vector<TabStopValue> tabStops;
-    TabStopValue tabStop;
-    AIColor paint{};            // application paint
+    std::unique_ptr<TabStopValue> tabStop;  // tab stop
+    std::unique_ptr<AIColor> paint;         // application paint
     std::vector<float> reals;   // real array
     std::size_t font = 0;       // text font: its index in the font list
     // Inspector arrays: one value text per item (host/src/text/features_values.h).

@@ -117,7 +117,7 @@ ATEErr IteratorItem(HostCall& call, Ref iterator, ItemRef* out) {
     item.document = walk->document;
     item.paragraphStyles = walk->paragraphStyles;
     if constexpr (ItemKind == AteKind::TabStop)
-        item.tabStop = walk->tabStops[walk->position];
+        item.tabStop = std::make_unique<TabStopValue>(walk->tabStops[walk->position]);
     else
         item.styleName = walk->styleNames[walk->position];
     return handOut(call, ItemKind, std::move(item), out);
@@ -128,7 +128,9 @@ ATEErr IteratorItem(HostCall& call, Ref iterator, ItemRef* out) {
 ATEErr StopInitialize(HostCall& call, ATE::TabStopRef* out) { return handOut(call, AteKind::TabStop, {}, out); }
 TabStopValue* stopOf(HostCall& call, ATE::TabStopRef stop) {
     AteObject* s = engine(call).find(AteKind::TabStop, stop);
-    return s ? &s->tabStop : nullptr;
+    if (!s) return nullptr;
+    if (!s->tabStop) s->tabStop = std::make_unique<TabStopValue>();
+    return s->tabStop.get();
 }
 // A field a tab stop keeps as it is given, read (traced) or written.
 template <auto Field, class Out>

@@ -81,8 +81,9 @@ bool hasFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragr
 void setFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph, const TextFeatures& features,
                  bool replace);
 void clearFeatures(TextEngine& engine, const std::vector<Span>& spans, bool paragraph);
-// One record of effective values per run (character) or paragraph, in text order,
-// duplicates kept (decision 2).
+// One record per run (character) or paragraph, in text order, duplicates kept (decision 2):
+// what its first character assigns over its named style, taken when the inspector is made.
+// The defaults are read with each value, so that no record holds every attribute.
 std::vector<TextFeatures> inspect(TextEngine& engine, const std::vector<Span>& spans, bool paragraph);
 
 // Copies the spans' text into a caller's buffer of maxLength units; the count written.
@@ -141,6 +142,15 @@ ATE::ATEErr ListSize(HostCall& call, Ref object, ASInt32* size) {
     call.outNum(*size = static_cast<ASInt32>(list->size()));
     return ATE::kNoError;
 }
+// A member set to a copy of an item: in place, or in the heap for a member held apart.
+template <class T>
+void storeItem(T& member, const T& item) {
+    member = item;
+}
+template <class T>
+void storeItem(std::unique_ptr<T>& member, const T& item) {
+    member = std::make_unique<T>(item);
+}
 // A new object of ItemKind whose Member holds a copy of the item at the index.
 template <auto ListOf, AteKind ItemKind, auto Member, class Ref, class Out>
 ATE::ATEErr ListItem(HostCall& call, Ref object, ASInt32 index, Out* out) {
@@ -148,7 +158,7 @@ ATE::ATEErr ListItem(HostCall& call, Ref object, ASInt32 index, Out* out) {
     if (!list) return ATE::kBadParameter;
     if (index < 0 || static_cast<std::size_t>(index) >= list->size()) return ATE::kOutOfRange;
     AteObject item;
-    item.*Member = (*list)[static_cast<std::size_t>(index)];
+    storeItem(item.*Member, (*list)[static_cast<std::size_t>(index)]);
     return handOut(call, ItemKind, std::move(item), out);
 }
 template <auto ListOf, class Ref>

@@ -102,12 +102,14 @@ struct TakeNothing {
 struct MakePaint {
     void* operator()(HostCall& call, const std::string& text) const {
         AteObject paint;
-        paint.paint = features::decodePaint(call.app(), Documents::of(call.app()).current(), text);
+        paint.paint = std::make_unique<AIColor>(features::decodePaint(call.app(), Documents::of(call.app()).current(), text));
         return makeObject(call, AteKind::ApplicationPaint, std::move(paint));
     }
 };
 struct TakePaint {
-    std::string operator()(HostCall& call, const AteObject& o) const { return features::encodePaint(call.app(), o.paint); }
+    std::string operator()(HostCall& call, const AteObject& o) const {
+        return features::encodePaint(call.app(), o.paint ? *o.paint : AIColor{});
+    }
 };
 struct MakeReals {
     void* operator()(HostCall& call, const std::string& text) const {
@@ -219,7 +221,7 @@ ATEErr ArrayItem(HostCall& call, ATE::ArrayRealRef array, ASInt32 index, float* 
 AIErr GetAIColor(HostCall& call, ATE::ApplicationPaintRef paint, AIColor* color) {
     const AteObject* p = engine(call).find(AteKind::ApplicationPaint, paint);
     if (!p || !color) return kBadParameterErr;
-    *color = p->paint;
+    *color = p->paint ? *p->paint : AIColor{};
     call.outNum(color->kind);
     return kNoErr;
 }
@@ -227,7 +229,7 @@ AIErr GetAIColor(HostCall& call, ATE::ApplicationPaintRef paint, AIColor* color)
 AIErr GetApplicationPaint(HostCall& call, const AIColor* color, ATE::ApplicationPaintRef* paint) {
     if (!color || !paint || !features::keepsPaint(call.app(), *color)) return kBadParameterErr;
     AteObject object;
-    object.paint = *color;
+    object.paint = std::make_unique<AIColor>(*color);
     *paint = static_cast<ATE::ApplicationPaintRef>(makeObject(call, AteKind::ApplicationPaint, std::move(object)));
     call.outHandle(*paint);
     return kNoErr;

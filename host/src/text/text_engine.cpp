@@ -162,7 +162,7 @@ ATE::StoryRef TextEngine::duplicate(ATE::StoryRef story) {
     const StoryText* source = text(story);
     AteObject copy;
     copy.document = find(AteKind::Story, story)->document;
-    copy.ownText = *source;
+    copy.ownText = std::make_unique<StoryText>(*source);
     return static_cast<ATE::StoryRef>(make(AteKind::Story, std::move(copy)));
 }
 
