@@ -23,9 +23,9 @@ ATEErr GetValues(HostCall& call, Ref inspector, ArrayRef* out) {
     const AteObject* i = engine(call).find(Inspector, inspector);
     if (!i) return ATE::kBadParameter;
     AteObject array;
+    constexpr bool paragraph = Inspector == AteKind::ParaInspector;
     for (const TextFeatures& record : i->inspected) {
-        const auto it = record.values.find(Attribute);
-        const std::string text = it != record.values.end() ? it->second : kUnrecorded;
+        const std::string text = features::effectiveValue(call.app(), record, paragraph, Attribute).value_or(kUnrecorded);
         // Real arrays are those of the features suites, which keep their items as numbers.
         if constexpr (Array == AteKind::ArrayReal)
             array.reals.push_back(text.empty() ? 0.0f : features::decodeReal(text));
@@ -52,7 +52,7 @@ ATEErr itemOf(HostCall& call, const std::string& text, Item* value) {
         call.outHandle(*value);
     } else if constexpr (Array == AteKind::ArrayApplicationPaintRef) {
         AteObject paint;
-        paint.paint = features::decodePaint(call.app(), Documents::of(call.app()).current(), text);
+        paint.paint = std::make_unique<AIColor>(features::decodePaint(call.app(), Documents::of(call.app()).current(), text));
         return handOut(call, AteKind::ApplicationPaint, std::move(paint), value);
     } else if constexpr (Array == AteKind::ArrayArrayReal) {
         AteObject reals;

@@ -98,7 +98,7 @@ std::vector<TextFeatures> inspect(TextEngine& engine, const std::vector<Span>& s
     for (const Span& piece : paragraph ? engine.paragraphs(spans) : engine.runs(spans)) {
         StoryText* t = engine.text(piece.story);
         if (t && piece.start < piece.end)
-            result.push_back(effectiveRecord(engine, {piece.story, &t->characters[static_cast<std::size_t>(piece.start)]}, paragraph));
+            result.push_back(styledRecord(engine, piece.story, t->characters[static_cast<std::size_t>(piece.start)], paragraph));
     }
     return result;
 }
