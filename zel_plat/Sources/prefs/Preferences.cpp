@@ -1,6 +1,7 @@
 #include "zel_plat/Sources/prefs/Preferences.h"
 
 #include <limits>
+#include <utility>
 
 #include "zel_plat/Sources/files/Files.h"
 #include "core/json/HeldNode.h"
@@ -37,14 +38,13 @@ bool Preferences::save(const std::string& path) {
     }
     const json::HeldNode parent(node_->parent());
     if (root_ == nullptr || parent.get() != root_) return false;
-    const std::string text = json::write(root_, 1, 0);
+    std::string text = json::write(root_, 1, 0);
     // A file that still holds this object's last saved text holds preferences: reading it
     // is enough, where finding out what another file holds takes parsing it.
-    std::string onDisk;
-    const bool ownText = !savedText_.empty() && readPreferenceText(path, onDisk) && onDisk == savedText_;
+    const bool ownText = !savedText_.empty() && preferenceFileHolds(path, savedText_);
     if (!ownText && !keepUnreadablePreferenceFile(path)) return false;
     if (!writeFile(path, text)) return false;
-    savedText_ = text;
+    savedText_ = std::move(text);
     return true;
 }
 
