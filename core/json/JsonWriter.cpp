@@ -19,15 +19,20 @@ namespace {
 // (a writing never starts another), so that a small text costs no fresh pages every time;
 // one grown beyond kKeptBytes leaves as the text itself, with no copy, so that no thread
 // holds much memory for long. Its capacity grows by doubling, its size (the part the
-// cursor may reach) a step at a time, so no more of it is touched than is written.
+// cursor may reach) a step at a time, so no more of it is touched than is written. A caller
+// that writes the same large text again and again hands its own string instead, whose
+// memory the next writing reuses.
 class Output {
 public:
-    Output() : buffer_(threadBuffer()), at_(buffer_.data()), end_(at_ + buffer_.size()) {}
+    Output() : Output(threadBuffer(), true) {}
+    explicit Output(std::string& target) : Output(target, false) {}
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
-    // A writing that failed half-way lets a large buffer go too.
+    // A writing that failed half-way lets a large buffer go too, and leaves a caller's
+    // string empty.
     ~Output() {
-        if (buffer_.capacity() > kKeptBytes) buffer_ = std::string();
+        if (perThread_ && buffer_.capacity() > kKeptBytes) buffer_ = std::string();
+        if (!perThread_ && !finished_) buffer_.clear();
     }
 
     // The cursor, with room for `bytes` more.
@@ -44,6 +49,12 @@ public:
         at_ = at + bytes.size();
     }
     void push(char c) { *room(1) = c, ++at_; }
+
+    // Once, at the end: the caller's string holds exactly the text.
+    void finish() {
+        buffer_.resize(static_cast<std::size_t>(at_ - buffer_.data()));
+        finished_ = true;
+    }
 
     // Once, at the end.
     std::string text() {
@@ -71,9 +82,14 @@ private:
         end_ = buffer_.data() + buffer_.size();
     }
 
+    Output(std::string& buffer, bool perThread)
+        : buffer_(buffer), at_(buffer_.data()), end_(at_ + buffer_.size()), perThread_(perThread) {}
+
     std::string& buffer_;
     char* at_;
     char* end_;
+    bool perThread_;
+    bool finished_ = false;
 };
 
 constexpr std::size_t kTabBlock = 64;
@@ -174,6 +190,16 @@ std::string write(const Node* node, int pretty, std::uint32_t depth) {
     Output out;
     Writer(out, pretty != 0).write(*node, depth);
     return out.text();
+}
+
+void write(const Node* node, int pretty, std::uint32_t depth, std::string& text) {
+    if (node == nullptr) {
+        text.clear();
+        return;
+    }
+    Output out(text);
+    Writer(out, pretty != 0).write(*node, depth);
+    out.finish();
 }
 
 }  // namespace zel::json
