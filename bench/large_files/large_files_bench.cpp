@@ -1,12 +1,13 @@
 // What large files of the tag plug-in cost: a session of the simulated host (start-up and
-// quit) with a preference file of 16 MB (16 000 strings of 1 KB in an array), and a session
+// quit) with a preference file of 16 MB and one of 32 MB (16 000 and 32 000 strings of 1 KB
+// in an array), so that the cost's growth with the size shows, and a session
 // that opens a document and saves it with a tag label of 1 MB (the document name's label in
 // the preference file), each against the same session with a small preference file, and
 // the framework's JSON reader on the same preference text in process. Each session is a
 // fresh process of `aihost`, timed by the processor time it used (user and system), so that
 // other work on the machine does not count; the reader is timed the same way. After the runs
 // a table gives the time each large file adds to its session and that time over the
-// reader's: the goal is at most 3.
+// reader's: the goal is at most 3; then how the time added grows from 16 MB to 32 MB.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -38,11 +39,11 @@ const char kSmallPreferences[] = "{\"Prefs\":{\"SaveCount\":1,\"docName\":true}}
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// 16 000 strings of 1 KB in an array the plug-in does not know, kept by every save.
-std::string largePreferences() {
+// `count` strings of 1 KB in an array the plug-in does not know, kept by every save.
+std::string largePreferences(int count) {
     std::string text = "{\"Prefs\":{\"SaveCount\":1,\"history\":[";
     const std::string element = quoted(std::string(1022, 'p'));
-    for (int i = 0; i < 16000; ++i) text += (i == 0 ? "" : ",") + element;
+    for (int i = 0; i < count; ++i) text += (i == 0 ? "" : ",") + element;
     return text + "]}}";
 }
 
@@ -55,7 +56,8 @@ std::string labelPreferences() {
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         {"session/bare", kSmallPreferences, false, false},
-        {"session/prefs_16MB", largePreferences(), false, true},
+        {"session/prefs_16MB", largePreferences(16000), false, true},
+        {"session/prefs_32MB", largePreferences(32000), false, true},
         {"save/bare", kSmallPreferences, true, false},
         {"save/label_1MB", labelPreferences(), true, true},
     };
@@ -116,19 +118,31 @@ void BM_json_reader(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+// The processor time in ms the large case's session takes beyond the bare one's; 0 when
+// either did not run.
+double added(const bench_support::TimeKeepingReporter& reporter, const char* large, const char* bare) {
+    const double largeTime = reporter.time(std::string(large) + "/manual_time");
+    const double bareTime = reporter.time(std::string(bare) + "/manual_time");
+    return largeTime > 0 && bareTime > 0 ? largeTime - bareTime : 0;
+}
+
 void printRatios(const bench_support::TimeKeepingReporter& reporter) {
     std::printf("\n%-20s %16s %16s %14s\n", "case", "added ms", "reader ms", "added/reader");
     const struct {
         const char* large;
         const char* bare;
-    } rows[] = {{"session/prefs_16MB", "session/bare"}, {"save/label_1MB", "save/bare"}};
+    } rows[] = {{"session/prefs_16MB", "session/bare"},
+                {"session/prefs_32MB", "session/bare"},
+                {"save/label_1MB", "save/bare"}};
     for (const auto& row : rows) {
-        const double large = reporter.time(std::string(row.large) + "/manual_time");
-        const double bare = reporter.time(std::string(row.bare) + "/manual_time");
+        const double extra = added(reporter, row.large, row.bare);
         const double reader = reporter.cpuTime(std::string("json_reader/") + row.large);
-        if (large <= 0 || bare <= 0 || reader <= 0) continue;
-        std::printf("%-20s %16.1f %16.1f %14.2f\n", row.large, large - bare, reader, (large - bare) / reader);
+        if (extra <= 0 || reader <= 0) continue;
+        std::printf("%-20s %16.1f %16.1f %14.2f\n", row.large, extra, reader, extra / reader);
     }
+    const double small = added(reporter, "session/prefs_16MB", "session/bare");
+    const double twice = added(reporter, "session/prefs_32MB", "session/bare");
+    if (small > 0 && twice > 0) std::printf("\nadded time, 32 MB over 16 MB: %.2f (linear: 2)\n", twice / small);
 }
 
 }  // namespace

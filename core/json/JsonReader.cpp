@@ -70,25 +70,23 @@ std::string_view literalRest(char first) { return first == 't' ? "rue" : first =
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-bool isBlank(std::string_view text) { return utils::trim(std::string(text)).empty(); }
-
 Node* readLoneString(std::string_view text, std::size_t quote) {
     std::size_t end = 0;
     std::string value = detail::readQuoted(text, quote + 1, end);
-    if (end < text.size() && !isBlank(text.substr(end + 1))) return nullptr;
+    if (end < text.size() && !utils::isBlank(text.substr(end + 1))) return nullptr;
     return Node::createString({}, std::move(value));
 }
 
 Node* readLoneLiteral(std::string_view text, std::size_t at) {
     const char first = lower(text[at]);
     const std::string_view rest = literalRest(first);
-    if (!spells(text, at + 1, rest) || !isBlank(text.substr(at + 1 + rest.size()))) return nullptr;
+    if (!spells(text, at + 1, rest) || !utils::isBlank(text.substr(at + 1 + rest.size()))) return nullptr;
     return detail::ReaderAccess::literal(first, {});
 }
 
 Node* readLoneNumber(std::string_view text, std::size_t at) {
     const detail::NumberRun number = detail::readNumberRun(text, at);
-    if (!isBlank(text.substr(at + number.length))) return nullptr;
+    if (!utils::isBlank(text.substr(at + number.length))) return nullptr;
     return number.isReal ? Node::createReal({}, number.real) : Node::createInteger({}, number.integer);
 }
 

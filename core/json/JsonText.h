@@ -40,5 +40,8 @@ Node* parse(const std::string& text);
 // `pretty` 0 gives the compact form, anything else the pretty layout; callers pass depth
 // 0. A null node, or a type code outside NodeType, gives the empty string.
 std::string write(const Node* node, int pretty, std::uint32_t depth);
+// The same text written over `text`, whose memory it reuses: for a large text written again
+// and again, which then costs no fresh memory each time.
+void write(const Node* node, int pretty, std::uint32_t depth, std::string& text);
 
 }  // namespace zel::json

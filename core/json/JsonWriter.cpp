@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/json/JsonText.h"
 #include "core/json/NumberText.h"
@@ -13,19 +13,26 @@ namespace zel::json {
 
 namespace {
 
-// Where the text is written before it becomes a string of its exact size. Each piece makes
-// room for itself once and is then written through a cursor, so that the writer neither
-// walks the tree for the text's size first nor checks the size at every byte. The buffer
-// is kept per thread from one writing to the next (a writing never starts another), but
-// for one grown beyond kKeptBytes, so that a large text costs no fresh pages every time
-// while no thread holds much memory for long.
+// Where the text is written. Each piece makes room for itself once and is then written
+// through a cursor, so that the writer neither walks the tree for the text's size first nor
+// checks the size at every byte. The buffer is kept per thread from one writing to the next
+// (a writing never starts another), so that a small text costs no fresh pages every time;
+// one grown beyond kKeptBytes leaves as the text itself, with no copy, so that no thread
+// holds much memory for long. Its capacity grows by doubling, its size (the part the
+// cursor may reach) a step at a time, so no more of it is touched than is written. A caller
+// that writes the same large text again and again hands its own string instead, whose
+// memory the next writing reuses.
 class Output {
 public:
-    Output() : buffer_(threadBuffer()), at_(buffer_.bytes.get()), end_(at_ + buffer_.capacity) {}
+    Output() : Output(threadBuffer(), true) {}
+    explicit Output(std::string& target) : Output(target, false) {}
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
+    // A writing that failed half-way lets a large buffer go too, and leaves a caller's
+    // string empty.
     ~Output() {
-        if (buffer_.capacity > kKeptBytes) buffer_ = Buffer{};
+        if (perThread_ && buffer_.capacity() > kKeptBytes) buffer_ = std::string();
+        if (!perThread_ && !finished_) buffer_.clear();
     }
 
     // The cursor, with room for `bytes` more.
@@ -43,36 +50,46 @@ public:
     }
     void push(char c) { *room(1) = c, ++at_; }
 
-    std::string text() const { return std::string(buffer_.bytes.get(), at_); }
+    // Once, at the end: the caller's string holds exactly the text.
+    void finish() {
+        buffer_.resize(static_cast<std::size_t>(at_ - buffer_.data()));
+        finished_ = true;
+    }
+
+    // Once, at the end.
+    std::string text() {
+        const std::size_t used = static_cast<std::size_t>(at_ - buffer_.data());
+        if (buffer_.capacity() <= kKeptBytes) return std::string(buffer_.data(), used);
+        buffer_.resize(used);
+        return std::exchange(buffer_, std::string());
+    }
 
 private:
     static constexpr std::size_t kKeptBytes = std::size_t{4} << 20;
     static constexpr std::size_t kFirstBytes = std::size_t{4} << 10;
+    static constexpr std::size_t kStepBytes = std::size_t{64} << 10;
 
-    struct Buffer {
-        std::unique_ptr<char[]> bytes;
-        std::size_t capacity = 0;
-    };
-
-    static Buffer& threadBuffer() {
-        thread_local Buffer buffer;
+    static std::string& threadBuffer() {
+        thread_local std::string buffer;
         return buffer;
     }
 
     void grow(std::size_t bytes) {
-        const std::size_t used = static_cast<std::size_t>(at_ - buffer_.bytes.get());
-        const std::size_t capacity = std::max({2 * buffer_.capacity, used + bytes, kFirstBytes});
-        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
-        if (used != 0) std::memcpy(grown.get(), buffer_.bytes.get(), used);
-        buffer_.bytes = std::move(grown);
-        buffer_.capacity = capacity;
-        at_ = buffer_.bytes.get() + used;
-        end_ = buffer_.bytes.get() + capacity;
+        const std::size_t used = static_cast<std::size_t>(at_ - buffer_.data());
+        if (used + bytes > buffer_.capacity()) buffer_.reserve(std::max({2 * buffer_.capacity(), used + bytes, kFirstBytes}));
+        buffer_.resize(std::min(buffer_.capacity(), used + bytes + kStepBytes));
+        at_ = buffer_.data() + used;
+        end_ = buffer_.data() + buffer_.size();
     }
 
-    Buffer& buffer_;
+    Output(std::string& buffer, bool perThread)
+        : buffer_(buffer), at_(buffer_.data()), end_(at_ + buffer_.size()), perThread_(perThread) {}
+
+    std::string& buffer_;
     char* at_;
     char* end_;
+    bool perThread_;
+    bool finished_ = false;
 };
 
 constexpr std::size_t kTabBlock = 64;
@@ -173,6 +190,16 @@ std::string write(const Node* node, int pretty, std::uint32_t depth) {
     Output out;
     Writer(out, pretty != 0).write(*node, depth);
     return out.text();
+}
+
+void write(const Node* node, int pretty, std::uint32_t depth, std::string& text) {
+    if (node == nullptr) {
+        text.clear();
+        return;
+    }
+    Output out(text);
+    Writer(out, pretty != 0).write(*node, depth);
+    out.finish();
 }
 
 }  // namespace zel::json

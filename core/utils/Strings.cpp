@@ -100,6 +100,9 @@ std::string mapAsciiBytes(const std::string& text) {
 int asciiLower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 int asciiUpper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
+// What trim strips.
+const char kSpace[] = " \t\v\r\n\f";
+
 }  // namespace
 
 std::string base64Encode(const std::string& bytes) {
@@ -171,12 +174,13 @@ std::int32_t countOccurrences(const std::string& text, const std::string& search
 }
 
 std::string trim(const std::string& text) {
-    static const char kSpace[] = " \t\v\r\n\f";
     const std::size_t first = text.find_first_not_of(kSpace);
     if (first == std::string::npos) return {};
     const std::size_t last = text.find_last_not_of(kSpace);
     return text.substr(first, last - first + 1);
 }
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(kSpace) == std::string_view::npos; }
 
 std::string stringFromCString(const char* text) { return text == nullptr ? std::string() : std::string(text); }
 

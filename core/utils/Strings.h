@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zel::utils {
 
@@ -31,6 +32,8 @@ std::string replaceAll(const std::string& text, const std::string& search, const
 std::int32_t countOccurrences(const std::string& text, const std::string& search);
 // Strips space, tab, vertical tab, CR, LF and form feed from both ends.
 std::string trim(const std::string& text);
+// True when the text is empty or holds nothing but what trim strips.
+bool isBlank(std::string_view text);
 
 // A copy of a NUL-terminated string; empty for null.
 std::string stringFromCString(const char* text);

@@ -92,6 +92,23 @@ TEST_F(TextMode, WritingTurnsEachLfIntoCrLf) {
     for (const auto& [onDisk, inMemory] : cases) EXPECT_EQ(writeThroughTextMode(inMemory), onDisk) << onDisk;
 }
 
+// One write far larger than the stand-in's block: lines of many lengths, so that line ends
+// fall all over its blocks, and a run without a line end longer than a block.
+TEST_F(TextMode, WritingALargeTextTranslatesEveryLine) {
+    std::string text, onDisk;
+    for (std::size_t length = 0; text.size() < 300000; length = (length * 7 + 13) % 5000) {
+        text += std::string(length, 'x') + "\n";
+        onDisk += std::string(length, 'x') + "\r\n";
+    }
+    text += std::string(200000, 'y') + "\r\n";
+    onDisk += std::string(200000, 'y') + "\r\r\n";
+    EXPECT_EQ(writeThroughTextMode(text), onDisk);
+    // Nothing but line ends: each doubles, so a block holds half as many.
+    std::string crLfs;
+    for (int i = 0; i < 100000; ++i) crLfs += "\r\n";
+    EXPECT_EQ(writeThroughTextMode(std::string(100000, '\n')), crLfs);
+}
+
 TEST_F(TextMode, AppendingTranslatesToo) {
     writeBytes(path_, "old\r\n");
     EXPECT_EQ(writeThroughTextMode("new\n", L"a"), "old\r\nnew\r\n");

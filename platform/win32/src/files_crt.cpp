@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -36,28 +37,22 @@ public:
         return produced == 0 && failed_ ? -1 : static_cast<ssize_t>(produced);
     }
 
-    // All or nothing: a failed write reports 0, which marks the stream as failed.
+    // All or nothing: a failed write reports 0, which marks the stream as failed. The text
+    // goes out through one block of kBlockBytes, translated a run of lines at a time, so a
+    // large write needs no copy of its own size.
     ssize_t write(const char* data, std::size_t size) {
-        std::string out;
-        out.reserve(size + size / 8);
-        // The bytes between line ends are copied whole.
+        if (block_.empty()) block_.resize(kBlockBytes);
+        std::size_t filled = 0;
         const char* const end = data + size;
         for (const char* from = data; from < end;) {
-            const auto* lineEnd = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
-            if (lineEnd == nullptr) {
-                out.append(from, end);
-                break;
+            // A line end takes two bytes, so half a block of input always fits.
+            const std::size_t take = std::min(static_cast<std::size_t>(end - from), (kBlockBytes - filled) / 2);
+            filled = translate(from, from + take, filled);
+            from += take;
+            if (kBlockBytes - filled < 2 || from == end) {
+                if (!writeAll(block_.data(), filled)) return 0;
+                filled = 0;
             }
-            out.append(from, lineEnd);
-            out += "\r\n";
-            from = lineEnd + 1;
-        }
-        std::size_t done = 0;
-        while (done < out.size()) {
-            const ssize_t n = ::write(fd_, out.data() + done, out.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return 0;
-            done += static_cast<std::size_t>(n);
         }
         return static_cast<ssize_t>(size);
     }
@@ -65,6 +60,34 @@ public:
     int close() { return ::close(fd_) == 0 ? 0 : EOF; }
 
 private:
+    static constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
+
+    // Copies [from, to) into the block at `filled`, each LF as CR LF; the new fill.
+    std::size_t translate(const char* from, const char* to, std::size_t filled) {
+        char* out = block_.data() + filled;
+        while (from < to) {
+            const auto* lineEnd = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(to - from)));
+            const char* const runEnd = lineEnd != nullptr ? lineEnd : to;
+            out = std::copy(from, runEnd, out);
+            if (lineEnd == nullptr) break;
+            *out++ = '\r';
+            *out++ = '\n';
+            from = lineEnd + 1;
+        }
+        return static_cast<std::size_t>(out - block_.data());
+    }
+
+    bool writeAll(const char* bytes, std::size_t size) {
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t n = ::write(fd_, bytes + done, size - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
     // Makes at least `count` unread raw bytes available; false at the end of the file or
     // on a read error (which is remembered).
     bool fill(std::size_t count) {
@@ -84,6 +107,7 @@ private:
     int fd_;
     std::string raw_;
     std::size_t pos_ = 0;
+    std::string block_;
     bool ended_ = false;
     bool failed_ = false;
 };

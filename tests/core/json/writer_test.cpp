@@ -189,6 +189,21 @@ TEST(JsonWriter, WritesLargeAndSmallTextsOneAfterAnother) {
     EXPECT_EQ(compact(large.get()), expected);
 }
 
+// Written over a caller's string, a text replaces whatever the string held before, longer
+// or shorter; a null node leaves it empty.
+TEST(JsonWriter, WritesOverACallersStringWhateverItHeld) {
+    const auto small = parsed("{\"k\":[1.5,\"v\"]}");
+    const HeldNode large(Node::create(zel::json::Array, ""));
+    add(large.get(), Node::createString("", std::string(1 << 20, 'x')));
+    std::string text(3 << 20, '?');
+    for (const Node* node : {small.get(), large.get(), small.get()}) {
+        zel::json::write(node, 1, 0, text);
+        EXPECT_EQ(text, pretty(node));
+    }
+    zel::json::write(nullptr, 1, 0, text);
+    EXPECT_EQ(text, "");
+}
+
 // The writer's own rounding of reals agrees with the C library's "%.15lf" everywhere:
 // random bit patterns, decimals of every size, and values on or next to a rounding tie.
 TEST(JsonWriter, RealsMatchTheCLibraryFormat) {

@@ -79,6 +79,13 @@ TEST(Trim, StripsWhiteSpaceFromBothEnds) {
     EXPECT_EQ(trim("plain"), "plain");
 }
 
+TEST(IsBlank, HoldsWhatTrimStripsAndNothingElse) {
+    EXPECT_TRUE(isBlank(""));
+    EXPECT_TRUE(isBlank(" \t\v\r\n\f"));
+    EXPECT_FALSE(isBlank(" \r\n.\r\n"));
+    EXPECT_FALSE(isBlank(std::string_view("\0", 1)));
+}
+
 TEST(CStrings, CopiesAndNullPointers) {
     EXPECT_EQ(stringFromCString(nullptr), "");
     EXPECT_EQ(stringFromCString("abc"), "abc");

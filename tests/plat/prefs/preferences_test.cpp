@@ -223,6 +223,39 @@ TEST_F(PreferenceFile, AFileThatCannotBeKeptIsNotReplaced) {
     EXPECT_EQ(readBytes(onDisk("Preferences.bad.9")), "damage 9");
 }
 
+// The check that the file still holds the last saved text reads it a block at a time: a
+// CR LF split between two blocks is one line end, a CR alone stays, and the file must
+// hold the whole text and nothing more.
+TEST_F(PreferenceFile, TheSavedTextCheckReadsLineEndsAcrossBlocks) {
+    const std::string lead(65535, 'a');  // the next byte is the last of the first block
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string text;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"CR LF split between blocks", lead + "\r\nb", lead + "\nb", true},
+        {"CR alone at a block's end", lead + "\rb", lead + "\rb", true},
+        {"CR alone is not a line end", lead + "\rb", lead + "b", false},
+        {"CR CR LF over the edge", lead + "\r\r\n", lead + "\r\n", true},
+        {"CR at the file's end", lead + "b\r", lead + "b\r", true},
+        {"a byte more on disk", lead + "b\r\nc", lead + "b\n", false},
+        {"a byte less on disk", lead, lead + "b", false},
+        {"one byte differs", lead + "\r\nc", lead + "\nb", false},
+        {"small and equal", "x\r\ny", "x\ny", true},
+        {"empty file", "", "x", false},
+    };
+    for (const Case& c : cases) {
+        writeBytes(onDisk(), c.file);
+        EXPECT_EQ(zel::plat::preferenceFileHolds(path_, c.text), c.holds) << c.what;
+        std::string text;
+        ASSERT_TRUE(zel::plat::readPreferenceText(path_, text)) << c.what;
+        EXPECT_EQ(text == c.text, c.holds) << c.what;  // the same answer as reading it whole
+    }
+    EXPECT_FALSE(zel::plat::preferenceFileHolds(path_ + ".missing", "x"));
+}
+
 // The read undoes exactly what text mode did to the written text.
 TEST_F(PreferenceFile, StringsComeBackAsTheyWereSaved) {
     const std::string values[] = {

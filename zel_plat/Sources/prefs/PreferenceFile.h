@@ -14,6 +14,10 @@ namespace zel::plat {
 // False when the file cannot be read.
 bool readPreferenceText(const std::string& path, std::string& text);
 
+// True when the file can be read and its text, as readPreferenceText gives it, is `text`;
+// read a block at a time, so that a large file costs no copy of its own size.
+bool preferenceFileHolds(const std::string& path, const std::string& text);
+
 // The root of a preference text: an object whose member "Prefs" is an object, with count
 // 1 for the caller; null for any other text.
 json::Node* parsePreferenceRoot(const std::string& text);

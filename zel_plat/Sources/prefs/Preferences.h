@@ -46,6 +46,9 @@ private:
     json::Node* root_;
     // The text of the last save that was written, empty before one.
     std::string savedText_;
+    // Where the next save's text is written: the memory of the text before the last, so
+    // that saving a large file again and again takes no fresh memory.
+    std::string nextText_;
 };
 
 }  // namespace zel::plat
