@@ -8,11 +8,5 @@ function(zel_precompile_standard_headers target)
   if(ZEL_PRECOMPILED_HEADERS)
     list(TRANSFORM ARGN REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:<\\1>>")
     target_precompile_headers(${target} PRIVATE ${ARGN})
-    # libstdc++ switches these warnings off around its character copies, which g++ before 13
-    # forgets when the header comes precompiled: it then reports false overflows in each
-    # inlined std::string copy. The clang builds keep -Warray-bounds on the same code.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
-    endif()
   endif()
 endfunction()
