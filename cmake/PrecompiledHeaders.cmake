@@ -10,3 +10,10 @@ function(zel_precompile_standard_headers target)
     target_precompile_headers(${target} PRIVATE ${ARGN})
   endif()
 endfunction()
+
+# With the standard headers precompiled, g++ before 13 loses the pragmas by which libstdc++
+# silences false overflow warnings around its character copies. The few sources where it
+# then warns read their headers themselves, and every warning stays on.
+function(zel_without_precompiled_headers)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
