@@ -95,10 +95,9 @@ public:
     std::unique_ptr<TextRange> textRange(const Art& textFrame) const;
     // The same by the art's handle alone, for a walk that needs no art record of each frame.
     std::unique_ptr<TextRange> textRange(ArtHandle textFrame) const;
-    // How many characters that whole text holds, asked of "AI Text Frame Suite" and "ATE
-    // TextRange Suite" directly, the range given back at once; absent when a suite is not
-    // held or the host fails.
-    std::optional<std::int32_t> textSize(ArtHandle textFrame) const;
+    // The same, but null for a frame whose text the host says is empty: a walk over many
+    // frames asks each one's range once, and makes no range of its own for an empty one.
+    std::unique_ptr<TextRange> textRangeWithText(ArtHandle textFrame) const;
     std::unique_ptr<TextCharFeatures> charFeatures(const PathStyle& style) const;
 
 private:

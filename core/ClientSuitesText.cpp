@@ -31,17 +31,20 @@ std::unique_ptr<TextRange> ClientSuites::textRange(ArtHandle textFrame) const {
     }));
 }
 
-std::optional<std::int32_t> ClientSuites::textSize(ArtHandle textFrame) const {
+std::unique_ptr<TextRange> ClientSuites::textRangeWithText(ArtHandle textFrame) const {
     const auto* frames = static_cast<const AITextFrameSuite*>(suite(kAITextFrameSuite));
     const auto* ranges = static_cast<const ATETextRangeSuite*>(suite(kATETextRangeSuite));
-    if (frames == nullptr || ranges == nullptr) return std::nullopt;
-    ATE::TextRangeRef range = nullptr;
-    if (frames->GetATETextRange(textFrame, &range) != kNoErr || range == nullptr) return std::nullopt;
-    ASInt32 size = 0;
-    const bool sized = ranges->GetSize(range, &size) == ATE::kNoError;
-    ranges->Release(range);
-    if (!sized) return std::nullopt;
-    return size;
+    if (frames == nullptr) return nullptr;
+    return detail::wrapHeld<TextRange>(zel::aip::heldResult<zel::aip::TextRange>([&] {
+        ATE::TextRangeRef range = nullptr;
+        if (frames->GetATETextRange(textFrame, &range) != kNoErr) range = nullptr;
+        ATE::ITextRange held(range);
+        // A frame whose length the host does not tell is still read.
+        ASInt32 size = 0;
+        if (range != nullptr && ranges != nullptr && ranges->GetSize(range, &size) == ATE::kNoError && size == 0)
+            return ATE::ITextRange();
+        return held;
+    }));
 }
 
 std::unique_ptr<TextCharFeatures> ClientSuites::charFeatures(const PathStyle& style) const {

@@ -18,11 +18,12 @@ namespace tag {
 
 namespace {
 
-// The whole text of a frame, what flows past its end included. The plug-in's own suite
-// reaches it from the frame's handle, without the framework's record of the art; the
-// record's way serves when the host refused that suite.
+// The whole text of a frame, what flows past its end included; null for a frame the host
+// says holds no text. The plug-in's own suite reaches it from the frame's handle, without
+// the framework's record of the art; the record's way serves when the host refused that
+// suite.
 std::unique_ptr<zel::core::TextRange> frameText(const zel::core::ClientSuites& suites, zel::core::ArtHandle handle) {
-    if (suites.holds("AI Text Frame Suite")) return suites.textRange(handle);
+    if (suites.holds("AI Text Frame Suite")) return suites.textRangeWithText(handle);
     const zel::core::Art frame(handle);
     // The art's record owns its text part; the range is ours.
     const zel::core::TextArt* text = frame.textArt();
@@ -34,9 +35,6 @@ std::unique_ptr<zel::core::TextRange> frameText(const zel::core::ClientSuites& s
 // document at once.
 std::vector<std::shared_ptr<zel::core::Font>> frameFonts(const zel::core::ClientSuites& suites,
                                                          zel::core::ArtHandle handle) {
-    // Most frames of a tagged document hold no text: they are told apart by bare calls, with
-    // no range made for them nor inspector asked for.
-    if (suites.textSize(handle) == 0) return {};
     const std::unique_ptr<zel::core::TextRange> range = frameText(suites, handle);
     if (!range) return {};
     const std::unique_ptr<zel::core::TextCharInspector> inspector = range->charInspector();
