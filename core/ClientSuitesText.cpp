@@ -17,34 +17,37 @@
 
 namespace zel::core {
 
-std::unique_ptr<TextRange> ClientSuites::textRange(const Art& textFrame) const {
-    return textRange(textFrame.artHandle());
-}
+namespace {
 
-std::unique_ptr<TextRange> ClientSuites::textRange(ArtHandle textFrame) const {
-    const auto* frames = static_cast<const AITextFrameSuite*>(suite(kAITextFrameSuite));
-    if (frames == nullptr) return nullptr;
-    return detail::wrapHeld<TextRange>(zel::aip::heldResult<zel::aip::TextRange>([&] {
-        ATE::TextRangeRef range = nullptr;
-        if (frames->GetATETextRange(textFrame, &range) != kNoErr) range = nullptr;
-        return ATE::ITextRange(range);
-    }));
-}
-
-std::unique_ptr<TextRange> ClientSuites::textRangeWithText(ArtHandle textFrame) const {
-    const auto* frames = static_cast<const AITextFrameSuite*>(suite(kAITextFrameSuite));
-    const auto* ranges = static_cast<const ATETextRangeSuite*>(suite(kATETextRangeSuite));
+// A text frame's whole text through `frames`; with `ranges`, null for a frame whose text
+// the host says is empty (a frame whose length it does not tell is still read).
+std::unique_ptr<TextRange> frameTextRange(const AITextFrameSuite* frames, const ATETextRangeSuite* ranges,
+                                          ArtHandle textFrame) {
     if (frames == nullptr) return nullptr;
     return detail::wrapHeld<TextRange>(zel::aip::heldResult<zel::aip::TextRange>([&] {
         ATE::TextRangeRef range = nullptr;
         if (frames->GetATETextRange(textFrame, &range) != kNoErr) range = nullptr;
         ATE::ITextRange held(range);
-        // A frame whose length the host does not tell is still read.
         ASInt32 size = 0;
         if (range != nullptr && ranges != nullptr && ranges->GetSize(range, &size) == ATE::kNoError && size == 0)
             return ATE::ITextRange();
         return held;
     }));
+}
+
+}  // namespace
+
+std::unique_ptr<TextRange> ClientSuites::textRange(const Art& textFrame) const {
+    return textRange(textFrame.artHandle());
+}
+
+std::unique_ptr<TextRange> ClientSuites::textRange(ArtHandle textFrame) const {
+    return frameTextRange(static_cast<const AITextFrameSuite*>(suite(kAITextFrameSuite)), nullptr, textFrame);
+}
+
+std::unique_ptr<TextRange> ClientSuites::textRangeWithText(ArtHandle textFrame) const {
+    return frameTextRange(static_cast<const AITextFrameSuite*>(suite(kAITextFrameSuite)),
+                          static_cast<const ATETextRangeSuite*>(suite(kATETextRangeSuite)), textFrame);
 }
 
 std::unique_ptr<TextCharFeatures> ClientSuites::charFeatures(const PathStyle& style) const {
