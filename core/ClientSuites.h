@@ -18,6 +18,7 @@ namespace zel::core {
 
 class Art;
 class ArtColor;
+class Font;
 class PathStyle;
 class TextCharFeatures;
 class TextRange;
@@ -99,6 +100,12 @@ public:
     // frames asks each one's range once, and makes no range of its own for an empty one.
     std::unique_ptr<TextRange> textRangeWithText(ArtHandle textFrame) const;
     std::unique_ptr<TextCharFeatures> charFeatures(const PathStyle& style) const;
+    // The fonts of every run of the frames' whole texts, overflow included: each font once,
+    // in the order first met. A walk over many frames: each frame's range, inspector and
+    // run list go back to the host before the next frame is read, and only the fonts are
+    // wrapped. A run the host gives no font is passed by, as is the rest of a frame when
+    // the host fails on it. Absent when a suite it needs is not held.
+    std::optional<std::vector<Font>> textFrameFonts(const std::vector<ArtHandle>& textFrames) const;
 
 private:
     struct Held {

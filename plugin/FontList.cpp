@@ -10,6 +10,7 @@
 #include "core/art/Art.h"
 #include "core/art/ArtKindParts.h"
 #include "core/document/CurrentDocument.h"
+#include "core/fonts/Font.h"
 #include "core/text/TextCharInspector.h"
 #include "core/text/TextRange.h"
 #include "plugin/krv/Text.h"
@@ -30,7 +31,8 @@ std::unique_ptr<zel::core::TextRange> frameText(const zel::core::ClientSuites& s
     return std::unique_ptr<zel::core::TextRange>(text ? text->textRange() : nullptr);
 }
 
-// The font of each run of one frame's text. The frame's range and inspector go back to the
+// The font of each run of one frame's text, through the framework's text objects when the
+// plug-in's own suites cannot read them. The frame's range and inspector go back to the
 // host before the next frame is read, so the host never holds the runs of the whole
 // document at once.
 std::vector<std::shared_ptr<zel::core::Font>> frameFonts(const zel::core::ClientSuites& suites,
@@ -48,9 +50,14 @@ std::vector<std::string> documentFontNames(const zel::core::ClientSuites& suites
     std::vector<std::string> names;
     const zel::core::CurrentDocument* document = currentDocument();
     if (document == nullptr) return names;
+    const std::vector<zel::core::ArtHandle> frames = document->artHandlesOfTypes(kTextFrameMask);
     // Most runs share a few fonts: a name is asked of the host and converted once per font.
+    if (const auto fonts = suites.textFrameFonts(frames)) {
+        for (const zel::core::Font& font : *fonts) names.push_back(font.name());
+        return names;
+    }
     std::unordered_set<zel::core::FontKey> seen;
-    for (const zel::core::ArtHandle frame : document->artHandlesOfTypes(kTextFrameMask))
+    for (const zel::core::ArtHandle frame : frames)
         for (const std::shared_ptr<zel::core::Font>& font : frameFonts(suites, frame))
             if (font && seen.insert(font->fontKey()).second) names.push_back(font->name());
     return names;

@@ -12,6 +12,16 @@ protected:
         ListTest::SetUp();
         gKrvGlobals.spotColorNames = false;
     }
+
+    // A frame of two runs: "Serif then " in the serif, "Mono" in the monospaced face.
+    aihost::ArtSpec serifThenMono() {
+        aihost::ArtSpec mixed = textInFont("Serif then Mono", "DejaVu Serif");
+        aihost::TextLook mono;
+        mono.features.values[kFontAttribute] = "DejaVu Sans Mono";
+        auto& characters = mixed.properties.frame.story.characters;
+        for (std::size_t i = 11; i < characters.size(); ++i) characters[i] = aihost::TextCharacter(mono);
+        return mixed;
+    }
 };
 
 TEST_F(FontListTest, NamesAreSortedOnceEachAfterTheLabel) {
@@ -49,14 +59,34 @@ TEST_F(FontListTest, TheListsOwnFontCountsFromTheSecondRefresh) {
 }
 
 TEST_F(FontListTest, EachRunGivesItsFirstFont) {
-    aihost::ArtSpec mixed = textInFont("Serif then Mono", "DejaVu Serif");
-    aihost::TextLook mono;
-    mono.features.values[kFontAttribute] = "DejaVu Sans Mono";
-    auto& characters = mixed.properties.frame.story.characters;
-    for (std::size_t i = 11; i < characters.size(); ++i) characters[i] = aihost::TextCharacter(mono);
-    open({layer("Layer 1", {mixed})});
+    open({layer("Layer 1", {serifThenMono()})});
     save();
     EXPECT_EQ(savedText(kFontList), "Fonts: \rDejaVu Sans Mono\rDejaVu Serif");
+}
+
+// A call the host fails partway through a frame's runs leaves out only the fonts it did not
+// give, and every reference taken on the way goes back (the fixture checks the ledger).
+TEST_F(FontListTest, AFailedCallLeavesOutOnlyWhatTheHostDidNotGive) {
+    const struct {
+        const char* suite;
+        const char* function;
+        int call;
+        const char* expected;
+    } cases[] = {
+        {"ATE TextRange Suite", "GetCharInspector", 1, "Fonts: "},
+        {"ATE CharInspector Suite", "GetFont", 1, "Fonts: "},
+        {"ATE ArrayFontRef Suite", "Item", 2, "Fonts: \rDejaVu Serif"},
+        {"AI Font Suite", "FontKeyFromFont", 1, "Fonts: \rDejaVu Sans Mono"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.suite) + " " + c.function);
+        open({layer("Layer 1", {serifThenMono()})});
+        host.failFunction(c.suite, c.function, aihost::kInjectedFailureErr, {c.call, 1});
+        save();
+        host.clearFaults();
+        EXPECT_EQ(savedText(kFontList), c.expected);
+        close();
+    }
 }
 
 // A frame whose text's length the host does not tell is inspected all the same.
