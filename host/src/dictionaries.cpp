@@ -2,6 +2,7 @@
 #include <aihost/dictionaries.h>
 
 #include <functional>
+#include <optional>
 
 #include <aihost/art_styles.h>
 #include <aihost/documents.h>
@@ -80,9 +81,10 @@ bool Dictionaries::release(AIArrayRef ref) {
 }
 
 bool Dictionaries::release(AIEntryRef ref) {
-    const std::string label = handles::label(ref);
-    if (!entries_.contains(ref) || !app_.ledger().remove(ledger_kind::kEntry, label)) return false;
-    if (app_.ledger().count(ledger_kind::kEntry, label) == 0) entries_.remove(ref);
+    if (!entries_.contains(ref)) return false;
+    const std::optional<std::int64_t> left = app_.ledger().removeOne(ledger_kind::kEntry, handles::label(ref));
+    if (!left) return false;
+    if (*left == 0) entries_.remove(ref);
     return true;
 }
 

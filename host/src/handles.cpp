@@ -1,5 +1,6 @@
 #include <aihost/handles.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -56,11 +57,14 @@ std::string label(const void* handle) {
     const std::uint64_t v = value(handle);
     if (!isHandle(v)) return "ptr";
     const std::string* name = kinds().names[kindOf(v)].load(std::memory_order_acquire);
-    char id[24];
-    char* idEnd = std::to_chars(id, id + sizeof id, idOf(v)).ptr;
-    std::string out = name ? *name : std::string("handle");
-    out += '#';
-    out.append(id, static_cast<std::size_t>(idEnd - id));
+    const std::string_view kind = name ? std::string_view(*name) : std::string_view("handle");
+    char id[20];
+    const std::size_t idSize = static_cast<std::size_t>(std::to_chars(id, id + sizeof id, idOf(v)).ptr - id);
+    // Written in place, the '#' left between: the ledger keys every reference a plug-in takes
+    // by its handle's label.
+    std::string out(kind.size() + 1 + idSize, '#');
+    kind.copy(out.data(), kind.size());
+    std::copy_n(id, idSize, out.data() + kind.size() + 1);
     return out;
 }
 

@@ -7,9 +7,22 @@
 namespace aihost {
 
 Ledger::Kind* Ledger::find(std::string_view kind) {
-    for (Kind& k : kinds_)
-        if (k.name == kind) return &k;
+    RecentKind& recent = recentKinds_[recentSlot(kind.data())];
+    if (recent.name == kind.data() && recent.kind < kinds_.size() && kinds_[recent.kind].name == kind)
+        return &kinds_[recent.kind];
+    for (std::size_t i = 0; i < kinds_.size(); ++i)
+        if (kinds_[i].name == kind) {
+            recent = {kind.data(), i};
+            return &kinds_[i];
+        }
     return nullptr;
+}
+
+std::size_t Ledger::recentSlot(const char* name) {
+    // Fibonacci hashing: the address's bits spread over the slots.
+    constexpr int kSlotBits = 6;
+    static_assert(std::tuple_size_v<decltype(recentKinds_)> == std::size_t{1} << kSlotBits);
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));
 }
 
 Ledger::Kind& Ledger::intern(std::string_view kind) {
@@ -24,9 +37,8 @@ Ledger::Kind& Ledger::intern(std::string_view kind) {
 
 void Ledger::add(std::string_view kind, std::string_view key, std::string_view detail) {
     Kind& k = intern(kind);
-    auto it = k.entries.find(key);
-    if (it == k.entries.end()) it = k.entries.emplace(std::string(key), Entry{}).first;
-    Entry& e = it->second;
+    // Most keys are handles added for the first time: one hash finds or makes the entry.
+    Entry& e = k.entries.try_emplace(std::string(key)).first->second;
     if (e.count == 0) e.order = nextOrder_++;
     ++e.count;
     ++e.added;
@@ -42,12 +54,15 @@ Ledger::Entry* Ledger::live(std::string_view kind, std::string_view key) {
     return it == k->entries.end() || it->second.count == 0 ? nullptr : &it->second;
 }
 
-bool Ledger::remove(std::string_view kind, std::string_view key) {
+bool Ledger::remove(std::string_view kind, std::string_view key) { return removeOne(kind, key).has_value(); }
+
+std::optional<std::int64_t> Ledger::removeOne(std::string_view kind, std::string_view key) {
     Kind* k = find(kind);
-    if (!k) return false;
+    if (!k) return std::nullopt;
     const auto it = k->entries.find(key);
-    if (it == k->entries.end() || it->second.count == 0) return false;
-    if (--it->second.count == 0) {
+    if (it == k->entries.end() || it->second.count == 0) return std::nullopt;
+    const std::int64_t left = --it->second.count;
+    if (left == 0) {
         if (k->keepsHistory)
             it->second.detail.clear();
         else
@@ -55,7 +70,7 @@ bool Ledger::remove(std::string_view kind, std::string_view key) {
     }
     --k->outstanding;
     --total_;
-    return true;
+    return left;
 }
 
 void Ledger::setDetail(std::string_view kind, std::string_view key, std::string_view detail) {

@@ -3,8 +3,10 @@
 // contexts, artboard lists and properties, file paths, data filters. Tests and the aihost
 // tool ask it what is still outstanding after a session.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,6 +43,8 @@ public:
     void add(std::string_view kind, std::string_view key, std::string_view detail = {});
     // One reference fewer; false (and no change) when (kind, key) has none outstanding.
     bool remove(std::string_view kind, std::string_view key);
+    // The same, answering the references of (kind, key) left; none when it had none outstanding.
+    std::optional<std::int64_t> removeOne(std::string_view kind, std::string_view key);
     void setDetail(std::string_view kind, std::string_view key, std::string_view detail);
     // Describes the outstanding entries of a kind that have no detail of their own when they
     // are reported, for owners whose description would cost more to keep current than to
@@ -102,6 +106,15 @@ private:
     Entry* live(std::string_view kind, std::string_view key);
 
     std::vector<Kind> kinds_;  // in the order first used
+    // Suites name a kind by a view of one constant on every call: the kind last found through
+    // each such address is tried first (by address, then by name), before the walk through
+    // every kind.
+    struct RecentKind {
+        const char* name = nullptr;
+        std::size_t kind = 0;  // in kinds_
+    };
+    std::array<RecentKind, 64> recentKinds_{};
+    static std::size_t recentSlot(const char* name);
     std::int64_t total_ = 0;
     std::uint64_t nextOrder_ = 0;
 };

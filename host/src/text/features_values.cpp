@@ -6,10 +6,13 @@
 #include <aihost/documents.h>
 #include <aihost/utf.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <map>
-#include <sstream>
+#include <limits>
+#include <string_view>
 
 namespace aihost::features {
 
@@ -43,7 +46,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
 }
 
 template <class T>
-T parse(const std::string& text) {
+T parse(std::string_view text) {
     T value{};
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
@@ -59,7 +62,7 @@ std::string hexUnits(const std::u16string& units) {
     return out;
 }
 
-std::u16string unitsOfHex(const std::string& hex) {
+std::u16string unitsOfHex(std::string_view hex) {
     std::u16string units;
     for (std::size_t i = 0; i + 4 <= hex.size(); i += 4) {
         unsigned unit = 0;
@@ -67,6 +70,91 @@ std::u16string unitsOfHex(const std::string& hex) {
         units.push_back(static_cast<char16_t>(unit));
     }
     return units;
+}
+
+// A paint's text read as a stream of the classic locale reads it: a whole number for the
+// kind, then words between white space. The walk of colours reads a paint for every run, so
+// the text is read in place; the results are the stream's for any text, odd ones included.
+class PaintText {
+public:
+    explicit PaintText(std::string_view text) : text_(text) {
+        readKind();
+        if (!kindRead) return;
+        while (wordCount < words.size()) {
+            const std::string_view word = nextWord();
+            if (word.empty()) return;
+            words[wordCount++] = word;
+        }
+    }
+
+    // The kind as the stream leaves it: kNoneColor for a text of white space only, 0 where
+    // a number is due and no digit follows; out of range, no colour kind.
+    std::int32_t kind = kNoneColor;
+    bool kindRead = false;
+    // The words after the kind, as many as a paint has components.
+    std::array<std::string_view, 4> words{};
+    std::size_t wordCount = 0;
+
+    // A component: the real its word reads as, 0 where there is no word.
+    AIReal value(std::size_t i) const { return i < wordCount ? decodeReal(words[i]) : 0; }
+
+private:
+    static bool space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    static bool digit(char c) { return c >= '0' && c <= '9'; }
+
+    void skipSpace() {
+        while (at_ < text_.size() && space(text_[at_])) ++at_;
+    }
+
+    std::string_view nextWord() {
+        skipSpace();
+        const std::size_t start = at_;
+        while (at_ < text_.size() && !space(text_[at_])) ++at_;
+        return text_.substr(start, at_ - start);
+    }
+
+    void readKind() {
+        skipSpace();
+        if (at_ == text_.size()) return;
+        const bool negative = text_[at_] == '-';
+        if (negative || text_[at_] == '+') ++at_;
+        kind = 0;
+        if (at_ == text_.size() || !digit(text_[at_])) return;
+        // The digits are read to their end; past an int's range the magnitude stops growing.
+        constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+        std::int64_t magnitude = 0;
+        for (; at_ < text_.size() && digit(text_[at_]); ++at_)
+            magnitude = std::min(magnitude * 10 + (text_[at_] - '0'), kLimit + 1);
+        if (magnitude > (negative ? kLimit : kLimit - 1)) {
+            kind = kNoneColor;
+            return;
+        }
+        kind = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+        kindRead = true;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// Gray, four-colour and three-colour paints; any other kind reads as none.
+AIColor colorOf(const PaintText& read) {
+    AIColor color{};
+    color.kind = read.kind;
+    switch (read.kind) {
+    case kGrayColor: color.c.g.gray = read.value(0); break;
+    case kFourColor: color.c.f = {read.value(0), read.value(1), read.value(2), read.value(3)}; break;
+    case kThreeColor: color.c.rgb = {read.value(0), read.value(1), read.value(2)}; break;
+    default: color.kind = kNoneColor; break;
+    }
+    return color;
+}
+
+// A custom colour's name and tint; none unless the kind is read and is custom, and a tint follows.
+std::optional<std::pair<std::string, AIReal>> customOf(const PaintText& read) {
+    if (!read.kindRead || read.kind != kCustomColor || read.wordCount == 0) return std::nullopt;
+    const std::string_view name = read.wordCount > 1 ? read.words[1] : std::string_view();
+    return std::pair{utf::utf16ToUtf8(unitsOfHex(name)), static_cast<AIReal>(decodeReal(read.words[0]))};
 }
 
 }  // namespace
@@ -83,7 +171,7 @@ std::string encodeReal(float value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
-float decodeReal(const std::string& text) { return parse<float>(text); }
+float decodeReal(std::string_view text) { return parse<float>(text); }
 std::string encodeInt(std::int32_t value) { return std::to_string(value); }
 std::int32_t decodeInt(const std::string& text) { return parse<std::int32_t>(text); }
 
@@ -102,23 +190,7 @@ std::string encodePaint(const AIColor& color) {
     return text;
 }
 
-AIColor decodePaint(const std::string& text) {
-    AIColor color{};
-    std::istringstream in(text);
-    std::int32_t kind = kNoneColor;
-    in >> kind;
-    std::vector<AIReal> v;
-    for (std::string part; in >> part;) v.push_back(decodeReal(part));
-    v.resize(4, 0);
-    color.kind = kind;
-    switch (kind) {
-    case kGrayColor: color.c.g.gray = v[0]; break;
-    case kFourColor: color.c.f = {v[0], v[1], v[2], v[3]}; break;
-    case kThreeColor: color.c.rgb = {v[0], v[1], v[2]}; break;
-    default: color.kind = kNoneColor; break;
-    }
-    return color;
-}
+AIColor decodePaint(const std::string& text) { return colorOf(PaintText(text)); }
 
 std::string encodeCustomPaint(const std::string& name, AIReal tint) {
     return std::to_string(kCustomColor) + ' ' + encodeReal(static_cast<float>(tint)) + ' ' +
@@ -126,12 +198,7 @@ std::string encodeCustomPaint(const std::string& name, AIReal tint) {
 }
 
 std::optional<std::pair<std::string, AIReal>> decodeCustomPaint(const std::string& text) {
-    std::istringstream in(text);
-    std::int32_t kind = kNoneColor;
-    std::string tint, name;
-    if (!(in >> kind) || kind != kCustomColor || !(in >> tint)) return std::nullopt;
-    in >> name;
-    return std::pair{utf::utf16ToUtf8(unitsOfHex(name)), static_cast<AIReal>(decodeReal(tint))};
+    return customOf(PaintText(text));
 }
 
 std::string encodePaint(Application& app, const AIColor& color) {
@@ -153,8 +220,9 @@ bool keepsPaint(Application& app, const AIColor& color) {
 }
 
 AIColor decodePaint(Application& app, AIDocumentHandle document, const std::string& text) {
-    const auto custom = decodeCustomPaint(text);
-    if (!custom) return decodePaint(text);
+    const PaintText read(text);
+    const auto custom = customOf(read);
+    if (!custom) return colorOf(read);
     AIColor color{};
     color.kind = kNoneColor;
     if (const AICustomColorHandle handle = Documents::of(app).customColors().named(document, custom->first)) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,7 @@ enum class Kind : std::uint8_t { Real, Int, Bool, Enum, Font, Paint, Reals, TabS
 std::optional<Kind> kindOf(bool paragraph, std::int32_t attribute);
 
 std::string encodeReal(float value);
-float decodeReal(const std::string& text);
+float decodeReal(std::string_view text);
 std::string encodeInt(std::int32_t value);
 std::int32_t decodeInt(const std::string& text);
 // Gray, four-colour, three-colour and none paints; any other kind reads as none.

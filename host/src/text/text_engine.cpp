@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <unordered_set>
 
 #include <aihost/documents.h>
@@ -71,10 +72,9 @@ bool TextEngine::addRef(AteKind kind, const void* handle) {
 
 bool TextEngine::release(AteKind kind, const void* handle) {
     if (!table(kind).contains(handle)) return false;
-    const std::string_view ledgerKind = ateLedgerKind(kind);
-    const std::string key = handles::label(handle);
-    if (!app_.ledger().remove(ledgerKind, key)) return false;
-    if (!persistent(kind) && app_.ledger().count(ledgerKind, key) == 0) table(kind).remove(handle);
+    const std::optional<std::int64_t> left = app_.ledger().removeOne(ateLedgerKind(kind), handles::label(handle));
+    if (!left) return false;
+    if (!persistent(kind) && *left == 0) table(kind).remove(handle);
     return true;
 }
 
