@@ -1,6 +1,9 @@
 #include "plugin/PresetFolder.h"
 
+#include <windows.h>
+
 #include <algorithm>
+#include <string_view>
 
 #include "core/files/Files.h"
 #include "core/ui/Alerts.h"
@@ -40,25 +43,35 @@ void keepPresetFiles(const std::string& folder, std::vector<std::string>& names)
     });
 }
 
+// Whether two names are one to the product's file system, which compares them as the
+// platform does: by code unit, ignoring case.
+bool sameIgnoringCase(std::wstring_view a, std::wstring_view b) {
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
 // A digit or a superscript one, two or three: the ports' numbers.
-bool isPortNumber(const std::string& text) {
-    if (text.size() == 1) return text[0] >= '0' && text[0] <= '9';
-    return text == "\xc2\xb9" || text == "\xc2\xb2" || text == "\xc2\xb3";
+bool isPortNumber(std::wstring_view text) {
+    if (text.size() != 1) return false;
+    const wchar_t c = text[0];
+    return (c >= L'0' && c <= L'9') || c == L'\u00b9' || c == L'\u00b2' || c == L'\u00b3';
 }
 
 // The platform opens a device for such a name whatever extension follows it, and drops the
 // spaces before the extension.
 bool isDeviceName(const std::string& name) {
-    std::string stem = zel::utils::toUpperUtf8(name.substr(0, name.find('.')));
-    stem.erase(stem.find_last_not_of(' ') + 1);
-    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return true;
-    return (stem.starts_with("COM") || stem.starts_with("LPT")) && isPortNumber(stem.substr(3));
+    std::wstring stem = zel::utils::utf8ToWide(name.substr(0, name.find('.')));
+    stem.erase(stem.find_last_not_of(L' ') + 1);
+    for (const wchar_t* device : {L"CON", L"PRN", L"AUX", L"NUL"})
+        if (sameIgnoringCase(stem, device)) return true;
+    if (stem.size() < 3) return false;
+    const std::wstring_view prefix = std::wstring_view(stem).substr(0, 3);
+    return (sameIgnoringCase(prefix, L"COM") || sameIgnoringCase(prefix, L"LPT")) &&
+           isPortNumber(std::wstring_view(stem).substr(3));
 }
 
-// Whether two file names name one file on the product's file system, which ignores the case
-// of letters.
 bool isSameFileName(const std::string& a, const std::string& b) {
-    return zel::utils::toUpperUtf8(a) == zel::utils::toUpperUtf8(b);
+    return sameIgnoringCase(zel::utils::utf8ToWide(a), zel::utils::utf8ToWide(b));
 }
 
 // The file of the preset name in the folder: the one already there whose name differs in

@@ -84,35 +84,43 @@ bool IllustratorEntry::readable(AIEntryType type) const {
     return sAIEntry != nullptr && hostType() == type && addEntryReference(ref_);
 }
 
-bool IllustratorEntry::boolValue() const {
+bool IllustratorEntry::boolValue() const { return readBool().value_or(false); }
+std::int32_t IllustratorEntry::integerValue() const { return readInteger().value_or(0); }
+double IllustratorEntry::realValue() const { return readReal().value_or(0); }
+std::string IllustratorEntry::stringValue() const { return readString().value_or(""); }
+
+std::optional<bool> IllustratorEntry::readBool() const {
     ASBoolean value = 0;
-    return readable(kBooleanType) && sAIEntry->ToBoolean(ref_, &value) == kNoErr && value != 0;
+    if (!readable(kBooleanType) || sAIEntry->ToBoolean(ref_, &value) != kNoErr) return std::nullopt;
+    return value != 0;
 }
 
-std::int32_t IllustratorEntry::integerValue() const {
+std::optional<std::int32_t> IllustratorEntry::readInteger() const {
     std::int32_t value = 0;
-    return readable(kIntegerType) && sAIEntry->ToInteger(ref_, &value) == kNoErr ? value : 0;
+    if (!readable(kIntegerType) || sAIEntry->ToInteger(ref_, &value) != kNoErr) return std::nullopt;
+    return value;
 }
 
-double IllustratorEntry::realValue() const {
+std::optional<double> IllustratorEntry::readReal() const {
     AIReal value = 0;
-    return readable(kRealType) && sAIEntry->ToReal(ref_, &value) == kNoErr ? value : 0;
+    if (!readable(kRealType) || sAIEntry->ToReal(ref_, &value) != kNoErr) return std::nullopt;
+    return value;
 }
 
-std::string IllustratorEntry::stringValue() const {
+std::optional<std::string> IllustratorEntry::readString() const {
     const AIEntryType type = hostType();
     if (type == kStringType) {
         const char* text = nullptr;
-        if (!readable(kStringType) || sAIEntry->ToString(ref_, &text) != kNoErr || text == nullptr) return "";
-        return text;
+        if (!readable(kStringType) || sAIEntry->ToString(ref_, &text) != kNoErr) return std::nullopt;
+        return std::string(text != nullptr ? text : "");
     }
-    if (type != kUnicodeStringType || !ensureUnicodeStringSuite()) return "";
+    if (type != kUnicodeStringType || !ensureUnicodeStringSuite()) return std::nullopt;
     try {
         ::ai::UnicodeString text;
-        if (!readable(kUnicodeStringType) || sAIEntry->AsUnicodeString(ref_, text.ref()) != kNoErr) return "";
+        if (!readable(kUnicodeStringType) || sAIEntry->AsUnicodeString(ref_, text.ref()) != kNoErr) return std::nullopt;
         return unicodeStringToUtf8(text);
     } catch (const ::ai::Error&) {
-        return "";
+        return std::nullopt;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zel::aip {
@@ -41,6 +42,12 @@ public:
     std::int32_t integerValue() const;
     double realValue() const;
     std::string stringValue() const;
+    // The same reads, with nothing when the type differs or the host refuses, so that a
+    // value the host failed to give is not taken for a stored false, 0 or "".
+    std::optional<bool> readBool() const;
+    std::optional<std::int32_t> readInteger() const;
+    std::optional<double> readReal() const;
+    std::optional<std::string> readString() const;
     // With one use for the caller.
     IllustratorDictionary* dictionaryValue() const;
     IllustratorArray* arrayValue() const;

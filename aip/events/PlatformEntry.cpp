@@ -15,17 +15,11 @@ thread_local int openEntries = 0;
 }  // namespace
 
 // Counted only once pushed: a push that throws leaves no entry open.
-PlatformEntryContext::PlatformEntryContext() {
-    Illustrator* application = openEntries == 0 ? Illustrator::instance() : nullptr;
-    if (application != nullptr) application->pushAppContext();
-    pushedOn_ = application;
+PlatformEntryContext::PlatformEntryContext() : context_(openEntries == 0 ? Illustrator::instance() : nullptr) {
     ++openEntries;
 }
 
-PlatformEntryContext::~PlatformEntryContext() {
-    --openEntries;
-    if (pushedOn_ != nullptr && Illustrator::instance() == pushedOn_) pushedOn_->popAppContext();
-}
+PlatformEntryContext::~PlatformEntryContext() { --openEntries; }
 
 void reportUncaughtException(const char* entry, const char* what) noexcept {
     try {

@@ -6,9 +6,9 @@
 #pragma once
 #include <exception>
 
-namespace zel::aip {
+#include "aip/AppContextScope.h"
 
-class Illustrator;
+namespace zel::aip {
 
 // The host application context of an entry. The outermost entry on the thread pushes it
 // on the application object of the moment and pops it when it ends, provided that object
@@ -23,7 +23,7 @@ public:
     PlatformEntryContext& operator=(const PlatformEntryContext&) = delete;
 
 private:
-    Illustrator* pushedOn_ = nullptr;
+    AppContextScope context_;
 };
 
 // Writes "Uncaught exception in <entry>: <what>" and a line feed to the framework's debug stream.

@@ -1,5 +1,7 @@
 #include "core/dictionary/Entry.h"
 
+#include <optional>
+
 #include "aip/art/Art.h"
 #include "aip/art/UID.h"
 #include "aip/dictionary/IllustratorArray.h"
@@ -36,6 +38,14 @@ std::int32_t typeCode(AIEntryType hostType) {
     }
 }
 
+// A value the host failed to give leaves `value` alone and answers false.
+template <class Value, class Read>
+bool assignRead(const std::optional<Read>& read, Value& value) {
+    if (!read) return false;
+    value = *read;
+    return true;
+}
+
 }  // namespace
 
 Entry::Entry() = default;
@@ -67,11 +77,7 @@ bool Entry::arrayValue(Array& value) const {
     return true;
 }
 
-bool Entry::boolValue(bool& value) const {
-    if (type() != kBoolean) return false;
-    value = wrapper_->boolValue();
-    return true;
-}
+bool Entry::boolValue(bool& value) const { return type() == kBoolean && assignRead(wrapper_->readBool(), value); }
 
 bool Entry::dictionaryValue(Dictionary& value) const {
     if (type() != kDictionary) return false;
@@ -83,21 +89,13 @@ bool Entry::dictionaryValue(Dictionary& value) const {
 }
 
 bool Entry::integerValue(std::int64_t& value) const {
-    if (type() != kInteger) return false;
-    value = wrapper_->integerValue();
-    return true;
+    return type() == kInteger && assignRead(wrapper_->readInteger(), value);
 }
 
-bool Entry::realValue(double& value) const {
-    if (type() != kReal) return false;
-    value = wrapper_->realValue();
-    return true;
-}
+bool Entry::realValue(double& value) const { return type() == kReal && assignRead(wrapper_->readReal(), value); }
 
 bool Entry::stringValue(std::string& value) const {
-    if (type() != kString) return false;
-    value = wrapper_->stringValue();
-    return true;
+    return type() == kString && assignRead(wrapper_->readString(), value);
 }
 
 // Only UID-reference entries give their UID: a host UID entry answers false.

@@ -15,21 +15,17 @@ namespace {
 // worker that has just closed its handles still hands its answer over within them.
 constexpr std::chrono::milliseconds kLook{10};
 constexpr int kQuietLooks = 5;
-// How far the clock moves at a time while a worker sleeps on it, and how far in all: a
-// thread that sleeps on the clock for good does not carry the session's time away.
-constexpr std::int64_t kClockStepMilliseconds = 10;
-constexpr int kMostClockSteps = 1000;
 
 }  // namespace
 
-bool awaitHttp(Application& app, std::chrono::milliseconds bound) {
+HttpWait awaitHttp(Application& app, std::chrono::milliseconds bound) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     int quiet = 0, steps = 0;
     while (std::chrono::steady_clock::now() < deadline) {
         bool moved = false;
         if (win32::testing::isManualClock() && win32::testing::sleepingThreads() > 0) {
-            if (++steps > kMostClockSteps) return false;
-            app.advanceTime(kClockStepMilliseconds);
+            if (++steps > kHttpWaitMostClockSteps) return HttpWait::ClockStepsSpent;
+            app.advanceTime(kHttpWaitClockStepMilliseconds);
             moved = true;
         } else {
             moved = app.pumpMessages() > 0;
@@ -39,10 +35,10 @@ bool awaitHttp(Application& app, std::chrono::milliseconds bound) {
         // exchange the worker has perhaps not even begun.
         const bool open = wininet::testing::openHandleCount() > 0;
         if (moved || open) quiet = 0;
-        else if (++quiet == kQuietLooks) return true;
+        else if (++quiet == kQuietLooks) return HttpWait::Done;
         if (!moved) std::this_thread::sleep_for(kLook);
     }
-    return false;
+    return HttpWait::RealTimeSpent;
 }
 
 }  // namespace aihost

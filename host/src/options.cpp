@@ -292,9 +292,17 @@ const std::vector<Option>& optionTable() {
          "wait, at most 10 s of real time, until the plug-ins' HTTP requests are answered and the answers delivered",
          [](Parsing& p, const std::string&) {
              addAction(p, [](Application& app) {
-                 if (!awaitHttp(app))
-                     throw std::invalid_argument("aihost: HTTP requests still unanswered after " +
-                                                 std::to_string(kHttpWaitBound.count()) + " s");
+                 switch (awaitHttp(app)) {
+                     case HttpWait::Done: return;
+                     case HttpWait::RealTimeSpent:
+                         throw std::invalid_argument("aihost: HTTP requests still unanswered after " +
+                                                     std::to_string(kHttpWaitBound.count()) + " s");
+                     case HttpWait::ClockStepsSpent:
+                         throw std::invalid_argument(
+                             "aihost: HTTP requests still unanswered after " + std::to_string(kHttpWaitMostClockSteps) +
+                             " clock steps of " + std::to_string(kHttpWaitClockStepMilliseconds) +
+                             " ms while a thread slept on the clock");
+                 }
              });
          }},
         {"--list-menus", nullptr, "report every menu item: its host name (for --menu), text, group",

@@ -6,6 +6,7 @@
 
 #include "core/Illustrator.h"
 #include "core/dictionary/Dictionary.h"
+#include "core/dictionary/Entry.h"
 #include "core/document/CurrentDocument.h"
 #include "plugin/krv/Globals.h"
 #include "plugin/krv/Prefs.h"
@@ -56,6 +57,11 @@ const DocumentSetting kDocumentSettings[] = {
     {"breaksInFonts", &krvGlobals::breaksInFonts},
 };
 
+// The entry type that holds a setting of each kind.
+std::int32_t entryType(bool) { return zel::core::ai::Entry::kBoolean; }
+std::int32_t entryType(std::int64_t) { return zel::core::ai::Entry::kInteger; }
+std::int32_t entryType(const std::string&) { return zel::core::ai::Entry::kString; }
+
 bool get(const Dictionary& entry, const char* key, bool& value) { return entry.getBool(key, value); }
 bool get(const Dictionary& entry, const char* key, std::int64_t& value) { return entry.getInteger(key, value); }
 bool get(const Dictionary& entry, const char* key, std::string& value) { return entry.getString(key, value); }
@@ -88,11 +94,15 @@ public:
             setting.field);
     }
 
-    // A key that is missing or holds another type is written with the value in force.
+    // A key that is missing or holds another type is written with the value in force. A value
+    // of the setting's type that the host failed to give is no value: the setting keeps the
+    // value in force, and the document keeps what it holds.
     void read(const DocumentSetting& setting) {
         std::visit(
             [&](auto field) {
-                if (!get(entry_, setting.key, gKrvGlobals.*field)) set(entry_, setting.key, gKrvGlobals.*field);
+                if (get(entry_, setting.key, gKrvGlobals.*field) || holds(setting.key, entryType(gKrvGlobals.*field)))
+                    return;
+                set(entry_, setting.key, gKrvGlobals.*field);
             },
             setting.field);
     }
@@ -105,6 +115,11 @@ public:
     }
 
 private:
+    bool holds(const char* key, std::int32_t type) const {
+        zel::core::ai::Entry entry;
+        return entry_.getEntry(key, entry) && entry.type() == type;
+    }
+
     Dictionary entry_;
 };
 

@@ -5,9 +5,11 @@
 #include <sdk/ai_context.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "aip/AppContextScope.h"
 #include "aip/Illustrator.h"
 #include "support/fixtures/running_plugin.h"
 
@@ -86,6 +88,29 @@ TEST_F(AppContext, APopAfterARefusedPushEndsNothingSoTheEnclosingPopEndsItsOwnCo
     application->popAppContext();
     EXPECT_TRUE(open().empty());
     EXPECT_EQ(popCalls(), 1);
+}
+
+namespace {
+
+// Client code that the host fails inside a context of its own.
+void failInsideAContext() {
+    const zel::aip::AppContextScope context;
+    throw std::runtime_error("host failure");
+}
+
+}  // namespace
+
+TEST_F(AppContext, AScopeClosesItsContextOnEveryWayOutAndNoOther) {
+    {
+        const zel::aip::AppContextScope outer;
+        const Keys outerOnly = open();
+        ASSERT_EQ(outerOnly.size(), 1u);
+        EXPECT_THROW(failInsideAContext(), std::runtime_error);
+        EXPECT_EQ(open(), outerOnly);
+    }
+    EXPECT_TRUE(open().empty());
+    const zel::aip::AppContextScope none(nullptr);  // no application object: nothing opened
+    EXPECT_TRUE(open().empty());
 }
 
 TEST_F(AppContext, TheHostAnswersOneLiveMainWindowAndRefusesAClosedContext) {

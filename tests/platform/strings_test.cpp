@@ -168,3 +168,39 @@ TEST(Strings, AnsiCodePageIsUtf8) {
     EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, wide, 1, narrow, 4, nullptr, &used), 2);
     EXPECT_FALSE(used);
 }
+
+// Ordinal comparison by code unit; ignoring case, each unit is first upper-cased as Unicode's
+// simple case mapping does, beyond ASCII too, while halves of surrogate pairs stay as they are.
+TEST(Strings, CompareStringOrdinalOrdersByUnitAndIgnoresCaseBeyondAscii) {
+    const struct {
+        const wchar_t* a;
+        const wchar_t* b;
+        BOOL ignoreCase;
+        int expected;
+    } cases[] = {
+        {L"Caf\u00e9", L"Caf\u00e9", FALSE, CSTR_EQUAL},
+        {L"Caf\u00e9", L"CAF\u00c9", FALSE, CSTR_GREATER_THAN},
+        {L"Caf\u00e9", L"CAF\u00c9", TRUE, CSTR_EQUAL},
+        {L"\u0394\u03b5\u03bb\u03c4\u03b1", L"\u0394\u0395\u039b\u03a4\u0391", TRUE, CSTR_EQUAL},  // Greek
+        {L"\u00ff", L"\u0178", TRUE, CSTR_EQUAL},                                                // y with diaeresis
+        {L"stra\u00dfe", L"STRASSE", TRUE, CSTR_GREATER_THAN},  // no simple upper case of sharp s
+        {L"ab", L"abc", TRUE, CSTR_LESS_THAN},
+        {L"", L"", TRUE, CSTR_EQUAL},
+        {L"a", L"B", TRUE, CSTR_LESS_THAN},
+        {L"a", L"B", FALSE, CSTR_GREATER_THAN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toUtf8(std::wstring(c.a) + L" / " + c.b));
+        EXPECT_EQ(CompareStringOrdinal(c.a, -1, c.b, -1, c.ignoreCase), c.expected);
+    }
+    const std::wstring deseretSmall = units({0xD801, 0xDC28}), deseretCapital = units({0xD801, 0xDC00});
+    EXPECT_EQ(CompareStringOrdinal(deseretSmall.c_str(), 2, deseretCapital.c_str(), 2, TRUE), CSTR_GREATER_THAN)
+        << "a pair's halves compare as they are";
+    // Counted lengths compare only what they count.
+    EXPECT_EQ(CompareStringOrdinal(L"COMx", 3, L"com", 3, TRUE), CSTR_EQUAL);
+    SetLastError(0);
+    EXPECT_EQ(CompareStringOrdinal(L"a", -2, L"a", -1, TRUE), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(CompareStringOrdinal(nullptr, 1, L"a", -1, TRUE), 0);
+    EXPECT_EQ(CompareStringOrdinal(nullptr, 0, L"", -1, TRUE), CSTR_EQUAL);
+}

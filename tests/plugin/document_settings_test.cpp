@@ -5,6 +5,7 @@
 
 #include <aihost/dictionaries.h>
 #include <aihost/documents.h>
+#include <aihost/errors.h>
 
 #include <string>
 
@@ -132,6 +133,46 @@ TEST_F(DocumentSettings, TheFormerSeparatorKeyIsConvertedAndRemovedAndAStoredSep
         const DictionarySpec converted = entry();
         EXPECT_EQ(converted.count("breaksInColors"), 0u);
         EXPECT_EQ(converted.at("spotSeparator"), integer(static_cast<std::int32_t>(c.separator)));
+    }
+}
+
+// A stored value the host fails to give is no value: the setting keeps the value in force,
+// and the document keeps what it holds, the former separator key included.
+TEST_F(DocumentSettings, AValueTheHostFailsToGiveKeepsTheSettingInForceAndTheDocumentItsOwn) {
+    const DictionarySpec stored = {
+        {"docName", boolean(false)},
+        {"docNamePrefix", text("Datei: ")},
+        {"docTruncateLength", integer(3)},
+        {"breaksInColors", boolean(true)},
+    };
+    const struct {
+        const char* failedRead;
+        bool docName;
+        const char* docNamePrefix;
+        std::int64_t docTruncateLength;
+        bool formerKeyKept;
+    } cases[] = {
+        {"ToBoolean", true, "Datei: ", 3, true},
+        {"ToInteger", false, "Datei: ", 8, false},
+        {"AsUnicodeString", false, "Name: ", 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failedRead);
+        gKrvGlobals.docName = true;
+        gKrvGlobals.docNamePrefix = "Name: ";
+        gKrvGlobals.docTruncateLength = 8;
+        openDocument(&stored);
+        host.failFunction("AI Entry Suite", c.failedRead, aihost::kInjectedFailureErr, -1);
+        settings->loadDocumentSettings();
+        host.clearFaults();
+        EXPECT_EQ(gKrvGlobals.docName, c.docName);
+        EXPECT_EQ(gKrvGlobals.docNamePrefix, c.docNamePrefix);
+        EXPECT_EQ(gKrvGlobals.docTruncateLength, c.docTruncateLength);
+        const DictionarySpec after = entry();
+        EXPECT_EQ(after.at("docName"), boolean(false));
+        EXPECT_EQ(after.at("docNamePrefix"), text("Datei: "));
+        EXPECT_EQ(after.at("docTruncateLength"), integer(3));
+        EXPECT_EQ(after.count("breaksInColors"), c.formerKeyKept ? 1u : 0u);
     }
 }
 

@@ -293,6 +293,33 @@ TEST_F(PresetFolder, ARenameThatChangesOnlyTheCaseKeepsThePresetInItsFile) {
     EXPECT_FALSE(fs::exists(presetsFolder() / "office.Plaqet.pset"));
 }
 
+// A folder of one preset whose name has a letter beyond ASCII.
+class AccentedPresetFolder : public PresetManager {
+protected:
+    static tag::Preset cafe(const std::string& name) {
+        tag::Preset preset = office();
+        preset.name = name;
+        return preset;
+    }
+    void beforeStart() override {
+        fs::create_directories(presetsFolder());
+        writePreset("Caf\u00e9.Plaqet.pset", cafe("Caf\u00e9"));
+    }
+};
+
+// The product's file system ignores case beyond ASCII too: "Café" renamed "CAFÉ" stays in its
+// own file, rewritten, and nothing goes to the recycle bin.
+TEST_F(AccentedPresetFolder, ARenameThatChangesOnlyTheCaseOfAnAccentedLetterKeepsThePresetInItsFile) {
+    choose("Caf\u00e9");
+    rename("CAF\u00c9");
+    EXPECT_TRUE(alerts.empty()) << ::testing::PrintToString(alerts);
+    EXPECT_EQ(sortedNames(trash()), std::vector<std::string>{});
+    EXPECT_EQ(sortedNames(presetsFolder()), std::vector<std::string>{"Caf\u00e9.Plaqet.pset"});
+    EXPECT_EQ(fileText("Caf\u00e9.Plaqet.pset"), onDisk(cafe("CAF\u00c9")));
+    EXPECT_EQ(listedRows(), std::vector<std::string>{"CAF\u00c9"});
+    EXPECT_EQ(shownRow(), "CAF\u00c9");
+}
+
 TEST_F(PresetFolder, ListsEachPresetFileOnceByTheNameItsTextGives) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"Office", "Print shop", "Studio"}));
     EXPECT_EQ(sortedNames(presetsFolder()), (std::vector<std::string>{"Folder.Plaqet.pset", "Office.Plaqet.pset",

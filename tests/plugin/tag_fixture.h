@@ -23,6 +23,7 @@
 #include "plugin/TagPlugin.h"
 #include "plugin/krv/Globals.h"
 #include "support/fixtures/fresh_process.h"
+#include "support/host_calls.h"
 
 extern "C" std::int32_t PluginMain(const char* caller, const char* selector, void* message);
 
@@ -143,9 +144,7 @@ protected:
     }
 
     std::int64_t callsOf(const std::string& suite, const std::string& function) {
-        for (const auto& c : host.calls())
-            if (c.suite == suite && c.function == function) return c.count;
-        return 0;
+        return zel_test::callsOf(host, suite, function);
     }
 
     zel_test::TempHome home;  // the preference file goes there

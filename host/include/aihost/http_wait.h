@@ -6,6 +6,7 @@
 // nothing has been left to do for a while.
 #pragma once
 #include <chrono>
+#include <cstdint>
 
 namespace aihost {
 
@@ -13,9 +14,17 @@ class Application;
 
 // How long the host waits in real time for the exchanges, at most.
 constexpr std::chrono::seconds kHttpWaitBound{10};
+// How far the clock moves at a time while a worker sleeps on it, and how many times at most:
+// a thread that sleeps on the clock for good does not carry the session's time away.
+constexpr std::int64_t kHttpWaitClockStepMilliseconds = 10;
+constexpr int kHttpWaitMostClockSteps = 1000;
 
-// True once no internet handle is open, no thread sleeps on the clock and the loop has had nothing
-// to run for several looks in a row; false when that was not reached within `bound`.
-bool awaitHttp(Application& app, std::chrono::milliseconds bound = kHttpWaitBound);
+// How a wait ended: with nothing left to do, or at one of its two limits.
+enum class HttpWait { Done, RealTimeSpent, ClockStepsSpent };
+
+// Done once no internet handle is open, no thread sleeps on the clock and the loop has had
+// nothing to run for several looks in a row; otherwise the limit reached first: `bound` of
+// real time, or the most clock steps.
+HttpWait awaitHttp(Application& app, std::chrono::milliseconds bound = kHttpWaitBound);
 
 }  // namespace aihost

@@ -252,6 +252,11 @@ typedef union _ULARGE_INTEGER {
 #define CP_UTF7 65000
 #define CP_UTF8 65001
 
+// What a string comparison answers
+#define CSTR_LESS_THAN 1
+#define CSTR_EQUAL 2
+#define CSTR_GREATER_THAN 3
+
 #define MB_PRECOMPOSED 0x00000001
 #define MB_COMPOSITE 0x00000002
 #define MB_USEGLYPHCHARS 0x00000004
@@ -683,6 +688,8 @@ int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCCH lpMultiByteSt
 int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWCH lpWideCharStr, int cchWideChar,
                                LPSTR lpMultiByteStr, int cbMultiByte, LPCCH lpDefaultChar,
                                LPBOOL lpUsedDefaultChar);
+// CSTR_LESS_THAN, CSTR_EQUAL or CSTR_GREATER_THAN by code unit; 0 on a bad argument.
+int WINAPI CompareStringOrdinal(LPCWCH lpString1, int cchCount1, LPCWCH lpString2, int cchCount2, BOOL bIgnoreCase);
 
 // Debug output
 VOID WINAPI OutputDebugStringA(LPCSTR lpOutputString);

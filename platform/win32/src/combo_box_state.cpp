@@ -2,11 +2,9 @@
 // searches over its rows, and where its field, button and list rows lie.
 #include "internal_combo_box.h"
 
-#include <locale.h>
-#include <wctype.h>
-
 #include <algorithm>
 
+#include "internal.h"
 #include "internal_control_states.h"
 
 namespace win32impl::combo {
@@ -16,16 +14,10 @@ namespace {
 ControlStates<State>& states() { return ControlStates<State>::instance(); }
 
 // Text compares as Windows does for list rows: by letter, regardless of case, beyond ASCII too.
-WCHAR folded(WCHAR c) {
-    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-    if (c >= 0xD800 && c <= 0xDFFF) return c;  // half of a surrogate pair: compared as is
-    return static_cast<WCHAR>(utf8 ? towupper_l(static_cast<wint_t>(c), utf8) : towupper(static_cast<wint_t>(c)));
-}
-
 bool beginsWith(std::wstring_view text, std::wstring_view prefix) {
     if (prefix.size() > text.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (folded(text[i]) != folded(prefix[i])) return false;
+        if (upperCaseUnit(text[i]) != upperCaseUnit(prefix[i])) return false;
     return true;
 }
 

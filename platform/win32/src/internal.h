@@ -21,6 +21,9 @@ std::size_t wideLength(const WCHAR* text);
 // ASCII case-insensitive equality of wide strings (as Windows compares class and resource names).
 bool equalsNoCase(std::wstring_view a, std::wstring_view b);
 std::wstring upperAscii(std::wstring_view text);
+// The unit in upper case by Unicode's simple case mapping, as the system's upper-case table
+// maps it for comparisons that ignore case; half of a surrogate pair stays as it is.
+WCHAR upperCaseUnit(WCHAR c);
 
 // ---- clock.cpp (calendar arithmetic: internal_calendar.h) ----
 std::uint64_t tickMicros();      // monotonic tick of the one clock, microseconds

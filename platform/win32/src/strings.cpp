@@ -4,6 +4,9 @@
 #include "internal.h"
 #include "internal_code_pages.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <climits>
 #include <cstring>
 #include <optional>
@@ -156,6 +159,12 @@ std::wstring upperAscii(std::wstring_view text) {
     return out;
 }
 
+WCHAR upperCaseUnit(WCHAR c) {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    if (c >= 0xD800 && c <= 0xDFFF) return c;
+    return static_cast<WCHAR>(utf8 ? towupper_l(static_cast<wint_t>(c), utf8) : towupper(static_cast<wint_t>(c)));
+}
+
 }  // namespace win32impl
 
 namespace {
@@ -253,6 +262,23 @@ int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWCH lpWideCharSt
     }
     std::memcpy(lpMultiByteStr, narrow.data(), narrow.size());
     return needed;
+}
+
+int WINAPI CompareStringOrdinal(LPCWCH lpString1, int cchCount1, LPCWCH lpString2, int cchCount2, BOOL bIgnoreCase) {
+    if (cchCount1 < -1 || cchCount2 < -1 || (lpString1 == nullptr && cchCount1 != 0) ||
+        (lpString2 == nullptr && cchCount2 != 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const std::wstring_view a(lpString1, cchCount1 == -1 ? win32impl::wideLength(lpString1) : std::size_t(cchCount1));
+    const std::wstring_view b(lpString2, cchCount2 == -1 ? win32impl::wideLength(lpString2) : std::size_t(cchCount2));
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        const WCHAR x = bIgnoreCase ? win32impl::upperCaseUnit(a[i]) : a[i];
+        const WCHAR y = bIgnoreCase ? win32impl::upperCaseUnit(b[i]) : b[i];
+        if (x != y) return x < y ? CSTR_LESS_THAN : CSTR_GREATER_THAN;
+    }
+    if (a.size() == b.size()) return CSTR_EQUAL;
+    return a.size() < b.size() ? CSTR_LESS_THAN : CSTR_GREATER_THAN;
 }
 
 }  // extern "C"

@@ -44,12 +44,6 @@ std::vector<aihost::ArtSpec> groupAndText() {
 
 class ArtHandleTest : public DocumentArt {
 protected:
-    std::int64_t callsOf(const std::string& suite, const std::string& function) {
-        for (const auto& c : host.calls()) {
-            if (c.suite == suite && c.function == function) return c.count;
-        }
-        return 0;
-    }
     std::vector<aihost::ArtSpec> layerArt() { return aihost::Documents::of(host).spec(document).layers.at(0).art; }
     AIArtHandle childOf(AIArtHandle art, std::size_t n) {
         return aihost::Documents::of(host).artwork().findArt(art)->children.at(n);

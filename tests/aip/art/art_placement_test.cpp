@@ -50,12 +50,6 @@ protected:
         const AILayerHandle handle = documents.find(document)->layers.at(layer);
         return documents.artwork().findArt(documents.artwork().findLayer(handle)->group)->children.at(n);
     }
-    std::int64_t callsOf(const std::string& suite, const std::string& function) {
-        for (const auto& c : host.calls()) {
-            if (c.suite == suite && c.function == function) return c.count;
-        }
-        return 0;
-    }
     // The host call lines of one function, as traced from now on.
     std::vector<std::string> traced(const std::string& function) {
         std::vector<std::string> lines;

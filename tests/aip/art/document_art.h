@@ -6,9 +6,12 @@
 #include <aihost/artwork.h>
 #include <aihost/documents.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "support/fixtures/running_plugin.h"
+#include "support/host_calls.h"
 
 class DocumentArt : public RunningPlugin {
 protected:
@@ -28,6 +31,11 @@ protected:
         auto& documents = aihost::Documents::of(host);
         const AILayerHandle layer = documents.find(document)->layers.front();
         return documents.artwork().findArt(documents.artwork().findLayer(layer)->group)->children;
+    }
+
+    // How often the plug-in called the suite function so far, injected failures included.
+    std::int64_t callsOf(const std::string& suite, const std::string& function) const {
+        return zel_test::callsOf(host, suite, function);
     }
 
     static aihost::ArtSpec artOfType(aihost::ArtType type) {

@@ -20,11 +20,6 @@ namespace {
 
 class ArrayEntryTest : public DocumentArt {
 protected:
-    std::int64_t callsOf(const std::string& suite, const std::string& function) {
-        for (const auto& c : host.calls())
-            if (c.suite == suite && c.function == function) return c.count;
-        return 0;
-    }
     // An array of three integers 0, 1, 2 built through the framework.
     Array threeIntegers() {
         Array array;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -38,11 +39,6 @@ protected:
 
     std::unique_ptr<Dictionary> documentDictionary() { return zel::core::CurrentDocument().dictionary(); }
 
-    std::int64_t callsOf(const std::string& suite, const std::string& function) {
-        for (const auto& c : host.calls())
-            if (c.suite == suite && c.function == function) return c.count;
-        return 0;
-    }
 
     // Every suite function call the plug-in made so far.
     std::int64_t allCalls() {
@@ -306,6 +302,48 @@ TEST_F(DictionaryTest, RefusedSuitesAndFailingFunctionsGiveEmptyResults) {
     host.failFunction("AI Entry Suite", "AddRef", aihost::kInjectedFailureErr);
     std::int64_t n = 0;
     EXPECT_FALSE(d->getInteger("a", n) && n == 1);
+}
+
+// A stored value the host fails to give is no value: its getter answers false and leaves
+// the argument alone, so that a caller keeps what it had.
+TEST_F(DictionaryTest, AValueTheHostFailsToGiveIsNotReadAsFalseZeroOrEmpty) {
+    openWith({});
+    {
+        auto d = documentDictionary();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(d->setBool("flag", true) && d->setInteger("count", 7) && d->setReal("ratio", 0.5) &&
+                    d->setString("label", "x"));
+        bool flag = true;
+        std::int64_t count = -1;
+        double ratio = -1;
+        std::string label = "kept";
+        // The reference each read adds for the host's reader, or the text's conversion, refused.
+        const struct {
+            const char* suite;
+            const char* function;
+            std::function<bool()> read;
+        } reads[] = {
+            {"AI Entry Suite", "AddRef", [&] { return d->getBool("flag", flag); }},
+            {"AI Entry Suite", "AddRef", [&] { return d->getInteger("count", count); }},
+            {"AI Entry Suite", "AddRef", [&] { return d->getReal("ratio", ratio); }},
+            {"AI Entry Suite", "AddRef", [&] { return d->getString("label", label); }},
+            {"AI Unicode String Suite", "GetAs", [&] { return d->getString("label", label); }},
+        };
+        for (const auto& r : reads) {
+            SCOPED_TRACE(r.function);
+            host.failFunction(r.suite, r.function, aihost::kInjectedFailureErr);
+            EXPECT_FALSE(r.read());
+            host.clearFaults();
+        }
+        EXPECT_TRUE(flag);
+        EXPECT_EQ(count, -1);
+        EXPECT_EQ(ratio, -1);
+        EXPECT_EQ(label, "kept");
+        for (const auto& r : reads) EXPECT_TRUE(r.read()) << r.function << ", once the host gives it";
+        EXPECT_EQ(count, 7);
+        EXPECT_EQ(label, "x");
+    }
+    EXPECT_EQ(held(), kDocumentObjectsOwn);
 }
 
 TEST_F(DictionaryTest, UIDValuesAreStoredAsReferencesAndReadBackAsTheirArt) {

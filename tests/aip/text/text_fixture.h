@@ -42,9 +42,4 @@ protected:
             if (entry.kind.rfind("ATE ", 0) == 0) held += entry.count;
         return held;
     }
-    std::int64_t callsOf(const std::string& suite, const std::string& function) {
-        for (const auto& c : host.calls())
-            if (c.suite == suite && c.function == function) return c.count;
-        return 0;
-    }
 };

@@ -1,6 +1,7 @@
 // The framework's MFC windows keep what a message's handling throws in their window
 // procedure: it is written to the debug output, and the message is answered as failed (a
-// creation fails, a paint is taken as done, anything else answers 0).
+// creation fails, a paint is taken as done, a change of activation goes ahead, anything else
+// answers 0).
 #include <gtest/gtest.h>
 #include <win32/testing.h>
 
@@ -64,14 +65,26 @@ TEST_F(ContainedWindowProcTest, APaintThatThrowsIsTakenAsDoneAndNotAskedForAgain
     window.DestroyWindow();
 }
 
-TEST_F(ContainedWindowProcTest, AnyOtherMessageThatThrowsAnswersZeroAndTheWindowGoesOn) {
-    ThrowingWindow window(WM_USER);
-    ASSERT_TRUE(create(window));
-    EXPECT_EQ(window.SendMessage(WM_USER), 0);
-    EXPECT_EQ(win32::testing::debugOutput(), kReported);
-    EXPECT_EQ(window.SendMessage(kAnswerSeven), 7);
-    EXPECT_TRUE(::IsWindow(window.GetSafeHwnd()));
-    window.DestroyWindow();
+TEST_F(ContainedWindowProcTest, AnyOtherMessageThatThrowsIsAnsweredAsHandledAndTheWindowGoesOn) {
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        LRESULT answer;
+    } cases[] = {
+        {WM_USER, 0, 0},
+        {WM_NCACTIVATE, FALSE, TRUE},  // as the default handling does: the deactivation goes ahead
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ThrowingWindow window(c.message);
+        ASSERT_TRUE(create(window));
+        win32::testing::clearDebugOutput();  // a window that shows may be activated as it is made
+        EXPECT_EQ(window.SendMessage(c.message, c.wParam), c.answer);
+        EXPECT_EQ(win32::testing::debugOutput(), kReported);
+        EXPECT_EQ(window.SendMessage(kAnswerSeven), 7);
+        EXPECT_TRUE(::IsWindow(window.GetSafeHwnd()));
+        window.DestroyWindow();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the callbacks, picking from the list, the two value events guarding each other, the
 // selection needing the focus, Enter and Escape in a modal dialog, copies, and the rows in
 // the draw record at scale 1 and 1.5.
+#include <aihost/errors.h>
 #include <win32/testing_modal.h>
 #include <win32/testing_system.h>
 
@@ -123,6 +124,26 @@ TEST_F(ComboBoxes, TypingReportsValueChangingWithTheTypedCharacterOnlyInsideTheC
     EXPECT_EQ(events, (std::vector<std::string>{"changing:x", "changing:\u00e9"}));
     EXPECT_EQ(combo->lastKey(), "");
     EXPECT_EQ(combo->text(), "x\u00e9");
+}
+
+// The field converts each typed key through the host: a conversion the host fails stays in
+// the field's window procedure, written to the debug output, and the next key is taken.
+TEST_F(ComboBoxes, AKeyTheHostFailsToConvertStaysInTheFieldAndTheNextIsTaken) {
+    auto* combo = place(new ComboBox(Point(0, 0), 100, sample(), -1));
+    record(combo);
+    combo->focus();
+    win32::testing::clearDebugOutput();
+    host.failFunction("AI Unicode String Suite", "InitializeUTF16", aihost::kInjectedFailureErr, -1);
+    win32::testing::typeText("x");
+    host.pumpMessages();
+    host.clearFaults();
+    EXPECT_EQ(win32::testing::debugOutput().rfind("Uncaught exception in window procedure: ", 0), 0u)
+        << win32::testing::debugOutput();
+    win32::testing::typeText("y");
+    host.pumpMessages();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "changing:y");
+    EXPECT_EQ(combo->text(), "y");
 }
 
 TEST_F(ComboBoxes, EnterInAPanelCommitsAndEscapeIsRecordedAndPassedOn) {

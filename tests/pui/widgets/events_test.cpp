@@ -1,4 +1,6 @@
 // Event mix-ins, mouse tracking, tooltips and tab order on placed widgets.
+#include <stdexcept>
+
 #include "core/detail/ProcessState.h"
 #include "widget_fixture.h"
 #include "zel_pui/Sources/PluginGlobals.h"
@@ -39,6 +41,23 @@ TEST_F(Widgets, AValueChangedCallbackThatChangesTheValueAgainIsNotReEntered) {
     probe.valueChanged();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(zel::pui::currentValueChangedWidget(), &probe);
+}
+
+// A callback the host fails lets its exception out to the caller, and its event ends all the
+// same: the host's context is closed and the event runs again the next time.
+TEST_F(Widgets, AnEventWhoseCallbackThrowsEndsAndRunsAgainTheNextTime) {
+    Probe probe{Rect()};
+    bool fail = true;
+    int runs = 0;
+    probe.setValueChangedCallback(new Calls([&] {
+        ++runs;
+        if (fail) throw std::runtime_error("host failure");
+    }));
+    EXPECT_THROW(probe.valueChanged(), std::runtime_error);
+    EXPECT_TRUE(host.ledger().outstanding("app context").empty());
+    fail = false;
+    probe.valueChanged();
+    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(Widgets, SettingTheStoredCallbackAgainKeepsItAndNullDeletesIt) {

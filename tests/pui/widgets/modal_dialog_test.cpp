@@ -3,6 +3,7 @@
 // first text entry's focus, and a dialog destroyed while its run or its button's click
 // is on the stack.
 #include <aihost/errors.h>
+#include <sdk/ai_error.h>
 #include <win32/testing_modal.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/host_calls.h"
 #include "widget_fixture.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/widgets/Button.h"
@@ -130,6 +132,31 @@ TEST_F(ModalDialogs, ADialogTheHostFailsToMakeLeavesNothingBehind) {
         host.clearFaults();
         EXPECT_EQ(dialogWindows(), windows);
         EXPECT_EQ(zel::pui::uiGlobals()->modalDialogs.size(), listed);
+    }
+}
+
+// Each text conversion of making a dialog with both buttons failed in turn, the title's and
+// each button's: what was made goes with the dialog (LeakSanitizer checks the buttons at
+// exit), and the widgets' notifications are not left suppressed.
+TEST_F(ModalDialogs, AConversionTheHostFailsAtAnyStepOfMakingLeavesNothingBehind) {
+    const char kSuite[] = "AI Unicode String Suite";
+    for (const char* function : {"Initialize", "GetUTF16Buffer"}) {
+        const std::int64_t before = zel_test::callsOf(host, kSuite, function);
+        { const ModalDialog made("Banded", Size(200, 100), Described(true), Described(true)); }
+        const auto steps = static_cast<int>(zel_test::callsOf(host, kSuite, function) - before);
+        ASSERT_GE(steps, 3) << function << ": the title and the two captions";
+        for (int step = 1; step <= steps; ++step) {
+            SCOPED_TRACE(testing::Message() << function << " @" << step);
+            host.failFunction(kSuite, function, aihost::kInjectedFailureErr, {step, 1});
+            try {
+                const ModalDialog dialog("Banded", Size(200, 100), Described(true), Described(true));
+            } catch (const ai::Error&) {
+            }
+            host.clearFaults();
+            EXPECT_FALSE(zel::pui::uiGlobals()->suppressTextChange);
+            EXPECT_FALSE(zel::pui::uiGlobals()->suppressValueChange);
+            EXPECT_TRUE(zel::pui::uiGlobals()->modalDialogs.isEmpty());
+        }
     }
 }
 

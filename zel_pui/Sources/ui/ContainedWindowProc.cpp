@@ -6,6 +6,7 @@ LRESULT answerFailedMessage(HWND window, UINT message) {
     switch (message) {
         case WM_NCCREATE: return FALSE;
         case WM_CREATE: return -1;
+        case WM_NCACTIVATE: return TRUE;  // 0 would refuse the deactivation
         case WM_PAINT: {
             // An empty paint: the window and its frame are valid again.
             PAINTSTRUCT paint{};

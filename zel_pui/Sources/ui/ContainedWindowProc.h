@@ -11,7 +11,8 @@ namespace zel::pui {
 
 // What a window answers for a message whose handling threw: a creation message fails the
 // window's creation; a paint is ended as an empty one, which validates the window (it would
-// otherwise be asked to paint again and again); any other message answers 0, as handled.
+// otherwise be asked to paint again and again); a change of the frame's activation goes
+// ahead, as the default handling lets it; any other message answers 0, as handled.
 LRESULT answerFailedMessage(HWND window, UINT message);
 
 template <class Base>
@@ -20,10 +21,12 @@ public:
     using Base::Base;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) final {
+        // Taken first: a handler may destroy its own object before it throws.
+        const HWND window = this->m_hWnd;
         LRESULT result = 0;
         if (zel::aip::runContained("window procedure", [&] { result = handleMessage(message, wParam, lParam); }))
             return result;
-        return answerFailedMessage(this->m_hWnd, message);
+        return answerFailedMessage(window, message);
     }
 
 protected:

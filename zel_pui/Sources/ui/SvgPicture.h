@@ -11,13 +11,14 @@
 
 #include "aip/geo/Size.h"
 #include "aip/ui/Color.h"
+#include "zel_pui/Sources/ui/ContainedWindowProc.h"
 
 class CGdiPlusBitmapResource;
 
 namespace zel::pui {
 
 // An HTML view that remembers whether its latest navigation has finished.
-class __WinMfcHtmlSvgHelper : public CHtmlView {
+class __WinMfcHtmlSvgHelper : public ContainedWindowProc<CHtmlView> {
 public:
     void OnNavigateComplete2(LPCWSTR url) override;
     // Clears the loaded flag and navigates.

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <optional>
 
-#include "aip/Illustrator.h"
+#include "aip/AppContextScope.h"
 #include "aip/PluginGlobals.h"
 #include "aip/text/HostText.h"
 #include "core/geo/math/Numeric.h"
+#include "core/utils/ScopeExit.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/FlagRaise.h"
@@ -224,12 +225,13 @@ void ColumnView::runCellCallback(zel::core::Callback* callback, BaseColumnEntryD
     (edit ? globals->lastEdited : globals->lastCellEvent) = this;
     row = value;
     column = columnValue;
-    zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
-    if (app != nullptr) app->pushAppContext();
+    // The cell is the callback's to read only while it runs, however it ends.
+    const utils::ScopeExit forget([&] {
+        row = nullptr;
+        column = -1;
+    });
+    const zel::aip::AppContextScope context;
     callback->execute();
-    if (app != nullptr) app->popAppContext();
-    row = nullptr;
-    column = -1;
 }
 
 void ColumnView::runClick(BaseColumnEntryData* row, std::int32_t column) {

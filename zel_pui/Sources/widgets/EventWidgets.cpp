@@ -1,8 +1,9 @@
 #include "zel_pui/Sources/widgets/EventWidgets.h"
 
-#include "aip/Illustrator.h"
+#include "aip/AppContextScope.h"
 #include "aip/PluginGlobals.h"
 #include "core/detail/ProcessState.h"
+#include "core/utils/ScopeExit.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/widgets/Widget.h"
 
@@ -27,12 +28,10 @@ PluginGlobals* eventRecords() { return zel::aip::PluginGlobals::existing() != nu
 // Callers hold a Widget::EventScope around it and whatever follows, so that a callback
 // that drops the last handle of its own widget (retire()) frees nothing still in use.
 void runGuarded(bool& running, zel::core::Callback* callback) {
-    zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
-    if (app != nullptr) app->pushAppContext();
+    const zel::aip::AppContextScope context;
     running = true;
+    const utils::ScopeExit lower([&running] { running = false; });
     if (callback != nullptr) callback->execute();
-    running = false;
-    if (app != nullptr) app->popAppContext();
 }
 
 // Click and double click: dropped without the UI globals; recorded before the enabled check.

@@ -2,11 +2,12 @@
 
 #include <sdk/ai_user_interface_theme.h>
 
-#include "aip/Illustrator.h"
+#include "aip/AppContextScope.h"
 #include "aip/PluginGlobals.h"
 #include "aip/Suite.h"
 #include "aip/text/HostText.h"
 #include "core/Callback.h"
+#include "core/utils/ScopeExit.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/DialogFrame.h"
 #include "zel_pui/Sources/ui/HostAppWindow.h"
@@ -154,12 +155,13 @@ void FloatingDialog::setSize(const zel::aip::Size& size) {
 void FloatingDialog::runCallback(zel::core::Callback* FloatingDialog::*which) {
     zel::core::Callback* callback = this->*which;
     if (callback == nullptr) return;
-    zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
     ++callbackDepth_;
-    if (app != nullptr) app->pushAppContext();
+    // A dialog retired inside the callback goes once the callback is done, however it ends.
+    const utils::ScopeExit done([this] {
+        if (--callbackDepth_ == 0 && retired_) delete this;
+    });
+    const zel::aip::AppContextScope context;
     callback->execute();
-    if (app != nullptr) app->popAppContext();
-    if (--callbackDepth_ == 0 && retired_) delete this;
 }
 
 void FloatingDialog::refreshAll() {

@@ -101,26 +101,25 @@ void ModalDialog::createButtons(const std::string& title, const zel::aip::Size& 
     if (defaultButton.shown) {
         endsOnDefault_ = defaultButton.endsDialog;
         if (defaultButton.callback != nullptr) defaultCallback_ = defaultButton.callback->clone();
-        defaultButton_ = makeButton(defaultButton, zel::aip::Point(right, top), Button::DefaultStyle,
-                                    &ModalDialog::onDefault, "OKBtnTextKey");
+        makeButton(defaultButton_, defaultButton, zel::aip::Point(right, top), Button::DefaultStyle,
+                   &ModalDialog::onDefault, "OKBtnTextKey");
     }
     if (cancelButton.shown) {
         endsOnCancel_ = cancelButton.endsDialog;
         if (cancelButton.callback != nullptr) cancelCallback_ = cancelButton.callback->clone();
         const double left = defaultButton.shown ? size.width - 190 : right;
-        cancelButton_ = makeButton(cancelButton, zel::aip::Point(left, top), Button::CancelStyle,
-                                   &ModalDialog::onCancel, "CancelBtnTextKey");
+        makeButton(cancelButton_, cancelButton, zel::aip::Point(left, top), Button::CancelStyle,
+                   &ModalDialog::onCancel, "CancelBtnTextKey");
     }
     if (zel::aip::globalsExist()) uiGlobals()->modalDialogs.pushBack(this);
 }
 
-Button* ModalDialog::makeButton(const ButtonOptions& options, const zel::aip::Point& origin, std::int32_t style,
-                                void (ModalDialog::*action)(), const char* captionKey) {
+void ModalDialog::makeButton(Button*& button, const ButtonOptions& options, const zel::aip::Point& origin,
+                             std::int32_t style, void (ModalDialog::*action)(), const char* captionKey) {
     const std::string caption = options.caption.empty() ? localizedCaption(captionKey) : options.caption;
-    auto* button = new Button(origin, kButtonWidth, caption, new ModalCallback(this, action));
+    button = new Button(origin, kButtonWidth, caption, new ModalCallback(this, action));
     button->setStyle(style);
     addWidget(button);
-    return button;
 }
 
 ModalDialog::~ModalDialog() { release(); }

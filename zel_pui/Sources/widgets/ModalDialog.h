@@ -130,9 +130,10 @@ private:
     void createWindow(const std::string& title, const zel::aip::Size& size);
     void createButtons(const std::string& title, const zel::aip::Size& size, const ButtonOptions& defaultButton,
                        const ButtonOptions& cancelButton);
-    // Makes one button of the band, listed and placed; null when it is not shown.
-    Button* makeButton(const ButtonOptions& options, const zel::aip::Point& origin, std::int32_t style,
-                       void (ModalDialog::*action)(), const char* captionKey);
+    // Makes one button of the band into `button`, listed and placed. The dialog owns it from
+    // the moment it exists, so that a host failure while it is placed leaks nothing.
+    void makeButton(Button*& button, const ButtonOptions& options, const zel::aip::Point& origin, std::int32_t style,
+                    void (ModalDialog::*action)(), const char* captionKey);
     void act(std::int32_t result, zel::core::Callback* callback, bool ends);
     bool hasButtons() const { return defaultButton_ != nullptr || cancelButton_ != nullptr; }
     HWND dialogWindow() const { return dialog_ != nullptr ? dialog_->GetSafeHwnd() : nullptr; }

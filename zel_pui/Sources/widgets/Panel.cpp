@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "aip/Illustrator.h"
+#include "aip/AppContextScope.h"
 #include "aip/PluginGlobals.h"
 #include "aip/Suite.h"
 #include "aip/events/ScheduledCallbacks.h"
@@ -317,10 +317,8 @@ void Panel::setThirdEventCallback(zel::core::Callback* callback) { replaceCallba
 
 void Panel::runClientCallback(zel::core::Callback* callback) {
     if (callback == nullptr) return;
-    zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
-    if (app != nullptr) app->pushAppContext();
+    const zel::aip::AppContextScope context;
     callback->execute();
-    if (app != nullptr) app->popAppContext();
 }
 
 Panel* Panel::fromHost(AIPanelRef panel) {

@@ -1,6 +1,6 @@
 #include "zel_pui/Sources/widgets/Stepper.h"
 
-#include "aip/Illustrator.h"
+#include "aip/AppContextScope.h"
 #include "aip/PluginGlobals.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/Window.h"
@@ -17,10 +17,8 @@ void pressed(Stepper* stepper, zel::core::Callback* callback) {
         if (PluginGlobals* globals = uiGlobals()) globals->lastClicked = stepper;
     }
     Widget::EventScope scope(stepper);
-    zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
-    if (app != nullptr) app->pushAppContext();
+    const zel::aip::AppContextScope context;
     if (callback != nullptr) callback->execute();
-    if (app != nullptr) app->popAppContext();
 }
 
 }  // namespace

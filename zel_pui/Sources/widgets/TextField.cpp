@@ -5,6 +5,7 @@
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/ControlRect.h"
+#include "zel_pui/Sources/widgets/FlagRaise.h"
 #include "zel_pui/Sources/widgets/Label.h"
 #include "zel_pui/Sources/widgets/TextEntry.h"
 #include "zel_pui/Sources/widgets/WinMfcTextField.h"
@@ -70,11 +71,10 @@ void TextField::attachToWindow(Window* window) {
     updateFont();
     Widget::attachToWindow(window);
 
-    PluginGlobals* globals = uiGlobals();
-    const bool textFlag = globals->suppressTextChange;
-    globals->suppressTextChange = true;
-    control->SetWindowText(zel::aip::utf8ToWide(text()).c_str());
-    globals->suppressTextChange = textFlag;
+    {
+        const FlagRaise quiet(uiGlobals()->suppressTextChange);
+        control->SetWindowText(zel::aip::utf8ToWide(text()).c_str());
+    }
     controlCreated_ = true;
 }
 

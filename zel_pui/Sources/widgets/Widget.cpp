@@ -13,6 +13,7 @@
 #include "zel_pui/Sources/ui/HostAppWindow.h"
 #include "zel_pui/Sources/ui/WindowScale.h"
 #include "zel_pui/Sources/ui/Window.h"
+#include "zel_pui/Sources/widgets/FlagRaise.h"
 #include "zel_pui/Sources/widgets/TabOrder.h"
 #include "zel_pui/Sources/widgets/WidgetIds.h"
 #include "zel_pui/Sources/widgets/WinMfcTooltip.h"
@@ -151,13 +152,9 @@ void Widget::setText(const std::string& text) {
         window_ == nullptr)
         return;
     // The notifications of a text set by code reach no client callback.
-    const bool textFlag = globals->suppressTextChange;
-    const bool valueFlag = globals->suppressValueChange;
-    globals->suppressTextChange = true;
-    globals->suppressValueChange = true;
+    const FlagRaise quietText(globals->suppressTextChange);
+    const FlagRaise quietValue(globals->suppressValueChange);
     platformWindow_->SetWindowText(zel::aip::utf8ToWide(text).c_str());
-    globals->suppressTextChange = textFlag;
-    globals->suppressValueChange = valueFlag;
 }
 
 bool Widget::enabled() const {

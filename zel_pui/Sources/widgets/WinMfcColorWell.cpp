@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "aip/Illustrator.h"
+#include "aip/AppContextScope.h"
 #include "zel_pui/Sources/PluginGlobals.h"
 #include "zel_pui/Sources/ui/Window.h"
 #include "zel_pui/Sources/widgets/BorderlessPanel.h"
@@ -47,10 +47,10 @@ void WinMfcColorWell::OnLButtonUp(UINT flags, CPoint) {
     Widget::EventScope scope(well_);
     well_->mouseUp(mouseModifiers(flags));
     Default();
-    zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
-    if (app != nullptr) app->pushAppContext();
-    well_->pickColor();
-    if (app != nullptr) app->popAppContext();
+    {
+        const zel::aip::AppContextScope context;
+        well_->pickColor();
+    }
     if (m_hWnd != nullptr) ::InvalidateRgn(m_hWnd, nullptr, FALSE);
 }
 

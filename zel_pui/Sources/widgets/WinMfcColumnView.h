@@ -24,7 +24,7 @@ class BaseColumnEntryData;
 class ColumnView;
 
 // The list's header, subclassed so that a view with locked widths refuses the resizing.
-class __WinMfcCVHeader : public CHeaderCtrl {
+class __WinMfcCVHeader : public ContainedWindowProc<CHeaderCtrl> {
 public:
     explicit __WinMfcCVHeader(ColumnView* view) : view_(view) {}
     void forgetView() { view_ = nullptr; }
@@ -44,7 +44,7 @@ private:
 
 // The list's label editor, subclassed to stay over the edited cell: whenever the list places
 // it, its left edge becomes the cell's. It remembers which cell it edits.
-class __WinMfcCVEdit : public CEdit {
+class __WinMfcCVEdit : public ContainedWindowProc<CEdit> {
 public:
     __WinMfcCVEdit(int x, std::int32_t row, std::int32_t column) : x_(x), row_(row), column_(column) {}
     int x() const { return x_; }

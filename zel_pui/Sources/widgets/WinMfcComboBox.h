@@ -14,7 +14,7 @@ namespace zel::pui {
 
 class ComboBox;
 
-class __WinMfcComboBoxField : public CEdit {
+class __WinMfcComboBoxField : public ContainedWindowProc<CEdit> {
 public:
     explicit __WinMfcComboBoxField(ComboBox* owner) : owner_(owner) {}
     void forgetOwner() { owner_ = nullptr; }

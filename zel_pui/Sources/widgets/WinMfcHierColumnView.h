@@ -26,7 +26,7 @@ class WinMfcHierColumnView;
 
 // The header above the tree: it refuses width changes while the view's widths are locked
 // and repaints the tree when a width changed.
-class __WinMfcHCVHeader : public CHeaderCtrl {
+class __WinMfcHCVHeader : public ContainedWindowProc<CHeaderCtrl> {
 public:
     explicit __WinMfcHCVHeader(WinMfcHierColumnView* tree) : tree_(tree) {}
 
@@ -46,7 +46,7 @@ private:
 
 // The tree's label editor while a cell is edited: it keeps the editor at the cell's left
 // edge whatever the tree does, and holds the cell it edits.
-class __WinMfcHCVEdit : public CEdit {
+class __WinMfcHCVEdit : public ContainedWindowProc<CEdit> {
 public:
     __WinMfcHCVEdit(int x, BaseTreeColumnEntryData* record, std::int32_t column)
         : x_(x), record_(record), column_(column) {}

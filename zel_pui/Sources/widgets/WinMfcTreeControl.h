@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "aip/AppContextScope.h"
 #include "aip/Illustrator.h"
 #include "aip/PluginGlobals.h"
 #include "core/Callback.h"
@@ -156,10 +157,8 @@ protected:
     // Runs a view callback as an event of the view, in the host's application context.
     void runCallback(zel::core::Callback* callback) {
         Widget::EventScope scope(view_);
-        zel::aip::Illustrator* app = zel::aip::Illustrator::instance();
-        if (app != nullptr) app->pushAppContext();
+        const zel::aip::AppContextScope context;
         callback->execute();
-        if (app != nullptr) app->popAppContext();
     }
 
     void OnItemExpanded(NMHDR* header, LRESULT* result) {
