@@ -60,28 +60,23 @@ bool isPortNumber(std::wstring_view text) {
 // The platform opens a device for such a name whatever extension follows it, and drops the
 // spaces before the extension.
 bool isDeviceName(const std::string& name) {
-    std::wstring stem = zel::utils::utf8ToWide(name.substr(0, name.find('.')));
-    stem.erase(stem.find_last_not_of(L' ') + 1);
+    const std::wstring wide = zel::utils::utf8ToWide(name.substr(0, name.find('.')));
+    const std::wstring_view stem = std::wstring_view(wide).substr(0, wide.find_last_not_of(L' ') + 1);
     for (const wchar_t* device : {L"CON", L"PRN", L"AUX", L"NUL"})
         if (sameIgnoringCase(stem, device)) return true;
     if (stem.size() < 3) return false;
-    const std::wstring_view prefix = std::wstring_view(stem).substr(0, 3);
-    return (sameIgnoringCase(prefix, L"COM") || sameIgnoringCase(prefix, L"LPT")) &&
-           isPortNumber(std::wstring_view(stem).substr(3));
-}
-
-bool isSameFileName(const std::string& a, const std::string& b) {
-    return sameIgnoringCase(zel::utils::utf8ToWide(a), zel::utils::utf8ToWide(b));
+    const std::wstring_view prefix = stem.substr(0, 3);
+    return (sameIgnoringCase(prefix, L"COM") || sameIgnoringCase(prefix, L"LPT")) && isPortNumber(stem.substr(3));
 }
 
 // The file of the preset name in the folder: the one already there whose name differs in
 // case only, else a new one.
 std::string presetFileIn(const std::string& folder, const std::string& name) {
-    const std::string wanted = name + kPresetFileExtension;
+    const std::wstring wanted = zel::utils::utf8ToWide(name + kPresetFileExtension);
     std::vector<std::string> names;
     if (zel::core::listFolder(folder, names)) {
         for (const std::string& each : names)
-            if (isSameFileName(each, wanted)) return folder + "\\" + each;
+            if (sameIgnoringCase(zel::utils::utf8ToWide(each), wanted)) return folder + "\\" + each;
     }
     return presetFilePath(folder, name);
 }
