@@ -23,7 +23,10 @@ HttpWait awaitHttp(Application& app, std::chrono::milliseconds bound) {
     int quiet = 0, steps = 0;
     while (std::chrono::steady_clock::now() < deadline) {
         bool moved = false;
-        if (win32::testing::isManualClock() && win32::testing::sleepingThreads() > 0) {
+        // A thread the clock has woken may wait a long while for a processor on a busy
+        // machine: the clock waits for it to run, as it would not have moved on meanwhile.
+        const bool waking = win32::testing::wakingThreads() > 0;
+        if (!waking && win32::testing::isManualClock() && win32::testing::sleepingThreads() > 0) {
             if (++steps > kHttpWaitMostClockSteps) return HttpWait::ClockStepsSpent;
             app.advanceTime(kHttpWaitClockStepMilliseconds);
             moved = true;
@@ -34,7 +37,7 @@ HttpWait awaitHttp(Application& app, std::chrono::milliseconds bound) {
         // until its answer has been delivered and it is gone, so an open handle means an
         // exchange the worker has perhaps not even begun.
         const bool open = wininet::testing::openHandleCount() > 0;
-        if (moved || open) quiet = 0;
+        if (moved || open || waking) quiet = 0;
         else if (++quiet == kQuietLooks) return HttpWait::Done;
         if (!moved) std::this_thread::sleep_for(kLook);
     }

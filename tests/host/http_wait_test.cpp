@@ -28,4 +28,29 @@ TEST(HttpWait, AThreadAsleepBeyondTheClockStepsEndsTheWaitAtThem) {
     win32::testing::reset();
 }
 
+// On a busy machine a worker the clock has woken may wait long for a processor: the clock
+// stands at its wake time until it has run, and the wait then ends with nothing left to do.
+TEST(HttpWait, AWokenThreadThatHasNotYetRunHoldsTheClockAtItsWakeTime) {
+    win32::testing::reset();
+    win32::testing::useManualClock(1'700'000'000'000'000);
+    {
+        aihost::Application app;
+        constexpr DWORD kSleep = 10 * aihost::kHttpWaitClockStepMilliseconds;
+        // Ample real time for the clock's ten steps to the wake time, then spent waiting.
+        constexpr std::chrono::milliseconds kBound{250};
+        const ULONGLONG start = GetTickCount64();
+        win32::testing::holdWakingThreads(true);
+        std::thread sleeper([] { Sleep(kSleep); });
+        ASSERT_TRUE(win32::testing::waitForSleepers(1));
+        EXPECT_EQ(aihost::awaitHttp(app, kBound), aihost::HttpWait::RealTimeSpent);
+        EXPECT_EQ(GetTickCount64() - start, kSleep);
+        EXPECT_EQ(win32::testing::wakingThreads(), 1);
+        win32::testing::holdWakingThreads(false);
+        sleeper.join();
+        EXPECT_EQ(aihost::awaitHttp(app), aihost::HttpWait::Done);
+        EXPECT_EQ(GetTickCount64() - start, kSleep);
+    }
+    win32::testing::reset();
+}
+
 }  // namespace

@@ -224,6 +224,43 @@ TEST(Clock, SleepInWorkerWaitsForManualClock) {
     EXPECT_EQ(wt::sleepingThreads(), 0);
 }
 
+namespace {
+
+// A worker whose 500 ms sleep the clock has ended while wakes are held: as on a busy machine
+// that keeps it from the processor, it has not yet run again.
+std::thread wokenButHeldSleeper() {
+    wt::useManualClock(kMarch2024);
+    wt::holdWakingThreads(true);
+    std::thread worker([] { Sleep(500); });
+    EXPECT_TRUE(wt::waitForSleepers(1));
+    EXPECT_EQ(wt::wakingThreads(), 0);
+    wt::advanceClock(500);
+    return worker;
+}
+
+}  // namespace
+
+TEST(Clock, AWokenSleeperCountsAsWakingUntilItHasRun) {
+    std::thread worker = wokenButHeldSleeper();
+    EXPECT_EQ(wt::sleepingThreads(), 0);
+    EXPECT_EQ(wt::wakingThreads(), 1);
+    EXPECT_FALSE(wt::waitForSleepers(1, 0));
+    wt::holdWakingThreads(false);
+    worker.join();
+    EXPECT_EQ(wt::wakingThreads(), 0);
+}
+
+TEST(Clock, ResetLetsHeldSleepersGoAndEndsTheHold) {
+    std::thread worker = wokenButHeldSleeper();
+    wt::reset();
+    worker.join();
+    wt::useManualClock(kMarch2024);
+    std::thread next([] { Sleep(10); });
+    ASSERT_TRUE(wt::waitForSleepers(1));
+    wt::advanceClock(10);
+    next.join();
+}
+
 TEST(Clock, SleepOnControllingThreadAdvancesTheClock) {
     wt::useManualClock(kMarch2024);
     const ULONGLONG tick = GetTickCount64();

@@ -8,10 +8,17 @@
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <list>
 #include <mutex>
 #include <thread>
 
 namespace {
+
+// A thread in Sleep on the manual clock, from the moment it blocks until it has run again.
+struct Sleeper {
+    std::uint64_t wakeTickUs;
+    std::uint64_t epoch;
+};
 
 struct Clock {
     std::mutex mutex;
@@ -21,7 +28,8 @@ struct Clock {
     std::uint64_t manualTickUs = 0;
     std::int64_t tickOffsetUs = 0;  // real tick = monotonic + offset (keeps the tick monotonic)
     DWORD controller = 0;           // thread whose Sleep advances the manual clock
-    int sleepers = 0;
+    std::list<Sleeper> sleepers;
+    bool wakesHeld = false;   // woken sleepers stay in Sleep, as on a busy machine
     std::uint64_t epoch = 0;  // bumped when the mode changes or on reset: releases sleepers
 };
 
@@ -47,6 +55,25 @@ std::uint64_t tickLocked(const Clock& c) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(monotonicUs()) + c.tickOffsetUs);
 }
 
+// The clock has let the sleeper go: its wake time has come, or the clock it slept on is gone.
+// It may still wait a while for a processor before it leaves Sleep.
+bool isDue(const Clock& c, const Sleeper& s) {
+    return !c.manual || c.epoch != s.epoch || c.manualTickUs >= s.wakeTickUs;
+}
+
+// Sleepers the clock has not yet let go of (`due` false), or has let go of but that have not
+// yet run again (`due` true).
+int countSleepersLocked(const Clock& c, bool due) {
+    int n = 0;
+    for (const Sleeper& s : c.sleepers) n += isDue(c, s) == due ? 1 : 0;
+    return n;
+}
+
+int countSleepers(bool due) {
+    std::lock_guard<std::mutex> lock(theClock().mutex);
+    return countSleepersLocked(theClock(), due);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -70,7 +97,10 @@ bool clockIsManual() {
     return theClock().manual;
 }
 
-void resetClock() { win32::testing::useRealClock(); }
+void resetClock() {
+    win32::testing::holdWakingThreads(false);
+    win32::testing::useRealClock();
+}
 
 }  // namespace win32impl
 
@@ -137,12 +167,20 @@ bool waitForSleepers(int count, std::int64_t realTimeoutMilliseconds) {
     Clock& c = theClock();
     std::unique_lock<std::mutex> lock(c.mutex);
     return c.changed.wait_for(lock, std::chrono::milliseconds(realTimeoutMilliseconds),
-                              [&] { return c.sleepers >= count; });
+                              [&] { return countSleepersLocked(c, false) >= count; });
 }
 
-int sleepingThreads() {
-    std::lock_guard<std::mutex> lock(theClock().mutex);
-    return theClock().sleepers;
+int sleepingThreads() { return countSleepers(false); }
+
+int wakingThreads() { return countSleepers(true); }
+
+void holdWakingThreads(bool held) {
+    Clock& c = theClock();
+    {
+        std::lock_guard<std::mutex> lock(c.mutex);
+        c.wakesHeld = held;
+    }
+    c.changed.notify_all();
 }
 
 }  // namespace win32::testing
@@ -211,11 +249,15 @@ VOID WINAPI Sleep(DWORD dwMilliseconds) {
         return;
     }
     const std::uint64_t wake = dwMilliseconds == INFINITE ? UINT64_MAX : c.manualTickUs + dwMilliseconds * 1000ULL;
-    const std::uint64_t epoch = c.epoch;
-    ++c.sleepers;
+    const auto me = c.sleepers.insert(c.sleepers.end(), Sleeper{wake, c.epoch});
     c.changed.notify_all();
-    c.changed.wait(lock, [&] { return !c.manual || c.epoch != epoch || c.manualTickUs >= wake; });
-    --c.sleepers;
+    // A hold keeps back only the wakes of the clock's time: leaving the manual clock lets
+    // every sleeper go.
+    c.changed.wait(lock, [&] {
+        const bool clockGone = !c.manual || c.epoch != me->epoch;
+        return clockGone || (c.manualTickUs >= me->wakeTickUs && !c.wakesHeld);
+    });
+    c.sleepers.erase(me);
 }
 
 }  // extern "C"

@@ -60,13 +60,27 @@ bool quitPosted(int* exitCode = nullptr);
 int liveWindowCount();
 
 // ---- Sleep on the manual clock ----------------------------------------------------
+// A thread in Sleep on the manual clock is asleep until the clock reaches its wake time (or
+// goes back to real time), then waking until it has run again: on a busy machine a woken
+// thread may wait a long while for a processor, and advancing the clock meanwhile moves
+// time on without it.
+
 // Waits (in real time, at most `realTimeoutMilliseconds`) until at least `count` threads
-// are blocked in Sleep on the manual clock; lets a test advance the clock only after a
-// worker has gone to sleep. Returns false on timeout.
+// are asleep on the manual clock; lets a test advance the clock only after a worker has
+// gone to sleep. Returns false on timeout.
 bool waitForSleepers(int count, std::int64_t realTimeoutMilliseconds = 10000);
 
-// Number of threads currently blocked in Sleep on the manual clock.
+// Number of threads asleep on the manual clock: blocked in Sleep, their wake time not come.
 int sleepingThreads();
+
+// Number of threads whose Sleep on the manual clock the clock has ended but that have not
+// yet run again.
+int wakingThreads();
+
+// While held, a thread whose wake time the manual clock has reached stays waking, as a busy
+// machine may keep it from the processor; released, it runs. Leaving the manual clock lets
+// every sleeper go, held or not, and reset() releases the hold.
+void holdWakingThreads(bool held);
 
 // ---- Debug output -----------------------------------------------------------------
 // Everything written by OutputDebugStringA/W since the start or the last clear, as UTF-8,
@@ -76,12 +90,12 @@ void clearDebugOutput();
 
 // ---- Reset ------------------------------------------------------------------------
 // Puts the stand-in back as at start for the next test in the same process: clears the
-// debug output and the draw record, returns to the real clock (releasing sleepers), drops
-// every window (no messages are sent), window class, timer, queued or sent message and
-// quit request, puts the pointer, focus and capture back (win32/testing_input.h), looks for
-// the stand-ins' own libraries beside libwin32.so again (win32/testing_system.h), empties the
-// registry and unmaps every drive (win32/testing_registry.h), and clears the calling
-// thread's last error. Handles are still never reused. Kept: the atom table
+// debug output and the draw record, returns to the real clock (releasing sleepers and the
+// hold on waking threads), drops every window (no messages are sent), window class, timer,
+// queued or sent message and quit request, puts the pointer, focus and capture back
+// (win32/testing_input.h), looks for the stand-ins' own libraries beside libwin32.so again
+// (win32/testing_system.h), empties the registry and unmaps every drive
+// (win32/testing_registry.h), and clears the calling thread's last error. Handles are still never reused. Kept: the atom table
 // (registered window messages keep their ids, as code caches them in statics), module
 // resource tables and loaded libraries (they belong to loaded modules).
 void reset();
