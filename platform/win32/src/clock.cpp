@@ -55,11 +55,12 @@ std::uint64_t tickLocked(const Clock& c) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(monotonicUs()) + c.tickOffsetUs);
 }
 
+// The manual clock the sleeper slept on is gone: back to real time, or reset.
+bool isClockGone(const Clock& c, const Sleeper& s) { return !c.manual || c.epoch != s.epoch; }
+
 // The clock has let the sleeper go: its wake time has come, or the clock it slept on is gone.
 // It may still wait a while for a processor before it leaves Sleep.
-bool isDue(const Clock& c, const Sleeper& s) {
-    return !c.manual || c.epoch != s.epoch || c.manualTickUs >= s.wakeTickUs;
-}
+bool isDue(const Clock& c, const Sleeper& s) { return isClockGone(c, s) || c.manualTickUs >= s.wakeTickUs; }
 
 // Sleepers the clock has not yet let go of (`due` false), or has let go of but that have not
 // yet run again (`due` true).
@@ -253,10 +254,7 @@ VOID WINAPI Sleep(DWORD dwMilliseconds) {
     c.changed.notify_all();
     // A hold keeps back only the wakes of the clock's time: leaving the manual clock lets
     // every sleeper go.
-    c.changed.wait(lock, [&] {
-        const bool clockGone = !c.manual || c.epoch != me->epoch;
-        return clockGone || (c.manualTickUs >= me->wakeTickUs && !c.wakesHeld);
-    });
+    c.changed.wait(lock, [&] { return isClockGone(c, *me) || (isDue(c, *me) && !c.wakesHeld); });
     c.sleepers.erase(me);
 }
 
